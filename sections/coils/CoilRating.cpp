@@ -120,7 +120,12 @@ int RatingMessageTextId(int code)
         return 0;
     if (const int id = CoilMessageTextId(code))
         return id;
-    switch (t) {
+    return RatingStatusTextId(t, 47400);
+}
+
+int RatingStatusTextId(int status, int fallback)
+{
+    switch (status) {
     case 1: return 47410;
     case 2: return 47430;
     case 3: return 47440;
@@ -130,7 +135,7 @@ int RatingMessageTextId(int code)
     case 7: return 47440;
     case 11: return 133890;
     case 15: return 47415;
-    default: return 47400;
+    default: return fallback;
     }
 }
 

@@ -124,6 +124,9 @@ int CoilMessageTextId(int code);
 double EditionFactor(int n);
 // The text id ShowRatingMessage shows for a status code; 0 for none (the 8xxx codes).
 int RatingMessageTextId(int code);
+// The text of a rating status group (the thousands of a code), or fallback:
+// the one table every coil form's message goes through.
+int RatingStatusTextId(int status, int fallback);
 
 struct CatalogueSources;
 

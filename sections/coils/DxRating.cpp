@@ -26,22 +26,6 @@ int DxReportTextId(int status, int code)
     return RatingStatusTextId(status, 47410);
 }
 
-int RatingStatusTextId(int status, int fallback)
-{
-    switch (status) {
-    case 1: return 47410;
-    case 2: return 47430;
-    case 3: return 47440;
-    case 4: return 47450;
-    case 5: return 47420;
-    case 6: return 47460;
-    case 7: return 47440;
-    case 11: return 133890;
-    case 15: return 47415;
-    default: return fallback;
-    }
-}
-
 CDxRating::CDxRating(CBatteriaEvapSect &coil, CoilRatingLibrary library) : m_coil(coil), m_library(std::move(library))
 {
     m_result.SetFreeText(m_library.freeText);

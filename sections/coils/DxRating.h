@@ -26,8 +26,6 @@ struct DxFormState {
 
 // The text ReportError shows for a status and code; 0 for none (status 8).
 int DxReportTextId(int status, int code);
-// The text of a rating status group (the thousands of a code), or fallback.
-int RatingStatusTextId(int status, int fallback);
 
 class CDxRating {
 public:

@@ -22,22 +22,11 @@ using zolva::pricing::CSheetLines;
 
 void CRecupStaticoSect::CalcPrice()
 {
-    const int tipo = m_pOffer && m_pOffer->IsExecutionType3(false) ? 1 : 0;
     SizeDampers(1);
     m_arrBomLines.clear();
     CRecuperatoreSect::CalcPrice();
-    CPrezzi q;
-    const bool row = q.Open(QStringLiteral("SELECT MOLTFORN1, MOLTRECUPERFI FROM MOLTIPLICATORIADD where IDBRAND = ? and "
-                                           "tipo = ?"),
-                            {AppState().m_nBrand, tipo}, tipo == 1)
-                     && !q.IsEOF();
-    if (!row) {
-        // No multipliers: the exchanger is its own missing price; the sheet metal keeps its price.
-        m_arrPriceItems.emplace_back(MissingPriceMarker());
+    if (!AddExchangerPriceItem(QStringLiteral("MOLTRECUPERFI"), m_risultato.prezzo, 1))
         return;
-    }
-    const double price = q.GetDouble(1) * q.GetDouble(2) * m_risultato.prezzo;
-    m_arrPriceItems.emplace_back(DoubleToCurrency(price));
     priceInfo supplier(DoubleToCurrency(m_risultato.prezzo));
     AddBomLine(m_risultato.Code(), &supplier, nullptr, nullptr, 1.0);
     m_arrBomLines.back().m_nKindCode = 57;

@@ -36,6 +36,12 @@ public:
     // The dampers' price items, the filter bank's price and, last, the
     // section's sheet metal.
     void CalcPrice() override;
+    // The exchanger's price item, after the section's own: its supplier
+    // price times count, the brand's supplier multiplier and the kind's own
+    // (its MOLTIPLICATORIADD column) for the unit's execution. Without the
+    // brand's row the exchanger is its own missing price, the sheet metal
+    // keeping its price, and false comes back.
+    bool AddExchangerPriceItem(const QString &multiplierColumn, double supplierPrice, int count);
     COleCurrency CalcSheetMetalCost(int selector, double area, std::vector<CQuotaLamiera> *parts, int id) override;
     double CalcOperationTimes() override;
     // The extensions the dampers' front accessories add beyond the unit.

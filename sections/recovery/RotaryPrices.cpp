@@ -59,6 +59,22 @@ void CRecuperatoreSect::CalcPrice()
                              m_pFilterBank->m_arrBomLines.end());
 }
 
+bool CRecuperatoreSect::AddExchangerPriceItem(const QString &multiplierColumn, double supplierPrice, int count)
+{
+    const int tipo = m_pOffer && m_pOffer->IsExecutionType3(false) ? 1 : 0;
+    CPrezzi q;
+    const bool row = q.Open(QStringLiteral("SELECT MOLTFORN1, ") + multiplierColumn
+                                + QStringLiteral(" FROM MOLTIPLICATORIADD where IDBRAND = ? and tipo = ?"),
+                            {AppState().m_nBrand, tipo}, tipo == 1)
+                     && !q.IsEOF();
+    if (!row) {
+        m_arrPriceItems.emplace_back(MissingPriceMarker());
+        return false;
+    }
+    m_arrPriceItems.emplace_back(DoubleToCurrency(q.GetDouble(1) * q.GetDouble(2) * supplierPrice * count));
+    return true;
+}
+
 COleCurrency CRecuperatoreSect::CalcSheetMetalCost(int selector, double area, std::vector<CQuotaLamiera> *parts, int id)
 {
     const COleCurrency own = CBaseSect::CalcSheetMetalCost(selector, area, parts, id);
@@ -140,22 +156,11 @@ void CRecuperatoreSect::ResetPercentages(double mode)
 
 void CRecupRotativoSect::CalcPrice()
 {
-    const int tipo = m_pOffer && m_pOffer->IsExecutionType3(false) ? 1 : 0;
     SizeDampers(true);
     m_arrBomLines.clear();
     CRecuperatoreSect::CalcPrice();
-    CPrezzi q;
-    const bool row = q.Open(QStringLiteral("SELECT MOLTFORN1, MOLTRECUPERROT FROM MOLTIPLICATORIADD where IDBRAND = ? and "
-                                           "tipo = ?"),
-                            {AppState().m_nBrand, tipo}, tipo == 1)
-                     && !q.IsEOF();
-    if (!row) {
-        // No multipliers: the wheel is its own missing price; the sheet metal keeps its price.
-        m_arrPriceItems.emplace_back(MissingPriceMarker());
+    if (!AddExchangerPriceItem(QStringLiteral("MOLTRECUPERROT"), m_chosen.price, std::max(1, m_nWheelCount)))
         return;
-    }
-    const double price = q.GetDouble(2) * q.GetDouble(1) * m_chosen.price * std::max(1, m_nWheelCount);
-    m_arrPriceItems.emplace_back(DoubleToCurrency(price));
     AddBomLine(m_chosen.designation, &m_arrPriceItems.back(), nullptr, nullptr, 1.0);
     m_arrBomLines.back().m_nKindCode = 50;
     m_arrBomLines.back().m_dQuantity = m_pOffer ? m_pOffer->NMACCHINE : 1;
