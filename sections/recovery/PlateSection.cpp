@@ -37,17 +37,6 @@ namespace {
 constexpr int kNoFilter = 699;
 constexpr int kNoBypass = 236;
 
-// The two sides of a sized damper: the height before the "x", the length after.
-bool DamperSides(const CBaseSect &damper, int &h, int &l)
-{
-    const QString &size = damper.m_infoSection.m_strSize;
-    if (size.isEmpty())
-        return false;
-    h = size.section(QLatin1Char('x'), 0, 0).toInt();
-    l = size.section(QLatin1Char('x'), 1, 1).toInt();
-    return true;
-}
-
 double StandardLoss(int n) { return CatalogueBlocks().m_dPerdite[std::size_t(n - 1)]; }
 
 bool MachineRow(const QString &sql, int machineId, QVariantList &row)
@@ -293,7 +282,7 @@ bool CRecupStaticoSect::IsAvailable(bool)
     SizeDampers(0);
     SizeDampers(1);
     int h = 0, l = 0;
-    DamperSides(Damper(0), h, l);
+    Damper(0).Sides(h, l);
     bank.m_nAvailableWidth = h;
     bank.m_nAvailableHeight = l;
     // The cell-filter velocity limit is lowered for the bank's own check only.
@@ -356,7 +345,7 @@ int CRecupStaticoSect::GetLength()
     if (u.m_bLoading)
         return 0;
     int h1 = 0, l1 = 0, h3 = 0, l3 = 0;
-    if (!IsCalculated() || !DamperSides(Damper(0), h1, l1) || !DamperSides(Damper(2), h3, l3))
+    if (!IsCalculated() || !Damper(0).Sides(h1, l1) || !Damper(2).Sides(h3, l3))
         return -1;
     if (u.m_bManualDims)
         return int(m_dManualLength);
@@ -378,7 +367,7 @@ int CRecupStaticoSect::GetLength()
     if (Damper(0).GetAccessoryValue(226) == 680 && Damper(2).GetAccessoryValue(226) == 680)
         L = std::max(L, h1 + 150 + 100 + h3 + 150);
     int h2 = 0, l2 = 0;
-    if (Damper(1).GetAccessoryValue(121) != 316 && DamperSides(Damper(1), h2, l2))
+    if (Damper(1).GetAccessoryValue(121) != 316 && Damper(1).Sides(h2, l2))
         L += h2 + 50;
     if (AppState().m_nBrand == 2 || AppState().m_nBrand == 3)
         L = int(L * LengthFactor());
@@ -394,7 +383,7 @@ int CRecupStaticoSect::GetHeight()
     if (u.m_bLoading)
         return 0;
     int h = 0, l = 0;
-    if (!m_bCalculated || !DamperSides(Damper(0), h, l) || !DamperSides(Damper(2), h, l))
+    if (!m_bCalculated || !Damper(0).Sides(h, l) || !Damper(2).Sides(h, l))
         return -1;
     m_nComputedHeight = 2 * (u.GetHeightAt(m_nPosition) + u.GetProfileAllowance(-1.0));
     return m_nComputedHeight;
@@ -412,7 +401,7 @@ double CRecupStaticoSect::GetPartLength()
     const int L = GetLength();
     int h2 = 0, l2 = 0;
     if (m_pOffer && m_pOffer->Verticale && L > 2400 && Damper(1).GetAccessoryValue(121) == 315
-        && DamperSides(Damper(1), h2, l2))
+        && Damper(1).Sides(h2, l2))
         return double(L - l2 - 100);
     return double(L);
 }
@@ -434,7 +423,7 @@ int CRecupStaticoSect::GetHeightAllowance()
     if (!m_pOffer || Damper(1).GetAccessoryValue(121) == 316 || GetAccessoryValue(86) != 230)
         return 0;
     int h2 = 0, l2 = 0;
-    DamperSides(Damper(1), h2, l2);
+    Damper(1).Sides(h2, l2);
     const double here = m_pOffer->GetHeightAt(m_nPosition);
     const double half = UsesPlateDiagonal() ? m_risultato.diagonale * 0.5 : m_risultato.altezza * 1.414 * 0.5;
     const int v = int(std::trunc(h2 - here - half - 250));

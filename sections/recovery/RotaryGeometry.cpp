@@ -21,17 +21,6 @@ namespace {
 
 constexpr int kNoFilterBank = 742;
 
-// The two sides of a sized damper: the height before the "x", the width after.
-bool DamperSides(const CBaseSect &damper, int &h, int &w)
-{
-    const QString &size = damper.m_infoSection.m_strSize;
-    if (size.isEmpty())
-        return false;
-    h = size.section(QLatin1Char('x'), 0, 0).toInt();
-    w = size.section(QLatin1Char('x'), 1, 1).toInt();
-    return true;
-}
-
 // Standard pressure loss n (from 1) of [PERDITE DI CARICO].
 double StandardLoss(int n) { return CatalogueBlocks().m_dPerdite[size_t(n - 1)]; }
 
@@ -60,7 +49,7 @@ void CRecupRotativoSect::SizeDampers(bool place)
 int CRecupRotativoSect::GetHeight()
 {
     int h = 0, w = 0;
-    if (!m_pOffer || !DamperSides(Damper(0), h, w) || !DamperSides(Damper(2), h, w))
+    if (!m_pOffer || !Damper(0).Sides(h, w) || !Damper(2).Sides(h, w))
         return 0;
     m_nComputedHeight = 2 * (m_pOffer->GetHeightAt(m_nPosition) + m_pOffer->GetProfileAllowance());
     return m_nComputedHeight;
@@ -71,7 +60,7 @@ int CRecupRotativoSect::GetLength()
     if (m_pOffer && m_pOffer->IsViewRebuild())
         return 0;
     int h = 0, w = 0;
-    if (!IsCalculated() || !DamperSides(Damper(0), h, w) || !DamperSides(Damper(2), h, w))
+    if (!IsCalculated() || !Damper(0).Sides(h, w) || !Damper(2).Sides(h, w))
         return -1;
     if (m_pOffer && m_pOffer->m_bManualDims)
         return int(m_dManualLength);
@@ -82,7 +71,7 @@ int CRecupRotativoSect::GetLength()
     int L = 510;
     if (Damper(1).GetAccessoryValue(121) != 316) {
         int h2 = 0, w2 = 0;
-        DamperSides(Damper(1), h2, w2);
+        Damper(1).Sides(h2, w2);
         L = int(h2 + 80.0 + L);
     }
     L += HasFilterBank() ? 220 : 50;
@@ -155,7 +144,7 @@ bool CRecupRotativoSect::IsAvailable(bool)
         // The bank fills the outdoor-air damper's face and takes its flow.
         auto &bank = static_cast<CFiltri &>(*m_pFilterBank);
         int h = 0, w = 0;
-        DamperSides(Damper(0), h, w);
+        Damper(0).Sides(h, w);
         bank.SetOffer(m_pOffer);
         bank.SetPosition(m_nPosition);
         bank.m_nAvailableHeight = h;
@@ -314,8 +303,8 @@ void CRecupRotativoSect::ComputeDamperLayoutHeights(double &d1, double &d3)
     const double A = u.GetProfileAllowance(), T = u.GetPanelThickness(true);
     const double H99 = u.GetHeightAt(99), Wi = u.GetInnerWidthAt(m_nPosition, 0);
     int h1 = 0, w1 = 0, h3 = 0, w3 = 0;
-    DamperSides(Damper(0), h1, w1);
-    DamperSides(Damper(2), h3, w3);
+    Damper(0).Sides(h1, w1);
+    Damper(2).Sides(h3, w3);
     d1 = Wi == w1 ? H99 + A - h1 - 2 * T : H99 - T - 150 + A - h1;
     const double V = GetHeight() - H99 - A;
     d3 = Wi == w3 ? V - h3 - T : V - T - h3 - 150.0;
