@@ -66,6 +66,16 @@ TEST(SectionPriceRules, SellingPriceOfAnItemPricedApart)
     f.packagingKind = 4;
     EXPECT_EQ(*SeparateItemSellingPrice(COleCurrency(50, 0), 2.0, f), COleCurrency(192, 600)); // 194 x 1.1 x 0.9
 
+    // Only kinds 2, 3 and 6 carry their percentage: 200.00 at 10 % is 220.00.
+    SeparatePriceFactors packed = neutral;
+    packed.packagingPercent = 10.0;
+    for (int kind = 0; kind <= 8; ++kind) {
+        packed.packagingKind = kind;
+        const bool adds = kind == 2 || kind == 3 || kind == 6;
+        EXPECT_EQ(*SeparateItemSellingPrice(COleCurrency(100, 0), 2.0, packed), COleCurrency(adds ? 220 : 200, 0))
+            << "packaging kind " << kind;
+    }
+
     // Overheads or margin of 100 % or more are refused.
     f.edition[7] = 100.0;
     EXPECT_FALSE(SeparateItemSellingPrice(COleCurrency(50, 0), 1.0, f));
