@@ -47,7 +47,7 @@ const CVentMandata *FirstFan(const COffer &offer, bool returnFan)
 {
     for (int i = 0; i < offer.GetSectionCount(); ++i)
         if (const auto *fan = dynamic_cast<const CVentMandata *>(offer.GetSection(i)))
-            if (fan->m_nType == 21 && (fan->m_bReturnFan != 0) == returnFan)
+            if (fan->m_nType == SECT_FAN && (fan->m_bReturnFan != 0) == returnFan)
                 return fan;
     return nullptr;
 }
@@ -233,7 +233,8 @@ bool ErpValue(COffer &o, int code, QString &value)
     case 9106: {
         if (o.HasHeatRecovery() == 1) {
             const CBaseSect *s = o.PosRipresa >= 0 ? o.GetSection(o.PosRipresa) : nullptr;
-            value = s && (s->m_nType == 22 || s->m_nType == 23) ? zolva::pricing::GetTypeName(*s) : text(911108);
+            const bool recovery = s && (s->m_nType == SECT_PLATE_RECOVERY || s->m_nType == SECT_ROTARY_RECOVERY);
+            value = recovery ? zolva::pricing::GetTypeName(*s) : text(911108);
         }
         return true;
     }
