@@ -529,10 +529,11 @@ TEST_F(Filters, EveryKindsSpaceOnlyAndDoorOptions)
             s->SetAccessoryValue(c.hidden, c.hiddenValue);
         Choose(*s, c.spaceOnly, c.spaceKept);
         EXPECT_FALSE(f->m_bSoloSpazio);
-        if (c.hidden == 13)
+        if (c.hidden == 13) {
             EXPECT_EQ(f->m_nEfficienza, 11);
-        if (c.hidden == 6)
+        } else if (c.hidden == 6) {
             EXPECT_EQ(f->m_nEfficienza, 3);
+        }
     }
     // The cell kind has no space-only option: a class change keeps the mark.
     auto *cell = demo.AddAs<CFiltriACella>(SECT_CELL_FILTER);
