@@ -174,16 +174,18 @@ QString ControlsValue(COffer &offer, int code)
     }
 }
 
-// The Ecodesign, certification and design-condition codes; false for a
-// code of another family.
-bool ErpValue(COffer &o, int code, QString &value)
+// A figure in the format given; one not finite prints as 0.
+QString Fixed(const char *format, double v) { return QString::asprintf(format, std::isfinite(v) ? v : 0.0); }
+QString Printed(int id) { return PrintLanguage::GetText(id); }
+// The location's design conditions are unknown (no ASHRAE location chosen).
+bool NoLocation(const COffer &o) { return o.TEMPDRYSUM == -99.0; }
+
+// The Ecodesign page: the unit's kind, SFPint against its tier, the heat
+// recovery, the fans' figures by line and the compliance lines.
+bool EcodesignValue(COffer &o, int code, QString &value)
 {
-    const auto in = [code](int a, int b) { return code >= a && code <= b; };
-    if (!(in(528, 533) || in(3330, 3336) || in(9103, 9129) || code == 17080 || code == 91040 || code == 91110 ||
-          in(91180, 91190) || in(99200, 99230) || in(149000, 149008) || in(911111, 911116)))
-        return false;
-    const auto text = [](int id) { return PrintLanguage::GetText(id); };
-    const auto ui = [](int id) { return UiLanguage::GetText(id); };
+    const auto text = Printed;
+    const auto fixed = Fixed;
     const bool split = o.PosRipresa != -1;
     const int category = o.GetErpUnitCategory();
     // The exhaust side prints for a unit with a return line or a run-around pair of kind 1.
@@ -200,8 +202,6 @@ bool ErpValue(COffer &o, int code, QString &value)
     if (in2({9116, 9117}) && o.HasHeatRecovery() != 1)
         return true;
     const infoSfpFigures &f = o.m_sfp;
-    const bool noLocation = o.TEMPDRYSUM == -99.0;
-    const auto fixed = [](const char *format, double v) { return QString::asprintf(format, std::isfinite(v) ? v : 0.0); };
     const auto flow = [](double m3h) { return QString::asprintf("%.2f", RoundValue(m3h / 3600.0, 2)); };
     const auto motor = [&](bool ec) { return ec ? text(911106) : text(911107); };
     // The fan's own drive: EC, AC with its inverter, or AC started direct on line.
@@ -328,7 +328,18 @@ bool ErpValue(COffer &o, int code, QString &value)
         return true;
     }
     case 911116: if (o.CheckErpCompliance() == 2) value = text(911159); return true;
-    // ---- certification, panel classes and the fan power line
+    default: return false;
+    }
+}
+
+// The certification lines: the casing's classes by execution and panels,
+// the fan power line and the energy class.
+bool CertificationValue(COffer &o, int code, QString &value)
+{
+    const auto text = Printed;
+    const auto fixed = Fixed;
+    const auto ui = [](int id) { return UiLanguage::GetText(id); };
+    switch (code) {
     case 3330:
     case 9108: {
         const int e = o.ESECUZIONE, sp = o.SpessorePannelli;
@@ -383,25 +394,44 @@ bool ErpValue(COffer &o, int code, QString &value)
             return true;
         using R = COffer::infoEnergyClassResult;
         value = QStringLiteral("%1 %2").arg(text(149005), fixed("%.2f", o.m_energyResult[0].v[R::ratio]));
-        value += noLocation ? QStringLiteral("/N.C.") : QLatin1Char('/') + fixed("%.2f", o.m_energyResult[1].v[R::ratio]);
+        value += NoLocation(o) ? QStringLiteral("/N.C.") : QLatin1Char('/') + fixed("%.2f", o.m_energyResult[1].v[R::ratio]);
         return true;
     }
     case 3336:
         if (o.m_bReportData && o.classIndex[0] >= 6 && o.SpessorePannelli != 1)
             value = text(149007);
         return true;
-    // ---- design conditions of the location
-    case 528: if (!noLocation) value = fixed("%.1f", o.TEMPDRYSUM); return true;
-    case 529: if (!noLocation) value = fixed("%.1f", o.TEMPDEWSUM); return true;
-    case 530: if (!noLocation) value = fixed("%.1f", o.TEMPWETSUM); return true;
-    case 531: if (!noLocation) value = o.GetAshraeLocationText(0); return true;
-    case 533: if (o.TEMPWDRYSUM != -99.0) value = fixed("%.1f", o.TEMPWDRYSUM); return true;
+    default: return false;
+    }
+}
+
+// The design conditions of the unit's location.
+bool DesignConditionValue(const COffer &o, int code, QString &value)
+{
+    const bool known = !NoLocation(o);
+    switch (code) {
+    case 528: if (known) value = Fixed("%.1f", o.TEMPDRYSUM); return true;
+    case 529: if (known) value = Fixed("%.1f", o.TEMPDEWSUM); return true;
+    case 530: if (known) value = Fixed("%.1f", o.TEMPWETSUM); return true;
+    case 531: if (known) value = o.GetAshraeLocationText(0); return true;
+    case 533: if (o.TEMPWDRYSUM != -99.0) value = Fixed("%.1f", o.TEMPWDRYSUM); return true;
     case 149000: case 149001: case 149002: case 149003: case 149004: case 149008:
-        if (!noLocation)
-            value = text(code);
+        if (known)
+            value = Printed(code);
         return true;
     default: return false;
     }
+}
+
+// The Ecodesign, certification and design-condition codes; false for a
+// code of another family.
+bool ErpValue(COffer &o, int code, QString &value)
+{
+    const auto in = [code](int a, int b) { return code >= a && code <= b; };
+    if (!(in(528, 533) || in(3330, 3336) || in(9103, 9129) || code == 17080 || code == 91040 || code == 91110 ||
+          in(91180, 91190) || in(99200, 99230) || in(149000, 149008) || in(911111, 911116)))
+        return false;
+    return DesignConditionValue(o, code, value) || CertificationValue(o, code, value) || EcodesignValue(o, code, value);
 }
 
 } // namespace
