@@ -2,6 +2,8 @@
 
 #include "PricingPrinters.h"
 
+#include "platform/Helpers.h"
+
 #include <gtest/gtest.h>
 
 using namespace zolva::pricing;
@@ -72,8 +74,8 @@ TEST(SectionPriceRules, SellingPriceOfAnItemPricedApart)
     for (int kind = 0; kind <= 8; ++kind) {
         packed.packagingKind = kind;
         const bool adds = kind == 2 || kind == 3 || kind == 6;
-        EXPECT_EQ(*SeparateItemSellingPrice(COleCurrency(100, 0), 2.0, packed), COleCurrency(adds ? 220 : 200, 0))
-            << "packaging kind " << kind;
+        const double price = CurrencyToDouble(*SeparateItemSellingPrice(COleCurrency(100, 0), 2.0, packed));
+        EXPECT_DOUBLE_EQ(price, adds ? 220.0 : 200.0) << "packaging kind " << kind;
     }
 
     // Overheads or margin of 100 % or more are refused.
