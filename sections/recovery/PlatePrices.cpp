@@ -18,6 +18,8 @@
 
 #include <cmath>
 
+using namespace recovery_option;
+
 using zolva::pricing::CSheetLines;
 
 void CRecupStaticoSect::CalcPrice()
@@ -212,7 +214,7 @@ void CRecupStaticoSect::LoadAttenuation(double id, bool)
 {
     CBaseSect::LoadAttenuation(id, false);
     for (int d : {1, 0, 2})
-        if (Damper(d).GetAccessoryValue(227) != 743) {
+        if (Damper(d).GetAccessoryValue(kDamperExecution) != kDamperOpeningOnly) {
             CBaseSect::LoadAttenuation(98, true);
             break;
         }

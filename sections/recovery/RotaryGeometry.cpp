@@ -17,16 +17,17 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace recovery_option;
+
 namespace {
 
-constexpr int kNoFilterBank = 742;
 
 // Standard pressure loss n (from 1) of [PERDITE DI CARICO].
 double StandardLoss(int n) { return CatalogueBlocks().m_dPerdite[size_t(n - 1)]; }
 
 } // namespace
 
-bool CRecupRotativoSect::HasFilterBank() const { return GetAccessoryValue(184) != kNoFilterBank; }
+bool CRecupRotativoSect::HasFilterBank() const { return GetAccessoryValue(kRotaryFilter) != kRotaryNoFilter; }
 
 void CRecupRotativoSect::SizeDampers(bool place)
 {
@@ -37,12 +38,12 @@ void CRecupRotativoSect::SizeDampers(bool place)
     const int W = u.GetWidthAt(m_nPosition);
     CSerrandeSect &d1 = Damper(0), &d2 = Damper(1), &d3 = Damper(2);
     const double v1 = HasFilterBank() ? 3.0 : CatalogueBlocks().m_dMoltPelva[13];
-    zolva::drawings::CalcDamperSize(*this, d1, d1.GetAccessoryValue(227) == 682 ? 1 : 0, 1, v1, W,
-                                    GetHeight() - 2 * A - u.GetHeightAt(99), m_dPortEsterna, place, 1);
-    if (d2.GetAccessoryValue(121) != 316)
-        zolva::drawings::CalcDamperSize(*this, d2, d2.GetAccessoryValue(121) == 315 ? 1 : 0, 6,
-                                        CatalogueBlocks().m_dMoltPelva[14], W, 999999, u.Portatarip, place, 2);
-    zolva::drawings::CalcDamperSize(*this, d3, d3.GetAccessoryValue(227) == 682 ? 1 : 0, 1,
+    zolva::drawings::CalcDamperSize(*this, d1, d1.GetAccessoryValue(kDamperExecution) == kDamperInside ? 1 : 0, 1, v1,
+                                    W, GetHeight() - 2 * A - u.GetHeightAt(99), m_dPortEsterna, place, 1);
+    if (d2.GetAccessoryValue(kRecirculation) != kRecirculationNone)
+        zolva::drawings::CalcDamperSize(*this, d2, d2.GetAccessoryValue(kRecirculation) == kRecirculationDamper ? 1 : 0,
+                                        6, CatalogueBlocks().m_dMoltPelva[14], W, 999999, u.Portatarip, place, 2);
+    zolva::drawings::CalcDamperSize(*this, d3, d3.GetAccessoryValue(kDamperExecution) == kDamperInside ? 1 : 0, 1,
                                     CatalogueBlocks().m_dMoltPelva[15], W, u.GetHeightAt(99), m_dPortEspulsa, place, 3);
 }
 
@@ -69,7 +70,7 @@ int CRecupRotativoSect::GetLength()
         return m_nFixedLength;
     }
     int L = 510;
-    if (Damper(1).GetAccessoryValue(121) != 316) {
+    if (Damper(1).GetAccessoryValue(kRecirculation) != kRecirculationNone) {
         int h2 = 0, w2 = 0;
         Damper(1).Sides(h2, w2);
         L = int(h2 + 80.0 + L);
@@ -89,7 +90,7 @@ double CRecupRotativoSect::GetPressureDrop(int side)
     const bool summer = m_summer.valid == 1;
     if (side != 0)
         return std::max(m_chosen.exhaustPressureDrop, summer ? m_summer.exhaustPressureDrop : 0.0)
-               + (Damper(0).GetAccessoryValue(227) != 743 ? StandardLoss(25) : 0.0);
+               + (Damper(0).GetAccessoryValue(kDamperExecution) != kDamperOpeningOnly ? StandardLoss(25) : 0.0);
     double drop = std::max(m_chosen.supplyPressureDrop, summer ? m_summer.supplyPressureDrop : 0.0);
     if (HasFilterBank()) {
         // The bank's face velocity is the outdoor flow's through its face.
@@ -99,9 +100,9 @@ double CRecupRotativoSect::GetPressureDrop(int side)
         if (bank.IsCalculated())
             drop += bank.GetPressureDrop(0);
     }
-    if (Damper(1).GetAccessoryValue(121) == 315)
+    if (Damper(1).GetAccessoryValue(kRecirculation) == kRecirculationDamper)
         drop += StandardLoss(28);
-    if (Damper(2).GetAccessoryValue(227) != 743)
+    if (Damper(2).GetAccessoryValue(kDamperExecution) != kDamperOpeningOnly)
         drop += StandardLoss(25);
     return drop;
 }
@@ -224,7 +225,7 @@ double CRecupRotativoSect::GetWeight()
     if (WeightRow(QStringLiteral("[PESI SERRANDE]"), u.IDMacchinaReale, row)) {
         const double q = u.GetAirflowAt(m_nPosition);
         const auto damperColumn = [&](double flow) { return WeightColumn(row, q > 0 && flow / q > 0.5 ? 3 : 4); };
-        const bool recirculation = Damper(1).GetAccessoryValue(121) == 315;
+        const bool recirculation = Damper(1).GetAccessoryValue(kRecirculation) == kRecirculationDamper;
         add(damperColumn(m_dPortEsterna));
         add(DamperAccessoryWeights(Damper(0), row, m_dPortEsterna));
         if (recirculation)
@@ -383,7 +384,7 @@ infoPannelliSezione &CRecupRotativoSect::AdjustModuleLayout(infoPannelliSezione 
 double CRecupRotativoSect::GetLevelOffset(double a, double b, int face)
 {
     const double base = CBaseSect::GetLevelOffset(a, b, face);
-    if (m_pOffer && !m_pOffer->Verticale && Damper(2).GetAccessoryValue(227) == 743)
+    if (m_pOffer && !m_pOffer->Verticale && Damper(2).GetAccessoryValue(kDamperExecution) == kDamperOpeningOnly)
         return m_dLevels[2] + std::fabs(m_dLevels[3] - m_dLevels[2]) / 2.0;
     return base;
 }

@@ -18,15 +18,17 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace recovery_option;
+
 using zolva::pricing::CSheetLines;
 
 namespace {
-constexpr int kDamperOpeningOnly = 743;
 } // namespace
 
 bool CRecuperatoreSect::HasFilterBankFitted() const
 {
-    return m_nType == SECT_PLATE_RECOVERY ? GetAccessoryValue(152) != 699 : GetAccessoryValue(184) != 742;
+    return m_nType == SECT_PLATE_RECOVERY ? GetAccessoryValue(kPlateFilter) != kPlateNoFilter
+                                          : GetAccessoryValue(kRotaryFilter) != kRotaryNoFilter;
 }
 
 void CRecuperatoreSect::CalcPrice()
@@ -38,11 +40,11 @@ void CRecuperatoreSect::CalcPrice()
     }
     m_pFilterBank->m_arrBomLines.clear();
     // A damper that is only an opening, or the recirculation variant, counts no dampers.
-    if (Damper(0).GetAccessoryValue(227) == kDamperOpeningOnly)
+    if (Damper(0).GetAccessoryValue(kDamperExecution) == kDamperOpeningOnly)
         Damper(0).m_infoSection.m_nModules = 0;
-    if (Damper(1).GetAccessoryValue(121) == 679)
+    if (Damper(1).GetAccessoryValue(kRecirculation) == kRecirculationVariant)
         Damper(1).m_infoSection.m_nModules = 0;
-    if (Damper(2).GetAccessoryValue(227) == kDamperOpeningOnly)
+    if (Damper(2).GetAccessoryValue(kDamperExecution) == kDamperOpeningOnly)
         Damper(2).m_infoSection.m_nModules = 0;
     for (CBaseSect *d : m_pDampers) {
         d->BuildPriceItems();
@@ -110,7 +112,7 @@ void CRecuperatoreSect::ResetPercentages(double mode)
     const double depth = u ? u->m_nOpeningAccessoryDepth : 130;
     const auto extension = [&](CBaseSect &d) {
         Extension e;
-        const bool outside = d.GetAccessoryValue(227) == 683;
+        const bool outside = d.GetAccessoryValue(kDamperExecution) == kDamperOutside;
         const bool grille = d.GetAccessoryValue(91) == 242, joint = d.GetAccessoryValue(92) == 244;
         const bool hood = d.GetAccessoryValue(93) == 246;
         if (d.GetAccessoryValue(226) == 681 || stacked) {
@@ -307,7 +309,7 @@ void CRecupRotativoSect::LoadAttenuation(double id, bool)
 {
     CBaseSect::LoadAttenuation(id, false);
     for (int d : {1, 0, 2})
-        if (Damper(d).GetAccessoryValue(227) != kDamperOpeningOnly) {
+        if (Damper(d).GetAccessoryValue(kDamperExecution) != kDamperOpeningOnly) {
             CBaseSect::LoadAttenuation(98, true);
             break;
         }
