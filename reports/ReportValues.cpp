@@ -181,33 +181,16 @@ QString Printed(int id) { return PrintLanguage::GetText(id); }
 bool NoLocation(const COffer &o) { return o.TEMPDRYSUM == -99.0; }
 
 // The Ecodesign page: the unit's kind, SFPint against its tier, the heat
-// recovery, the fans' figures by line and the compliance lines.
+// recovery, the flows and the reference filters.
 bool EcodesignValue(COffer &o, int code, QString &value)
 {
     const auto text = Printed;
     const auto fixed = Fixed;
     const bool split = o.PosRipresa != -1;
     const int category = o.GetErpUnitCategory();
-    // The exhaust side prints for a unit with a return line or a run-around pair of kind 1.
-    const bool gated = split || category == 1;
     const bool rules2016 = !o.IsErp2018TierInForce();
-    const CVentMandata *supplyFan = FirstFan(o, false);
-    const CVentMandata *returnFan = FirstFan(o, true);
-    // A line without its fan has no fan figures: nothing, not 0 kW or 0 Pa.
-    const auto in2 = [code](std::initializer_list<int> codes) { return std::find(codes.begin(), codes.end(), code) != codes.end(); };
-    if ((!supplyFan && in2({9114, 9118, 9120, 9122, 9124})) ||
-        (split && !returnFan && in2({9115, 9119, 9121, 9123, 9125})))
-        return true;
-    // Nor a heat recovery's drops without a heat recovery.
-    if (in2({9116, 9117}) && o.HasHeatRecovery() != 1)
-        return true;
     const infoSfpFigures &f = o.m_sfp;
     const auto flow = [](double m3h) { return QString::asprintf("%.2f", RoundValue(m3h / 3600.0, 2)); };
-    const auto motor = [&](bool ec) { return ec ? text(911106) : text(911107); };
-    // The fan's own drive: EC, AC with its inverter, or AC started direct on line.
-    const auto fanMotor = [&](const CVentMandata &fan) {
-        return fan.IsEcMotor(0, 0) ? text(911106) : fan.HasInverter() ? text(911107) : text(979755);
-    };
     switch (code) {
     case 9103:
         for (int id : o.ErpUnitKindTexts())
@@ -249,6 +232,49 @@ bool EcodesignValue(COffer &o, int code, QString &value)
         else if (category == 1)
             value = flow(o.m_erpPartner.Portata);
         return true;
+    // The reference filters by their classes, as the filters' own sheets
+    // name them: F7 on the supply, M5 on the exhaust; none, nothing.
+    case 9128:
+        if (o.CalcReferenceFilterDpF7() != 0.0)
+            value = QString(text(148260)).replace(QStringLiteral("(V1)"), text(135485));
+        return true;
+    case 9129:
+        if (split ? o.CalcReferenceFilterDpM5() != 0.0 : category == 1 && o.m_erpPartner.DPM5 != 0.0)
+            value = QString(text(148230)).replace(QStringLiteral("(V1)"), text(135483));
+        return true;
+    default: return false;
+    }
+}
+
+// The Ecodesign page's figures by air line: the fans' drives, powers,
+// pressures and efficiencies and the heat recovery's drops.
+bool FanLineValue(COffer &o, int code, QString &value)
+{
+    const auto text = Printed;
+    const auto fixed = Fixed;
+    const bool split = o.PosRipresa != -1;
+    const int category = o.GetErpUnitCategory();
+    // The exhaust side prints for a unit with a return line or a run-around pair of kind 1.
+    const bool gated = split || category == 1;
+    const CVentMandata *supplyFan = FirstFan(o, false);
+    const CVentMandata *returnFan = FirstFan(o, true);
+    // A line without its fan has no fan figures: nothing, not 0 kW or 0 Pa.
+    const auto in2 = [code](std::initializer_list<int> codes) {
+        return std::find(codes.begin(), codes.end(), code) != codes.end();
+    };
+    if ((!supplyFan && in2({9114, 9118, 9120, 9122, 9124})) ||
+        (split && !returnFan && in2({9115, 9119, 9121, 9123, 9125})))
+        return true;
+    // Nor a heat recovery's drops without a heat recovery.
+    if (in2({9116, 9117}) && o.HasHeatRecovery() != 1)
+        return true;
+    const infoSfpFigures &f = o.m_sfp;
+    const auto motor = [&](bool ec) { return ec ? text(911106) : text(911107); };
+    // The fan's own drive: EC, AC with its inverter, or AC started direct on line.
+    const auto fanMotor = [&](const CVentMandata &fan) {
+        return fan.IsEcMotor(0, 0) ? text(911106) : fan.HasInverter() ? text(911107) : text(979755);
+    };
+    switch (code) {
     case 9112:
         if (supplyFan)
             value = fanMotor(*supplyFan);
@@ -286,23 +312,26 @@ bool EcodesignValue(COffer &o, int code, QString &value)
     case 9123: if (gated) value = fixed("%.1f", f.effSystemExhaust * 100.0); return true;
     case 9124: value = fixed("%.0f", f.effSystemSupply); return true;
     case 9125: if (gated) value = fixed("%.0f", f.effSystemExhaust); return true;
-    // The reference filters by their classes, as the filters' own sheets
-    // name them: F7 on the supply, M5 on the exhaust; none, nothing.
-    case 9128:
-        if (o.CalcReferenceFilterDpF7() != 0.0)
-            value = QString(text(148260)).replace(QStringLiteral("(V1)"), text(135485));
-        return true;
-    case 9129:
-        if (split ? o.CalcReferenceFilterDpM5() != 0.0 : category == 1 && o.m_erpPartner.DPM5 != 0.0)
-            value = QString(text(148230)).replace(QStringLiteral("(V1)"), text(135483));
-        return true;
-    case 17080: if (gated) value = text(911142); return true;
-    case 91040: if (!rules2016) value = text(911088); return true;
     case 91180: value = fixed("%.0f", RoundValue(zolva::pricing::UnitFormulaVariable(o, QStringLiteral("MANVENT5")), 0)); return true;
     case 91190:
         if (split)
             value = fixed("%.0f", RoundValue(zolva::pricing::UnitFormulaVariable(o, QStringLiteral("RIPVENT5")), 0));
         return true;
+    default: return false;
+    }
+}
+
+// The Ecodesign page's compliance lines: the tier in force, the exhaust
+// side's note, the kind's text pairs and the verdicts.
+bool ComplianceValue(COffer &o, int code, QString &value)
+{
+    const auto text = Printed;
+    const int category = o.GetErpUnitCategory();
+    const bool gated = o.PosRipresa != -1 || category == 1;
+    const bool rules2016 = !o.IsErp2018TierInForce();
+    switch (code) {
+    case 17080: if (gated) value = text(911142); return true;
+    case 91040: if (!rules2016) value = text(911088); return true;
     // An exhaust-only unit swaps the pairs, so that one template serves both kinds.
     case 99200: value = text(category == 2 ? 99220 : 99200); return true;
     case 99210: value = text(category == 2 ? 99230 : 99210); return true;
@@ -431,7 +460,8 @@ bool ErpValue(COffer &o, int code, QString &value)
     if (!(in(528, 533) || in(3330, 3336) || in(9103, 9129) || code == 17080 || code == 91040 || code == 91110 ||
           in(91180, 91190) || in(99200, 99230) || in(149000, 149008) || in(911111, 911116)))
         return false;
-    return DesignConditionValue(o, code, value) || CertificationValue(o, code, value) || EcodesignValue(o, code, value);
+    return DesignConditionValue(o, code, value) || CertificationValue(o, code, value) || ComplianceValue(o, code, value)
+           || FanLineValue(o, code, value) || EcodesignValue(o, code, value);
 }
 
 } // namespace
