@@ -108,7 +108,8 @@ bool zolva::drawings::DamperOptionHolds(const CBaseSect &section, CBaseSect &dam
 double zolva::drawings::GetHalfOpeningHeight(const CBaseSect &section)
 {
     const int t = section.m_nType;
-    return (t == 6 || t == 7 || t == 8 || t == 27) ? section.m_infoSection.m_dHeight / 2.0 : 0.0;
+    const bool box = t == SECT_MIXING_BOX_1 || t == SECT_MIXING_BOX_2 || t == SECT_MIXING_BOX_3 || t == SECT_DAMPER;
+    return box ? section.m_infoSection.m_dHeight / 2.0 : 0.0;
 }
 
 // ---- the damper entries -------------------------------------------------------

@@ -222,7 +222,7 @@ void CProduzioneDwg::DrawLayoutDimensions()
     double endExt = 0.0;
     if (E) {
         CBaseSect *P = E;
-        if (E->GetLength() == 0 && E->m_nType != 6)
+        if (E->GetLength() == 0 && E->m_nType != SECT_MIXING_BOX_1)
             P = u.GetPrevSectionOnLine(E->GetPosition(), 1);
         if (P && P != u.GetSection(0))
             endExt = protrusionOut(P);
@@ -307,7 +307,7 @@ void CProduzioneDwg::DrawLayoutDimensions()
     }
 
     // 7. The overall length.
-    if (!records.empty() || (split && split->m_nType == 22) || xUnitStart < left(S0) || xUnitEnd > xLineEnd) {
+    if (!records.empty() || (split && split->m_nType == SECT_PLATE_RECOVERY) || xUnitStart < left(S0) || xUnitEnd > xLineEnd) {
         const double xA = std::min(left(S0), xUnitStart);
         CBaseSect *end = E ? E : S0;
         const double xB = plenumBend ? xPrev : std::max(right(end), xUnitEnd);
@@ -347,7 +347,7 @@ void CProduzioneDwg::DrawLayoutDimensions()
                 dimY(right(E) + m + 6, base3, right(E) + m + 6, H1, 2, lowerLevel + baseFrame);
             if (markerSet && !plenumBend)
                 dimY(right(E) + m + 10, base3, right(E) + m + 10, hEnd, 2, u.AltezzaMacchina);
-        } else if (E != split && (u.Verticale || split->m_nType != 8)) {
+        } else if (E != split && (u.Verticale || split->m_nType != SECT_MIXING_BOX_3)) {
             if (u.Verticale) {
                 dimY(right(E) + m, t + H1, right(E) + m, top(split), 2, casingHeight - lowerLevel);
                 if (exec3Upper)
@@ -419,11 +419,11 @@ void CProduzioneDwg::ComputeLevelOffsets()
     if (S) {
         if (u.Verticale) {
             m_dLowerLevelOffset = m_dUpperLevelOffset = 0.0;
-        } else if (up == 0.0 && (S->m_nType == 22 || S->m_nType == 23)) {
+        } else if (up == 0.0 && (S->m_nType == SECT_PLATE_RECOVERY || S->m_nType == SECT_ROTARY_RECOVERY)) {
             const double d = lo > 0 ? lo : lowerSum - Ls;
             m_dLowerLevelOffset = 0.0;
             m_dUpperLevelOffset = d - upperSum;
-        } else if (up == 0.0 && S->m_nType == 8) {
+        } else if (up == 0.0 && S->m_nType == SECT_MIXING_BOX_3) {
             m_dLowerLevelOffset = m_dUpperLevelOffset = 0.0;
         }
         return;
@@ -489,7 +489,8 @@ int CProduzioneDwg::StructureViewOffset() const
     const COffer &u = *m_pOffer;
     int offset = -1600 - std::int16_t(u.GetWidthAt(99));
     CBaseSect *split = u.PosRipresa >= 0 ? u.GetSection(u.PosRipresa) : nullptr;
-    const bool extra = u.Verticale || (split && (split->m_nType == 22 || split->m_nType == 23)) ||
+    const bool recovery = split && (split->m_nType == SECT_PLATE_RECOVERY || split->m_nType == SECT_ROTARY_RECOVERY);
+    const bool extra = u.Verticale || recovery ||
                        (u.m_nLineEndIndex != -1 && u.m_bLineEndAtPlenum);
     if (extra)
         offset -= int(2 * u.GetPanelThickness(true) + 750) + std::int16_t(u.GetInnerWidthAt(99, 0));

@@ -534,8 +534,10 @@ public:
     void LoadCatalogueAccessories(int id);
     // A catalogue visibility text: "=" and a formula of this section, or a
     // number; visible when it is not 0. Only no text at all is visible
-    // unread: a blank text reads as the number 0.
-    bool IsVisibleByText(const QString &text);
+    // unread: a blank text reads as the number 0. Without a section a
+    // formula cannot be read and hides.
+    bool IsVisibleByText(const QString &text) { return IsVisibleByText(text, this); }
+    static bool IsVisibleByText(const QString &text, CBaseSect *section);
     // The accessory is marked excluded from the offer.
     bool IsAccessoryExcluded(long accessoryId) const;
     std::int32_t m_nLengthStep = -1; // [LUNGHEZZA_SEZIONI] of the size, mm; -1 before it is read

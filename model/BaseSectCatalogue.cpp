@@ -95,12 +95,12 @@ int CBaseSect::ApplyLengthRules(int id, int length)
     return m_nComputedLength;
 }
 
-bool CBaseSect::IsVisibleByText(const QString &text)
+bool CBaseSect::IsVisibleByText(const QString &text, CBaseSect *section)
 {
     if (text.isEmpty())
         return true;
     if (text.startsWith(QLatin1Char('=')))
-        return EvaluateFormula(text) != 0.0;
+        return section && section->EvaluateFormula(text) != 0.0;
     return StringToInt(text) != 0;
 }
 

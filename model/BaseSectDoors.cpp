@@ -70,7 +70,7 @@ void CBaseSect::AssignDoorPanels(infoPannelliSezione &module)
 void CBaseSect::BuildDoors(COffer &unit, CArrayCad &cad, svilPann &panel, bool flag, bool last)
 {
     const int t = m_nType;
-    const bool doorKind = t == 17 || t == 18 || t == 19 || t == SECT_FAN || t == SECT_PLATE_RECOVERY ||
+    const bool doorKind = IsHumidifierType(t) || t == SECT_FAN || t == SECT_PLATE_RECOVERY ||
                           t == SECT_ROTARY_RECOVERY;
     if (!HasInspectionDoor(0) && !doorKind)
         return;

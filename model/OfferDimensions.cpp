@@ -503,8 +503,9 @@ int COffer::CalcTechnicalCompartmentLength()
             prev = GetNextSectionOnLine(i - 2, 1);
         const bool neighbour = (next && IsCoilOrHumidifierType(next->m_nType)) ||
                                (prev && IsCoilOrHumidifierType(prev->m_nType));
-        const bool addsWithNeighbour = (t >= 1 && t <= 5) || t == 17 || t == 18;
-        const bool addsAlone = t == 1 || t == 3 || t == 17 || t == 18;
+        const bool steamOrPack = t == SECT_STEAM_HUMIDIFIER || t == SECT_PACK_HUMIDIFIER;
+        const bool addsWithNeighbour = (t >= SECT_DX_COIL && t <= SECT_ELECTRIC_HEATER) || steamOrPack;
+        const bool addsAlone = t == SECT_DX_COIL || t == SECT_COOLING_COIL || steamOrPack;
         if ((neighbour && addsWithNeighbour) || (!neighbour && addsAlone))
             sum += s->GetLength();
     }

@@ -17,11 +17,9 @@
 
 namespace {
 
-bool IsSplitType(const CBaseSect *s) { return s && (s->m_nType == 8 || s->m_nType == 22 || s->m_nType == 23); }
-
 bool IsSplitModule(const infoPannelliSezione &m)
 {
-    return !m.m_arrSections.empty() && IsSplitType(m.m_arrSections.front());
+    return !m.m_arrSections.empty() && IsSplitSectionType(m.m_arrSections.front());
 }
 
 bool Marked(const CBaseSect *s) { return s && s->m_nLine != 0; }
@@ -167,7 +165,7 @@ void COffer::BuildPrintOrder()
                 Walk(m.m_arrSections, reversed, [&](CBaseSect *s) {
                     if (!s)
                         return;
-                    if (IsSplitType(s) ? m.m_nJoin <= 0 : Marked(s) == returnLine)
+                    if (IsSplitSectionType(s) ? m.m_nJoin <= 0 : Marked(s) == returnLine)
                         sections.push_back(s);
                 });
             });

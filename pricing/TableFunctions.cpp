@@ -3,6 +3,7 @@
 #include "db/DBCmdBase.h"
 #include "platform/Helpers.h"
 #include "db/Prezzi.h"
+#include "model/SectionTypes.h"
 #include "pricing/ComponentTimes.h"
 #include "pricing/PriceLookups.h"
 #include "pricing/TableQuery.h"
@@ -60,8 +61,6 @@ bool lookUp(CFormulaEvaluator &e, const char *function, bool second, const QStri
     return RunCachedQuery(e, cache.m_built, second) == QueryOutcome::Row;
 }
 
-bool isCoil(int type) { return (type >= 1 && type <= 5) || type == 29; }
-bool isCoilOrHumidifier(int type) { return (type >= 1 && type <= 5) || (type >= 17 && type <= 19); }
 
 } // namespace
 
@@ -180,7 +179,7 @@ bool CPricingTableFunctions::NeighbourIs(const CBaseSect &section, bool next, Ne
     const int type = NeighbourType(section, next);
     if (type < 0)
         return false;
-    return test == NeighbourTest::Coil ? isCoil(type) : isCoilOrHumidifier(type);
+    return test == NeighbourTest::Coil ? IsCoilType(type) : IsCoilOrHumidifierType(type);
 }
 
 } // namespace zolva::pricing

@@ -3,6 +3,7 @@
 
 #include "model/BaseSect.h"
 #include "model/Offer.h"
+#include "model/SectionTypes.h"
 #include "platform/Options.h"
 #include "pricing/SectionPriceItems.h"
 #include "reports/PrnGridView.h"
@@ -12,8 +13,6 @@
 #include <algorithm>
 
 namespace {
-
-bool IsSplitType(const CBaseSect *s) { return s && (s->m_nType == 8 || s->m_nType == 22 || s->m_nType == 23); }
 
 bool Marked(const CBaseSect *s) { return s && s->m_nLine != 0; }
 
@@ -65,7 +64,7 @@ void zolva::reports::AppendSectionPages(COffer &unit, std::int16_t selector, boo
             const int sections = int(m.m_arrSections.size());
             for (int j = 0; j < sections; ++j) {
                 CBaseSect *s = m.m_arrSections[size_t(reversed ? sections - 1 - j : j)];
-                if (!s || (!IsSplitType(s) && Marked(s) != returnLine))
+                if (!s || (!IsSplitSectionType(s) && Marked(s) != returnLine))
                     continue;
                 if (s->LoadDataSheetTemplate(0, m.m_nJoin)) {
                     s->FillDataSheet(nullptr);

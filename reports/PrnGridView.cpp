@@ -668,7 +668,7 @@ void CPrnGridView::AppendFanPages()
     std::vector<CBaseSect *> fans;
     for (const infoPannelliSezione &module : m_pOffer->m_arrPrintOrder)
         for (CBaseSect *s : module.m_arrSections)
-            if (s && s->m_nType == 21)
+            if (s && s->m_nType == SECT_FAN)
                 fans.push_back(s);
     for (CBaseSect *fan : fans) {
         AddPageBreak(true);

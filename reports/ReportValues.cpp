@@ -239,7 +239,7 @@ bool ErpValue(COffer &o, int code, QString &value)
     case 9106: {
         if (o.HasHeatRecovery() == 1) {
             const CBaseSect *s = o.PosRipresa >= 0 ? o.GetSection(o.PosRipresa) : nullptr;
-            value = s && (s->m_nType == 22 || s->m_nType == 23) ? zolva::pricing::GetTypeName(*s) : text(911108);
+            value = s && (s->m_nType == SECT_PLATE_RECOVERY || s->m_nType == SECT_ROTARY_RECOVERY) ? zolva::pricing::GetTypeName(*s) : text(911108);
         }
         return true;
     }

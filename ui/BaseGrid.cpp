@@ -67,7 +67,8 @@ CBaseGrid::~CBaseGrid()
 
 bool CBaseGrid::IsFilter() const
 {
-    return m_pSection && m_pSection->m_pOffer && (m_pSection->m_pOffer->IsFilterSection(m_pSection) || m_pSection->m_nType == 13);
+    return m_pSection && m_pSection->m_pOffer
+           && (m_pSection->m_pOffer->IsFilterSection(m_pSection) || m_pSection->m_nType == SECT_ABSOLUTE_FILTER);
 }
 
 void CBaseGrid::OnInitialUpdate()

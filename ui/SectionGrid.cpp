@@ -338,10 +338,7 @@ int CSectionGrid::RowOfAccessory(int accessoryId) const
 
 bool CSectionGrid::RowVisible(const QString &text) const
 {
-    if (m_pSection)
-        return m_pSection->IsVisibleByText(text);
-    // Without a section no formula can be read.
-    return text.isEmpty() || (!text.startsWith(QLatin1Char('=')) && StringToInt(text) != 0);
+    return CBaseSect::IsVisibleByText(text, m_pSection);
 }
 
 bool CSectionGrid::IsDefaultValue(bool defaultFlag, const QString &defaultPelva) const

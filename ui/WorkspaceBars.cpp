@@ -590,7 +590,7 @@ void CFoldersTreeRegolazione::AddComponents(COffer &offer)
                     return;
                 const int kind = part.m_nSectionId;
                 if (kind == 11000 || kind == 13000 || part.m_nOwnerId != section->GetPosition()
-                    || (kind != section->m_nType && kind != 99))
+                    || (kind != section->m_nType && kind != kAnySectionId))
                     continue;
                 const auto description = shown(part);
                 if (!description)

@@ -48,14 +48,6 @@ public:
 
 } // namespace
 
-const std::vector<std::pair<const char *, int>> &CBatteriaCondSect::Refrigerants()
-{
-    static const std::vector<std::pair<const char *, int>> list = {
-        {"R22", 5},    {"R134a", 4},  {"R407c", 12}, {"R404a", 13}, {"R410", 16},  {"R507A", 15},
-        {"R407F", 72}, {"R448A", 78}, {"R449A", 79}, {"R452A", 81}, {"R513A", 80}, {"R32", 82}};
-    return list;
-}
-
 CBatteriaCondSect::CBatteriaCondSect()
 {
     m_nType = SECT_CONDENSER_COIL;

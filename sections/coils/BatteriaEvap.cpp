@@ -50,14 +50,6 @@ public:
 
 } // namespace
 
-const std::vector<std::pair<const char *, int>> &CBatteriaEvapSect::Refrigerants()
-{
-    static const std::vector<std::pair<const char *, int>> list = {
-        {"R22", 5},    {"R134A", 4},  {"R407C", 12}, {"R404A", 13}, {"R410A", 16}, {"R507A", 15},
-        {"R407F", 72}, {"R448A", 78}, {"R449A", 79}, {"R452A", 81}, {"R513A", 80}, {"R32", 82}};
-    return list;
-}
-
 CBatteriaEvapSect::CBatteriaEvapSect()
 {
     m_nType = SECT_DX_COIL;

@@ -33,7 +33,40 @@ constexpr std::array<std::int32_t, 34> kHeatingOptions{
 
 int PelvaSelectionOffset() { return int(std::trunc(10.0 + CatalogueBlocks().m_dMoltPelva[31])); }
 
+// The refrigerants both phase-change coils are rated for, by fluid id, in
+// the forms' order: one list, the condensing coil's form spelling four of
+// the names its own way.
+struct Refrigerant {
+    const char *name;
+    const char *condensingName;
+    int id;
+};
+constexpr Refrigerant kRefrigerants[] = {
+    {"R22", "R22", 5},       {"R134A", "R134a", 4},   {"R407C", "R407c", 12}, {"R404A", "R404a", 13},
+    {"R410A", "R410", 16},   {"R507A", "R507A", 15},  {"R407F", "R407F", 72}, {"R448A", "R448A", 78},
+    {"R449A", "R449A", 79},  {"R452A", "R452A", 81},  {"R513A", "R513A", 80}, {"R32", "R32", 82}};
+
+std::vector<std::pair<const char *, int>> RefrigerantList(bool condensing)
+{
+    std::vector<std::pair<const char *, int>> list;
+    for (const Refrigerant &r : kRefrigerants)
+        list.emplace_back(condensing ? r.condensingName : r.name, r.id);
+    return list;
+}
+
 } // namespace
+
+const std::vector<std::pair<const char *, int>> &CBatteriaEvapSect::Refrigerants()
+{
+    static const auto list = RefrigerantList(false);
+    return list;
+}
+
+const std::vector<std::pair<const char *, int>> &CBatteriaCondSect::Refrigerants()
+{
+    static const auto list = RefrigerantList(true);
+    return list;
+}
 
 CBatteriaSect::CBatteriaSect()
 {

@@ -120,7 +120,12 @@ int RatingMessageTextId(int code)
         return 0;
     if (const int id = CoilMessageTextId(code))
         return id;
-    switch (t) {
+    return RatingStatusTextId(t, 47400);
+}
+
+int RatingStatusTextId(int status, int fallback)
+{
+    switch (status) {
     case 1: return 47410;
     case 2: return 47430;
     case 3: return 47440;
@@ -130,8 +135,56 @@ int RatingMessageTextId(int code)
     case 7: return 47440;
     case 11: return 133890;
     case 15: return 47415;
-    default: return 47400;
+    default: return fallback;
     }
+}
+
+CPhaseChangeRating::CPhaseChangeRating(CBatteriaSect &coil, CoilRatingLibrary library, int manualAccessory,
+                                       int manualValue)
+    : m_library(std::move(library)), m_base(coil), m_manualAccessory(manualAccessory), m_manualValue(manualValue)
+{
+    m_result.SetFreeText(m_library.freeText);
+}
+
+bool CPhaseChangeRating::Quiet() const { return m_base.GetOffer() && m_base.GetOffer()->IsSilent(); }
+
+bool CPhaseChangeRating::RunSteps(PhaseChangeFormState &state, bool quietWithoutCode)
+{
+    CBatteriaSect &c = m_base;
+    const CBatteriaSect::RatingStart was = c.BeginRating();
+    m_messageIds.clear();
+    if (ApplyChoiceRules(c)) {
+        state.geometry = c.TipoBatt;
+        ChoiceRulesApplied();
+        state.refreshed = true;
+    }
+    if (state.selectionMode == 11) {
+        c.SetAccessoryValue(m_manualAccessory, m_manualValue);
+        c.TipoBatt = 94;
+        c.PassoAlette = 2.0;
+        state.geometry = 94;
+        state.refreshed = true;
+    }
+    m_result.Reset(CALC_VT_ERROR, 0.0);
+    if (!CheckStep()) {
+        c.RefuseRating(was);
+        return false;
+    }
+    FillStep(m_input);
+    if (state.designEntry == 3)
+        SetRowsRequirementCircuits(c, m_input);
+    if (!RatePhaseChangeCoil(m_library, m_input, m_result, state.selectionMode == 11, quietWithoutCode,
+                             [this](int code) { ReportCode(code); }))
+        return false;
+    if (!RatingResultTaken(m_result, QStringLiteral("calcdll"), Quiet(), m_messageIds)) {
+        c.RefuseRating(was);
+        return false;
+    }
+    WriteBack();
+    const int warning = int(m_result.Number(70));
+    if (warning > 0 && CoilMessageTextId(warning) > 0)
+        c.m_nWarningTextId = CoilMessageTextId(warning);
+    return true;
 }
 
 FinChoice CheckFinChoice(int g, double p, int f, int t, bool coatedFrame, bool limitedChoice)

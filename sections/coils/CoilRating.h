@@ -117,6 +117,54 @@ bool RatingResultTaken(const CoilRatingResult &result, const QString &library, b
 bool RatePhaseChangeCoil(const CoilRatingLibrary &library, CoilRatingInput &in, CoilRatingResult &result,
                          bool automatic, bool quietWithoutCode, const std::function<void(int code)> &report);
 
+// The list states both phase-change coil forms hand over.
+struct PhaseChangeFormState {
+    bool geometrySelected = true;
+    int geometry = 94;      // item data: TipoBatt
+    int humidityEntry = 0;  // 0 relative humidity, 1 g/kg, 2 wet bulb
+    int designEntry = 2;    // 0 kcal/h, 1 kW, 2 outlet air, 3 rows
+    int selectionMode = 10; // item data: TIPOSELEZIONE
+    int frame = 11;         // item data: TEL
+    bool refreshed = false; // the command changed a field the lists show
+};
+
+// The "&Calcola" of the direct-expansion and the condensing coil without
+// their forms: the library, its input and answer, and the steps both take
+// from the choice rules to the write-back and the library's warning. Each
+// kind gives its checks, its inputs, its messages and its write-back.
+class CPhaseChangeRating {
+public:
+    virtual ~CPhaseChangeRating() = default;
+
+    virtual void WriteBack() = 0;
+    const CoilRatingInput &Input() const { return m_input; }
+    const CoilRatingResult &Result() const { return m_result; }
+    const QList<int> &MessageIds() const { return m_messageIds; }
+
+protected:
+    // In the manual selection mode (11) `manualAccessory` takes `manualValue`.
+    CPhaseChangeRating(CBatteriaSect &coil, CoilRatingLibrary library, int manualAccessory, int manualValue);
+    // True when the library's answer was written back; a refused check leaves
+    // the coil as it was.
+    bool RunSteps(PhaseChangeFormState &state, bool quietWithoutCode);
+    bool Quiet() const;
+
+    virtual void ChoiceRulesApplied() {}
+    virtual bool CheckStep() = 0;
+    virtual void FillStep(CoilRatingInput &in) = 0;
+    virtual void ReportCode(int code) = 0;
+
+    CoilRatingLibrary m_library;
+    CoilRatingInput m_input{};
+    CoilRatingResult m_result;
+    QList<int> m_messageIds;
+
+private:
+    CBatteriaSect &m_base;
+    int m_manualAccessory;
+    int m_manualValue;
+};
+
 // The language text of a status or warning code of the coil library's
 // code table; 0 when the code is not in it.
 int CoilMessageTextId(int code);
@@ -124,6 +172,9 @@ int CoilMessageTextId(int code);
 double EditionFactor(int n);
 // The text id ShowRatingMessage shows for a status code; 0 for none (the 8xxx codes).
 int RatingMessageTextId(int code);
+// The text of a rating status group (the thousands of a code), or fallback:
+// the one table every coil form's message goes through.
+int RatingStatusTextId(int status, int fallback);
 
 struct CatalogueSources;
 

@@ -31,12 +31,10 @@ int CondRatingTextId(int code)
     return RatingStatusTextId(code / 1000, 47400);
 }
 
-CCondRating::CCondRating(CBatteriaCondSect &coil, CoilRatingLibrary library) : m_coil(coil), m_library(std::move(library))
+CCondRating::CCondRating(CBatteriaCondSect &coil, CoilRatingLibrary library)
+    : CPhaseChangeRating(coil, std::move(library), 221, 655), m_coil(coil)
 {
-    m_result.SetFreeText(m_library.freeText);
 }
-
-bool CCondRating::Quiet() const { return m_coil.GetOffer() && m_coil.GetOffer()->IsSilent(); }
 
 void CCondRating::Show(int textId)
 {
@@ -220,40 +218,13 @@ void CCondRating::FillInputs(CondFormState &state, CoilRatingInput &in)
 bool CCondRating::Run(CondFormState &state)
 {
     CBatteriaCondSect &c = m_coil;
-    const CBatteriaSect::RatingStart was = c.BeginRating();
-    m_messageIds.clear();
-    if (ApplyChoiceRules(c)) {
-        state.geometry = c.TipoBatt;
-        state.refreshed = true;
-    }
-    if (state.selectionMode == 11) {
-        c.SetAccessoryValue(221, 655);
-        c.TipoBatt = 94;
-        c.PassoAlette = 2.0;
-        state.geometry = 94;
-        state.refreshed = true;
-    }
-    m_result.Reset(CALC_VT_ERROR, 0.0);
-    if (!Validate(state)) {
-        c.RefuseRating(was);
+    m_pState = &state;
+    const bool written = RunSteps(state, false);
+    m_pState = nullptr;
+    if (!written)
         return false;
-    }
-    FillInputs(state, m_input);
-    if (state.designEntry == 3)
-        SetRowsRequirementCircuits(c, m_input);
-    if (!RatePhaseChangeCoil(m_library, m_input, m_result, state.selectionMode == 11, false,
-                             [this](int code) { ShowRatingError(code); }))
-        return false;
-    if (!RatingResultTaken(m_result, QStringLiteral("calcdll"), Quiet(), m_messageIds)) {
-        c.RefuseRating(was);
-        return false;
-    }
-    WriteBack();
     if (c.TipoPotenza != 3 && c.Tgout >= 50.0)
         Show(30120);
-    const int warning = int(m_result.Number(70));
-    if (warning > 0 && CoilMessageTextId(warning) > 0)
-        c.m_nWarningTextId = CoilMessageTextId(warning);
     int tube = c.TipoTubo - 1, fin = c.TipoAletta;
     c.SyncTubeAndFinTypes(1, &tube, &fin, c.m_dTubeWall, c.m_dFinThickness);
     state.refreshed = true;

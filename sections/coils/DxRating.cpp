@@ -26,28 +26,12 @@ int DxReportTextId(int status, int code)
     return RatingStatusTextId(status, 47410);
 }
 
-int RatingStatusTextId(int status, int fallback)
+CDxRating::CDxRating(CBatteriaEvapSect &coil, CoilRatingLibrary library)
+    : CPhaseChangeRating(coil, std::move(library), 217, 643), m_coil(coil)
 {
-    switch (status) {
-    case 1: return 47410;
-    case 2: return 47430;
-    case 3: return 47440;
-    case 4: return 47450;
-    case 5: return 47420;
-    case 6: return 47460;
-    case 7: return 47440;
-    case 11: return 133890;
-    case 15: return 47415;
-    default: return fallback;
-    }
 }
 
-CDxRating::CDxRating(CBatteriaEvapSect &coil, CoilRatingLibrary library) : m_coil(coil), m_library(std::move(library))
-{
-    m_result.SetFreeText(m_library.freeText);
-}
-
-bool CDxRating::Quiet() const { return m_coil.GetOffer() && m_coil.GetOffer()->IsSilent(); }
+void CDxRating::ChoiceRulesApplied() { m_pState->tubeEntry = m_coil.TipoTubo - 1; }
 
 bool CDxRating::Error(int textId)
 {
@@ -176,39 +160,11 @@ void CDxRating::FillInputs(DxFormState &state, CoilRatingInput &in)
 bool CDxRating::Run(DxFormState &state)
 {
     CBatteriaEvapSect &c = m_coil;
-    const CBatteriaSect::RatingStart was = c.BeginRating();
-    m_messageIds.clear();
-    if (ApplyChoiceRules(c)) {
-        state.geometry = c.TipoBatt;
-        state.tubeEntry = c.TipoTubo - 1;
-        state.refreshed = true;
-    }
-    if (state.selectionMode == 11) {
-        c.SetAccessoryValue(217, 643);
-        c.TipoBatt = 94;
-        c.PassoAlette = 2.0;
-        state.geometry = 94;
-        state.refreshed = true;
-    }
-    m_result.Reset(CALC_VT_ERROR, 0.0);
-    if (!CheckInputs(state)) {
-        c.RefuseRating(was);
+    m_pState = &state;
+    const bool written = RunSteps(state, true);
+    m_pState = nullptr;
+    if (!written)
         return false;
-    }
-    FillInputs(state, m_input);
-    if (state.designEntry == 3)
-        SetRowsRequirementCircuits(c, m_input);
-    if (!RatePhaseChangeCoil(m_library, m_input, m_result, state.selectionMode == 11, true,
-                             [this](int code) { ReportError(code / 1000, code); }))
-        return false;
-    if (!RatingResultTaken(m_result, QStringLiteral("calcdll"), Quiet(), m_messageIds)) {
-        c.RefuseRating(was);
-        return false;
-    }
-    WriteBack();
-    const int warning = int(m_result.Number(70));
-    if (warning > 0 && CoilMessageTextId(warning) > 0)
-        c.m_nWarningTextId = CoilMessageTextId(warning);
     int tube = c.TipoTubo - 1, fin = c.TipoAletta;
     c.SyncTubeAndFinTypes(1, &tube, &fin, m_result.Number(57), m_result.Number(71));
     state.tubeEntry = tube;

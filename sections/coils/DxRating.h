@@ -13,23 +13,14 @@ class CBatteriaEvapSect;
 
 namespace zolva::coils {
 
-struct DxFormState {
-    bool geometrySelected = true;
-    int geometry = 94;     // item data: TipoBatt
-    int tubeEntry = 0;     // TipoTubo - 1
-    int humidityEntry = 0; // 0 relative humidity, 1 g/kg, 2 wet bulb
-    int designEntry = 2;   // 0 kcal/h, 1 kW, 2 outlet air, 3 rows
-    int selectionMode = 10;
-    int frame = 11;
-    bool refreshed = false; // the command changed a field the lists show
+struct DxFormState : PhaseChangeFormState {
+    int tubeEntry = 0; // TipoTubo - 1
 };
 
 // The text ReportError shows for a status and code; 0 for none (status 8).
 int DxReportTextId(int status, int code);
-// The text of a rating status group (the thousands of a code), or fallback.
-int RatingStatusTextId(int status, int fallback);
 
-class CDxRating {
+class CDxRating : public CPhaseChangeRating {
 public:
     CDxRating(CBatteriaEvapSect &coil, CoilRatingLibrary library);
 
@@ -37,24 +28,20 @@ public:
     bool Run(DxFormState &state);
     bool CheckInputs(const DxFormState &state);
     void FillInputs(DxFormState &state, CoilRatingInput &in);
-    void WriteBack();
-
-    const CoilRatingInput &Input() const { return m_input; }
-    const CoilRatingResult &Result() const { return m_result; }
-    const QList<int> &MessageIds() const { return m_messageIds; }
+    void WriteBack() override;
     // The form's price figure (x 5.34, stored nowhere).
     double DisplayPrice();
 
 private:
-    bool Quiet() const;
+    void ChoiceRulesApplied() override;
+    bool CheckStep() override { return CheckInputs(*m_pState); }
+    void FillStep(CoilRatingInput &in) override { FillInputs(*m_pState, in); }
+    void ReportCode(int code) override { ReportError(code / 1000, code); }
     bool Error(int textId);
     void ReportError(int status, int code);
 
     CBatteriaEvapSect &m_coil;
-    CoilRatingLibrary m_library;
-    CoilRatingInput m_input{};
-    CoilRatingResult m_result;
-    QList<int> m_messageIds;
+    DxFormState *m_pState = nullptr;
 };
 
 } // namespace zolva::coils

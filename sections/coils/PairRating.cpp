@@ -192,17 +192,7 @@ int PairRatingTextId(int make, int group, int fullCode)
         return 0;
     if (const int id = PairMessageTextId(fullCode))
         return id;
-    switch (group) {
-    case 1: return 47410;
-    case 2: return 47430;
-    case 3: return 47440;
-    case 4: return 47450;
-    case 5: return 47420;
-    case 6: return 47460;
-    case 7: return 47440;
-    case 15: return 47415;
-    default: return 47400;
-    }
+    return RatingStatusTextId(group, 47400);
 }
 
 CPairRating::CPairRating(CBatteriaRecuperoSect &coil, PairLibrary library) : m_coil(coil), m_library(std::move(library))

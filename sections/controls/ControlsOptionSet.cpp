@@ -216,7 +216,8 @@ bool zolva::sections::CheckValidityRules(COffer &unit, int sectionType, CBaseSec
         for (const InfoRegolazioneValidityRulesElement &rule : cache->m_arrRegValidityRules) {
             if (rule.TYPEWARNING != pass)
                 continue;
-            const bool kind = rule.IDSEZIONE == sectionType || (rule.IDSEZIONE == 99 && sectionType != 100);
+            const bool kind = rule.IDSEZIONE == sectionType
+                              || (rule.IDSEZIONE == kAnySectionId && sectionType != SECT_ADVANCED_OPTIONS);
             if (!kind || (rule.CONTROLLORE >= 0 && rule.CONTROLLORE != c.CONTROLLER))
                 continue;
             bool failed = false;

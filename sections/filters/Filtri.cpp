@@ -81,6 +81,43 @@ void CFiltri::ApplyOptionHooks()
         OnAccessoryChanged(id, GetAccessoryValue(id));
 }
 
+void CFiltri::StartOptionChange(bool clearSpaceOnly)
+{
+    if (m_pOffer)
+        m_pOffer->ResetPrices();
+    if (clearSpaceOnly)
+        m_bSoloSpazio = false;
+}
+
+bool CFiltri::SpaceOnlyChanged(long accessoryId, long valueId, int spaceOnly, int spaceOnlyValue,
+                               std::initializer_list<int> hidden)
+{
+    if (accessoryId != spaceOnly)
+        return false;
+    if (valueId == spaceOnlyValue) {
+        m_bSoloSpazio = true;
+        return true;
+    }
+    // The other options again, so that the model follows their stored values.
+    for (int accessory : hidden)
+        OnAccessoryChanged(accessory, GetAccessoryValue(accessory));
+    return true;
+}
+
+void CFiltri::InspectionDoorChanged(long valueId, int withDoor, int withoutDoor)
+{
+    if (valueId == withDoor)
+        m_nInspectionAccess = 0;
+    else if (valueId == withoutDoor)
+        m_nInspectionAccess = 2;
+}
+
+void CFiltri::PostFanUpdate()
+{
+    if (m_pOffer)
+        m_pOffer->PostFanUpdateAt(std::int16_t(m_nPosition));
+}
+
 bool CFiltri::IsAvailable(bool recompute)
 {
     if (recompute) {

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 // One cell group of the chosen bank.
@@ -171,6 +172,17 @@ protected:
     // follows its default options as a loaded one's follows its stored ones
     // (the bags' door, say, decides the inspection section ahead of them).
     void ApplyOptionHooks();
+    // The steps the kinds' option changes share. The offer's prices go stale
+    // (and, with clearSpaceOnly, the space-only mark until the option says so again).
+    void StartOptionChange(bool clearSpaceOnly);
+    // The kind's space-only option: its space-only value marks the section as
+    // only space, any other takes the options it hid again. False for another option.
+    bool SpaceOnlyChanged(long accessoryId, long valueId, int spaceOnly, int spaceOnlyValue,
+                          std::initializer_list<int> hidden);
+    // An inspection-door value: access 0 with the door, 2 without; other values change nothing.
+    void InspectionDoorChanged(long valueId, int withDoor, int withoutDoor);
+    // The fan ahead of the section follows the change.
+    void PostFanUpdate();
 
     // Length frame of every kind: -1, manual length, fixed length, or the
     // kind's rule (LengthRule) plus the length addition.

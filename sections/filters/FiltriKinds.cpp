@@ -178,12 +178,11 @@ int CFiltriAssoluti::GetSectionId() { return 10; }
 
 void CFiltriACella::OnAccessoryChanged(long accessoryId, long valueId)
 {
-    if (m_pOffer)
-        m_pOffer->ResetPrices();
+    StartOptionChange(false);
     if (!SetOptionCodes(accessoryId, valueId))
         return;
     if (m_pOffer && !m_pOffer->m_bLoading)
-        m_pOffer->PostFanUpdateAt(std::int16_t(m_nPosition));
+        PostFanUpdate();
 }
 
 bool CFiltriACella::SetOptionCodes(long accessoryId, long valueId)
@@ -231,19 +230,9 @@ int CFiltriConTasche::PrefilterIndex() const
 void CFiltriConTasche::OnAccessoryChanged(long accessoryId, long valueId)
 {
     const Ids &ids = KindIds();
-    if (m_pOffer)
-        m_pOffer->ResetPrices();
-    m_bSoloSpazio = false;
-    if (accessoryId == ids.spaceOnly) {
-        if (valueId == ids.spaceOnlyValue) {
-            m_bSoloSpazio = true;
-            return;
-        }
-        // The other options again, so that the model follows their stored values.
-        for (int accessory : {ids.bagClass, ids.third, ids.prefilter})
-            OnAccessoryChanged(accessory, GetAccessoryValue(accessory));
+    StartOptionChange(true);
+    if (SpaceOnlyChanged(accessoryId, valueId, ids.spaceOnly, ids.spaceOnlyValue, {ids.bagClass, ids.third, ids.prefilter}))
         return;
-    }
     if (accessoryId == ids.bagClass) {
         const auto it = std::find(ids.bagValues.begin(), ids.bagValues.end(), int(valueId));
         if (it != ids.bagValues.end())
@@ -275,30 +264,18 @@ void CFiltriConTasche::OnAccessoryChanged(long accessoryId, long valueId)
         if (cls == ids.prefilterValues[3] || cls == ids.prefilterValues[2])
             m_nTipoPrefiltro = 1;
     } else if (accessoryId == ids.door) {
-        if (valueId == ids.doorWith)
-            m_nInspectionAccess = 0;
-        else if (valueId == ids.doorWithout)
-            m_nInspectionAccess = 2;
+        InspectionDoorChanged(valueId, ids.doorWith, ids.doorWithout);
     }
     m_bLateral = GetAccessoryValue(ids.door) == ids.doorWith ? 1 : 0;
     CBaseSect::OnAccessoryChanged(accessoryId, valueId);
-    if (m_pOffer)
-        m_pOffer->PostFanUpdateAt(std::int16_t(m_nPosition));
+    PostFanUpdate();
 }
 
 void CFiltriAssoluti::OnAccessoryChanged(long accessoryId, long valueId)
 {
-    if (m_pOffer)
-        m_pOffer->ResetPrices();
-    m_bSoloSpazio = false;
-    if (accessoryId == 12) {
-        if (valueId == 30) {
-            m_bSoloSpazio = true;
-            return;
-        }
-        OnAccessoryChanged(13, GetAccessoryValue(13));
+    StartOptionChange(true);
+    if (SpaceOnlyChanged(accessoryId, valueId, 12, 30, {13}))
         return;
-    }
     if (accessoryId == 13) {
         switch (valueId) {
         case 32: m_nEfficienza = 8; break;
@@ -308,50 +285,29 @@ void CFiltriAssoluti::OnAccessoryChanged(long accessoryId, long valueId)
         default: break;
         }
     } else if (accessoryId == 268) {
-        if (valueId == 850)
-            m_nInspectionAccess = 0;
-        else if (valueId == 849)
-            m_nInspectionAccess = 2;
+        InspectionDoorChanged(valueId, 850, 849);
     }
-    if (m_pOffer)
-        m_pOffer->PostFanUpdateAt(std::int16_t(m_nPosition));
+    PostFanUpdate();
 }
 
 void CFiltriCarboneAttivo::OnAccessoryChanged(long accessoryId, long valueId)
 {
-    if (m_pOffer)
-        m_pOffer->ResetPrices();
-    m_bSoloSpazio = false;
-    if (accessoryId == 16) {
-        if (valueId == 42) {
-            m_bSoloSpazio = true;
-            return;
-        }
-        OnAccessoryChanged(17, GetAccessoryValue(17));
+    StartOptionChange(true);
+    if (SpaceOnlyChanged(accessoryId, valueId, 16, 42, {17}))
         return;
-    }
     if (accessoryId == 17) {
         OnAccessoryChanged(18, GetAccessoryValue(18));
         return;
     }
-    if (valueId == 852)
-        m_nInspectionAccess = 0;
-    else if (valueId == 851)
-        m_nInspectionAccess = 2;
+    InspectionDoorChanged(valueId, 852, 851);
 }
 
 void CFiltriRotativi::OnAccessoryChanged(long accessoryId, long valueId)
 {
-    if (m_pOffer)
-        m_pOffer->ResetPrices();
-    m_bSoloSpazio = false;
-    if (valueId == 854)
-        m_nInspectionAccess = 0;
-    else if (valueId == 853)
-        m_nInspectionAccess = 2;
+    StartOptionChange(true);
+    InspectionDoorChanged(valueId, 854, 853);
     CBaseSect::OnAccessoryChanged(accessoryId, valueId);
-    if (m_pOffer)
-        m_pOffer->PostFanUpdateAt(std::int16_t(m_nPosition));
+    PostFanUpdate();
 }
 
 // ---- calculated state -------------------------------------------------------------

@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace recovery_option;
+
 namespace {
 
 using Part = zolva::recovery::PartPicture;
@@ -32,8 +34,10 @@ QRect Span(int left, int top, int right, int bottom) { return QRect(QPoint(left,
 QString DamperPicture(CBaseSect &d, bool top)
 {
     if (top)
-        return d.GetAccessoryValue(227) == 743 ? QStringLiteral("serrsupRecForo.emf") : QStringLiteral("serrsupRec.emf");
-    return d.GetAccessoryValue(227) == 743 ? QStringLiteral("serrsupRecForoVert.emf") : QStringLiteral("serrFrontRec.emf");
+        return d.GetAccessoryValue(kDamperExecution) == kDamperOpeningOnly ? QStringLiteral("serrsupRecForo.emf")
+                                                                           : QStringLiteral("serrsupRec.emf");
+    return d.GetAccessoryValue(kDamperExecution) == kDamperOpeningOnly ? QStringLiteral("serrsupRecForoVert.emf")
+                                                                       : QStringLiteral("serrFrontRec.emf");
 }
 
 } // namespace
@@ -44,7 +48,7 @@ void CRecuperatoreSect::DrawTopDamperAtStart(QPainter *dc, QRect rect, CBaseSect
 {
     const Part p(DamperPicture(damper, true));
     const int left = rect.left() + p.w() / 4, right = left + p.w();
-    const bool outside = damper.GetAccessoryValue(227) == 683;
+    const bool outside = damper.GetAccessoryValue(kDamperExecution) == kDamperOutside;
     int top = rect.top(), bottom = top + (HasAttributeContext(dc) ? p.h() : 50);
     if (outside) {
         top = rect.top() - p.h();
@@ -52,7 +56,7 @@ void CRecuperatoreSect::DrawTopDamperAtStart(QPainter *dc, QRect rect, CBaseSect
     }
     m_rcPicture.setTop(std::min(m_rcPicture.top(), top));
     p.Draw(dc, Span(left, top, right, bottom));
-    if (GetAccessoryValue(152) != 699) {
+    if (GetAccessoryValue(kPlateFilter) != kPlateNoFilter) {
         const Part filter(QStringLiteral("filtrisupRec.emf"));
         const int t = bottom + (outside ? 5 : 0);
         filter.Draw(dc, Span(left, t, right, t + filter.h()));
@@ -72,7 +76,7 @@ void CRecuperatoreSect::DrawTopDamperAtEnd(QPainter *dc, QRect rect, CBaseSect &
     const Part p(DamperPicture(damper, true));
     const int right = rect.right() - p.w() / 4, left = right - p.w();
     int top = rect.top(), bottom = top + p.h();
-    if (damper.GetAccessoryValue(227) == 683) {
+    if (damper.GetAccessoryValue(kDamperExecution) == kDamperOutside) {
         top = rect.top() - p.h();
         bottom = rect.top();
     }
@@ -100,7 +104,7 @@ void CRecuperatoreSect::DrawFrontDamperAtStart(QPainter *dc, QRect rect, CBaseSe
     const int top = rect.top() + p.h() / 4, bottom = top + p.h();
     p.Draw(dc, Span(left, top, right, bottom));
     int leftmost = left;
-    if (GetAccessoryValue(152) != 699) {
+    if (GetAccessoryValue(kPlateFilter) != kPlateNoFilter) {
         const Part filter(QStringLiteral("filtrilatRec.emf"));
         const int l = right + 4;
         filter.Draw(dc, Span(l, top, l + filter.w(), bottom));
@@ -173,7 +177,7 @@ QString CRecupStaticoSect::PictureFileFor() const
 {
     if (!m_pOffer)
         return QString();
-    const bool recirculation = Damper(1).GetAccessoryValue(121) == 315;
+    const bool recirculation = Damper(1).GetAccessoryValue(kRecirculation) == kRecirculationDamper;
     const bool sideBySide = GetAccessoryValue(86) == 230;
     const int bypass = GetAccessoryValue(89);
     const bool inner = bypass == 237 || bypass == 894, outer = bypass == 563 || bypass == 893;
@@ -300,9 +304,11 @@ double CRecupStaticoSect::AddDwgBlocks(int view, bool insert)
     auto &quote = *rows;
     const auto Q = [&quote](int column) { return quote.m_rec.Column(column); };
     CSerrandeSect &d1 = Damper(0), &d3 = Damper(2);
-    const bool j1 = d1.GetAccessoryValue(227) == 682, j3 = d3.GetAccessoryValue(227) == 682;
-    const bool o1 = d1.GetAccessoryValue(227) == 743, o3 = d3.GetAccessoryValue(227) == 743;
-    const bool r = Damper(1).GetAccessoryValue(121) == 679;
+    const bool j1 = d1.GetAccessoryValue(kDamperExecution) == kDamperInside,
+               j3 = d3.GetAccessoryValue(kDamperExecution) == kDamperInside;
+    const bool o1 = d1.GetAccessoryValue(kDamperExecution) == kDamperOpeningOnly,
+               o3 = d3.GetAccessoryValue(kDamperExecution) == kDamperOpeningOnly;
+    const bool r = Damper(1).GetAccessoryValue(kRecirculation) == kRecirculationVariant;
     const bool exec3 = u.IsExecutionType3(false);
     const CRectD &L = m_rcDrawing;
     if (view == 1 && HasFilter()) {
@@ -351,7 +357,7 @@ double CRecupStaticoSect::AddDwgBlocks(int view, bool insert)
     } else {
         zolva::drawings::DrawFrontOpening(*this, L, nullptr, &d1, true, view, 1, j1, o1);
     }
-    if (Damper(1).GetAccessoryValue(121) != 316)
+    if (Damper(1).GetAccessoryValue(kRecirculation) != kRecirculationNone)
         zolva::drawings::DrawRecoveryTopDamper(*this, L, &Damper(1), view, 4, r ? QStringLiteral("679") : QString(),
                                                false);
     return 0.0;

@@ -18,26 +18,17 @@
 
 #include <cmath>
 
+using namespace recovery_option;
+
 using zolva::pricing::CSheetLines;
 
 void CRecupStaticoSect::CalcPrice()
 {
-    const int tipo = m_pOffer && m_pOffer->IsExecutionType3(false) ? 1 : 0;
     SizeDampers(1);
     m_arrBomLines.clear();
     CRecuperatoreSect::CalcPrice();
-    CPrezzi q;
-    const bool row = q.Open(QStringLiteral("SELECT MOLTFORN1, MOLTRECUPERFI FROM MOLTIPLICATORIADD where IDBRAND = ? and "
-                                           "tipo = ?"),
-                            {AppState().m_nBrand, tipo}, tipo == 1)
-                     && !q.IsEOF();
-    if (!row) {
-        // No multipliers: the exchanger is its own missing price; the sheet metal keeps its price.
-        m_arrPriceItems.emplace_back(MissingPriceMarker());
+    if (!AddExchangerPriceItem(QStringLiteral("MOLTRECUPERFI"), m_risultato.prezzo, 1))
         return;
-    }
-    const double price = q.GetDouble(1) * q.GetDouble(2) * m_risultato.prezzo;
-    m_arrPriceItems.emplace_back(DoubleToCurrency(price));
     priceInfo supplier(DoubleToCurrency(m_risultato.prezzo));
     AddBomLine(m_risultato.Code(), &supplier, nullptr, nullptr, 1.0);
     m_arrBomLines.back().m_nKindCode = 57;
@@ -223,7 +214,7 @@ void CRecupStaticoSect::LoadAttenuation(double id, bool)
 {
     CBaseSect::LoadAttenuation(id, false);
     for (int d : {1, 0, 2})
-        if (Damper(d).GetAccessoryValue(227) != 743) {
+        if (Damper(d).GetAccessoryValue(kDamperExecution) != kDamperOpeningOnly) {
             CBaseSect::LoadAttenuation(98, true);
             break;
         }

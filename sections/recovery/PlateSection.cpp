@@ -27,6 +27,8 @@
 #include <cmath>
 #include <cstring>
 
+using namespace recovery_option;
+
 using zolva::pricing::ColumnAsDouble;
 using zolva::pricing::ColumnAsInt;
 using zolva::pricing::ReadFirstRow;
@@ -34,19 +36,6 @@ using zolva::pricing::RowOutcome;
 
 namespace {
 
-constexpr int kNoFilter = 699;
-constexpr int kNoBypass = 236;
-
-// The two sides of a sized damper: the height before the "x", the length after.
-bool DamperSides(const CBaseSect &damper, int &h, int &l)
-{
-    const QString &size = damper.m_infoSection.m_strSize;
-    if (size.isEmpty())
-        return false;
-    h = size.section(QLatin1Char('x'), 0, 0).toInt();
-    l = size.section(QLatin1Char('x'), 1, 1).toInt();
-    return true;
-}
 
 double StandardLoss(int n) { return CatalogueBlocks().m_dPerdite[std::size_t(n - 1)]; }
 
@@ -260,7 +249,7 @@ void CRecupStaticoSect::SetupFilterFromAccessories()
     // Runs inside the price sheet (the pressure drop of the section's entry):
     // the codes only, no option change that would clear the unit's price.
     auto &bank = static_cast<CFiltriACella &>(*m_pFilterBank);
-    int value = kNoFilter, code = -1;
+    int value = kPlateNoFilter, code = -1;
     switch (GetAccessoryValue(152)) {
     case 392: value = 1, code = 6; break;
     case 393: value = 2, code = 7; break;
@@ -293,7 +282,7 @@ bool CRecupStaticoSect::IsAvailable(bool)
     SizeDampers(0);
     SizeDampers(1);
     int h = 0, l = 0;
-    DamperSides(Damper(0), h, l);
+    Damper(0).Sides(h, l);
     bank.m_nAvailableWidth = h;
     bank.m_nAvailableHeight = l;
     // The cell-filter velocity limit is lowered for the bank's own check only.
@@ -330,11 +319,12 @@ void CRecupStaticoSect::SizeDampers(int mode)
         b1 = stacked ? GetHeight() - 2 * u.GetProfileAllowance(-1.0) - u.GetHeightAt(99) : u.GetHeightAt(-1);
     else
         face1 = 2, b1 = halfLength;
-    zolva::drawings::CalcDamperSize(*this, d1, d1.GetAccessoryValue(227) == 682 ? 1 : 0, face1, v1, u.GetWidthAt(99),
-                                    b1, m_dPortEsterna, place, 1);
-    if (d2.GetAccessoryValue(121) != 316)
-        zolva::drawings::CalcDamperSize(*this, d2, d2.GetAccessoryValue(121) == 315 ? 1 : 0, 6,
-                                        CatalogueBlocks().m_dMoltPelva[14], widthHere, 999999, u.Portatarip, place, 2);
+    zolva::drawings::CalcDamperSize(*this, d1, d1.GetAccessoryValue(kDamperExecution) == kDamperInside ? 1 : 0, face1,
+                                    v1, u.GetWidthAt(99), b1, m_dPortEsterna, place, 1);
+    if (d2.GetAccessoryValue(kRecirculation) != kRecirculationNone)
+        zolva::drawings::CalcDamperSize(*this, d2, d2.GetAccessoryValue(kRecirculation) == kRecirculationDamper ? 1 : 0,
+                                        6, CatalogueBlocks().m_dMoltPelva[14], widthHere, 999999, u.Portatarip, place,
+                                        2);
     int face3 = 1, b3 = u.GetHeightAt(99);
     if (!stacked) {
         if (d3.GetAccessoryValue(226) == 681)
@@ -342,7 +332,7 @@ void CRecupStaticoSect::SizeDampers(int mode)
         else
             face3 = 2, b3 = halfLength;
     }
-    zolva::drawings::CalcDamperSize(*this, d3, d3.GetAccessoryValue(227) == 682 ? 1 : 0, face3,
+    zolva::drawings::CalcDamperSize(*this, d3, d3.GetAccessoryValue(kDamperExecution) == kDamperInside ? 1 : 0, face3,
                                     CatalogueBlocks().m_dMoltPelva[15], widthHere, b3, m_dPortEspulsa, place, 3);
 }
 
@@ -356,7 +346,7 @@ int CRecupStaticoSect::GetLength()
     if (u.m_bLoading)
         return 0;
     int h1 = 0, l1 = 0, h3 = 0, l3 = 0;
-    if (!IsCalculated() || !DamperSides(Damper(0), h1, l1) || !DamperSides(Damper(2), h3, l3))
+    if (!IsCalculated() || !Damper(0).Sides(h1, l1) || !Damper(2).Sides(h3, l3))
         return -1;
     if (u.m_bManualDims)
         return int(m_dManualLength);
@@ -378,7 +368,7 @@ int CRecupStaticoSect::GetLength()
     if (Damper(0).GetAccessoryValue(226) == 680 && Damper(2).GetAccessoryValue(226) == 680)
         L = std::max(L, h1 + 150 + 100 + h3 + 150);
     int h2 = 0, l2 = 0;
-    if (Damper(1).GetAccessoryValue(121) != 316 && DamperSides(Damper(1), h2, l2))
+    if (Damper(1).GetAccessoryValue(kRecirculation) != kRecirculationNone && Damper(1).Sides(h2, l2))
         L += h2 + 50;
     if (AppState().m_nBrand == 2 || AppState().m_nBrand == 3)
         L = int(L * LengthFactor());
@@ -394,7 +384,7 @@ int CRecupStaticoSect::GetHeight()
     if (u.m_bLoading)
         return 0;
     int h = 0, l = 0;
-    if (!m_bCalculated || !DamperSides(Damper(0), h, l) || !DamperSides(Damper(2), h, l))
+    if (!m_bCalculated || !Damper(0).Sides(h, l) || !Damper(2).Sides(h, l))
         return -1;
     m_nComputedHeight = 2 * (u.GetHeightAt(m_nPosition) + u.GetProfileAllowance(-1.0));
     return m_nComputedHeight;
@@ -411,8 +401,8 @@ double CRecupStaticoSect::GetPartLength()
 {
     const int L = GetLength();
     int h2 = 0, l2 = 0;
-    if (m_pOffer && m_pOffer->Verticale && L > 2400 && Damper(1).GetAccessoryValue(121) == 315
-        && DamperSides(Damper(1), h2, l2))
+    if (m_pOffer && m_pOffer->Verticale && L > 2400
+        && Damper(1).GetAccessoryValue(kRecirculation) == kRecirculationDamper && Damper(1).Sides(h2, l2))
         return double(L - l2 - 100);
     return double(L);
 }
@@ -431,10 +421,10 @@ int CRecupStaticoSect::GetWidthAllowance(bool flag)
 
 int CRecupStaticoSect::GetHeightAllowance()
 {
-    if (!m_pOffer || Damper(1).GetAccessoryValue(121) == 316 || GetAccessoryValue(86) != 230)
+    if (!m_pOffer || Damper(1).GetAccessoryValue(kRecirculation) == kRecirculationNone || GetAccessoryValue(86) != 230)
         return 0;
     int h2 = 0, l2 = 0;
-    DamperSides(Damper(1), h2, l2);
+    Damper(1).Sides(h2, l2);
     const double here = m_pOffer->GetHeightAt(m_nPosition);
     const double half = UsesPlateDiagonal() ? m_risultato.diagonale * 0.5 : m_risultato.altezza * 1.414 * 0.5;
     const int v = int(std::trunc(h2 - here - half - 250));
@@ -464,7 +454,7 @@ double CRecupStaticoSect::GetPressureDrop(int side)
     // winter and summer drops.
     if (side != 0) {
         double drop = std::max(m_risultato.dpEspulsa, m_risultato.dpEspulsaEst);
-        if (Damper(2).GetAccessoryValue(227) != 743)
+        if (Damper(2).GetAccessoryValue(kDamperExecution) != kDamperOpeningOnly)
             drop += StandardLoss(25);
         return drop;
     }
@@ -476,9 +466,9 @@ double CRecupStaticoSect::GetPressureDrop(int side)
     // A bank that found no layout has no drop to add (its -1 is no figure).
     if (HasFilter() && bank.IsCalculated())
         drop += bank.GetPressureDrop(0);
-    if (Damper(1).GetAccessoryValue(121) == 315)
+    if (Damper(1).GetAccessoryValue(kRecirculation) == kRecirculationDamper)
         drop += StandardLoss(28);
-    if (Damper(0).GetAccessoryValue(227) != 743)
+    if (Damper(0).GetAccessoryValue(kDamperExecution) != kDamperOpeningOnly)
         drop += StandardLoss(25);
     return drop;
 }
@@ -525,7 +515,7 @@ double CRecupStaticoSect::GetWeight()
     if (MachineRow(QStringLiteral("SELECT * FROM [PESI SERRANDE]  WHERE IDMACCHINA = ?"), u.IDMacchinaReale, row)) {
         const double q = u.GetAirflowAt(m_nPosition);
         const auto column = [&](double flow) { return ColumnAsDouble(row, q > 0 && flow / q > 0.5 ? 3 : 4); };
-        const bool recirculation = Damper(1).GetAccessoryValue(121) == 315;
+        const bool recirculation = Damper(1).GetAccessoryValue(kRecirculation) == kRecirculationDamper;
         w += column(m_dPortEsterna);
         w += AddDamperAccessoryWeights(Damper(0), row, m_dPortEsterna);
         if (recirculation)

@@ -21,6 +21,8 @@
 #include <iterator>
 #include <stdexcept>
 
+using namespace recovery_option;
+
 using zolva::platform::MB_ICONINFORMATION;
 
 namespace {
@@ -443,7 +445,7 @@ void CPlateSelection::AddPlateResult(const SRecuRawResult &raw, int i)
     const auto rh = [&](int t, int x) { return std::min(100.0, gas.GetRelativeHumidity(At(raw, t), At(raw, x), bar)); };
     const double rhoW = Pa / (287 * (s.m_dTempEsterna + 273.15)) / 1.2;
     const double rhoS = Pa / (287 * (s.m_dTempEste + 273.15)) / 1.2;
-    const bool noBypass = s.GetAccessoryValue(89) == 236;
+    const bool noBypass = s.GetAccessoryValue(kPlateBypass) == kPlateNoBypass;
 
     SRecuResult r;
     r.Reset();
@@ -789,7 +791,7 @@ void CPlateSelection::ApplyResult(int index)
     const bool erp = offer && offer->IsErpCheckOn();
     if (erp && threshold > e)
         s.m_strBottomLine = Text(threshold == 67 ? 157390 : 157400);
-    if (erp && s.GetAccessoryValue(89) == 236)
+    if (erp && s.GetAccessoryValue(kPlateBypass) == kPlateNoBypass)
         s.m_strBottomLine = s.m_strBottomLine.isEmpty() ? Text(911157)
                                                         : s.m_strBottomLine + QStringLiteral(" - ") + Text(911157);
     m_view->ShowValues();
@@ -823,7 +825,7 @@ int CPlateSelection::AttemptCount() const
 {
     if (m_nSupplier != PLATE_ERI)
         return 1;
-    return m_section.GetAccessoryValue(89) == 236 ? 3 : 2;
+    return m_section.GetAccessoryValue(kPlateBypass) == kPlateNoBypass ? 3 : 2;
 }
 
 CRecupStaticoSect::LibraryListing CPlateSelection::ListingAsked(const SRecuInput &request) const

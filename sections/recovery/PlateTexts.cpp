@@ -16,6 +16,8 @@
 
 #include <cmath>
 
+using namespace recovery_option;
+
 namespace {
 
 QString T(int id) { return AppPrintLanguage().GetText(id); }
@@ -200,9 +202,9 @@ const PlateRow kPlateRows[] = {
      }},
     {161, 161, [](const PlateReport &r) {
          CBaseSect &d = r.d2;
-         if (d.GetAccessoryValue(121) == 315)
+         if (d.GetAccessoryValue(kRecirculation) == kRecirculationDamper)
              return d.HasAccessory(120) && d.GetAccessoryValue(158) == 408 ? QString() : OptionText(d, 158);
-         return d.GetAccessoryValue(121) == 679 ? T(132385) : kBlank;
+         return d.GetAccessoryValue(kRecirculation) == kRecirculationVariant ? T(132385) : kBlank;
      }},
     {256, 256, [](const PlateReport &r) {
          return r.plate.HasBypass() ? r.plate.ActuatorLine(r.plate, 256, 790, true) : kBlank;
@@ -214,14 +216,16 @@ const PlateRow kPlateRows[] = {
     {1300, 1300, [](const PlateReport &r) { return EfficiencyPair(r.w.rendimento, r.w.rappTemp); }},
     {3301, 3301, [](const PlateReport &r) { return DropPair(r.w.dpEspulsa, r.w.dpEsterna); }},
     {6025, 6025, [](const PlateReport &r) {
-         const bool opening = r.d1.GetAccessoryValue(227) == 743;
+         const bool opening = r.d1.GetAccessoryValue(kDamperExecution) == kDamperOpeningOnly;
          const double a = !opening ? CatalogueBlocks().m_dPerdite[24] : 0.0;
-         const double b = r.d2.GetAccessoryValue(121) == 315 ? CatalogueBlocks().m_dPerdite[27] : 0.0;
+         const double b =
+             r.d2.GetAccessoryValue(kRecirculation) == kRecirculationDamper ? CatalogueBlocks().m_dPerdite[27] : 0.0;
          const QString drops = DamperDrops(a, b);
          return drops.isEmpty() ? kBlank : Replaced(T(148132), "(V1)", drops);
      }},
     {6026, 6026, [](const PlateReport &r) {
-         const double v = r.d3.GetAccessoryValue(227) != 743 ? CatalogueBlocks().m_dPerdite[24] : 0.0;
+         const double v =
+             r.d3.GetAccessoryValue(kDamperExecution) != kDamperOpeningOnly ? CatalogueBlocks().m_dPerdite[24] : 0.0;
          return R(v, 0) > 0 ? Replaced(T(148133), "(V1)", QString::asprintf("%.0f", R(v, 0))) : kBlank;
      }},
     {6027, 6027, [](const PlateReport &r) {

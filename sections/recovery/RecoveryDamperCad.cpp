@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+using namespace recovery_option;
+
 namespace {
 
 double &First(std::vector<double> &list)
@@ -67,12 +69,12 @@ void CRecuperatoreSect::ResetDrawRect(infoPannelliSezione *pModule)
     const double innerHeight = u.GetInnerHeightAt(99);
     // An inside damper is drawn as its opening only.
     const auto asOpening = [](CBaseSect &d, auto &&call) {
-        const bool inside = d.GetAccessoryValue(227) == 682;
+        const bool inside = d.GetAccessoryValue(kDamperExecution) == kDamperInside;
         if (inside)
-            d.SetAccessoryValue(227, 743);
+            d.SetAccessoryValue(kDamperExecution, kDamperOpeningOnly);
         call();
         if (inside)
-            d.SetAccessoryValue(227, 682);
+            d.SetAccessoryValue(kDamperExecution, kDamperInside);
     };
     const auto depthOf = [&](std::initializer_list<const CBaseSect *> dampers, double joint, double bare) {
         bool j = false, l = false;
@@ -164,7 +166,7 @@ void CRecuperatoreSect::ResetDrawRect(infoPannelliSezione *pModule)
         asOpening(A, [&] { zolva::drawings::AddDamperCad(*this, module, A, X0, 0, -1); });
         const double D = depthOf({&A}, 200.0, 100.0);
         double P = tallShort ? -(D + external) : module.m_dLength - D;
-        if (A.GetAccessoryValue(227) == 683)
+        if (A.GetAccessoryValue(kDamperExecution) == kDamperOutside)
             P -= external;
         Record(module, 6, P, P, lower, upper, 1);
         Record(module, 6, P, P, upper, sectionHeight, 1);

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <initializer_list>
 
+using namespace recovery_option;
+
 namespace {
 
 bool In(int value, std::initializer_list<int> values) { return std::find(values.begin(), values.end(), value) != values.end(); }
@@ -96,7 +98,7 @@ void CRecuperatoreSect::AssignDoorPanels(infoPannelliSezione &module)
     else
         AssignDoorPanelsSingleLevel(module);
     MarkDamperPanel(module, Damper(0).GetAccessoryValue(226), Damper(0), 1);
-    if (Damper(1).GetAccessoryValue(121) != 316)
+    if (Damper(1).GetAccessoryValue(kRecirculation) != kRecirculationNone)
         MarkDamperPanel(module, Damper(1).GetAccessoryValue(226), Damper(1), 2);
     MarkDamperPanel(module, Damper(2).GetAccessoryValue(226), Damper(2), 3);
 }

@@ -9,6 +9,8 @@
 #include "sections/recovery/RecuperatoreSect.h"
 #include "sections/recovery/SerrandeSect.h"
 
+using namespace recovery_option;
+
 namespace zolva::recovery {
 
 int AddLabelRow(zolva::pricing::CSheetLines &lines, const QString &label)
@@ -56,7 +58,7 @@ void AddRecirculationDamperLines(zolva::pricing::CSheetLines &lines, CRecuperato
                                  zolva::platform::CCoreGrid *grid)
 {
     CSerrandeSect &damper = section.Damper(1);
-    if (damper.GetAccessoryValue(121) != 315)
+    if (damper.GetAccessoryValue(kRecirculation) != kRecirculationDamper)
         return;
     lines.Add();
     AddLabelRow(lines, QStringLiteral("Recirculation Damper ") + damper.m_infoSection.m_strSize);

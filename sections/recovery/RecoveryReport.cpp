@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+using namespace recovery_option;
+
 QString CRecuperatoreSect::ActuatorLine(CBaseSect &object, int accessory, int none, bool kindOne)
 {
     if (object.IsAccessoryExcluded(accessory) || object.GetAccessoryValue(accessory) == none)
@@ -94,7 +96,7 @@ QString DriveClassPair(COffer *u, bool own)
 // An end damper: its opening only, or the damper with class and actuator.
 QString DamperLine(const RecoveryReport &r, CBaseSect &d, int openingText, int damperText)
 {
-    if (d.GetAccessoryValue(227) == 743)
+    if (d.GetAccessoryValue(kDamperExecution) == kDamperOpeningOnly)
         return Replaced(PrintText(openingText), "(V3)", d.m_infoSection.m_strSize);
     QString t = Replaced(PrintText(damperText), "(V1)", DamperClass(r.unit));
     t = Replaced(t, "(V2)", zolva::pricing::DamperActuatorText(d));
@@ -107,14 +109,18 @@ QString FaceAccessory(const RecoveryReport &r, CBaseSect &d, int k)
     switch (k) {
     case 1: return d.GetAccessoryValue(91) == 242 ? PrintText(11690) : kBlank;
     case 2:
-        if (d.GetAccessoryValue(227) == 743 || (d.HasAccessory(172) && d.GetAccessoryValue(157) == 406))
+        if (d.GetAccessoryValue(kDamperExecution) == kDamperOpeningOnly
+            || (d.HasAccessory(172) && d.GetAccessoryValue(157) == 406))
             return QString();
         return OptionText(d, 157);
     case 3: return d.HasAccessory(172) ? QString() : OptionText(d, 172);
     case 4: return OptionText(d, 90);
     case 5: return OptionText(d, 93);
     case 6: return OptionText(d, 94);
-    case 7: return d.GetAccessoryValue(227) == 743 ? kBlank : DriveClassPair(r.unit, d.GetAccessoryValue(262) == 826);
+    case 7:
+        return d.GetAccessoryValue(kDamperExecution) == kDamperOpeningOnly
+                   ? kBlank
+                   : DriveClassPair(r.unit, d.GetAccessoryValue(262) == 826);
     default: return kBlank;
     }
 }
@@ -170,12 +176,14 @@ const RecoveryRow kCommonRows[] = {
          return QString::asprintf("%.0f", R(100 * (r.unit ? r.unit->m_dReportFraction : 0.0), 2));
      }},
     {162, 162, [](const RecoveryReport &r) {
-         if (r.d2.GetAccessoryValue(121) != 315)
+         if (r.d2.GetAccessoryValue(kRecirculation) != kRecirculationDamper)
              return kBlank;
          return r.d2.HasAccessory(120) ? QString() : OptionText(r.d2, 120);
      }},
     {163, 163, [](const RecoveryReport &r) {
-         return r.d2.GetAccessoryValue(121) == 315 ? DriveClassPair(r.unit, r.d2.GetAccessoryValue(263) == 828) : kBlank;
+         return r.d2.GetAccessoryValue(kRecirculation) == kRecirculationDamper
+                    ? DriveClassPair(r.unit, r.d2.GetAccessoryValue(263) == 828)
+                    : kBlank;
      }},
     {172, 172, [](const RecoveryReport &r) { return r.section.ActuatorLine(r.d1, 172, 498, false); }},
     {173, 173, [](const RecoveryReport &r) { return r.section.ActuatorLine(r.d3, 172, 498, false); }},
@@ -190,10 +198,10 @@ const RecoveryRow kCommonRows[] = {
 QString ReturnDamperLine(const RecoveryReport &r)
 {
     CBaseSect &d = r.d2;
-    if (d.GetAccessoryValue(121) == 315)
+    if (d.GetAccessoryValue(kRecirculation) == kRecirculationDamper)
         return Replaced(Replaced(PrintText(98420), "(V2)", zolva::pricing::DamperActuatorText(d)), "(V3)",
                         d.m_infoSection.m_strSize);
-    if (d.GetAccessoryValue(121) == 679)
+    if (d.GetAccessoryValue(kRecirculation) == kRecirculationVariant)
         return Replaced(PrintText(132385), "(V3)", d.m_infoSection.m_strSize);
     return QStringLiteral(" ");
 }

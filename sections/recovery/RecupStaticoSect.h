@@ -107,8 +107,14 @@ public:
     }
     // Damper sizing for the unit (mode passed on to the damper sizing).
     void SizeDampers(int mode);
-    bool HasFilter() const { return GetAccessoryValue(152) != 699; }
-    bool HasBypass() const { return GetAccessoryValue(89) != 236; }
+    bool HasFilter() const
+    {
+        return GetAccessoryValue(recovery_option::kPlateFilter) != recovery_option::kPlateNoFilter;
+    }
+    bool HasBypass() const
+    {
+        return GetAccessoryValue(recovery_option::kPlateBypass) != recovery_option::kPlateNoBypass;
+    }
     // The embedded filter's class and frame from accessories 152 and 194.
     void SetupFilterFromAccessories();
     double AddDamperAccessoryWeights(const CBaseSect &damper, const QVariantList &row, double flow) const;

@@ -12,6 +12,24 @@
 #include <cstdint>
 #include <memory>
 
+// The accessories and values the heat-recovery rules test, by name.
+namespace recovery_option {
+constexpr int kPlateFilter = 152;      // the plate's filter bank
+constexpr int kPlateNoFilter = 699;
+constexpr int kPlateBypass = 89;
+constexpr int kPlateNoBypass = 236;
+constexpr int kRotaryFilter = 184;     // the rotary's filter bank
+constexpr int kRotaryNoFilter = 742;
+constexpr int kRecirculation = 121;    // on damper 2: what is fitted
+constexpr int kRecirculationDamper = 315;
+constexpr int kRecirculationNone = 316;
+constexpr int kRecirculationVariant = 679; // lengthens the section, adds neither weight nor drop
+constexpr int kDamperExecution = 227;  // on dampers 1 and 3
+constexpr int kDamperInside = 682;
+constexpr int kDamperOutside = 683;
+constexpr int kDamperOpeningOnly = 743;
+} // namespace recovery_option
+
 class CRecupSerrandeTab;
 class CSerrandeSect;
 
@@ -36,6 +54,12 @@ public:
     // The dampers' price items, the filter bank's price and, last, the
     // section's sheet metal.
     void CalcPrice() override;
+    // The exchanger's price item, after the section's own: its supplier
+    // price times count, the brand's supplier multiplier and the kind's own
+    // (its MOLTIPLICATORIADD column) for the unit's execution. Without the
+    // brand's row the exchanger is its own missing price, the sheet metal
+    // keeping its price, and false comes back.
+    bool AddExchangerPriceItem(const QString &multiplierColumn, double supplierPrice, int count);
     COleCurrency CalcSheetMetalCost(int selector, double area, std::vector<CQuotaLamiera> *parts, int id) override;
     double CalcOperationTimes() override;
     // The extensions the dampers' front accessories add beyond the unit.

@@ -18,6 +18,8 @@
 
 #include <cmath>
 
+using namespace recovery_option;
+
 namespace {
 
 using Part = zolva::recovery::PartPicture;
@@ -81,8 +83,9 @@ int CRecupRotativoSect::DrawPicture(QPainter *dc, int left, int base, int right,
         return QRect(QPoint(l, t), QPoint(r, t + p.h()));
     };
     const auto damperPart = [](CBaseSect &d) {
-        return Part(d.GetAccessoryValue(227) == 743 ? QStringLiteral("serrsupRecForoVert.emf")
-                                                    : QStringLiteral("serrFrontRec.emf"));
+        return Part(d.GetAccessoryValue(kDamperExecution) == kDamperOpeningOnly
+                        ? QStringLiteral("serrsupRecForoVert.emf")
+                        : QStringLiteral("serrFrontRec.emf"));
     };
     const auto sideParts = [&](CBaseSect &d, const QRect &r) {
         int edge = r.left();
@@ -143,8 +146,10 @@ double CRecupRotativoSect::AddDwgBlocks(int view, bool insert)
     auto &quote = *rows;
     const double Q3 = quote.m_rec.Column(3), Q5 = quote.m_rec.Column(5);
     CSerrandeSect &d1 = Damper(0), &d3 = Damper(2);
-    const bool k1 = d1.GetAccessoryValue(227) == 682, k3 = d3.GetAccessoryValue(227) == 682;
-    bool m1 = d1.GetAccessoryValue(227) == 743, m3 = d3.GetAccessoryValue(227) == 743;
+    const bool k1 = d1.GetAccessoryValue(kDamperExecution) == kDamperInside,
+               k3 = d3.GetAccessoryValue(kDamperExecution) == kDamperInside;
+    bool m1 = d1.GetAccessoryValue(kDamperExecution) == kDamperOpeningOnly,
+         m3 = d3.GetAccessoryValue(kDamperExecution) == kDamperOpeningOnly;
     if (!u.Verticale)
         m1 = m3 = true;
     const CRectD &R = m_rcDrawing;

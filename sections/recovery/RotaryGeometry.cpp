@@ -17,27 +17,17 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace recovery_option;
+
 namespace {
 
-constexpr int kNoFilterBank = 742;
-
-// The two sides of a sized damper: the height before the "x", the width after.
-bool DamperSides(const CBaseSect &damper, int &h, int &w)
-{
-    const QString &size = damper.m_infoSection.m_strSize;
-    if (size.isEmpty())
-        return false;
-    h = size.section(QLatin1Char('x'), 0, 0).toInt();
-    w = size.section(QLatin1Char('x'), 1, 1).toInt();
-    return true;
-}
 
 // Standard pressure loss n (from 1) of [PERDITE DI CARICO].
 double StandardLoss(int n) { return CatalogueBlocks().m_dPerdite[size_t(n - 1)]; }
 
 } // namespace
 
-bool CRecupRotativoSect::HasFilterBank() const { return GetAccessoryValue(184) != kNoFilterBank; }
+bool CRecupRotativoSect::HasFilterBank() const { return GetAccessoryValue(kRotaryFilter) != kRotaryNoFilter; }
 
 void CRecupRotativoSect::SizeDampers(bool place)
 {
@@ -48,19 +38,19 @@ void CRecupRotativoSect::SizeDampers(bool place)
     const int W = u.GetWidthAt(m_nPosition);
     CSerrandeSect &d1 = Damper(0), &d2 = Damper(1), &d3 = Damper(2);
     const double v1 = HasFilterBank() ? 3.0 : CatalogueBlocks().m_dMoltPelva[13];
-    zolva::drawings::CalcDamperSize(*this, d1, d1.GetAccessoryValue(227) == 682 ? 1 : 0, 1, v1, W,
-                                    GetHeight() - 2 * A - u.GetHeightAt(99), m_dPortEsterna, place, 1);
-    if (d2.GetAccessoryValue(121) != 316)
-        zolva::drawings::CalcDamperSize(*this, d2, d2.GetAccessoryValue(121) == 315 ? 1 : 0, 6,
-                                        CatalogueBlocks().m_dMoltPelva[14], W, 999999, u.Portatarip, place, 2);
-    zolva::drawings::CalcDamperSize(*this, d3, d3.GetAccessoryValue(227) == 682 ? 1 : 0, 1,
+    zolva::drawings::CalcDamperSize(*this, d1, d1.GetAccessoryValue(kDamperExecution) == kDamperInside ? 1 : 0, 1, v1,
+                                    W, GetHeight() - 2 * A - u.GetHeightAt(99), m_dPortEsterna, place, 1);
+    if (d2.GetAccessoryValue(kRecirculation) != kRecirculationNone)
+        zolva::drawings::CalcDamperSize(*this, d2, d2.GetAccessoryValue(kRecirculation) == kRecirculationDamper ? 1 : 0,
+                                        6, CatalogueBlocks().m_dMoltPelva[14], W, 999999, u.Portatarip, place, 2);
+    zolva::drawings::CalcDamperSize(*this, d3, d3.GetAccessoryValue(kDamperExecution) == kDamperInside ? 1 : 0, 1,
                                     CatalogueBlocks().m_dMoltPelva[15], W, u.GetHeightAt(99), m_dPortEspulsa, place, 3);
 }
 
 int CRecupRotativoSect::GetHeight()
 {
     int h = 0, w = 0;
-    if (!m_pOffer || !DamperSides(Damper(0), h, w) || !DamperSides(Damper(2), h, w))
+    if (!m_pOffer || !Damper(0).Sides(h, w) || !Damper(2).Sides(h, w))
         return 0;
     m_nComputedHeight = 2 * (m_pOffer->GetHeightAt(m_nPosition) + m_pOffer->GetProfileAllowance());
     return m_nComputedHeight;
@@ -71,7 +61,7 @@ int CRecupRotativoSect::GetLength()
     if (m_pOffer && m_pOffer->IsViewRebuild())
         return 0;
     int h = 0, w = 0;
-    if (!IsCalculated() || !DamperSides(Damper(0), h, w) || !DamperSides(Damper(2), h, w))
+    if (!IsCalculated() || !Damper(0).Sides(h, w) || !Damper(2).Sides(h, w))
         return -1;
     if (m_pOffer && m_pOffer->m_bManualDims)
         return int(m_dManualLength);
@@ -80,9 +70,9 @@ int CRecupRotativoSect::GetLength()
         return m_nFixedLength;
     }
     int L = 510;
-    if (Damper(1).GetAccessoryValue(121) != 316) {
+    if (Damper(1).GetAccessoryValue(kRecirculation) != kRecirculationNone) {
         int h2 = 0, w2 = 0;
-        DamperSides(Damper(1), h2, w2);
+        Damper(1).Sides(h2, w2);
         L = int(h2 + 80.0 + L);
     }
     L += HasFilterBank() ? 220 : 50;
@@ -100,7 +90,7 @@ double CRecupRotativoSect::GetPressureDrop(int side)
     const bool summer = m_summer.valid == 1;
     if (side != 0)
         return std::max(m_chosen.exhaustPressureDrop, summer ? m_summer.exhaustPressureDrop : 0.0)
-               + (Damper(0).GetAccessoryValue(227) != 743 ? StandardLoss(25) : 0.0);
+               + (Damper(0).GetAccessoryValue(kDamperExecution) != kDamperOpeningOnly ? StandardLoss(25) : 0.0);
     double drop = std::max(m_chosen.supplyPressureDrop, summer ? m_summer.supplyPressureDrop : 0.0);
     if (HasFilterBank()) {
         // The bank's face velocity is the outdoor flow's through its face.
@@ -110,9 +100,9 @@ double CRecupRotativoSect::GetPressureDrop(int side)
         if (bank.IsCalculated())
             drop += bank.GetPressureDrop(0);
     }
-    if (Damper(1).GetAccessoryValue(121) == 315)
+    if (Damper(1).GetAccessoryValue(kRecirculation) == kRecirculationDamper)
         drop += StandardLoss(28);
-    if (Damper(2).GetAccessoryValue(227) != 743)
+    if (Damper(2).GetAccessoryValue(kDamperExecution) != kDamperOpeningOnly)
         drop += StandardLoss(25);
     return drop;
 }
@@ -155,7 +145,7 @@ bool CRecupRotativoSect::IsAvailable(bool)
         // The bank fills the outdoor-air damper's face and takes its flow.
         auto &bank = static_cast<CFiltri &>(*m_pFilterBank);
         int h = 0, w = 0;
-        DamperSides(Damper(0), h, w);
+        Damper(0).Sides(h, w);
         bank.SetOffer(m_pOffer);
         bank.SetPosition(m_nPosition);
         bank.m_nAvailableHeight = h;
@@ -235,7 +225,7 @@ double CRecupRotativoSect::GetWeight()
     if (WeightRow(QStringLiteral("[PESI SERRANDE]"), u.IDMacchinaReale, row)) {
         const double q = u.GetAirflowAt(m_nPosition);
         const auto damperColumn = [&](double flow) { return WeightColumn(row, q > 0 && flow / q > 0.5 ? 3 : 4); };
-        const bool recirculation = Damper(1).GetAccessoryValue(121) == 315;
+        const bool recirculation = Damper(1).GetAccessoryValue(kRecirculation) == kRecirculationDamper;
         add(damperColumn(m_dPortEsterna));
         add(DamperAccessoryWeights(Damper(0), row, m_dPortEsterna));
         if (recirculation)
@@ -314,8 +304,8 @@ void CRecupRotativoSect::ComputeDamperLayoutHeights(double &d1, double &d3)
     const double A = u.GetProfileAllowance(), T = u.GetPanelThickness(true);
     const double H99 = u.GetHeightAt(99), Wi = u.GetInnerWidthAt(m_nPosition, 0);
     int h1 = 0, w1 = 0, h3 = 0, w3 = 0;
-    DamperSides(Damper(0), h1, w1);
-    DamperSides(Damper(2), h3, w3);
+    Damper(0).Sides(h1, w1);
+    Damper(2).Sides(h3, w3);
     d1 = Wi == w1 ? H99 + A - h1 - 2 * T : H99 - T - 150 + A - h1;
     const double V = GetHeight() - H99 - A;
     d3 = Wi == w3 ? V - h3 - T : V - T - h3 - 150.0;
@@ -394,7 +384,7 @@ infoPannelliSezione &CRecupRotativoSect::AdjustModuleLayout(infoPannelliSezione 
 double CRecupRotativoSect::GetLevelOffset(double a, double b, int face)
 {
     const double base = CBaseSect::GetLevelOffset(a, b, face);
-    if (m_pOffer && !m_pOffer->Verticale && Damper(2).GetAccessoryValue(227) == 743)
+    if (m_pOffer && !m_pOffer->Verticale && Damper(2).GetAccessoryValue(kDamperExecution) == kDamperOpeningOnly)
         return m_dLevels[2] + std::fabs(m_dLevels[3] - m_dLevels[2]) / 2.0;
     return base;
 }

@@ -18,15 +18,17 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace recovery_option;
+
 using zolva::pricing::CSheetLines;
 
 namespace {
-constexpr int kDamperOpeningOnly = 743;
 } // namespace
 
 bool CRecuperatoreSect::HasFilterBankFitted() const
 {
-    return m_nType == SECT_PLATE_RECOVERY ? GetAccessoryValue(152) != 699 : GetAccessoryValue(184) != 742;
+    return m_nType == SECT_PLATE_RECOVERY ? GetAccessoryValue(kPlateFilter) != kPlateNoFilter
+                                          : GetAccessoryValue(kRotaryFilter) != kRotaryNoFilter;
 }
 
 void CRecuperatoreSect::CalcPrice()
@@ -38,11 +40,11 @@ void CRecuperatoreSect::CalcPrice()
     }
     m_pFilterBank->m_arrBomLines.clear();
     // A damper that is only an opening, or the recirculation variant, counts no dampers.
-    if (Damper(0).GetAccessoryValue(227) == kDamperOpeningOnly)
+    if (Damper(0).GetAccessoryValue(kDamperExecution) == kDamperOpeningOnly)
         Damper(0).m_infoSection.m_nModules = 0;
-    if (Damper(1).GetAccessoryValue(121) == 679)
+    if (Damper(1).GetAccessoryValue(kRecirculation) == kRecirculationVariant)
         Damper(1).m_infoSection.m_nModules = 0;
-    if (Damper(2).GetAccessoryValue(227) == kDamperOpeningOnly)
+    if (Damper(2).GetAccessoryValue(kDamperExecution) == kDamperOpeningOnly)
         Damper(2).m_infoSection.m_nModules = 0;
     for (CBaseSect *d : m_pDampers) {
         d->BuildPriceItems();
@@ -57,6 +59,22 @@ void CRecuperatoreSect::CalcPrice()
     if (filters)
         m_arrBomLines.insert(m_arrBomLines.end(), m_pFilterBank->m_arrBomLines.begin(),
                              m_pFilterBank->m_arrBomLines.end());
+}
+
+bool CRecuperatoreSect::AddExchangerPriceItem(const QString &multiplierColumn, double supplierPrice, int count)
+{
+    const int tipo = m_pOffer && m_pOffer->IsExecutionType3(false) ? 1 : 0;
+    CPrezzi q;
+    const bool row = q.Open(QStringLiteral("SELECT MOLTFORN1, ") + multiplierColumn
+                                + QStringLiteral(" FROM MOLTIPLICATORIADD where IDBRAND = ? and tipo = ?"),
+                            {AppState().m_nBrand, tipo}, tipo == 1)
+                     && !q.IsEOF();
+    if (!row) {
+        m_arrPriceItems.emplace_back(MissingPriceMarker());
+        return false;
+    }
+    m_arrPriceItems.emplace_back(DoubleToCurrency(q.GetDouble(1) * q.GetDouble(2) * supplierPrice * count));
+    return true;
 }
 
 COleCurrency CRecuperatoreSect::CalcSheetMetalCost(int selector, double area, std::vector<CQuotaLamiera> *parts, int id)
@@ -94,7 +112,7 @@ void CRecuperatoreSect::ResetPercentages(double mode)
     const double depth = u ? u->m_nOpeningAccessoryDepth : 130;
     const auto extension = [&](CBaseSect &d) {
         Extension e;
-        const bool outside = d.GetAccessoryValue(227) == 683;
+        const bool outside = d.GetAccessoryValue(kDamperExecution) == kDamperOutside;
         const bool grille = d.GetAccessoryValue(91) == 242, joint = d.GetAccessoryValue(92) == 244;
         const bool hood = d.GetAccessoryValue(93) == 246;
         if (d.GetAccessoryValue(226) == 681 || stacked) {
@@ -140,22 +158,11 @@ void CRecuperatoreSect::ResetPercentages(double mode)
 
 void CRecupRotativoSect::CalcPrice()
 {
-    const int tipo = m_pOffer && m_pOffer->IsExecutionType3(false) ? 1 : 0;
     SizeDampers(true);
     m_arrBomLines.clear();
     CRecuperatoreSect::CalcPrice();
-    CPrezzi q;
-    const bool row = q.Open(QStringLiteral("SELECT MOLTFORN1, MOLTRECUPERROT FROM MOLTIPLICATORIADD where IDBRAND = ? and "
-                                           "tipo = ?"),
-                            {AppState().m_nBrand, tipo}, tipo == 1)
-                     && !q.IsEOF();
-    if (!row) {
-        // No multipliers: the wheel is its own missing price; the sheet metal keeps its price.
-        m_arrPriceItems.emplace_back(MissingPriceMarker());
+    if (!AddExchangerPriceItem(QStringLiteral("MOLTRECUPERROT"), m_chosen.price, std::max(1, m_nWheelCount)))
         return;
-    }
-    const double price = q.GetDouble(2) * q.GetDouble(1) * m_chosen.price * std::max(1, m_nWheelCount);
-    m_arrPriceItems.emplace_back(DoubleToCurrency(price));
     AddBomLine(m_chosen.designation, &m_arrPriceItems.back(), nullptr, nullptr, 1.0);
     m_arrBomLines.back().m_nKindCode = 50;
     m_arrBomLines.back().m_dQuantity = m_pOffer ? m_pOffer->NMACCHINE : 1;
@@ -302,7 +309,7 @@ void CRecupRotativoSect::LoadAttenuation(double id, bool)
 {
     CBaseSect::LoadAttenuation(id, false);
     for (int d : {1, 0, 2})
-        if (Damper(d).GetAccessoryValue(227) != kDamperOpeningOnly) {
+        if (Damper(d).GetAccessoryValue(kDamperExecution) != kDamperOpeningOnly) {
             CBaseSect::LoadAttenuation(98, true);
             break;
         }

@@ -17,6 +17,8 @@
 
 #include <cmath>
 
+using namespace recovery_option;
+
 namespace {
 
 QString T(int id) { return AppPrintLanguage().GetText(id); }
@@ -173,7 +175,7 @@ const RotaryRow kRotaryRows[] = {
     {81, 81, [](const RotaryReport &r) { return FormatNumber(r.c.extra32, 2); }},
     {161, 161, [](const RotaryReport &r) {
          CBaseSect &d = r.d2;
-         if (d.GetAccessoryValue(121) != 315)
+         if (d.GetAccessoryValue(kRecirculation) != kRecirculationDamper)
              return kBlank;
          return d.HasAccessory(120) && d.GetAccessoryValue(158) == 408 ? QString() : OptionText(d, 158);
      }},
@@ -187,13 +189,16 @@ const RotaryRow kRotaryRows[] = {
     {1300, 1300, [](const RotaryReport &r) { return EfficiencyPair(r.w.efficiency, r.w.temperatureRatio); }},
     {3301, 3301, [](const RotaryReport &r) { return DropPair(r.w.exhaustPressureDrop, r.w.supplyPressureDrop); }},
     {6025, 6025, [](const RotaryReport &r) {
-         const double a = r.d2.GetAccessoryValue(121) == 315 ? CatalogueBlocks().m_dPerdite[27] : 0.0;
-         const double b = r.d3.GetAccessoryValue(227) != 743 ? CatalogueBlocks().m_dPerdite[24] : 0.0;
+         const double a =
+             r.d2.GetAccessoryValue(kRecirculation) == kRecirculationDamper ? CatalogueBlocks().m_dPerdite[27] : 0.0;
+         const double b =
+             r.d3.GetAccessoryValue(kDamperExecution) != kDamperOpeningOnly ? CatalogueBlocks().m_dPerdite[24] : 0.0;
          const QString drops = DamperDrops(b, a);
          return drops.isEmpty() ? QString() : Replaced(T(148132), "(V1)", drops);
      }},
     {6026, 6026, [](const RotaryReport &r) {
-         const double v = r.d1.GetAccessoryValue(227) != 743 ? CatalogueBlocks().m_dPerdite[24] : 0.0;
+         const double v =
+             r.d1.GetAccessoryValue(kDamperExecution) != kDamperOpeningOnly ? CatalogueBlocks().m_dPerdite[24] : 0.0;
          return R(v, 0) > 0 ? Replaced(T(148133), "(V1)", QString::asprintf("%.0f", R(v, 0))) : QString();
      }},
     {6027, 6027, [](const RotaryReport &r) {

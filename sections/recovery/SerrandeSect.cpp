@@ -21,6 +21,16 @@ CSerrandeSect::CSerrandeSect(int type, int position)
     m_nPosition = position;
 }
 
+bool CSerrandeSect::Sides(int &height, int &length) const
+{
+    const QString &size = m_infoSection.m_strSize;
+    if (size.isEmpty())
+        return false;
+    height = size.section(QLatin1Char('x'), 0, 0).toInt();
+    length = size.section(QLatin1Char('x'), 1, 1).toInt();
+    return true;
+}
+
 double CSerrandeSect::GetFormulaVariable(const QString &name, double argument)
 {
     const auto is = [&name](const char *text) { return IsNamed(name, QLatin1StringView(text)); };
@@ -38,9 +48,9 @@ double CSerrandeSect::GetFormulaVariable(const QString &name, double argument)
     if (is("NPALE"))
         return std::trunc(d.m_dHeight / 100.0);
     if (name.contains(QLatin1String("PSERR"))) {
-        // The perimeter, m, from the size text "height x length".
-        const double b = d.m_strSize.section(QLatin1Char('x'), 0, 0).toDouble();
-        const double a = d.m_strSize.section(QLatin1Char('x'), 1, 1).toDouble();
+        // The perimeter, m, from the size text.
+        int b = 0, a = 0;
+        Sides(b, a);
         return 2.0 * (a + b) / 1000.0;
     }
     if (is("NSERV")) {

@@ -21,6 +21,9 @@ public:
     // HSERR, LSERR, NSERR, NPALE, PSERR, NSERV, LSERV, TYPESERV, CLASSE3;
     // TIPOSER from the heat-recovery section; the rest from the base.
     double GetFormulaVariable(const QString &name, double argument) override;
+    // The two sides of the sized damper's text "height x length", mm; false
+    // (the sides untouched) while it is unsized.
+    bool Sides(int &height, int &length) const;
 
     CSectionGrid *m_pGrid = nullptr;                 // the damper form's grid, not owned
     CRecuperatoreSect *m_pRecoverySection = nullptr; // not owned

@@ -326,4 +326,8 @@ TEST(SectionBase, VisibilityTexts)
     };
     for (const auto &[text, visible] : cases)
         EXPECT_EQ(section.IsVisibleByText(QString::fromLatin1(text)), visible) << '"' << text << '"';
+    // A form's grid without a section reads the numbers alike; no formula shows.
+    for (const auto &[text, visible] : cases)
+        EXPECT_EQ(CBaseSect::IsVisibleByText(QString::fromLatin1(text), nullptr), visible && text[0] != '=')
+            << '"' << text << '"';
 }

@@ -2,6 +2,8 @@
 
 #include "PricingPrinters.h"
 
+#include "platform/Helpers.h"
+
 #include <gtest/gtest.h>
 
 using namespace zolva::pricing;
@@ -65,6 +67,16 @@ TEST(SectionPriceRules, SellingPriceOfAnItemPricedApart)
     // Kinds 4 and 5 (crate, case) add nothing here.
     f.packagingKind = 4;
     EXPECT_EQ(*SeparateItemSellingPrice(COleCurrency(50, 0), 2.0, f), COleCurrency(192, 600)); // 194 x 1.1 x 0.9
+
+    // Only kinds 2, 3 and 6 carry their percentage: 200.00 at 10 % is 220.00.
+    SeparatePriceFactors packed = neutral;
+    packed.packagingPercent = 10.0;
+    for (int kind = 0; kind <= 8; ++kind) {
+        packed.packagingKind = kind;
+        const bool adds = kind == 2 || kind == 3 || kind == 6;
+        const double price = CurrencyToDouble(*SeparateItemSellingPrice(COleCurrency(100, 0), 2.0, packed));
+        EXPECT_DOUBLE_EQ(price, adds ? 220.0 : 200.0) << "packaging kind " << kind;
+    }
 
     // Overheads or margin of 100 % or more are refused.
     f.edition[7] = 100.0;

@@ -3,9 +3,7 @@
 // Enter, bad input, the column widths kept at 96 dpi, the stored choice
 // ticked again after a load, the rows over the allowance and the frost note.
 
-#include "FrameFixture.h"
-
-#include "../sections/other/DemoSections.h"
+#include "RecoveryFormFixture.h"
 
 #include "db/Language.h"
 #include "model/Offer.h"
@@ -27,60 +25,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <dlfcn.h>
-
-#include <string>
-
 using namespace zolva::platform;
-using zolva::test::DemoSections;
-using zolva::test::FrameFixture;
+using zolva::test::RecoveryFormFixture;
 
 namespace {
 
-template <class F>
-void Bind(void *h, const char *name, F &f)
-{
-    f = reinterpret_cast<F>(dlsym(h, name));
-}
-
-struct InstalledLibrary {
-    InstalledLibrary()
-    {
-        l.handle = dlopen((std::string(ZOLVA_DEMO_DIR) + "/libsirelib.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!l.handle)
-            return;
-        Bind(l.handle, "SetCustomerCodeHoval", l.SetCustomerCodeHoval);
-        Bind(l.handle, "SetCustomerCodeHE", l.SetCustomerCodeHE);
-        Bind(l.handle, "SetPricePathERI", l.SetPricePathERI);
-        Bind(l.handle, "SelectRec", l.SelectRec);
-        Bind(l.handle, "GetRecResults", l.GetRecResults);
-        Bind(l.handle, "RecModelInfo", l.RecModelInfo);
-        Bind(l.handle, "RecWarningInfo", l.RecWarningInfo);
-        l.ready = l.SelectRec && l.GetRecResults && l.RecModelInfo;
-    }
-    ~InstalledLibrary()
-    {
-        if (l.handle)
-            dlclose(l.handle);
-    }
-    InstalledLibrary(const InstalledLibrary &) = delete;
-    InstalledLibrary &operator=(const InstalledLibrary &) = delete;
-    zolva::suppliers::SireLibrary l;
-};
-
-class PlateForm : public FrameFixture {
+class PlateForm : public RecoveryFormFixture<CRecupStaticoSect, CRecupStaticoView> {
 protected:
     void SetUp() override
     {
-        FrameFixture::SetUp();
-        ASSERT_TRUE(demo.open());
-        demo.SetSize(4, 5000);
-        unit().Portatarip = 5000;
-        doc = std::make_unique<CZolvaDoc>();
+        RecoveryFormFixture::SetUp();
         CRecupStaticoView::SetDpi(96);
-        ASSERT_TRUE(library.l.ready);
-        CRecupStaticoView::SetLibrary(&library.l);
-        section.SetOffer(&unit());
+        if (HasFatalFailure())
+            return;
         demo.Recalculate();
         section.Calculate(unit().IDMacchina);
         section.m_dPortEsterna = section.m_dPortEspulsa = 5000;
@@ -90,30 +47,11 @@ protected:
     }
     void TearDown() override
     {
-        host.reset();
-        CRecupStaticoView::SetLibrary(nullptr);
+        RecoveryFormFixture::TearDown();
         CRecupStaticoView::SetDpi(0);
-        doc.reset();
-        FrameFixture::TearDown();
     }
-    COffer &unit() { return *demo.unit; }
-    CRecupTabView &Host()
-    {
-        host = std::make_unique<CRecupTabView>(doc.get());
-        host->SetSection(&section, section.m_nType);
-        WindowMessageEvent initial(CTabFormView::kInitialUpdate, 0, 0);
-        QCoreApplication::sendEvent(host.get(), &initial);
-        host->resize(1200, 800);
-        return *host;
-    }
-    CRecupStaticoView &Form() { return *dynamic_cast<CRecupStaticoView *>(host->GetTabView(0)); }
+    CRecupTabView &Host() { return OpenHost(1200, 800); }
     QLineEdit *EditOf(int id) { return Form().findChild<QLineEdit *>(QStringLiteral("id%1").arg(id)); }
-
-    DemoSections demo;
-    InstalledLibrary library;
-    std::unique_ptr<CZolvaDoc> doc;
-    CRecupStaticoSect section;
-    std::unique_ptr<CRecupTabView> host;
 };
 
 } // namespace

@@ -3,9 +3,7 @@
 // "Calcola" through the installed heat-recovery library, bad input, and
 // the damper form's rules.
 
-#include "FrameFixture.h"
-
-#include "../sections/other/DemoSections.h"
+#include "RecoveryFormFixture.h"
 
 #include "db/Language.h"
 #include "model/Offer.h"
@@ -26,63 +24,19 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <dlfcn.h>
-
-#include <string>
-
 using namespace zolva::platform;
-using zolva::test::DemoSections;
-using zolva::test::FrameFixture;
+using zolva::test::RecoveryFormFixture;
 
 namespace {
 
-template <class F>
-void Bind(void *h, const char *name, F &f)
-{
-    f = reinterpret_cast<F>(dlsym(h, name));
-}
-
-// The installed heat-recovery library, loaded by full path as start-up does.
-struct InstalledLibrary {
-    InstalledLibrary()
-    {
-        l.handle = dlopen((std::string(ZOLVA_DEMO_DIR) + "/libsirelib.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!l.handle)
-            return;
-        Bind(l.handle, "SetCustomerCodeHoval", l.SetCustomerCodeHoval);
-        Bind(l.handle, "SetCustomerCodeHE", l.SetCustomerCodeHE);
-        Bind(l.handle, "SetCustomerCodeOrvel", l.SetCustomerCodeOrvel);
-        Bind(l.handle, "SetPricePathERI", l.SetPricePathERI);
-        Bind(l.handle, "SelectRec", l.SelectRec);
-        Bind(l.handle, "GetRecResults", l.GetRecResults);
-        Bind(l.handle, "RecModelInfo", l.RecModelInfo);
-        Bind(l.handle, "RecMotorModelInfo", l.RecMotorModelInfo);
-        Bind(l.handle, "RecWarningInfo", l.RecWarningInfo);
-        l.ready = l.SelectRec && l.GetRecResults && l.RecModelInfo;
-    }
-    ~InstalledLibrary()
-    {
-        if (l.handle)
-            dlclose(l.handle);
-    }
-    InstalledLibrary(const InstalledLibrary &) = delete;
-    InstalledLibrary &operator=(const InstalledLibrary &) = delete;
-    zolva::suppliers::SireLibrary l;
-};
-
-class RecoveryForms : public FrameFixture {
+class RecoveryForms : public RecoveryFormFixture<CRecupRotativoSect, CRecupRotativoView> {
 protected:
     void SetUp() override
     {
-        FrameFixture::SetUp();
-        ASSERT_TRUE(demo.open());
-        demo.SetSize(4, 5000);
-        unit().Portatarip = 5000;
-        doc = std::make_unique<CZolvaDoc>();
+        RecoveryFormFixture::SetUp();
         CMainFrame::SetDpiOverride(96);
-        ASSERT_TRUE(library.l.ready);
-        CRecupRotativoView::SetLibrary(&library.l);
-        section.SetOffer(&unit());
+        if (HasFatalFailure())
+            return;
         section.m_dPortEsterna = section.m_dPortEspulsa = 5000;
         section.m_dUrEsterna = 80;
         section.m_dUrEspulsa = 40;
@@ -90,24 +44,10 @@ protected:
     }
     void TearDown() override
     {
-        host.reset();
-        CRecupRotativoView::SetLibrary(nullptr);
+        RecoveryFormFixture::TearDown();
         CMainFrame::SetDpiOverride(0);
-        doc.reset();
-        FrameFixture::TearDown();
     }
-    COffer &unit() { return *demo.unit; }
-    // The tab view as the main frame builds it.
-    CRecupTabView &Host()
-    {
-        host = std::make_unique<CRecupTabView>(doc.get());
-        host->SetSection(&section, section.m_nType);
-        WindowMessageEvent initial(CTabFormView::kInitialUpdate, 0, 0);
-        QCoreApplication::sendEvent(host.get(), &initial);
-        host->resize(1100, 700);
-        return *host;
-    }
-    CRecupRotativoView &Form() { return *dynamic_cast<CRecupRotativoView *>(host->GetTabView(0)); }
+    CRecupTabView &Host() { return OpenHost(1100, 700); }
     CRecupSerrandeTab &Dampers() { return *dynamic_cast<CRecupSerrandeTab *>(host->GetTabView(1)); }
     static void Pick(CDAOCombo *combo, int index)
     {
@@ -127,12 +67,6 @@ protected:
         grid->SetValueRowCol(row, 1, QString::number(value));
         grid->OnListSelChange(row, 1);
     }
-
-    DemoSections demo;
-    InstalledLibrary library;
-    std::unique_ptr<CZolvaDoc> doc;
-    CRecupRotativoSect section;
-    std::unique_ptr<CRecupTabView> host;
 };
 
 } // namespace

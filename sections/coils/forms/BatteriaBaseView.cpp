@@ -716,7 +716,7 @@ void CBatteriaBaseView::VelocityWarning()
         return;
     const COffer *unit = coil->m_pOffer;
     const CBaseSect *next = unit ? unit->GetSection(coil->GetPosition()) : nullptr;
-    const bool humidifierNext = next && (next->m_nType == 17 || next->m_nType == 18 || next->m_nType == 19);
+    const bool humidifierNext = next && IsHumidifierType(next->m_nType);
     if (coil->Velgas > 2.5 && coil->OptionIs(coil_option::kSeparator, coil_option::kNoSeparator)
         && coil->m_nType == SECT_COOLING_COIL && !humidifierNext) {
         coil->SetStatusMessage(102750);

@@ -140,7 +140,7 @@ void CBatteriaEvapView::ShowKindFigures()
     // The drop separator: a fast face without one warns, unless a humidifier follows.
     const COffer *u = c->m_pOffer;
     const CBaseSect *next = u ? u->GetSection(c->GetPosition()) : nullptr;
-    const bool humidifierNext = next && next->m_nType >= 17 && next->m_nType <= 19;
+    const bool humidifierNext = next && IsHumidifierType(next->m_nType);
     if (c->GetWarningTextId() == 0 || c->GetWarningTextId() == 102750) {
         if (c->GetAccessoryValue(219) == 647 && c->Velgas > 2.5 && !humidifierNext) {
             c->SetStatusMessage(102750);

@@ -12,6 +12,9 @@
 #include "platform/Messages.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/coils/CoilRating.h"
+#include "sections/coils/CondRating.h"
+#include "sections/coils/DxRating.h"
+#include "sections/coils/PairRating.h"
 #include "support/TestSections.h"
 
 #include <gtest/gtest.h>
@@ -311,6 +314,29 @@ TEST_F(CoilRating, CodeTable)
     EXPECT_EQ(RatingMessageTextId(11999), 133890);
 }
 
+// Every coil form reads a status group through the one table: a group not in
+// it falls back to the form's own text (47410 for the direct-expansion one).
+TEST(CoilStatusTable, EveryFormShowsTheSameTextForAGroup)
+{
+    const std::pair<int, int> groups[] = {{1, 47410}, {2, 47430}, {3, 47440}, {4, 47450}, {5, 47420},
+                                          {6, 47460}, {7, 47440}, {9, 0},     {11, 133890}, {12, 0},
+                                          {15, 47415}, {16, 0}};
+    for (const auto &[group, text] : groups) {
+        SCOPED_TRACE(group);
+        const int code = group * 1000 + 999;
+        ASSERT_EQ(CoilMessageTextId(code), 0);
+        ASSERT_EQ(PairMessageTextId(code), 0);
+        EXPECT_EQ(RatingMessageTextId(code), text ? text : 47400);
+        EXPECT_EQ(CondRatingTextId(code), text ? text : 47400);
+        EXPECT_EQ(DxReportTextId(group, code), text ? text : 47410);
+        EXPECT_EQ(PairRatingTextId(1, group, code), text ? text : 47400);
+    }
+    EXPECT_EQ(RatingMessageTextId(8999), 0);
+    EXPECT_EQ(DxReportTextId(8, 8999), 0);
+    EXPECT_EQ(PairRatingTextId(1, 8, 8999), 0);
+    EXPECT_EQ(PairRatingTextId(2, 1, 1999), -1);
+}
+
 // The road of the demo: the real library rates the coil and the section
 // holds what the form shows.
 TEST_F(CoilRating, RealLibraryRatesACoolingAndAHeatingCoil)
@@ -460,4 +486,23 @@ TEST(FinThickness, OneRuleForEveryCoilKind)
     for (const Case &c : cases)
         EXPECT_DOUBLE_EQ(RatedFinThickness(c.geometry, c.finType, c.pitch), c.mm)
             << "geometry " << c.geometry << " fin " << c.finType << " pitch " << c.pitch;
+}
+
+// Both phase-change coils offer the same fluids in the same order; the
+// condensing coil's form (and its report) spells four of them its own way.
+TEST(CoilStatusTable, RefrigerantListsShareTheirFluids)
+{
+    const auto &dx = CBatteriaEvapSect::Refrigerants();
+    const auto &cond = CBatteriaCondSect::Refrigerants();
+    ASSERT_EQ(dx.size(), 12u);
+    ASSERT_EQ(cond.size(), dx.size());
+    QStringList dxNames, condNames;
+    for (size_t i = 0; i < dx.size(); ++i) {
+        EXPECT_EQ(dx[i].second, cond[i].second) << i;
+        dxNames << QString::fromLatin1(dx[i].first);
+        condNames << QString::fromLatin1(cond[i].first);
+    }
+    EXPECT_EQ(dxNames.join(u' '), QStringLiteral("R22 R134A R407C R404A R410A R507A R407F R448A R449A R452A R513A R32"));
+    EXPECT_EQ(condNames.join(u' '), QStringLiteral("R22 R134a R407c R404a R410 R507A R407F R448A R449A R452A R513A R32"));
+    EXPECT_EQ(dx[4].second, 16);
 }

@@ -13,6 +13,7 @@
 #include "db/Language.h"
 #include "model/Offer.h"
 #include "sections/coils/BatteriaSect.h"
+#include "PhaseChangeStore.h"
 #include "support/OfferteFixture.h"
 
 #include <gtest/gtest.h>
@@ -24,30 +25,7 @@ using namespace zolva::test;
 
 namespace {
 
-class CondStore : public OfferteTest {
-protected:
-    void SetUp() override
-    {
-        OfferteTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        coil.SetOffer(&unit);
-        coil.m_bCalculated = 1;
-        unit.m_bNewOffer = unit.m_bNewUnit = 0;
-    }
-    void TearDown() override { coil.SetOffer(nullptr); }
-    std::unique_ptr<CBatteriaCondSect> Reload(int id)
-    {
-        auto back = std::make_unique<CBatteriaCondSect>();
-        back->SetOffer(&unit);
-        CDynamicCommand none;
-        EXPECT_TRUE(back->Load(none, 1, id));
-        back->SetOffer(nullptr);
-        return back;
-    }
-    COffer unit;
-    CBatteriaCondSect coil;
-};
+class CondStore : public PhaseChangeStore<CBatteriaCondSect> {};
 
 } // namespace
 

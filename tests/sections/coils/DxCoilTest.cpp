@@ -10,6 +10,7 @@
 #include "platform/Messages.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/coils/DxRating.h"
+#include "PhaseChangeStore.h"
 #include "support/OfferteFixture.h"
 #include "support/TestSections.h"
 
@@ -24,30 +25,7 @@ using namespace zolva::test;
 
 namespace {
 
-class DxStore : public OfferteTest {
-protected:
-    void SetUp() override
-    {
-        OfferteTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        coil.SetOffer(&unit);
-        coil.m_bCalculated = 1;
-        unit.m_bNewOffer = unit.m_bNewUnit = 0;
-    }
-    void TearDown() override { coil.SetOffer(nullptr); }
-    std::unique_ptr<CBatteriaEvapSect> Reload(int id)
-    {
-        auto back = std::make_unique<CBatteriaEvapSect>();
-        back->SetOffer(&unit);
-        CDynamicCommand none;
-        EXPECT_TRUE(back->Load(none, 1, id));
-        back->SetOffer(nullptr);
-        return back;
-    }
-    COffer unit;
-    CBatteriaEvapSect coil;
-};
+class DxStore : public PhaseChangeStore<CBatteriaEvapSect> {};
 
 } // namespace
 

@@ -493,6 +493,56 @@ TEST_F(Filters, OptionHooks)
     EXPECT_EQ(demo.AddAs<CFiltriRotativi>(SECT_ROTARY_FILTER)->GetErpPair().accessory1, -1);
 }
 
+// Every kind's option change: the prices go stale, the space-only option
+// marks the section (or takes the options it hid again), the inspection
+// door sets the access the unit's inspection rule reads.
+TEST_F(Filters, EveryKindsSpaceOnlyAndDoorOptions)
+{
+    struct Case {
+        int type, spaceOnly, spaceOnlyValue, spaceKept;
+        int hidden, hiddenValue; // re-applied when space-only is cleared
+        int door, withDoor, withoutDoor;
+    };
+    const Case cases[] = {
+        {SECT_BAG_FILTER, 2, 4, 5, 6, 16, 266, 846, 845},
+        {SECT_ABSOLUTE_FILTER, 12, 30, 29, 13, 956, 268, 850, 849},
+        {SECT_CARBON_FILTER, 16, 42, 43, -1, 0, 269, 852, 851},
+        {SECT_ROTARY_FILTER, -1, 0, 0, -1, 0, 270, 854, 853},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.type);
+        CBaseSect *s = demo.Add(c.type);
+        ASSERT_NE(s, nullptr);
+        auto *f = dynamic_cast<CFiltri *>(s);
+        ASSERT_NE(f, nullptr);
+        unit().PrezzoMacchina = 1234.0;
+        Choose(*s, c.door, c.withDoor);
+        EXPECT_EQ(unit().PrezzoMacchina, 0.0);
+        EXPECT_EQ(s->m_nInspectionAccess, 0);
+        Choose(*s, c.door, c.withoutDoor);
+        EXPECT_EQ(s->m_nInspectionAccess, 2);
+        if (c.spaceOnly < 0)
+            continue;
+        Choose(*s, c.spaceOnly, c.spaceOnlyValue);
+        EXPECT_TRUE(f->m_bSoloSpazio);
+        if (c.hidden > 0)
+            s->SetAccessoryValue(c.hidden, c.hiddenValue);
+        Choose(*s, c.spaceOnly, c.spaceKept);
+        EXPECT_FALSE(f->m_bSoloSpazio);
+        if (c.hidden == 13) {
+            EXPECT_EQ(f->m_nEfficienza, 11);
+        } else if (c.hidden == 6) {
+            EXPECT_EQ(f->m_nEfficienza, 3);
+        }
+    }
+    // The cell kind has no space-only option: a class change keeps the mark.
+    auto *cell = demo.AddAs<CFiltriACella>(SECT_CELL_FILTER);
+    cell->m_bSoloSpazio = true;
+    Choose(*cell, 1, 3);
+    EXPECT_TRUE(cell->m_bSoloSpazio);
+    EXPECT_EQ(cell->m_nEfficienza, 5);
+}
+
 TEST_F(Filters, LimitFlagsAndTheRotaryKindsState)
 {
     auto *cell = demo.AddAs<CFiltriACella>(SECT_CELL_FILTER);

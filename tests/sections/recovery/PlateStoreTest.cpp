@@ -2,15 +2,10 @@
 // of inputs and the stored part of its exchanger, its three damper rows,
 // the stored values that take defaults, and a save before it was calculated.
 
-#include "../other/DemoSections.h"
+#include "RecoveryStore.h"
 
-#include "model/UnitLoader.h"
 #include "sections/recovery/RecupStaticoSect.h"
 #include "sections/recovery/SerrandeSect.h"
-#include "../../pricing/DemoCatalogueTest.h"
-#include "support/OfferteFixture.h"
-
-#include <QDateTime>
 
 #include <gtest/gtest.h>
 
@@ -19,30 +14,12 @@ using zolva::platform::OfferSaveChoice;
 
 namespace {
 
-class PlateStore : public DemoCatalogueTest {
+class PlateStore : public RecoveryStore<CRecupStaticoSect, SECT_PLATE_RECOVERY> {
 protected:
-    void SetUp() override
-    {
-        DemoCatalogueTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        for (int type = SECT_MIXING_BOX_1; type <= SECT_ROTARY_FILTER; ++type)
-            SetSectionCreator(type, &CreateBoxOrFilter);
-    }
-
     std::unique_ptr<COffer> BuildUnit(bool calculated = true)
     {
-        auto o = std::make_unique<COffer>();
-        o->OfferHeaderTexts = {QStringLiteral("Cliente"), QStringLiteral("Oggetto"), QString(), QString(), QString()};
-        o->DataOfferta = QDateTime(QDate(2024, 3, 15), QTime(10, 30));
-        o->ESECUZIONE = 0;
-        o->Serie = 1;
-        o->SpessorePannelli = 1;
-        SetDemoSize(*o, 4, 5000);
-        o->AddSection(SECT_CELL_FILTER, -1);
-        auto *p = dynamic_cast<CRecupStaticoSect *>(o->AddSection(SECT_PLATE_RECOVERY, -1));
-        EXPECT_TRUE(p);
-        o->UpdateSectionLayout(false);
+        CRecupStaticoSect *p = nullptr;
+        auto o = NewUnit(p);
         p->m_dPortEsterna = 4800;
         p->m_dTempEste = 31.5;
         p->m_dUmEstr = 55;
@@ -62,20 +39,11 @@ protected:
         p->m_bCalculated = calculated ? 1 : 0;
         return o;
     }
-    CRecupStaticoSect *Plate(COffer &o) { return dynamic_cast<CRecupStaticoSect *>(o.GetSection(1)); }
-    std::unique_ptr<COffer> Reopened(int offerId, int unitRowId)
-    {
-        auto o = std::make_unique<COffer>();
-        EXPECT_TRUE(o->OpenOffer(offerId, unitRowId)) << qPrintable(boxes());
-        EXPECT_TRUE(LoadCurrentUnit(*o)) << qPrintable(boxes());
-        return o;
-    }
+    CRecupStaticoSect *Plate(COffer &o) { return Section(o); }
     int Count(const QString &where, const QVariantList &params)
     {
         return m_db->Count(QStringLiteral("SEZIONE_RECUP_STATICO"), where, params);
     }
-
-    ScopedPricingEngine engine;
 };
 
 } // namespace

@@ -874,6 +874,14 @@ TEST_F(Rotary, DamperFormulaVariables)
     size(1310, 1500, 0);
     EXPECT_EQ(d.GetFormulaVariable(QStringLiteral("NPALE"), 0), 13);
     EXPECT_DOUBLE_EQ(d.GetFormulaVariable(QStringLiteral("PSERR"), 0), 5.62);
+    int h = 0, l = 0;
+    EXPECT_TRUE(d.Sides(h, l));
+    EXPECT_EQ(h, 1310);
+    EXPECT_EQ(l, 1500);
+    d.m_infoSection.m_strSize.clear(); // unsized: no perimeter, the sides untouched
+    EXPECT_DOUBLE_EQ(d.GetFormulaVariable(QStringLiteral("PSERR"), 0), 0.0);
+    EXPECT_FALSE(d.Sides(h, l));
+    EXPECT_EQ(h, 1310);
     EXPECT_EQ(d.GetFormulaVariable(QStringLiteral("NSERRXGIUNTO"), 0), 1);
     EXPECT_EQ(d.GetFormulaVariable(QStringLiteral("nserr"), 0), 0);
     EXPECT_EQ(d.GetFormulaVariable(QStringLiteral("HSERR"), 0), 1310);

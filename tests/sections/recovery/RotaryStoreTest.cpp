@@ -3,16 +3,11 @@
 // twice, with other units' rows between its id and its dampers', with the
 // stored values that take defaults, and saved before it was calculated.
 
-#include "../other/DemoSections.h"
+#include "RecoveryStore.h"
 
 #include "platform/Options.h"
-#include "model/UnitLoader.h"
 #include "sections/recovery/RecupRotativoSect.h"
 #include "sections/recovery/SerrandeSect.h"
-#include "../../pricing/DemoCatalogueTest.h"
-#include "support/OfferteFixture.h"
-
-#include <QDateTime>
 
 #include <gtest/gtest.h>
 
@@ -24,31 +19,13 @@ namespace {
 // 60 characters with an apostrophe.
 const QString kDesignation = QStringLiteral("RI AL 1200 N 1 TN - l'esecuzione speciale con cassa 2500 mm ");
 
-class RotaryStore : public DemoCatalogueTest {
+class RotaryStore : public RecoveryStore<CRecupRotativoSect, SECT_ROTARY_RECOVERY> {
 protected:
-    void SetUp() override
-    {
-        DemoCatalogueTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        for (int type = SECT_MIXING_BOX_1; type <= SECT_ROTARY_FILTER; ++type)
-            SetSectionCreator(type, &CreateBoxOrFilter);
-    }
-
     // A cell filter, then the rotary section with a chosen wheel.
     std::unique_ptr<COffer> BuildUnit(bool calculated = true)
     {
-        auto o = std::make_unique<COffer>();
-        o->OfferHeaderTexts = {QStringLiteral("Cliente"), QStringLiteral("Oggetto"), QString(), QString(), QString()};
-        o->DataOfferta = QDateTime(QDate(2024, 3, 15), QTime(10, 30));
-        o->ESECUZIONE = 0;
-        o->Serie = 1;
-        o->SpessorePannelli = 1;
-        SetDemoSize(*o, 4, 5000);
-        o->AddSection(SECT_CELL_FILTER, -1);
-        auto *r = dynamic_cast<CRecupRotativoSect *>(o->AddSection(SECT_ROTARY_RECOVERY, -1));
-        EXPECT_TRUE(r);
-        o->UpdateSectionLayout(false);
+        CRecupRotativoSect *r = nullptr;
+        auto o = NewUnit(r);
         r->m_dTempEste = 31.5;
         r->m_dUmEste = 45;
         r->m_dTempEstr = 25.5;
@@ -65,14 +42,7 @@ protected:
         r->m_bCalculated = calculated ? 1 : 0;
         return o;
     }
-    CRecupRotativoSect *Rotary(COffer &o) { return dynamic_cast<CRecupRotativoSect *>(o.GetSection(1)); }
-    std::unique_ptr<COffer> Reopened(int offerId, int unitRowId)
-    {
-        auto o = std::make_unique<COffer>();
-        EXPECT_TRUE(o->OpenOffer(offerId, unitRowId)) << qPrintable(boxes());
-        EXPECT_TRUE(LoadCurrentUnit(*o)) << qPrintable(boxes());
-        return o;
-    }
+    CRecupRotativoSect *Rotary(COffer &o) { return Section(o); }
     int Count(const QString &table, const QString &where, const QVariantList &params)
     {
         return m_db->Count(table, where, params);
@@ -89,8 +59,6 @@ protected:
         db.m_cmd.Close();
         return ids;
     }
-
-    ScopedPricingEngine engine;
 };
 
 } // namespace
