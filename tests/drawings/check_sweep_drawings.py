@@ -2,10 +2,10 @@
 """The drawing sweep's exports read back with ezdxf and checked as
 geometry (tests/drawings/DrawingSweepTool.cpp):
 
-    check_sweep_drawings.py <zolva_drawing_sweep> <execution> <folder> [unit text]
+    check_sweep_drawings.py <zolva_drawing_sweep> <execution> <folder> [pattern]
 
-With a unit text only the units whose description holds it are exported
-(the sweep's ZOLVA_SWEEP_ONLY).
+With a pattern only the units whose description matches it (a regular
+expression, the sweep's ZOLVA_SWEEP_ONLY) are exported and checked.
 
 The sweep exports every palette kind at every size of the execution, on
 both sides and lines, and keeps both drawings of each export. Each file
