@@ -1,6 +1,7 @@
 #include "app/ZolvaApp.h"
 
 #include "app/CloudManager.h"
+#include "db/AppData.h"
 #include "platform/FileEncryption.h"
 #include "platform/Helpers.h"
 #include "drawings/MyDrawingTools.h"
@@ -23,25 +24,6 @@
 
 CZolvaApp theApp;
 
-CAppState &AppState()
-{
-    return theApp;
-}
-
-CLocalDataSources &DataSources() { return theApp.m_dataSources; }
-CCatalogueBlocks &CatalogueBlocks()
-{
-    WaitForCachedTables();
-    return theApp.m_catalogueBlocks;
-}
-CPriceListBlocks &PriceListBlocks()
-{
-    WaitForCachedTables();
-    return theApp.m_priceListBlocks;
-}
-CLanguage &AppLanguage() { return theApp.m_language; }
-CLanguage &AppPrintLanguage() { return theApp.m_printLanguage; }
-CCadSession &CadSession() { return theApp.m_cadSession; }
 
 namespace {
 
@@ -111,6 +93,10 @@ CZolvaApp::CZolvaApp()
                 QString::fromLatin1(kTypeLibId), QStringLiteral("1.0")}),
       m_job(&m_profile)
 {
+    InstallAppState(*this);
+    InstallAppData({&m_dataSources, &m_catalogueBlocks, &m_priceListBlocks, &m_language, &m_printLanguage});
+    InstallCadSession(m_cadSession);
+    zolva::suppliers::InstallLoadedLibraries(m_supplierLibraries);
     m_bNoCloud = false;
     m_fanServiceProgram = [this] { return m_job.ServiceProgramPath(); };
     m_startFanService = [this] { return m_job.StartServiceNow(); };

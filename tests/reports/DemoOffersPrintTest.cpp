@@ -8,7 +8,7 @@
 
 #include "../ui/DemoFrameFixture.h"
 #include "LanguageWords.h"
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "app/ZolvaApp.h"
 #include "model/Offer.h"
 #include "model/TransportPieces.h"

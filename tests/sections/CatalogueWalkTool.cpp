@@ -9,7 +9,7 @@
 // of input; the exit status is 0 only when both lists are empty. CTest runs
 // it (CatalogueWalk.DemoCatalogue).
 
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "platform/AppState.h"
 #include "autotest/HeadlessAutoTestHost.h"
 #include "db/DatabaseHolders.h"

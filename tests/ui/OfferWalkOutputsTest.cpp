@@ -6,7 +6,7 @@
 // shown again afterwards, with its views.
 
 #include "DemoFrameFixture.h"
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "app/ZolvaApp.h"
 #include "db/CachedTables.h"
 #include "model/Offer.h"
