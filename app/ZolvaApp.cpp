@@ -24,6 +24,21 @@
 
 CZolvaApp theApp;
 
+namespace {
+// The one application object gives the layers below it its state, once, as
+// it is made (other application objects, a test's, install nothing).
+bool installAppServices(CZolvaApp &app)
+{
+    InstallAppState(app);
+    InstallAppData({&app.m_dataSources, &app.m_catalogueBlocks, &app.m_priceListBlocks, &app.m_language,
+                    &app.m_printLanguage});
+    InstallCadSession(app.m_cadSession);
+    zolva::suppliers::InstallLoadedLibraries(app.m_supplierLibraries);
+    return true;
+}
+const bool g_appServicesInstalled = installAppServices(theApp);
+} // namespace
+
 
 namespace {
 
@@ -93,10 +108,6 @@ CZolvaApp::CZolvaApp()
                 QString::fromLatin1(kTypeLibId), QStringLiteral("1.0")}),
       m_job(&m_profile)
 {
-    InstallAppState(*this);
-    InstallAppData({&m_dataSources, &m_catalogueBlocks, &m_priceListBlocks, &m_language, &m_printLanguage});
-    InstallCadSession(m_cadSession);
-    zolva::suppliers::InstallLoadedLibraries(m_supplierLibraries);
     m_bNoCloud = false;
     m_fanServiceProgram = [this] { return m_job.ServiceProgramPath(); };
     m_startFanService = [this] { return m_job.StartServiceNow(); };

@@ -6,7 +6,6 @@
 
 #include "model/BaseSect.h"
 
-class CSectionGrid;
 class CRecuperatoreSect;
 
 class CSerrandeSect : public CBaseSect {
@@ -22,7 +21,6 @@ public:
     // TIPOSER from the heat-recovery section; the rest from the base.
     double GetFormulaVariable(const QString &name, double argument) override;
 
-    CSectionGrid *m_pGrid = nullptr;                 // the damper form's grid, not owned
     CRecuperatoreSect *m_pRecoverySection = nullptr; // not owned
     // Drawn on the view of the unit's far end (an end-face damper at the
     // section's end in a side-by-side plate unit); set by the layout drawing.

@@ -200,7 +200,7 @@ protected:
         CPrnGridView view;
         view.SetOffer(&o);
         view.OnInitialUpdate();
-        doc->BuildUnitReport(&view, 0, nullptr);
+        doc->BuildUnitReport(&view, 0);
         const QString pdf = m_out + QLatin1Char('/') + name + QLatin1Char('-') + language + QStringLiteral(".pdf");
         EXPECT_TRUE(view.WritePdf(pdf).ok());
         return zolva::test::pdfText(pdf, 0, 0, true);
