@@ -1,5 +1,7 @@
 #include "Norbato/Psychrometrics.h"
 
+#include "Norbato/ExactMemo.h"
+
 #include <cmath>
 
 namespace norbato {
@@ -13,7 +15,19 @@ constexpr double kF[8] = {-741.924, -29.721, -11.5529, -0.868564, 0.10941, 0.439
 
 } // namespace
 
+// The computations behind the kept answers.
+static double SaturationPressureOf(double t);
+static double DewPointSearch(double P, double t, double x);
+static double SaturationTemperatureBelowSearch(double P, double start, double lower, double h);
+static double SaturationTemperatureAboveSearch(double P, double start, double upper, double h);
+
 double SaturationPressure(double t)
+{
+    thread_local ExactMemo<1> memo;
+    return memo.Get({t}, [t] { return SaturationPressureOf(t); });
+}
+
+double SaturationPressureOf(double t)
 {
     const double T = t + kT0;
     const double b = kT0 / T;
@@ -70,6 +84,12 @@ double WetBulbFromEnthalpy(double P, double t, double h)
 }
 
 double DewPointFromHumidityRatio(double P, double t, double x)
+{
+    thread_local ExactMemo<3> memo;
+    return memo.Get({P, t, x}, [&] { return DewPointSearch(P, t, x); });
+}
+
+double DewPointSearch(double P, double t, double x)
 {
     const double pv = P * x / (x + 0.622);
     return DecimalRefine(t, (std::fabs(t) + 100.0) / 10.0, 6, -1,
@@ -131,12 +151,24 @@ double SaturationSensibleHeatRatio(double P, double t)
 
 double SaturationTemperatureBelow(double P, double start, double lower, double h)
 {
+    thread_local ExactMemo<4> memo;
+    return memo.Get({P, start, lower, h}, [&] { return SaturationTemperatureBelowSearch(P, start, lower, h); });
+}
+
+double SaturationTemperatureBelowSearch(double P, double start, double lower, double h)
+{
     return DecimalRefine(start, (start - lower) / 10.0, 3, -1, [&](double ts) {
         return HumidityRatio(P, ts, 1.0) > 0.0 && h > MoistAirEnthalpy(P, ts, 1.0);
     });
 }
 
 double SaturationTemperatureAbove(double P, double start, double upper, double h)
+{
+    thread_local ExactMemo<4> memo;
+    return memo.Get({P, start, upper, h}, [&] { return SaturationTemperatureAboveSearch(P, start, upper, h); });
+}
+
+double SaturationTemperatureAboveSearch(double P, double start, double upper, double h)
 {
     return DecimalRefine(start, (upper - start) / 10.0, 5, +1,
                          [&](double ts) { return h < MoistAirEnthalpy(P, ts, 1.0); });

@@ -1,4 +1,5 @@
 #include "app/ZolvaApp.h"
+#include "db/EditionStrings.h"
 
 #include "app/CloudManager.h"
 #include "db/AppData.h"
@@ -484,9 +485,13 @@ bool CZolvaApp::CheckSingleInstance()
         case 7:
             return Fail(QStringLiteral(
                 "Error Code 12: It is possible to run only a single instance of Torvane.Torvane will close."));
-        default:
-            return Fail(QStringLiteral("Error Code 15: It is possible to run only a single instance of PelvaWin.\n"
-                                       "PelvaWin will close."));
+        default: {
+            const EditionStrings *edition = EditionStringsFor(1);
+            const QString name = edition ? edition->productName : QString::fromLatin1(kAppName);
+            return Fail(QStringLiteral("Error Code 15: It is possible to run only a single instance of %1.\n"
+                                       "%1 will close.")
+                            .arg(name));
+        }
         }
     }
     MarkCurrentFolder();
@@ -524,8 +529,13 @@ bool CZolvaApp::RunShell()
     // The shell opens the document as the command line asks; the regression
     // run then takes over and ends the program, else the main window shows.
     const bool processed = m_pShell && m_pShell->ProcessShellCommand(m_cmdInfo, *m_pDocTemplate);
-    // The windows are made; nothing shows before the tables are in.
-    if (!FinishCaches())
+    // The windows are made. The main window paints before the tables are in
+    // (what reads one waits for them); after its first paint they are
+    // finished, and a load that failed ends the program there. Without a
+    // window to paint, nothing goes on before they are in.
+    const bool afterPaint = processed && !m_bAutoTest && m_pShell->HasMainWindow()
+                            && m_pShell->RunAfterFirstPaint([this] { FinishCachesShown(); });
+    if (!afterPaint && !FinishCaches())
         return false;
     if (!processed) {
         WriteLog(QStringLiteral("Exit"));

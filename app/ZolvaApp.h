@@ -190,6 +190,9 @@ private:
     // false when the sheet-metal prices could not be read.
     void LoadCaches();
     bool FinishCaches();
+    // FinishCaches once the main window is on screen: a failed load ends the
+    // event loop with status 1.
+    void FinishCachesShown();
     CacheLoadSettings CacheSettings();
 
     QStringList m_args;

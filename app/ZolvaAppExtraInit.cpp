@@ -27,6 +27,7 @@
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -509,6 +510,13 @@ bool CZolvaApp::FinishCaches()
     if (!loaded)
         Failed(QStringLiteral("Sheet price not available"));
     return loaded;
+}
+
+void CZolvaApp::FinishCachesShown()
+{
+    // The load has shown its boxes; the program ends as start-up would.
+    if (!FinishCaches())
+        QCoreApplication::exit(1);
 }
 
 bool CZolvaApp::OpenDatabases(const QString &shared, const QString &sharedOrig, const QString &provider)

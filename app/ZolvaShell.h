@@ -3,6 +3,8 @@
 // What start-up needs of the windows: the program's windows side fills it
 // in; the tests and the headless runs use one without windows.
 
+#include <functional>
+
 class CCommandLineInfo;
 class CSingleDocTemplate;
 
@@ -21,4 +23,11 @@ public:
     virtual void UpdateMainWindow() = 0;
     // The about box, modal; nothing without windows.
     virtual void ShowAboutBox() {}
+    // Runs `then` once the main window, about to be shown, is painted on
+    // screen; false when this shell paints nothing (`then` is not kept).
+    virtual bool RunAfterFirstPaint(std::function<void()> then)
+    {
+        static_cast<void>(then);
+        return false;
+    }
 };

@@ -15,7 +15,7 @@ using namespace zolva::test;
 
 namespace {
 
-void BM_ComputeCasingTwentySections(benchmark::State &state)
+void BM_ComputeCasingTwentyStandInSections(benchmark::State &state)
 {
     ScopedTestSections sections;
     COffer unit;
@@ -27,9 +27,9 @@ void BM_ComputeCasingTwentySections(benchmark::State &state)
     state.counters["modules"] = double(unit.m_arrModules.size());
     state.counters["panel sizes"] = double(unit.m_arrPannelliDim.size());
 }
-BENCHMARK(BM_ComputeCasingTwentySections)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_ComputeCasingTwentyStandInSections)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
-void BM_CalculateAllSectionsTwentySections(benchmark::State &state)
+void BM_CalculateAllSectionsTwentyStandInSections(benchmark::State &state)
 {
     // The demo installation: the labour-hours and packaging queries and the
     // sheet-price reload run as in the program.
@@ -48,7 +48,7 @@ void BM_CalculateAllSectionsTwentySections(benchmark::State &state)
     if (!ok)
         state.SkipWithError("recalculation failed");
 }
-BENCHMARK(BM_CalculateAllSectionsTwentySections)
+BENCHMARK(BM_CalculateAllSectionsTwentyStandInSections)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5);
 

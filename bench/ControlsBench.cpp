@@ -36,7 +36,7 @@ BenchUnit controlsUnit()
 
 } // namespace
 
-void BM_UpdateControlsFullCheck30Sections(benchmark::State &state)
+void BM_UpdateControlsFullCheck30StandInSections(benchmark::State &state)
 {
     static BenchUnit full = controlsUnit();
     if (!full.ok) {
@@ -65,4 +65,4 @@ void BM_UpdateControlsFullCheck30Sections(benchmark::State &state)
     state.counters["valid"] = full.unit->m_controls.m_bValid;
     g_mapOptionValues.remove(QStringLiteral("REGOLAZIONE"));
 }
-BENCHMARK(BM_UpdateControlsFullCheck30Sections)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_UpdateControlsFullCheck30StandInSections)->Unit(benchmark::kMillisecond)->Repetitions(5);

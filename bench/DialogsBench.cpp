@@ -1,7 +1,8 @@
 // The offer chooser's new list while the user types a client's first
-// letters, offscreen, over an SQLite offers file of 10 000 (and 20 000)
+// letters, offscreen, over an SQLite offers file of 10 000 (20 000, 40 000)
 // offers of the user, its first screenful painted each time.
-// Target (median): one character < 10 ms, no longer at 20 000 offers.
+// Target (median): one character < 10 ms, at most 1.1 times longer for
+// twice the offers.
 #include "BenchSmoke.h"
 #include "platform/AppState.h"
 #include "db/DatabaseHolders.h"
@@ -102,8 +103,10 @@ void ChooserPerCharacter(benchmark::State &state, int offers)
 }
 void BM_ChooserPerCharacter10000(benchmark::State &state) { ChooserPerCharacter(state, 10000); }
 void BM_ChooserPerCharacter20000(benchmark::State &state) { ChooserPerCharacter(state, 20000); }
+void BM_ChooserPerCharacter40000(benchmark::State &state) { ChooserPerCharacter(state, 40000); }
 BENCHMARK(BM_ChooserPerCharacter10000)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
 BENCHMARK(BM_ChooserPerCharacter20000)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
+BENCHMARK(BM_ChooserPerCharacter40000)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
 
 } // namespace
 

@@ -18,7 +18,7 @@ QDateTime Before2018() { return QDateTime(QDate(2017, 1, 1), QTime(12, 0)); }
 
 // Return cell filter and fan, plate recovery (split), supply bag filter,
 // coil and fan; both tiers are met, so both checks run to their end.
-void BM_CheckErpComplianceBothTiers(benchmark::State &state)
+void BM_CheckErpComplianceBothTiersStandIns(benchmark::State &state)
 {
     ScopedTestSections sections;
     TestCatalogue catalogue;
@@ -55,11 +55,11 @@ void BM_CheckErpComplianceBothTiers(benchmark::State &state)
         benchmark::DoNotOptimize(unit.CheckErpCompliance());
     SetEcodesignClock(nullptr);
 }
-BENCHMARK(BM_CheckErpComplianceBothTiers)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_CheckErpComplianceBothTiersStandIns)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 // Twenty sections across both lines (two fans, recovery at the split) and a
 // summer climate, so that both passes run.
-void BM_ComputeEnergyClassBothPasses(benchmark::State &state)
+void BM_ComputeEnergyClassBothPassesStandIns(benchmark::State &state)
 {
     ScopedTestSections sections;
     TestCatalogue catalogue;
@@ -105,6 +105,6 @@ void BM_ComputeEnergyClassBothPasses(benchmark::State &state)
         benchmark::DoNotOptimize(unit.classIndex);
     }
 }
-BENCHMARK(BM_ComputeEnergyClassBothPasses)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_ComputeEnergyClassBothPassesStandIns)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 } // namespace

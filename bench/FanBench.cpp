@@ -162,7 +162,7 @@ std::unique_ptr<CBaseSect> TwoRealFans(int)
     return std::make_unique<zolva::test::TestFan>();
 }
 
-void BM_CalculateAllSectionsTwoRealFans(benchmark::State &state)
+void BM_CalculateAllSectionsTwoRealFansAmongStandIns(benchmark::State &state)
 {
     BenchCatalogue full(QStringLiteral(ZOLVA_FULLSCALE_DIR "/"));
     if (!full.ok) {
@@ -190,6 +190,6 @@ void BM_CalculateAllSectionsTwoRealFans(benchmark::State &state)
     }
     SetSectionCreator(SECT_FAN, previous);
 }
-BENCHMARK(BM_CalculateAllSectionsTwoRealFans)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_CalculateAllSectionsTwoRealFansAmongStandIns)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 } // namespace

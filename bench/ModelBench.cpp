@@ -33,7 +33,7 @@ void Build(COffer &unit, int length)
     unit.UpdateSectionLayout(false);
 }
 
-void BM_BuildTwentySectionUnit(benchmark::State &state)
+void BM_BuildTwentyStandInSectionUnit(benchmark::State &state)
 {
     ScopedTestSections sections;
     COffer unit;
@@ -43,7 +43,7 @@ void BM_BuildTwentySectionUnit(benchmark::State &state)
         unit.DeleteAllSections();
     }
 }
-BENCHMARK(BM_BuildTwentySectionUnit)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_BuildTwentyStandInSectionUnit)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 // A 20-section unit on the full-scale catalogue as the new-unit wizard leaves
 // it: a size of the machines table for its flow, the casing options and both
@@ -143,7 +143,7 @@ QString UnrealisticUnit(COffer &unit)
     return QString();
 }
 
-void BM_RecomputeTwentySectionUnit(benchmark::State &state)
+void BM_RecomputeTwentyStandInSectionUnit(benchmark::State &state)
 {
     BenchUnit bench(QStringLiteral(ZOLVA_FULLSCALE_DIR "/"), [](COffer &unit) { return BuildWizardUnit(unit, 10000); });
     if (!bench.ok) {
@@ -166,6 +166,6 @@ void BM_RecomputeTwentySectionUnit(benchmark::State &state)
     state.counters["length_mm"] = double(length);
     state.counters["rules"] = bench.catalogue.cache.m_InfoLen.GetRecordCount();
 }
-BENCHMARK(BM_RecomputeTwentySectionUnit)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_RecomputeTwentyStandInSectionUnit)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 } // namespace

@@ -15,7 +15,7 @@
 
 namespace {
 
-void BM_BuildTransportList20Modules(benchmark::State &state)
+void BM_BuildTransportList20ModulesOfStandIns(benchmark::State &state)
 {
     zolva::test::ScopedTestSections sections;
     section_forms::Clear();
@@ -56,6 +56,6 @@ void BM_BuildTransportList20Modules(benchmark::State &state)
     frame.SetListFilesForTest(nullptr, nullptr);
     u.m_arrModules.clear();
 }
-BENCHMARK(BM_BuildTransportList20Modules)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildTransportList20ModulesOfStandIns)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -44,7 +44,7 @@ struct OffersFile {
     }
 };
 
-void BM_SaveAndReopenTwentySectionUnit(benchmark::State &state)
+void BM_SaveAndReopenTwentyStandInSectionUnit(benchmark::State &state)
 {
     OffersFile file;
     if (!file.ok) {
@@ -78,6 +78,6 @@ void BM_SaveAndReopenTwentySectionUnit(benchmark::State &state)
     }
     SetActiveDatabases(previous);
 }
-BENCHMARK(BM_SaveAndReopenTwentySectionUnit)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_SaveAndReopenTwentyStandInSectionUnit)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 } // namespace

@@ -187,10 +187,10 @@ void WalkWritesPrices(benchmark::State &state, int units)
     state.counters["sections"] = offer.doc->GetOffer()->GetSectionCount();
     state.counters["price"] = offer.doc->GetOffer()->PrezzoMacchina;
 }
-void BM_WalkWritesPricesFiveUnits(benchmark::State &state) { WalkWritesPrices(state, 5); }
-void BM_WalkWritesPricesTenUnits(benchmark::State &state) { WalkWritesPrices(state, 10); }
-BENCHMARK(BM_WalkWritesPricesFiveUnits)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_WalkWritesPricesTenUnits)->Unit(benchmark::kMillisecond)->Repetitions(5);
+void BM_WalkWritesPricesFiveStandInUnits(benchmark::State &state) { WalkWritesPrices(state, 5); }
+void BM_WalkWritesPricesTenStandInUnits(benchmark::State &state) { WalkWritesPrices(state, 10); }
+BENCHMARK(BM_WalkWritesPricesFiveStandInUnits)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_WalkWritesPricesTenStandInUnits)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void WalkLists(benchmark::State &state, int units)
 {
@@ -224,10 +224,10 @@ void WalkLists(benchmark::State &state, int units)
     state.counters["units"] = units;
     state.counters["modules"] = double(offer.doc->GetOffer()->m_arrModules.size());
 }
-void BM_WalkListsFiveUnits(benchmark::State &state) { WalkLists(state, 5); }
-void BM_WalkListsTenUnits(benchmark::State &state) { WalkLists(state, 10); }
-BENCHMARK(BM_WalkListsFiveUnits)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_WalkListsTenUnits)->Unit(benchmark::kMillisecond)->Repetitions(5);
+void BM_WalkListsFiveStandInUnits(benchmark::State &state) { WalkLists(state, 5); }
+void BM_WalkListsTenStandInUnits(benchmark::State &state) { WalkLists(state, 10); }
+BENCHMARK(BM_WalkListsFiveStandInUnits)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_WalkListsTenStandInUnits)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // The offer chooser's OK: the offer opened through the frame (its unit
 // loaded with its views) and the window painted.
@@ -271,9 +271,9 @@ void OpenFromChooser(benchmark::State &state, int sections)
     AppState().m_strExeVer = savedVersion;
     state.counters["views"] = offer.frame->SectionViewCount();
 }
-void BM_OpenOfferFromChooser20(benchmark::State &state) { OpenFromChooser(state, 20); }
-void BM_OpenOfferFromChooser10(benchmark::State &state) { OpenFromChooser(state, 10); }
-BENCHMARK(BM_OpenOfferFromChooser20)->Unit(benchmark::kMillisecond)->Repetitions(3);
-BENCHMARK(BM_OpenOfferFromChooser10)->Unit(benchmark::kMillisecond)->Repetitions(3);
+void BM_OpenStandInOfferFromChooser20(benchmark::State &state) { OpenFromChooser(state, 20); }
+void BM_OpenStandInOfferFromChooser10(benchmark::State &state) { OpenFromChooser(state, 10); }
+BENCHMARK(BM_OpenStandInOfferFromChooser20)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_OpenStandInOfferFromChooser10)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 } // namespace

@@ -123,12 +123,12 @@ void RunSheet(benchmark::State &state, bool detail, int count = 12, bool parts =
     state.counters["costed"] = double(costed);
 }
 
-void BM_PriceSheetWithoutDetail(benchmark::State &state) { RunSheet(state, false); }
-void BM_PriceSheetWithDetail(benchmark::State &state) { RunSheet(state, true); }
-void BM_PriceSheetSheetMetalParts(benchmark::State &state) { RunSheet(state, false, int(state.range(0)), true); }
+void BM_PriceSheetStandInsWithoutDetail(benchmark::State &state) { RunSheet(state, false); }
+void BM_PriceSheetStandInsWithDetail(benchmark::State &state) { RunSheet(state, true); }
+void BM_PriceSheetStandInsSheetMetalParts(benchmark::State &state) { RunSheet(state, false, int(state.range(0)), true); }
 
-BENCHMARK(BM_PriceSheetWithoutDetail)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_PriceSheetWithDetail)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_PriceSheetSheetMetalParts)->Arg(6)->Arg(12)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_PriceSheetStandInsWithoutDetail)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_PriceSheetStandInsWithDetail)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_PriceSheetStandInsSheetMetalParts)->Arg(6)->Arg(12)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 } // namespace

@@ -24,7 +24,7 @@
 
 namespace {
 
-void BM_PriceSheetRecalculate(benchmark::State &state)
+void BM_PriceSheetRecalculateStandIns(benchmark::State &state)
 {
     BenchCatalogue catalogue(QStringLiteral(ZOLVA_FULLSCALE_DIR "/"));
     if (!catalogue.ok) {
@@ -73,6 +73,6 @@ void BM_PriceSheetRecalculate(benchmark::State &state)
     state.counters["price"] = unit.PrezzoMacchina;
     sheet.hide();
 }
-BENCHMARK(BM_PriceSheetRecalculate)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_PriceSheetRecalculateStandIns)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 } // namespace

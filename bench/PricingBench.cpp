@@ -37,7 +37,7 @@ CBaseSect *inspection(benchmark::State &state, BenchUnit &demo)
     return demo.unit->GetSection(1);
 }
 
-void BM_SectionPriceFormula(benchmark::State &state)
+void BM_StandInSectionPriceFormula(benchmark::State &state)
 {
     BenchUnit demo = demoUnit();
     CBaseSect *section = inspection(state, demo);
@@ -50,9 +50,9 @@ void BM_SectionPriceFormula(benchmark::State &state)
     if (s.EvaluateFormula(formula) != 500 + 3 * 12.5)
         state.SkipWithError("wrong value");
 }
-BENCHMARK(BM_SectionPriceFormula)->Repetitions(10);
+BENCHMARK(BM_StandInSectionPriceFormula)->Repetitions(10);
 
-void BM_PrTableCacheHit(benchmark::State &state)
+void BM_StandInPrTableCacheHit(benchmark::State &state)
 {
     BenchUnit demo = demoUnit();
     CBaseSect *section = inspection(state, demo);
@@ -68,9 +68,9 @@ void BM_PrTableCacheHit(benchmark::State &state)
     if (zolva::pricing::RowQueriesRun() != before || s.EvaluateFormula(formula) != 220.0)
         state.SkipWithError("the lookup did not come from the cache");
 }
-BENCHMARK(BM_PrTableCacheHit)->Repetitions(10);
+BENCHMARK(BM_StandInPrTableCacheHit)->Repetitions(10);
 
-void BM_BuildPriceItemsThirtyAccessories(benchmark::State &state)
+void BM_BuildStandInPriceItemsThirtyAccessories(benchmark::State &state)
 {
     BenchUnit demo = demoUnit();
     CBaseSect *section = inspection(state, demo);
@@ -99,6 +99,6 @@ void BM_BuildPriceItemsThirtyAccessories(benchmark::State &state)
     if (s.m_arrAccessoryPriceItems.size() < 30)
         state.SkipWithError("items missing");
 }
-BENCHMARK(BM_BuildPriceItemsThirtyAccessories)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_BuildStandInPriceItemsThirtyAccessories)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 } // namespace

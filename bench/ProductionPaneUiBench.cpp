@@ -16,7 +16,7 @@
 
 namespace {
 
-void BM_ProductionPaneRepaint1920x1080(benchmark::State &state)
+void BM_ProductionPaneRepaintStandInUnit1920x1080(benchmark::State &state)
 {
     zolva::test::ScopedTestSections sections;
     zolva::test::ScopedDrawings drawings;
@@ -46,4 +46,4 @@ void BM_ProductionPaneRepaint1920x1080(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_ProductionPaneRepaint1920x1080)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_ProductionPaneRepaintStandInUnit1920x1080)->Unit(benchmark::kMillisecond)->Repetitions(5);

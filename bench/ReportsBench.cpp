@@ -55,7 +55,7 @@ void Template60(CCoreGrid &grid)
     }
 }
 
-void BM_FillTemplateVariables(benchmark::State &state)
+void BM_FillTemplateVariablesStandIns(benchmark::State &state)
 {
     ReportUnit fixture;
     CPrnGridView view;
@@ -69,9 +69,9 @@ void BM_FillTemplateVariables(benchmark::State &state)
         benchmark::DoNotOptimize(grid.GetRowCount());
     }
 }
-BENCHMARK(BM_FillTemplateVariables)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_FillTemplateVariablesStandIns)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
-void BM_BuildUnitReport(benchmark::State &state)
+void BM_BuildStandInUnitReport(benchmark::State &state)
 {
     ReportUnit fixture;
     for (auto _ : state) {
@@ -83,9 +83,9 @@ void BM_BuildUnitReport(benchmark::State &state)
         fixture.unit.m_arrQuote1.clear();
     }
 }
-BENCHMARK(BM_BuildUnitReport)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_BuildStandInUnitReport)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-void BM_PrintToPdf30Pages(benchmark::State &state)
+void BM_PrintStandInReportToPdf30Pages(benchmark::State &state)
 {
     ReportUnit fixture;
     CPrnGridView view;
@@ -103,9 +103,9 @@ void BM_PrintToPdf30Pages(benchmark::State &state)
     }
     state.counters["pages"] = double(view.Grid().Paginate().size());
 }
-BENCHMARK(BM_PrintToPdf30Pages)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_PrintStandInReportToPdf30Pages)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
-void BM_GetReportValueEveryCode(benchmark::State &state)
+void BM_GetReportValueEveryCodeStandIns(benchmark::State &state)
 {
     ReportUnit fixture;
     QStringList codes;
@@ -121,6 +121,6 @@ void BM_GetReportValueEveryCode(benchmark::State &state)
         benchmark::DoNotOptimize(value);
     }
 }
-BENCHMARK(BM_GetReportValueEveryCode)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_GetReportValueEveryCodeStandIns)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 } // namespace

@@ -29,7 +29,7 @@ BenchUnit fullScaleUnit()
     });
 }
 
-void BM_SectionSheetMetalPartsFullScale(benchmark::State &state)
+void BM_StandInSectionSheetMetalPartsFullScale(benchmark::State &state)
 {
     static BenchUnit full = fullScaleUnit();
     if (!full.ok) {
@@ -51,10 +51,10 @@ void BM_SectionSheetMetalPartsFullScale(benchmark::State &state)
     state.counters["parts"] = double(s.m_arrSheetParts.size());
     state.counters["sub-assembly parts"] = double(s.m_arrSubassemblyParts.size());
 }
-BENCHMARK(BM_SectionSheetMetalPartsFullScale)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_StandInSectionSheetMetalPartsFullScale)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 // The same parts costed as the price sheet costs them (its lines emptied each time).
-void BM_SectionSheetMetalCostFullScale(benchmark::State &state)
+void BM_StandInSectionSheetMetalCostFullScale(benchmark::State &state)
 {
     static BenchUnit full = fullScaleUnit();
     if (!full.ok) {
@@ -83,6 +83,6 @@ void BM_SectionSheetMetalCostFullScale(benchmark::State &state)
     state.counters["costed"] = double(costed);
     state.counters["cost"] = double(cost.m_cur) / 10000.0;
 }
-BENCHMARK(BM_SectionSheetMetalCostFullScale)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_StandInSectionSheetMetalCostFullScale)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 } // namespace

@@ -1,17 +1,16 @@
 // InitInstance to the shown main window, headless (offscreen platform), one
 // fresh process per iteration on a copy of the demo installation: both
 // start-up stages, databases, supplier libraries and cached tables included.
+// The painted window also on the full-scale catalogue, beside a bare Qt
+// window. Targets (median): the full-scale start to the painted window
+// < 150 ms and within 1.5 times the bare window.
 // Each repetition has its own copy; the everyday start follows one earlier
 // start of that copy (untimed), the first start has none.
 
+#include "BenchInstallation.h"
 #include "BenchSmoke.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -19,23 +18,6 @@
 #include <string>
 
 namespace {
-
-// The demo installation without the program itself.
-bool copyDemo(const QString &to)
-{
-    const QDir demo(QStringLiteral(ZOLVA_DEMO_DIR));
-    QDirIterator it(demo.path(), QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString relative = demo.relativeFilePath(source);
-        const QString target = to + QLatin1Char('/') + relative;
-        if (relative == QLatin1String("Zolva"))
-            continue;
-        if (QFileInfo(source).isDir() ? !QDir().mkpath(target) : !QFile::copy(source, target))
-            return false;
-    }
-    return true;
-}
 
 // A figure the probe printed ("KEY <microseconds>" on a line of its own), in
 // seconds; negative when it is missing.
@@ -47,38 +29,27 @@ double probeSeconds(const QByteArray &out, const QByteArray &key)
     return -1.0;
 }
 
-// One start on a fresh copy of the demo with the given platform: the figure
+// One start of `program` on a fresh copy of the demo installation (with the
+// full-scale catalogue or the demo's) with the given platform: the figure
 // the probe printed under `key`, or why there is none. With `warm` the copy
 // has been started once before.
-std::optional<double> probeOnce(const QString &platform, const QString &display, const QByteArray &key, bool warm,
-                                std::string &error)
+std::optional<double> probeOnce(const QString &program, BenchInstallation::Catalogue catalogue, const QString &platform,
+                                const QString &display, const QByteArray &key, bool warm, std::string &error)
 {
-    QTemporaryDir root;
-    const QString inst = root.filePath(QStringLiteral("inst"));
-    QDir().mkpath(inst);
-    QDir().mkpath(root.filePath(QStringLiteral("run")));
-    QFile::setPermissions(root.filePath(QStringLiteral("run")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (!copyDemo(inst)) {
+    const BenchInstallation inst(catalogue);
+    if (!inst.ok()) {
         error = "cannot copy the demo installation";
         return std::nullopt;
     }
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    QProcessEnvironment env = inst.environment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     if (!display.isEmpty())
         env.insert(QStringLiteral("DISPLAY"), display);
-    env.insert(QStringLiteral("HOME"), root.filePath(QStringLiteral("home")));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("run")));
-    env.insert(QStringLiteral("ZOLVA_REGISTRY"), inst + QStringLiteral("/registry.ini"));
-    env.insert(QStringLiteral("ZOLVA_DEPLOYMENT"), inst + QStringLiteral("/deployment.ini"));
-    env.insert(QStringLiteral("PROSELECTA2_WS_NO_SPAWN"), QStringLiteral("1"));
 
     const auto start = [&](QProcess &p) {
         p.setProcessEnvironment(env);
-        p.setWorkingDirectory(inst);
-        p.start(QStringLiteral(ZOLVA_STARTUP_PROBE), {});
+        p.setWorkingDirectory(inst.folder());
+        p.start(program, {});
         return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     };
     if (warm) {
@@ -138,7 +109,9 @@ private:
 // Every failure is reported from inside the timed loop: a repetition that
 // stops before it would report other iterations than the rest, and the
 // library aborts on that while it sums the repetitions up.
-void runProbe(benchmark::State &state, bool onX, const QByteArray &key, bool warm)
+void runProbe(benchmark::State &state, bool onX, const QByteArray &key, bool warm,
+              BenchInstallation::Catalogue catalogue = BenchInstallation::Catalogue::Demo,
+              const QString &program = QStringLiteral(ZOLVA_STARTUP_PROBE))
 {
     for (auto _ : state) {
         std::optional<XServer> server;
@@ -153,7 +126,7 @@ void runProbe(benchmark::State &state, bool onX, const QByteArray &key, bool war
         }
         std::string error;
         const std::optional<double> seconds =
-            probeOnce(onX ? QStringLiteral("xcb") : QStringLiteral("offscreen"), display, key, warm, error);
+            probeOnce(program, catalogue, onX ? QStringLiteral("xcb") : QStringLiteral("offscreen"), display, key, warm, error);
         if (!seconds) {
             state.SkipWithError(error.c_str());
             break;
@@ -172,6 +145,16 @@ void BM_StartupToShownMainWindow(benchmark::State &state)
 // server compile its keymap for its first client.
 void BM_StartupToPaintedWindowXvfb(benchmark::State &state) { runProbe(state, true, "PAINTED_US", true); }
 void BM_FirstStartToPaintedWindowXvfb(benchmark::State &state) { runProbe(state, true, "PAINTED_US", false); }
+// The same start on the full-scale catalogue, and its yardstick: a bare Qt
+// main window with a menu bar and a dock, started the same way.
+void BM_StartupToPaintedWindowFullScaleXvfb(benchmark::State &state)
+{
+    runProbe(state, true, "PAINTED_US", true, BenchInstallation::Catalogue::FullScale);
+}
+void BM_BareQtWindowToPaintedXvfb(benchmark::State &state)
+{
+    runProbe(state, true, "PAINTED_US", true, BenchInstallation::Catalogue::Demo, QStringLiteral(ZOLVA_BARE_WINDOW_PROBE));
+}
 
 } // namespace
 
@@ -186,6 +169,16 @@ BENCHMARK(BM_StartupToPaintedWindowXvfb)
     ->Iterations(1)
     ->Repetitions(BenchRepetitions(15));
 BENCHMARK(BM_FirstStartToPaintedWindowXvfb)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(BenchRepetitions(15));
+BENCHMARK(BM_StartupToPaintedWindowFullScaleXvfb)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(BenchRepetitions(15));
+BENCHMARK(BM_BareQtWindowToPaintedXvfb)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

@@ -37,7 +37,7 @@ void FillCatalogue(zolva::test::TestCatalogue &catalogue, int type)
                                          std::move(rows));
 }
 
-void BM_SectionGridFillRows(benchmark::State &state)
+void BM_StandInSectionGridFillRows(benchmark::State &state)
 {
     zolva::test::ScopedTestSections sections;
     zolva::test::TestCatalogue catalogue;
@@ -56,9 +56,9 @@ void BM_SectionGridFillRows(benchmark::State &state)
     }
     state.counters["rows"] = grid.GetRowCount();
 }
-BENCHMARK(BM_SectionGridFillRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StandInSectionGridFillRows)->Unit(benchmark::kMillisecond);
 
-void BM_CreateSectionViewGeneric(benchmark::State &state)
+void BM_CreateSectionViewGenericStandIn(benchmark::State &state)
 {
     zolva::test::ScopedTestSections sections;
     zolva::test::TestCatalogue catalogue;
@@ -77,7 +77,7 @@ void BM_CreateSectionViewGeneric(benchmark::State &state)
     }
     section_forms::Clear();
 }
-BENCHMARK(BM_CreateSectionViewGeneric)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateSectionViewGenericStandIn)->Unit(benchmark::kMillisecond);
 
 void BM_UpdateStatusBarFiftyUnits(benchmark::State &state)
 {

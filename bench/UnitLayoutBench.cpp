@@ -90,7 +90,7 @@ struct Strip {
     std::unique_ptr<CMainFrame> frame;
 };
 
-void BM_PaintStrip20(benchmark::State &state)
+void BM_PaintStripOf20StandIns(benchmark::State &state)
 {
     zolva::test::ScopedTestSections sections;
     zolva::test::TestDrawingHooks drawing;
@@ -107,9 +107,9 @@ void BM_PaintStrip20(benchmark::State &state)
     }
     state.counters["pictures"] = double(drawing.drawn) / double(state.iterations());
 }
-BENCHMARK(BM_PaintStrip20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintStripOf20StandIns)->Unit(benchmark::kMillisecond);
 
-void BM_RecalcUnit20NoChange(benchmark::State &state)
+void BM_RecalcUnit20StandInsNoChange(benchmark::State &state)
 {
     zolva::test::ScopedTestSections sections;
     MessageRecorder boxes;
@@ -124,9 +124,9 @@ void BM_RecalcUnit20NoChange(benchmark::State &state)
     state.counters["sections"] = count;
     state.counters["changed"] = strip.doc->GetOffer()->GetSectionCount() - count;
 }
-BENCHMARK(BM_RecalcUnit20NoChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecalcUnit20StandInsNoChange)->Unit(benchmark::kMillisecond);
 
-void BM_RecalcUnit20Reinserts(benchmark::State &state)
+void BM_RecalcUnit20StandInsReinserts(benchmark::State &state)
 {
     zolva::test::ScopedTestSections sections;
     MessageRecorder boxes;
@@ -160,7 +160,7 @@ void BM_RecalcUnit20Reinserts(benchmark::State &state)
     state.counters["inspections"] = inspections;
     state.counters["views"] = strip.frame->SectionViewCount();
 }
-BENCHMARK(BM_RecalcUnit20Reinserts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecalcUnit20StandInsReinserts)->Unit(benchmark::kMillisecond);
 
 void LoadCurrentUnit(benchmark::State &state, int count)
 {
@@ -225,9 +225,9 @@ void LoadCurrentUnit(benchmark::State &state, int count)
     }
     state.counters["views"] = strip.frame->SectionViewCount();
 }
-void BM_LoadCurrentUnit20(benchmark::State &state) { LoadCurrentUnit(state, 20); }
-void BM_LoadCurrentUnit10(benchmark::State &state) { LoadCurrentUnit(state, 10); }
-BENCHMARK(BM_LoadCurrentUnit20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadCurrentUnit10)->Unit(benchmark::kMillisecond);
+void BM_LoadCurrentUnit20StandIns(benchmark::State &state) { LoadCurrentUnit(state, 20); }
+void BM_LoadCurrentUnit10StandIns(benchmark::State &state) { LoadCurrentUnit(state, 10); }
+BENCHMARK(BM_LoadCurrentUnit20StandIns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadCurrentUnit10StandIns)->Unit(benchmark::kMillisecond);
 
 } // namespace

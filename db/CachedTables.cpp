@@ -350,6 +350,11 @@ void WaitForCachedTables()
     }
 }
 
+bool CachedTablesPending()
+{
+    return !t_loading && g_waitForLoad != nullptr;
+}
+
 CachedTablesLoader::CachedTablesLoader()
 {
     t_loading = true;

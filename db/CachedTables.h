@@ -129,6 +129,8 @@ CCachedTables *ActiveCachedTables();
 // the waiting. The loading thread itself never waits (CachedTablesLoader).
 void SetCachedTablesWait(std::function<void()> wait);
 void WaitForCachedTables();
+// True while a load on another thread is still to be waited for.
+bool CachedTablesPending();
 // Marks the current thread as the one loading, for its lifetime.
 class CachedTablesLoader {
 public:

@@ -125,6 +125,8 @@ bool CDataSource::Open(const DataLink &link, QSqlError *error)
                 e = q.lastError().isValid() ? QSqlError(q.lastError().driverText(), q.lastError().databaseText(),
                                                         QSqlError::ConnectionError, q.lastError().nativeErrorCode())
                                             : MakeDbError(QStringLiteral("The database does not answer."));
+            else if (link.driver == QLatin1String("QSQLITE"))
+                q.exec(QStringLiteral("PRAGMA temp_store = MEMORY")); // as its sessions
         }
         if (e.isValid()) {
             db = QSqlDatabase();
@@ -153,6 +155,10 @@ QString CDataSource::CloneConnection(QSqlError *error) const
         ok = db.open();
         if (!ok && error)
             *error = db.lastError();
+        // A sorted query sorts in memory: a temporary file for each one
+        // costs more than the sort.
+        if (ok && m_dialect == SqlDialect::Sqlite)
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
     }
     if (!ok) {
         RemoveConnection(name);

@@ -137,6 +137,7 @@ void CDynamicCommand::Close()
     m_onRow = false;
     m_shapeRead = false;
     m_prepared = false;
+    m_rowsRead = false;
 }
 
 bool CDynamicCommand::IsPreparedFor(const QString &connection, const QString &sql) const
@@ -155,7 +156,7 @@ bool CDynamicCommand::Prepare(const QString &connection, const QString &sql, QSq
         return false;
     }
     m_query = std::make_unique<QSqlQuery>(QSqlDatabase::database(connection, false));
-    m_query->setForwardOnly(true);
+    m_query->setForwardOnly(!m_keepRows);
     m_connection = connection;
     m_sql = sql;
     return true;
@@ -164,6 +165,7 @@ bool CDynamicCommand::Prepare(const QString &connection, const QString &sql, QSq
 bool CDynamicCommand::Execute(const QVariantList &params, QSqlError *error)
 {
     m_onRow = false;
+    m_rowsRead = false;
     if (!m_query) {
         if (error)
             *error = MakeDbError(QStringLiteral("No statement is prepared."));
@@ -200,8 +202,17 @@ bool CDynamicCommand::Execute(const QVariantList &params, QSqlError *error)
         readShape();
         m_shapeRead = true;
     }
-    if (m_query->isSelect())
-        m_onRow = m_query->next();
+    if (m_query->isSelect()) {
+        if (m_keepRows) {
+            // Read to the end: the rows stay while other statements run on
+            // the connection.
+            m_query->last();
+            m_onRow = m_query->first();
+            m_rowsRead = true;
+        } else {
+            m_onRow = m_query->next();
+        }
+    }
     return true;
 }
 
@@ -226,6 +237,10 @@ HRESULT CDynamicCommand::MoveFirst()
 {
     if (!m_query)
         return E_FAIL;
+    if (m_rowsRead) {
+        m_onRow = m_query->first();
+        return m_onRow ? S_OK : DB_S_ENDOFROWSET;
+    }
     QSqlError e;
     if (!Execute(m_params, &e))
         return ResultCodeOf(e);

@@ -39,8 +39,12 @@ public:
     bool IsEOF() const { return !m_onRow; }
     // S_OK on a row, DB_S_ENDOFROWSET after the last one.
     zolva::db::HRESULT MoveNext();
-    // Runs the statement again and stands on its first row.
+    // Runs the statement again and stands on its first row; a command that
+    // keeps its rows stands on the first of the rows its last run read.
     zolva::db::HRESULT MoveFirst();
+    // Before Prepare: every run reads all its rows at once and MoveFirst
+    // goes back to them (a rowset read from the start again and again).
+    void KeepRows() { m_keepRows = true; }
 
     int GetColumnCount() const { return m_columns; }
     QString GetColumnName(int column) const;
@@ -70,6 +74,8 @@ private:
     bool m_onRow = false;
     bool m_shapeRead = false;
     bool m_prepared = false;
+    bool m_keepRows = false;
+    bool m_rowsRead = false;
 };
 
 namespace zolva::db {

@@ -8,7 +8,7 @@ namespace {
 const std::array<EditionStrings, 5> &editions()
 {
     static const std::array<EditionStrings, 5> table = {{
-        {1, QStringLiteral("Mirten"), QStringLiteral("PelvaWin"), QStringLiteral("PelvaWin"),
+        {1, QStringLiteral("Mirten"), QStringLiteral("Zolva"), QStringLiteral("Zolva"),
          QStringLiteral("Mirten Air Systems"), QStringLiteral("ZolvaMirtenAhu.cfg")},
         {2, QStringLiteral("Ambrida"), QStringLiteral("Ambrida"), QStringLiteral("Ambrida"),
          QStringLiteral("Ambrida Klima"), QStringLiteral("ZolvaAmbridaAhu.cfg")},

@@ -18,6 +18,16 @@
 
 namespace {
 
+// Each letter as a case-insensitive compare takes it (its simple case
+// folding): a prefix of folded texts is the prefix case aside.
+QString FoldedLetters(const QString &text)
+{
+    QList<uint> letters = text.toUcs4();
+    for (uint &c : letters)
+        c = QChar::toCaseFolded(c);
+    return QString::fromUcs4(reinterpret_cast<const char32_t *>(letters.constData()), letters.size());
+}
+
 // A user without a name saves his offers with an empty (or NULL) OPER.
 const QString kSelect = QStringLiteral("SELECT IDOFFER, ANNO, PROGR, CLIENTE, RIFERIMENTO, DATAOFFERTA, IDAGENZIA "
                                        "FROM OFFERTE WHERE COALESCE(OPER, '') = ? AND InputGuid = ? ORDER BY IDOFFER DESC");
@@ -105,6 +115,7 @@ bool CGXOfferWnd::Read(int companyCode, bool showErrors)
             row.year = cmd.GetShort(2);
             row.number = cmd.GetShort(3);
             row.client = cmd.GetString(4);
+            row.foldedClient = FoldedLetters(row.client);
             row.reference = cmd.GetString(5);
             row.date = ReadDate(cmd.GetValue(6));
             row.agency = cmd.GetLong(7);
@@ -243,7 +254,9 @@ void CGXOfferWnd::LoadByClient(const QString &client, int companyCode)
         m_listed = m_clientLists.back().second;
     } else {
         m_listed.clear();
-        const auto passes = [&](int i) { return m_all[size_t(i)].client.startsWith(client, Qt::CaseInsensitive); };
+        // Compared as case-insensitive text compares, letter by letter.
+        const QString folded = FoldedLetters(client);
+        const auto passes = [&](int i) { return m_all[size_t(i)].foldedClient.startsWith(folded); };
         if (m_clientLists.empty()) {
             for (size_t i = 0; i < m_all.size(); ++i)
                 if (passes(int(i)))

@@ -26,6 +26,7 @@ public:
         int year = 0;
         int number = 0;
         QString client, reference;
+        QString foldedClient; // the client, each letter case-folded
         QDate date; // the list shows the day only
         int agency = 0;
     };

@@ -186,6 +186,10 @@ public:
     // ---- section list, positions, levels and air lines ----------------
     CBaseSect *GetSection(int index) const;
     int GetSectionCount() const { return m_nSectionCount; }
+    // The number a user reads for a section: its place among the sections
+    // the strip shows, the junctions between modules not counted; 0 for a
+    // junction or a section not in the unit.
+    int ShownSectionNumber(const CBaseSect *section) const;
     // Puts a section into a place of the list and hands back the one that
     // was there (moving sections takes one out with a null and puts it back).
     // Outside 0 .. count-1 nothing changes and the given section comes back.
@@ -593,6 +597,9 @@ public:
     // empty text. A line summed into the unit's price (separate-total flag)
     // is listed without its price and is not among the printed ones.
     QString GetExtraPriceLine(int n) const;
+    // The offer's number as the documents print it ("26-0001"); empty for
+    // an offer not numbered yet.
+    QString OfferNumberText() const;
     QString GetPrintedExtraPriceText(int n, bool price) const;
     int CountPrintedExtraPrices() const;
     // The Eurovent coefficient row of the unit's supply flow: false, with a

@@ -38,6 +38,11 @@ QString COffer::GetExtraPriceLine(int n) const
     return line.m_strDescr + QStringLiteral("  \u20ac ") + FormatCurrency(line.m_curPrezzo);
 }
 
+QString COffer::OfferNumberText() const
+{
+    return Anno >= 0 && Progr > 0 ? QString::asprintf("%02d-%04d", Anno - 2000, int(Progr)) : QString();
+}
+
 QString COffer::GetPrintedExtraPriceText(int n, bool price) const
 {
     const przextra *line = printedLine(m_arrExtraPrices, n);

@@ -9,6 +9,7 @@
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "model/SectionTypes.h"
+#include "model/TransportPieces.h"
 #include "platform/Helpers.h"
 
 #include <algorithm>
@@ -82,7 +83,14 @@ void COffer::BuildPrintOrder()
     m_bReturnLineReversed = m_bSupplyLineReversed = 0;
     m_bPrintingReturnLine = 0;
 
-    const std::vector<infoPannelliSezione> modules = m_arrModules.empty() ? SectionModules(*this) : m_arrModules;
+    std::vector<infoPannelliSezione> modules = m_arrModules.empty() ? SectionModules(*this) : m_arrModules;
+    // A module page prints the weight the module travels with, its share of
+    // the casing included, as its transport piece and the transport list do.
+    if (!m_arrModules.empty()) {
+        const std::vector<double> weights = ModuleTransportWeights(*this);
+        for (size_t i = 0; i < modules.size(); ++i)
+            modules[i].m_dWeight = weights[i];
+    }
     const int count = int(modules.size());
     const bool technical = VanoTecnico != 0 && count > 0;
 

@@ -54,6 +54,20 @@ CBaseSect *COffer::GetSection(int index) const
     return m_arrSections[size_t(index)].get();
 }
 
+int COffer::ShownSectionNumber(const CBaseSect *section) const
+{
+    if (!section || section->m_nType == SECT_JOINT)
+        return 0;
+    int shown = 0;
+    for (int i = 0; i < GetSectionCount(); ++i) {
+        const CBaseSect *s = GetSection(i);
+        shown += s && s->m_nType != SECT_JOINT ? 1 : 0;
+        if (s == section)
+            return shown;
+    }
+    return 0;
+}
+
 std::unique_ptr<CBaseSect> COffer::SetSectionAt(int index, std::unique_ptr<CBaseSect> section)
 {
     if (index < 0 || index >= m_nSectionCount || size_t(index) >= m_arrSections.size())

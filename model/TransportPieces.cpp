@@ -27,14 +27,27 @@ std::vector<double> ModuleTransportWeights(const COffer &unit)
     const std::vector<infoPannelliSezione> &modules = unit.m_arrModules;
     std::vector<double> weights;
     weights.reserve(modules.size());
-    for (const infoPannelliSezione &module : modules)
-        weights.push_back(Finite(module.m_dWeight));
+    // The module's own weight is its sections' as they weigh now, which the
+    // layout counts in the first part record of the module. Not the
+    // module's stored weight: a layout made before the sections were priced
+    // weighs them without their extras, and a price sheet adds its
+    // base-frame and roof shares until the next layout, so that a piece
+    // would weigh one figure after one print and another after the next.
+    for (const infoPannelliSezione &module : modules) {
+        double own = 0.0;
+        if (module.m_nPart == 0)
+            for (CBaseSect *s : module.m_arrSections)
+                if (s)
+                    own += Finite(s->GetWeight());
+        weights.push_back(own);
+    }
     const double own = std::accumulate(weights.begin(), weights.end(), 0.0);
     const double total = Finite(unit.m_dUnitWeight);
     if (weights.empty() || !(total > 0.0))
         return weights;
-    // The rest of the unit's weight goes by casing surface (evenly when no
-    // module has a size yet).
+    // The rest of the unit's weight (panels, profiles, base frame, roof,
+    // unit parts) goes by casing surface (evenly when no module has a size
+    // yet).
     const double rest = total - own;
     std::vector<double> surfaces;
     for (const infoPannelliSezione &module : modules)

@@ -1,12 +1,12 @@
 #pragma once
 
 // What the unit weighs module by module as it travels: every casing module's
-// own weight (its sections, with the base-frame and roof shares the price
-// sheet gives it) plus its share of the rest of the unit's weight (panels,
-// profiles, corners, insulation, unit parts), so that the modules add up to
-// the unit's weight. One source for every figure that names a module's or a
-// transport piece's weight: the options bar, the transport list file, the
-// report's transport pieces.
+// own weight (its sections' weights as they are now) plus its share of the
+// rest of the unit's weight (panels, profiles, corners, insulation, base
+// frame, roof, unit parts) by casing surface, so that the modules add up to
+// the unit's weight whatever ran before. One source for every figure that
+// names a module's or a transport piece's weight: the transport list file,
+// the report's transport pieces and its module pages.
 
 #include <vector>
 

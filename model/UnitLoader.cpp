@@ -53,6 +53,8 @@ bool LoadCurrentUnit(COffer &offer, CProgressBar *progress, const SectionAddedCa
                                rows.IsNull(7) ? std::nullopt : std::optional<int>(rows.GetLong(7)),
                                rows.IsNull(8) ? std::nullopt : std::optional<int>(rows.GetLong(8))});
     rows.Close();
+    // Each section reads its own rows from the start of the unit's.
+    accessories.KeepRows();
     if (!openRows(*db, accessories, {sql::kSelectSectionAccessories, {offer.IDOfferRighe}})) {
         MessageBox(QStringLiteral("Can't open selected offer"));
         return false;

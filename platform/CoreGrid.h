@@ -193,6 +193,8 @@ public:
     void FitRowHeight(int row);
     // Page size in logical pixels for the print settings' paper.
     QSizeF PageSize(bool landscape) const;
+    // What a printer prints of a sheet (`scale` device units per logical pixel).
+    static QRectF PrintableArea(const QRectF &sheet, double scale = 1.0);
     // The rows of each page: forced breaks first, then as many rows as fit;
     // a block of rows joined by a covered range moves whole to the next page
     // when it fits there. A grid wider than the paper is scaled down to fit.

@@ -72,20 +72,27 @@ int CCoreGrid::UsedLines(const std::map<std::pair<int, int>, QString> &table) co
     return lines;
 }
 
+QRectF CCoreGrid::PrintableArea(const QRectF &sheet, double scale)
+{
+    const double edge = CGridPrintSettings::kUnprintableEdge * scale;
+    return sheet.adjusted(edge, edge, -edge, -edge);
+}
+
 CCoreGrid::PageMetrics CCoreGrid::Metrics(bool landscape) const
 {
     const CGridPrintSettings &ps = m_param.print;
     PageMetrics m;
     m.page = PageSize(landscape);
-    double top = ps.marginTop;
-    double bottom = m.page.height() - ps.marginBottom;
+    const QRectF printable = PrintableArea(QRectF(QPointF(0, 0), m.page));
+    double top = printable.top() + ps.marginTop;
+    double bottom = printable.bottom() - ps.marginBottom;
     const double lineH = HeaderFooterLineHeight();
     if (const int lines = UsedLines(ps.header))
-        top = std::max(top, ps.headerDistance + lines * lineH + 2.0);
+        top = std::max(top, printable.top() + ps.headerDistance + lines * lineH + 2.0);
     if (const int lines = UsedLines(ps.footer))
-        bottom = std::min(bottom, m.page.height() - ps.footerDistance - lines * lineH - 2.0);
-    const double left = ps.marginLeft;
-    const double right = m.page.width() - ps.marginRight;
+        bottom = std::min(bottom, printable.bottom() - ps.footerDistance - lines * lineH - 2.0);
+    const double left = printable.left() + ps.marginLeft;
+    const double right = printable.right() - ps.marginRight;
     m.cells = QRectF(left, top, std::max(right - left, 1.0), std::max(bottom - top, 1.0));
     double width = 0.0;
     for (int c = 1; c <= GetColCount(); ++c)
@@ -325,10 +332,11 @@ void CCoreGrid::DrawPageDecoration(QPainter &painter, const CGridPageInfo &info)
     const CGridPrintSettings &ps = m_param.print;
     const double ds = info.scale / std::max(info.fontScale, 1e-9);
     const double lineH = HeaderFooterLineHeight() * ds;
+    const QRectF printable = PrintableArea(info.pageRect, ds);
     if (!ps.header.empty())
-        drawTable(painter, info, ps.header, info.pageRect.top() + ps.headerDistance * ds);
+        drawTable(painter, info, ps.header, printable.top() + ps.headerDistance * ds);
     if (const int lines = UsedLines(ps.footer))
-        drawTable(painter, info, ps.footer, info.pageRect.bottom() - ps.footerDistance * ds - lines * lineH);
+        drawTable(painter, info, ps.footer, printable.bottom() - ps.footerDistance * ds - lines * lineH);
 }
 
 QImage CCoreGrid::RenderPage(int index, int dpi)

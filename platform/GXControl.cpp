@@ -3,6 +3,7 @@
 #include "platform/Ansi.h"
 #include "platform/InstallationFonts.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
 
@@ -113,8 +114,15 @@ void CGXControl::DrawText(QPainter &painter, const QRectF &textRect, const QStri
             return;
         }
     }
-    // Clipped to the rectangle; the grid widens it for a text that runs on
-    // into empty neighbours.
+    // The grid widens the rectangle for a text that runs on into empty
+    // neighbours; a line still longer than its room is set smaller to fit,
+    // never cut off.
+    const double need = QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(text);
+    if (need > textRect.width() && need > 0.0 && !text.contains(QLatin1Char('\n'))) {
+        QFont smaller = painter.font();
+        smaller.setPointSizeF(std::max(smaller.pointSizeF() * textRect.width() / need * 0.98, 0.5));
+        painter.setFont(smaller);
+    }
     painter.drawText(textRect, flags, text);
 }
 

@@ -122,16 +122,21 @@ struct CGridColInfo {
     bool operator==(const CGridColInfo &) const = default;
 };
 
-// Page set-up. Lengths are logical pixels (1/96 inch).
+// Page set-up. Lengths are logical pixels (1/96 inch). Margins and the
+// header and footer distances count from the edge of the printable area,
+// which lies kUnprintableEdge inside the paper's edges, as on a printer.
 struct CGridPrintSettings {
+    // What an office printer cannot print on (about 5 mm), with room to spare:
+    // a quarter of an inch.
+    static constexpr int kUnprintableEdge = 24;
     int marginTop = 40;
     int marginLeft = 30;
     int marginBottom = 40;
     int marginRight = 30;
     // The cells centred between the side margins when narrower than the page.
     bool centerHorizontally = false;
-    int headerDistance = 15; // from the top edge of the paper to the header texts
-    int footerDistance = 15; // from the bottom edge of the paper to the footer texts
+    int headerDistance = 15; // from the top of the printable area to the header texts
+    int footerDistance = 15; // from the bottom of the printable area to the footer texts
     bool landscape = false;
     QPageSize::PageSizeId paper = QPageSize::A4;
     // Page header and footer texts by (row 1-3, column 1-3): column 1 left

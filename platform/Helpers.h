@@ -17,6 +17,13 @@
 
 #include <cstdint>
 
+// A name (a formula's variable, a command-line switch) is the word, case
+// aside. A text of another length never is: the check costs one compare.
+inline bool IsNamed(const QString &name, QLatin1StringView word)
+{
+    return name.size() == word.size() && name.compare(word, Qt::CaseInsensitive) == 0;
+}
+
 // A decimal number at the start of the text ("." separator, blanks first,
 // anything after it ignored); 0 when the text does not start with one.
 double StringToDouble(QStringView text);

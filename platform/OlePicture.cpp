@@ -4,13 +4,16 @@
 #include "platform/Paths.h"
 #include "platform/SaveFile.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QtEndian>
 
 #include <cmath>
+#include <mutex>
 
 namespace zolva::platform {
 
@@ -87,10 +90,35 @@ bool COlePicture::LoadFile(const QString &path)
     const QString file = ResolveFileName(path);
     if (file.isEmpty())
         return false;
+    // A raster picture read before, its file unchanged, is that very image:
+    // a print that shows it on every page decodes it once and a PDF holds it
+    // once.
+    struct Kept {
+        QDateTime modified;
+        qint64 size = -1;
+        std::shared_ptr<const Data> data;
+    };
+    static std::mutex keptMutex;
+    static QHash<QString, Kept> kept;
+    const QFileInfo info(file);
+    {
+        const std::lock_guard<std::mutex> lock(keptMutex);
+        const auto it = kept.constFind(file);
+        if (it != kept.cend() && it->size == info.size() && it->modified == info.lastModified()) {
+            m_data = it->data;
+            return true;
+        }
+    }
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
         return false;
     m_data = decode(f.readAll(), file);
+    if (m_data && !m_data->svg) {
+        const std::lock_guard<std::mutex> lock(keptMutex);
+        if (kept.size() >= 256)
+            kept.clear();
+        kept.insert(file, {info.lastModified(), info.size(), m_data});
+    }
     return true;
 }
 

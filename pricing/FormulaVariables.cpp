@@ -17,7 +17,7 @@ namespace zolva::pricing {
 
 namespace {
 
-bool is(const QString &name, const char *word) { return name.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; }
+bool is(const QString &name, const char *word) { return IsNamed(name, QLatin1StringView(word)); }
 double flag(bool b) { return b ? 1.0 : 0.0; }
 
 // The number written after the first `skip` characters of a name.

@@ -5,6 +5,7 @@
 #include "db/DynamicCommand.h"
 #include "db/OleDbErrors.h"
 
+#include <map>
 
 namespace zolva::pricing {
 
@@ -18,6 +19,30 @@ QVariant cell(const QVariantList &row, int column)
 } // namespace
 
 quint64 RowQueriesRun() { return AppState().m_nRowQueriesRun; }
+
+const std::vector<QVariantList> &RowsOncePerSession(CDBCmdBase &session, const QString &jetSql)
+{
+    struct Read {
+        QString session;
+        std::vector<QVariantList> rows;
+    };
+    static std::map<QString, Read> reads;
+    Read &read = reads[jetSql];
+    if (read.session != session.SessionName()) {
+        read.session = session.SessionName();
+        read.rows.clear();
+        CDynamicCommand cmd;
+        if (RunRows(session, jetSql, {}, cmd))
+            for (; !cmd.IsEOF(); cmd.MoveNext()) {
+                QVariantList row;
+                row.reserve(cmd.GetColumnCount());
+                for (int c = 1; c <= cmd.GetColumnCount(); ++c)
+                    row.append(cmd.GetValue(c));
+                read.rows.push_back(std::move(row));
+            }
+    }
+    return read.rows;
+}
 
 bool RunRows(CDBCmdBase &session, const QString &jetSql, const QVariantList &params, CDynamicCommand &cmd,
              QSqlError *error)

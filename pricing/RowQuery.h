@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <vector>
+
 class CDBCmdBase;
 class CDynamicCommand;
 
@@ -29,6 +31,12 @@ RowOutcome ReadFirstRow(CDBCmdBase &session, const QString &jetSql, const QVaria
 // closed or refuses it.
 bool RunRows(CDBCmdBase &session, const QString &jetSql, const QVariantList &params, CDynamicCommand &cmd,
              QSqlError *error = nullptr);
+
+// Every row of a catalogue statement without values, read once for each
+// session on its database (the catalogue does not change while it is
+// open): for the look-ups a calculation repeats many times. Empty when the
+// statement cannot run.
+const std::vector<QVariantList> &RowsOncePerSession(CDBCmdBase &session, const QString &jetSql);
 
 // Statements ReadFirstRow and RunRows have sent to a database since the program started.
 quint64 RowQueriesRun();

@@ -38,8 +38,18 @@ void CFanChartControl::Draw(QPainter &painter, const QRectF &rect, int, int, con
     const QString value = style.GetValue();
     // A chart copied into a report travels as its text; the data sheet's own
     // cell draws the curves the section gave.
-    if (!value.isEmpty() && !SetCurvesText(value))
-        return;
+    if (!value.isEmpty()) {
+        if (value == m_strDrawnText) {
+            m_curves = m_drawnCurves;
+            m_bLogScale = m_bDrawnLogScale;
+        } else if (!SetCurvesText(value)) {
+            return;
+        } else {
+            m_strDrawnText = value;
+            m_drawnCurves = m_curves;
+            m_bDrawnLogScale = m_bLogScale;
+        }
+    }
     if (m_curves.empty())
         return;
     const double scale = ctx.scale > 0.0 ? ctx.scale : 1.0;

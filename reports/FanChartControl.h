@@ -37,4 +37,11 @@ public:
 
     int m_nMarginLeft = 50, m_nMarginBottom = 50, m_nMarginTop = 30, m_nMarginRight = 100;
     int m_nDivisionsX = 6, m_nDivisionsY = 6;
+
+private:
+    // The last cell text drawn and the curves it gave: every page of a print
+    // draws the same charts again.
+    QString m_strDrawnText;
+    std::vector<Curve> m_drawnCurves;
+    bool m_bDrawnLogScale = false;
 };

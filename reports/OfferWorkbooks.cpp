@@ -3,6 +3,7 @@
 // offer-input workbook of the print-all dialog's unit rows.
 
 #include "platform/AppState.h"
+#include "db/EditionStrings.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "platform/Helpers.h"
@@ -98,6 +99,9 @@ int ExportSheetMetalList(COffer &unit)
     try {
         book.RenameFirstSheet(PrintLanguage::GetText(38010));
         book.WriteText(0, 0, PrintLanguage::GetText(38020));
+        // The template's own captions, in the document's language too.
+        book.WriteText(0, 6, PrintLanguage::GetText(14640));
+        book.WriteText(2, 0, PrintLanguage::GetText(38021));
         book.WriteText(0, 1, attention.isEmpty() ? QString::asprintf("%04d", int(unit.Progr))
                              : attention.size() >= 3 ? attention.right(3)
                                                      : attention);
@@ -268,8 +272,14 @@ int ExportOfferWorkbook(COffer &offer, QString &path)
     CXlsxTemplate book;
     if (!book.Load(zolva::platform::resolveNoCase(folder + name)))
         return 0;
-    // Every header in the print language, the two price titles with the
-    // offer's currency as the dialog shows it.
+    // The sheet, its title and note and every header in the print language,
+    // the two price titles with the offer's currency as the dialog shows it.
+    book.RenameFirstSheet(PrintLanguage::GetText(135630));
+    QString title = PrintLanguage::GetText(135640);
+    if (const EditionStrings *edition = EditionStringsFor(AppState().m_nBrand); edition && AppState().m_nBrand != 1)
+        title += QLatin1Char(' ') + edition->shortBrandName;
+    book.WriteText(0, 1, title);
+    book.WriteText(2, 1, PrintLanguage::GetText(135650));
     const int headerIds[] = {135550, 135560, 135570, 135580, 135590, 135600};
     for (int i = 0; i < 6; ++i)
         book.WriteText(1, 1 + i, PrintLanguage::GetText(headerIds[i]));
@@ -310,12 +320,13 @@ void CreateOfferWorkbook(COffer &offer, std::int16_t kind)
 {
     QString path;
     const int result = kind == 1 ? ExportOfferWorkbook(offer, path) : 0;
+    // What the user is told is on the screen, in the window's language.
     if (result > 0) {
-        MessageBox(QStringLiteral("%1 %2").arg(PrintLanguage::GetText(135610), QDir::toNativeSeparators(path)),
+        MessageBox(QStringLiteral("%1 %2").arg(UiLanguage::GetText(135610), QDir::toNativeSeparators(path)),
                    zolva::platform::MB_OK);
         return;
     }
-    MessageBox(PrintLanguage::GetText(132980), zolva::platform::MB_OK);
+    MessageBox(UiLanguage::GetText(132980), zolva::platform::MB_OK);
     if (!path.isEmpty())
         QFile::remove(path);
 }

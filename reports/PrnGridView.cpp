@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 using zolva::Error;
 using zolva::Status;
@@ -88,7 +89,8 @@ void FillLandscapeSheet(const CCoreGrid &grid, CGridPageInfo &info)
     for (int r = std::max(info.firstRow, 1); r <= std::min(info.lastRow, grid.GetRowCount()); ++r)
         height += grid.GetEffectiveRowHeight(r);
     const auto &ps = grid.GetPrintSettings();
-    const QRectF room = info.pageRect.adjusted(ps.marginLeft, ps.marginTop, -ps.marginRight, -ps.marginBottom);
+    const QRectF room = CCoreGrid::PrintableArea(info.pageRect)
+                            .adjusted(ps.marginLeft, ps.marginTop, -ps.marginRight, -ps.marginBottom);
     if (width <= 0.0 || height <= 0.0 || room.width() <= 0.0 || room.height() <= 0.0)
         return;
     const double scale = std::min(room.width() / width, room.height() / height);
@@ -191,6 +193,7 @@ void CPrnGridView::OnInitialUpdate()
 
 void CPrnGridView::ClearPages()
 {
+    m_arrBlockStarts.clear();
     if (m_grid.GetRowCount() > 1) {
         m_grid.ClearCells(CGridRange::Table());
         m_grid.SetRowCount(1);
@@ -215,6 +218,13 @@ void CPrnGridView::AppendReportPage(const CCoreGrid &grid, bool allowBreak, int 
     if (allowBreak && m_nPageRows + rows >= kRowsPerPage)
         AddPageBreak(false);
     const int base = at < 1 ? m_grid.GetRowCount() : std::min(at - 1, m_grid.GetRowCount());
+    // Blocks and documents below an insertion move down with their rows.
+    if (base < m_grid.GetRowCount())
+        for (std::vector<int> *starts : {&m_arrBlockStarts, &m_arrDocumentStarts})
+            for (int &start : *starts)
+                if (start > base)
+                    start += rows;
+    m_arrBlockStarts.insert(std::upper_bound(m_arrBlockStarts.begin(), m_arrBlockStarts.end(), base), base + 1);
     m_nPageRows += rows;
     if (cols > m_grid.GetColCount())
         m_grid.SetColCount(cols);
@@ -496,6 +506,16 @@ void CPrnGridView::FillTemplateVariables(CCoreGrid &grid)
                     cellN = true;
                     rowHasN = true;
                     Cut(working, QLatin1String("/n"));
+                }
+                // A price, or a price's heading, total or note: without the
+                // prices it is left out, its row too when nothing else stays.
+                if (codeAt("/p") >= 0) {
+                    Cut(working, QLatin1String("/p"));
+                    if (!m_pOffer || !m_pOffer->m_bPrintPrices) {
+                        grid.SetValueRange(cell, QString());
+                        rowHasN = true;
+                        working.clear();
+                    }
                 }
                 // A value that prints nothing (blanks only) leaves its optional row.
                 const auto markValue = [&](const QString &value) {
@@ -779,9 +799,10 @@ void CPrnGridView::UpdateFooterForPage(int page, int pageCount)
     const int c = AppState().GetProfileInt(QStringLiteral("Options"), QStringLiteral("SYSTABLE"), 100) * 10;
     const int r = int(offer->Sconto * 1000.0);
     if (page >= 1) {
-        QString program = QStringLiteral("PelvaWin ") + version;
-        if (brand == 2 || brand == 3 || brand == 5 || brand == 7)
-            program = PrintLanguage::GetText(12639) + QLatin1Char(' ') + version;
+        // The program as the edition names it in the window and the about box.
+        const EditionStrings *edition = EditionStringsFor(brand);
+        const QString program =
+            (edition ? edition->productName : PrintLanguage::GetText(12639)) + QLatin1Char(' ') + version;
         const double p = PriceCodeValue(wholeOffer && page <= 2 ? total : price);
         QString code = QString::asprintf("AHU%04d/%04d/%.3f", c, r, p);
         if (brand == 2 || brand == 3 || brand == 7)
@@ -799,10 +820,9 @@ void CPrnGridView::UpdateFooterForPage(int page, int pageCount)
     else
         t = offer->m_arrQuote1.empty() ? 0 : offer->m_arrQuote1.front().m_nPage - 1;
     QString pageText;
-    const QString number = QString::asprintf("%02d-%04d", offer->Anno - 2000, offer->Progr);
-    // An offer not saved yet has no number to print (its year and number read -1).
-    const bool numbered = offer->Anno >= 0 && offer->Progr > 0;
-    if (page == 0 || (wholeOffer && page <= t) || !numbered)
+    // An offer not saved yet has no number to print.
+    const QString number = offer->OfferNumberText();
+    if (page == 0 || (wholeOffer && page <= t) || number.isEmpty())
         pageText.clear();
     else if (page == pageCount && offer->m_bPrintSummary)
         pageText = PrintLanguage::GetText(28010) + number;
@@ -921,6 +941,7 @@ void CPrnGridView::PreparePrinting()
         if (!changed)
             break;
     }
+    KeepBlocksTogether();
     m_nLastPage = int(m_pages.size());
     if (m_pOffer) {
         std::vector<int> firstRows;
@@ -931,6 +952,82 @@ void CPrnGridView::PreparePrinting()
         for (infoQuota1 &unit : m_pOffer->m_arrQuote1)
             if (unit.m_nPage < 0)
                 unit.m_nPage = m_nLastPage;
+    }
+}
+
+int CPrnGridView::TextRows(int first, int last) const
+{
+    int rows = 0;
+    for (int r = first; r <= last; ++r)
+        rows += RowsEmpty(r, r) ? 0 : 1;
+    return rows;
+}
+
+void CPrnGridView::KeepBlocksTogether()
+{
+    const int rowCount = m_grid.GetRowCount();
+    const auto isDocumentStart = [&](int row) {
+        return std::find(m_arrDocumentStarts.begin(), m_arrDocumentStarts.end(), row) != m_arrDocumentStarts.end();
+    };
+    // A row where a page may start without cutting a covered range.
+    const auto mayStartAt = [&](int row) {
+        for (const CGridRange &range : m_grid.GetCoveredRanges())
+            if (range.top < row && row <= range.bottom)
+                return false;
+        return true;
+    };
+    // The appended block that holds a row: its first and last rows.
+    const auto blockOf = [&](int row) {
+        const auto next = std::upper_bound(m_arrBlockStarts.begin(), m_arrBlockStarts.end(), row);
+        const int first = next == m_arrBlockStarts.begin() ? 1 : *std::prev(next);
+        const int last = next == m_arrBlockStarts.end() ? rowCount : *next - 1;
+        return std::pair{first, last};
+    };
+    std::set<int> added; // the breaks made here, which no later step takes out
+    for (int guard = 0; guard < 1000; ++guard) {
+        std::vector<int> breaks = m_grid.GetRowBreaks();
+        const auto forced = [&](int row) { return std::find(breaks.begin(), breaks.end(), row) != breaks.end(); };
+        int addAt = 0, removeAt = 0;
+        for (size_t i = 0; i + 1 < m_pages.size() && !addAt && !removeAt; ++i) {
+            const auto &page = m_pages[i];
+            const int next = m_pages[i + 1].firstRow;
+            if (forced(next)) {
+                // A page of a few lines ended by a break of its block's
+                // rows: what follows fills it, unless a document starts there.
+                if (TextRows(page.firstRow, page.lastRow) < kKeepRows && !isDocumentStart(next) && !added.count(next))
+                    removeAt = next;
+                continue;
+            }
+            // The page ends inside a block: neither end of it stands alone.
+            const auto [first, last] = blockOf(next);
+            const int before = TextRows(std::max(first, page.firstRow), next - 1);
+            const int after = TextRows(next, last);
+            if (after == 0)
+                continue;
+            if (before < kKeepRows && first > page.firstRow && mayStartAt(first)) {
+                addAt = first; // the heading goes with its rows
+            } else if (after < kKeepRows && before >= kKeepRows) {
+                // Lines move over from the page until the rest of the block
+                // has its rows, as long as the page keeps as many.
+                int row = next, moved = after;
+                while (row > first && (moved < kKeepRows || !mayStartAt(row))) {
+                    --row;
+                    moved += RowsEmpty(row, row) ? 0 : 1;
+                }
+                if (TextRows(std::max(first, page.firstRow), row - 1) >= kKeepRows && row > page.firstRow)
+                    addAt = row;
+            }
+        }
+        if (!addAt && !removeAt)
+            break;
+        if (addAt) {
+            breaks.insert(std::upper_bound(breaks.begin(), breaks.end(), addAt), addAt);
+            added.insert(addAt);
+        } else {
+            breaks.erase(std::find(breaks.begin(), breaks.end(), removeAt));
+        }
+        m_grid.SetRowBreaks(std::move(breaks));
+        m_pages = m_grid.Paginate();
     }
 }
 

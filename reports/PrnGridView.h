@@ -68,6 +68,9 @@ class CPrnGridView {
 public:
     // A page holds this many rows before an appended block starts a new one.
     static constexpr int kRowsPerPage = 60;
+    // The fewest lines of a block on either side of a page's end (a heading
+    // and its first rows), and on a page that is not the report's last.
+    static constexpr int kKeepRows = 4;
 
     CPrnGridView();
     virtual ~CPrnGridView();
@@ -173,6 +176,8 @@ public:
     std::vector<int> m_arrFitRows;
     std::vector<int> m_arrTemplateFitRows;
     std::vector<int> m_arrDocumentStarts;
+    // The first row of each appended block (a template, a data sheet), ascending.
+    std::vector<int> m_arrBlockStarts;
     int m_nCurrentUnitPos = 0;
     bool m_bVariableFlag = false;
     QString m_strPageHeader = QStringLiteral("paghead.ogl");
@@ -192,6 +197,12 @@ protected:
     bool LoadTemplate(zolva::platform::CCoreGrid &grid, const QString &name) const;
     // No value and no picture in rows first..last of the print grid.
     bool RowsEmpty(int first, int last) const;
+    // The rows of first..last that print something.
+    int TextRows(int first, int last) const;
+    // After pagination: no block's heading is left at the foot of a page
+    // without its first rows, no block's last few rows stand alone on the
+    // next page, and a page of a few lines is filled by what follows it.
+    void KeepBlocksTogether();
 
     COffer *m_pOffer = nullptr;
     CReportPrintGrid m_grid{*this};

@@ -174,6 +174,19 @@ QString ControlsValue(COffer &offer, int code)
     }
 }
 
+// SFPint against the tier's limit ("268 / 1166"), SFPint alone without a
+// limit, the words that no SFPint applies to the unit, or nothing.
+QString SfpIntAgainstLimit(COffer &o, bool tier2018)
+{
+    tier2018 ? o.MeetsErp2018() : o.MeetsErp2016();
+    const double sfp = o.m_sfp.sfpInt, limit = tier2018 ? o.ErpLimit2018 : o.ErpLimit2016;
+    if (sfp == -1.0)
+        return PrintLanguage::GetText(979844);
+    if (!(sfp > 0.0))
+        return QString();
+    return QString::asprintf("%.0f", sfp) + (limit > 0.0 ? QString::asprintf(" / %.0f", limit) : QString());
+}
+
 // The Ecodesign, certification and design-condition codes; false for a
 // code of another family.
 bool ErpValue(COffer &o, int code, QString &value)
@@ -216,20 +229,13 @@ bool ErpValue(COffer &o, int code, QString &value)
     // A figure that is not there is left out, never printed as "/" or "-":
     // SFPint alone when the tier check stopped before its limit (a recovery
     // below the floor), nothing without SFPint or without a heat recovery.
+    // A unidirectional unit without a filter has no SFPint to meet: the
+    // line says so.
     case 9104:
-        if (rules2016)
-            return true;
-        o.MeetsErp2016();
-        if (f.sfpInt > 0.0)
-            value = QString::asprintf("%.0f", f.sfpInt) +
-                    (o.ErpLimit2016 > 0.0 ? QString::asprintf(" / %.0f", o.ErpLimit2016) : QString());
+        if (!rules2016)
+            value = SfpIntAgainstLimit(o, false);
         return true;
-    case 9105:
-        o.MeetsErp2018();
-        if (o.m_sfp.sfpInt > 0.0)
-            value = QString::asprintf("%.0f", o.m_sfp.sfpInt) +
-                    (o.ErpLimit2018 > 0.0 ? QString::asprintf(" / %.0f", o.ErpLimit2018) : QString());
-        return true;
+    case 9105: value = SfpIntAgainstLimit(o, true); return true;
     case 9106: {
         if (o.HasHeatRecovery() == 1) {
             const CBaseSect *s = o.PosRipresa >= 0 ? o.GetSection(o.PosRipresa) : nullptr;
@@ -296,7 +302,11 @@ bool ErpValue(COffer &o, int code, QString &value)
             value = QString(text(148230)).replace(QStringLiteral("(V1)"), text(135483));
         return true;
     case 17080: if (gated) value = text(911142); return true;
-    case 91040: if (!rules2016) value = text(911088); return true;
+    // The SFPint line's label goes with its figure.
+    case 91040:
+        if (!rules2016 && !SfpIntAgainstLimit(o, true).isEmpty())
+            value = text(911088);
+        return true;
     case 91180: value = fixed("%.0f", RoundValue(zolva::pricing::UnitFormulaVariable(o, QStringLiteral("MANVENT5")), 0)); return true;
     case 91190:
         if (split)
@@ -586,10 +596,7 @@ QString HeaderText(const OfferReport &r, int index) { return r.o.OfferHeaderText
 // The codes of one value each first, then the ranges.
 const OfferRow kOfferRows[] = {
     // ---- identity and header texts
-    {1, 1, [](const OfferReport &r) {
-         // An offer not saved yet has no number ("-2001--001" otherwise).
-         return r.o.Anno >= 0 && r.o.Progr > 0 ? QString::asprintf("%02d-%04d", r.o.Anno - 2000, r.o.Progr) : QString();
-     }},
+    {1, 1, [](const OfferReport &r) { return r.o.OfferNumberText(); }},
     {2, 2, [](const OfferReport &r) {
          return r.o.DataOfferta.isValid() ? r.o.DataOfferta.toString(QStringLiteral("dd-MM-yyyy")) : QString();
      }},

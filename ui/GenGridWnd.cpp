@@ -1,4 +1,6 @@
 #include "ui/GenGridWnd.h"
+#include "ui/Contrast.h"
+#include "ui/Figures.h"
 
 #include "platform/InstallationFonts.h"
 
@@ -10,6 +12,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QToolTip>
 
 #include <algorithm>
@@ -27,6 +30,35 @@ private:
 };
 
 namespace {
+
+// A heading with a colour of its own is painted flat in that colour: the
+// style's shaded sections would lighten it under its text.
+class FlatHeader : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int logical) const override
+    {
+        const QVariant back = model() ? model()->headerData(logical, orientation(), Qt::BackgroundRole) : QVariant();
+        if (!back.canConvert<QBrush>() || back.value<QBrush>().style() == Qt::NoBrush) {
+            QHeaderView::paintSection(painter, rect, logical);
+            return;
+        }
+        painter->save();
+        painter->fillRect(rect, back.value<QBrush>());
+        const QVariant font = model()->headerData(logical, orientation(), Qt::FontRole);
+        if (font.canConvert<QFont>())
+            painter->setFont(font.value<QFont>());
+        const QVariant fore = model()->headerData(logical, orientation(), Qt::ForegroundRole);
+        painter->setPen(fore.canConvert<QBrush>() ? fore.value<QBrush>().color() : palette().color(QPalette::ButtonText));
+        const QVariant align = model()->headerData(logical, orientation(), Qt::TextAlignmentRole);
+        const int flags = align.isValid() ? align.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter);
+        painter->drawText(rect.adjusted(3, 2, -3, -2), flags,
+                          model()->headerData(logical, orientation(), Qt::DisplayRole).toString());
+        painter->restore();
+    }
+};
 
 bool IsListControl(int control)
 {
@@ -119,11 +151,12 @@ QVariant CGridTableModel::data(const QModelIndex &index, int role) const
     const CGridStyle style = m_pWnd->ComposeStyleRowCol(row, col);
     const int control = style.GetControl();
     switch (role) {
+    // Figures in the interface's number format, shown and edited.
     case Qt::DisplayRole:
         if (IsCheckControl(control))
             return style.GetChoiceList();
-        return m_pWnd->DisplayText(row, col);
-    case Qt::EditRole: return style.GetValue();
+        return zolva::ui::LocalFigures(m_pWnd->DisplayText(row, col));
+    case Qt::EditRole: return zolva::ui::LocalFigures(style.GetValue());
     case Qt::CheckStateRole:
         if (!IsCheckControl(control))
             return {};
@@ -132,7 +165,10 @@ QVariant CGridTableModel::data(const QModelIndex &index, int role) const
                    ? Qt::Checked
                    : Qt::Unchecked;
     case Qt::FontRole: return FontOf(style);
-    case Qt::ForegroundRole: return style.GetEnabled() ? QBrush(style.GetTextColor()) : QBrush(QColor(160, 160, 160));
+    // Text that reads on its cell: a disabled one a grey, still legible.
+    case Qt::ForegroundRole:
+        return QBrush(zolva::ui::ReadableOn(style.GetEnabled() ? style.GetTextColor() : QColor(160, 160, 160),
+                                            style.GetInterior()));
     case Qt::BackgroundRole: return QBrush(style.GetInterior());
     case Qt::TextAlignmentRole: return int(AlignmentOf(style));
     default: return {};
@@ -147,9 +183,13 @@ QVariant CGridTableModel::headerData(int section, Qt::Orientation orientation, i
         return {};
     const CGridStyle style = m_pWnd->ComposeStyleRowCol(row, col);
     switch (role) {
-    case Qt::DisplayRole: return m_pWnd->GetValueRowCol(row, col);
+    case Qt::DisplayRole: return zolva::ui::LocalFigures(m_pWnd->GetValueRowCol(row, col));
     case Qt::FontRole: return FontOf(style);
-    case Qt::ForegroundRole: return style.HasTextColor() ? QVariant(QBrush(style.GetTextColor())) : QVariant();
+    case Qt::ForegroundRole:
+        return style.HasTextColor() ? QVariant(QBrush(style.HasInterior()
+                                                          ? zolva::ui::ReadableOn(style.GetTextColor(), style.GetInterior())
+                                                          : style.GetTextColor()))
+                                    : QVariant();
     case Qt::BackgroundRole: return style.HasInterior() ? QVariant(QBrush(style.GetInterior())) : QVariant();
     case Qt::TextAlignmentRole: return int(AlignmentOf(style));
     default: return {};
@@ -187,7 +227,8 @@ bool CGridTableModel::setData(const QModelIndex &index, const QVariant &value, i
     }
     if (role != Qt::EditRole)
         return false;
-    const QString text = value.toString();
+    // A typed figure is kept as the engine reads figures.
+    const QString text = zolva::ui::EngineFigure(value.toString());
     if (text == style.GetValue())
         return true;
     m_pWnd->Grid().SetValueRange(CGridRange::Cell(row, col), text);
@@ -426,6 +467,12 @@ void CGenGridWnd::AttachView()
     if (m_bViewAttached)
         return;
     m_bViewAttached = true;
+    for (const Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
+        auto *header = new FlatHeader(o, this);
+        header->setSectionsClickable(true);
+        header->setHighlightSections(true);
+        o == Qt::Horizontal ? setHorizontalHeader(header) : setVerticalHeader(header);
+    }
     setModel(m_pModel);
     SyncLayout();
     // The editors, the header's sorting and the fixed sizes matter only to
@@ -474,8 +521,12 @@ void CGenGridWnd::SyncLayout()
         if (g.GetRowHeight(r) != common)
             common = 0;
     QHeaderView *vertical = verticalHeader();
-    if (common > 0 && common >= vertical->minimumSectionSize() && vertical->defaultSectionSize() != common)
+    if (common > 0 && vertical->defaultSectionSize() != common) {
+        // Rows lower than the style's least height are still one pass.
+        if (common < vertical->minimumSectionSize())
+            vertical->setMinimumSectionSize(common);
         vertical->setDefaultSectionSize(common);
+    }
     for (int r = 1; r <= rows; ++r) {
         const bool hidden = g.IsRowHidden(r);
         if (isRowHidden(r - 1) != hidden)

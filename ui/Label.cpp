@@ -1,6 +1,7 @@
 #include "ui/Label.h"
 
 #include "platform/InstallationFonts.h"
+#include "ui/Contrast.h"
 
 #include <QDesktopServices>
 #include <QMouseEvent>
@@ -37,9 +38,7 @@ CLabel &CLabel::SetText(const QString &text)
 CLabel &CLabel::SetTextColor(const QColor &colour)
 {
     m_crText = colour;
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, colour);
-    setPalette(p);
+    ApplyReadableColours();
     Redraw();
     return *this;
 }
@@ -47,7 +46,50 @@ CLabel &CLabel::SetTextColor(const QColor &colour)
 CLabel &CLabel::SetBkColor(const QColor &colour)
 {
     m_crBk = colour;
+    ApplyReadableColours();
     return *this;
+}
+
+QColor CLabel::BackgroundBehind() const
+{
+    for (const QWidget *w = parentWidget(); w; w = w->parentWidget())
+        if (w->autoFillBackground() || w->isWindow())
+            return w->palette().color(w->backgroundRole());
+    return palette().color(QPalette::Window);
+}
+
+void CLabel::ApplyReadableColours()
+{
+    // A label with a background of its own shows the pair moved least to
+    // read together; on its parent's background the text takes a colour
+    // that reads there.
+    const QColor behind = BackgroundBehind();
+    QPalette p = palette();
+    if (m_crBk && m_crBk->alpha() == 255) {
+        const auto [text, back] = zolva::ui::ReadablePair(m_crText, *m_crBk);
+        m_crShownBk = back;
+        p.setColor(QPalette::WindowText, text);
+    } else {
+        m_crShownBk = m_crBk;
+        p.setColor(QPalette::WindowText, zolva::ui::ReadableOn(m_crText, behind));
+    }
+    p.setColor(QPalette::Disabled, QPalette::WindowText,
+               zolva::ui::ReadableOn(p.color(QPalette::Disabled, QPalette::WindowText), m_crShownBk.value_or(behind)));
+    if (p != palette())
+        setPalette(p);
+}
+
+void CLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::ParentChange)
+        ApplyReadableColours();
+}
+
+void CLabel::showEvent(QShowEvent *event)
+{
+    ApplyReadableColours();
+    QLabel::showEvent(event);
 }
 
 CLabel &CLabel::ChangeFont(const std::function<void(QFont &)> &change)
@@ -179,7 +221,7 @@ std::optional<QColor> CLabel::CurrentBackground() const
 {
     if (m_nFlashKind == FlashBackgroundKind && !m_bToggle)
         return std::nullopt;
-    return m_crBk;
+    return m_crShownBk ? m_crShownBk : m_crBk;
 }
 
 QUrl CLabel::LinkTarget(const QString &text)

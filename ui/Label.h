@@ -48,8 +48,14 @@ public:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // The background the label is drawn on when it has none of its own.
+    QColor BackgroundBehind() const;
+    // Text and background as shown: at least the contrast a text needs.
+    void ApplyReadableColours();
     CLabel &ChangeFont(const std::function<void(QFont &)> &change);
     void OnTimer();
     void StopTimer();
@@ -59,6 +65,7 @@ private:
 
     QColor m_crText;
     std::optional<QColor> m_crBk;
+    std::optional<QColor> m_crShownBk;
     QString m_strSavedText;
     bool m_bToggle = false;
     bool m_bTimer = false;

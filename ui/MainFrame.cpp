@@ -6,7 +6,9 @@
 #include "db/CachedTables.h"
 #include "db/Language.h"
 #include "db/TextLookup.h"
+#include "ui/ProgressBar.h"
 #include "platform/AppState.h"
+#include "ui/Contrast.h"
 #include "ui/TabFormView.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
@@ -264,11 +266,15 @@ void CMyDialogBar::paintEvent(QPaintEvent *)
     // Light item colours (brands 1 and 5) need the dark bar of their edition.
     const bool dark = AppState().m_nBrand == 1 || AppState().m_nBrand == 5;
     QLinearGradient gradient(0, 0, 0, height());
+    // The bar's lightest colour, against which a light text reads worst.
+    QColor lightest;
     if (dark) {
-        gradient.setColorAt(0, QColor(58, 80, 120));
+        lightest = QColor(58, 80, 120);
+        gradient.setColorAt(0, lightest);
         gradient.setColorAt(1, QColor(34, 50, 82));
     } else {
-        gradient.setColorAt(0, palette().color(QPalette::Window).lighter(106));
+        lightest = palette().color(QPalette::Window).lighter(106);
+        gradient.setColorAt(0, lightest);
         gradient.setColorAt(1, palette().color(QPalette::Window));
     }
     p.fillRect(rect(), gradient);
@@ -286,7 +292,10 @@ void CMyDialogBar::paintEvent(QPaintEvent *)
     int end = 0;
     for (const infoDlgBar *item : order) {
         p.setFont(item->m_nBarValue ? bold : regular);
-        p.setPen(QColor(QRgb(item->m_nValue3)));
+        const QColor colour(QRgb(item->m_nValue3));
+        const QColor darkest = dark ? QColor(34, 50, 82) : palette().color(QPalette::Window);
+        // Legible on the whole bar: its light and its dark end.
+        p.setPen(zolva::ui::ReadableOn(zolva::ui::ReadableOn(colour, lightest), darkest));
         const int x = std::max(item->m_nValue1, end > 0 ? end + 12 : 0);
         const QRect r(QPoint(x, item->m_nValue2), QPoint(width() - 1, height() - 1));
         const QString shown = p.fontMetrics().elidedText(item->m_strText, Qt::ElideRight, r.width());
@@ -388,6 +397,10 @@ CMainFrame::CMainFrame(CZolvaDoc *document, HiddenPanes hidden)
     setObjectName(QStringLiteral("CMainFrame"));
     setWindowIcon(BrandIcon(AppState().m_nBrand));
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
+    // Every text of the window legible, disabled ones too.
+    QPalette readable = palette();
+    zolva::ui::MakeTextsReadable(readable);
+    setPalette(readable);
     // Client area: the unit schematic, under the first-pane id.
     m_pSchematic = new CZolvaView(m_pDoc, this);
     m_pSchematic->setObjectName(WindowName(kFirstPane));
@@ -957,7 +970,10 @@ void CMainFrame::CreateOptionsBar()
             m_pOptionsBar->AddItem(QString(), xs[i], 8, colours[i], true);
     }
     m_pOptionsBar->ResetNationCombo();
-    m_pOptionsBar->SetItemText(4, QStringLiteral(" %1").arg(CMyDialogBar::GetNationCurrency(QString())));
+    // The currency comes with the cached tables: while they load it is
+    // written after the first paint.
+    if (!CachedTablesPending())
+        m_pOptionsBar->SetItemText(4, QStringLiteral(" %1").arg(CMyDialogBar::GetNationCurrency(QString())));
     connect(m_pOptionsBar->NationCombo(), &QComboBox::activated, this, [this](int) {
         m_pOptionsBar->OnNationChanged(m_pDoc ? m_pDoc->GetOffer() : nullptr);
     });
@@ -995,7 +1011,7 @@ void CMainFrame::CreateStatusBar()
         m_panes[i] = label;
         bar->addWidget(label, i == 0 ? 1 : 0);
     }
-    m_panes[0]->setText(LookupText(1570004).isEmpty() ? QStringLiteral("Pronto") : LookupText(1570004));
+    m_panes[0]->setText(StatusReadyText());
     m_panes[3]->setText(AppState().m_strUserName);
     ApplyStatusWidths(width());
 }
@@ -1013,6 +1029,14 @@ void CMainFrame::CreatePanes()
     // The pane widths follow the screen's dpi.
     m_pPalettePane->widget()->setMinimumWidth(std::min(220, int(std::trunc(DpiScale() * 271))));
     m_pTabPropPane->widget()->setMinimumWidth(std::min(200, int(std::trunc(DpiScale() * 250))));
+}
+
+bool CMainFrame::AfterFirstPaint(std::function<void()> then)
+{
+    if (!m_bHiddenPanesPending)
+        return false;
+    m_afterFirstPaint = std::move(then);
+    return true;
 }
 
 QWidget *CMainFrame::ProductionInfoPane()
@@ -1122,11 +1146,15 @@ void CMainFrame::UpdateStatusBar(bool refreshPropPane)
                  + (offer.IsPriced() && offer.m_dUnitWeight > 0.0 ? QString::asprintf("%.0fkg", offer.m_dUnitWeight)
                                                                    : QStringLiteral("-"));
     m_pOptionsBar->SetItemText(3, weight);
-    QString currency = QStringLiteral(" %1").arg(CMyDialogBar::GetNationCurrency(QString()));
-    const QString version = offer.GetPriceDbVersion();
-    if (machine && !version.isEmpty())
-        currency += QStringLiteral(" - %1").arg(version);
-    m_pOptionsBar->SetItemText(4, currency);
+    // The currency comes with the cached tables: while they load the first
+    // paint's refresh writes it.
+    if (!CachedTablesPending()) {
+        QString currency = QStringLiteral(" %1").arg(CMyDialogBar::GetNationCurrency(QString()));
+        const QString version = offer.GetPriceDbVersion();
+        if (machine && !version.isEmpty())
+            currency += QStringLiteral(" - %1").arg(version);
+        m_pOptionsBar->SetItemText(4, currency);
+    }
     m_pOptionsBar->SetItemText(5, machine ? offer.RIFERIMENTO : QString());
     m_pOptionsBar->ResetNationCombo();
     m_pOptionsBar->SetItemText(6, QString());
@@ -1380,7 +1408,13 @@ bool CMainFrame::event(QEvent *e)
         // Nothing on screen shows the hidden panes: they are made once the
         // window is painted on screen, before any input is read.
         m_bHiddenPanesPending = false;
-        QTimer::singleShot(0, this, [this] { ProductionInfoPane(); });
+        QTimer::singleShot(0, this, [this] {
+            ProductionInfoPane();
+            if (const auto then = std::move(m_afterFirstPaint)) {
+                then();
+                OnRefreshOptionsBar(3);
+            }
+        });
     }
     if (auto *m = dynamic_cast<WindowMessageEvent *>(e)) {
         OnMessage(m->message(), m->wParam(), m->lParam());

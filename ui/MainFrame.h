@@ -88,6 +88,10 @@ public:
     static QIcon StripImage(int image, bool sixteenColours);
     // Maximised at the first call.
     void ActivateFrame();
+    // Runs `then` after the frame's first paint on screen (with the panes
+    // that start hidden), then shows what waited for the cached tables;
+    // false for a frame built with its panes at once (`then` not kept).
+    bool AfterFirstPaint(std::function<void()> then);
 
     // WindowNotifier: the frame's message table.
     qintptr send(zolva::platform::Window target, unsigned msg, quintptr wParam, qintptr lParam) override;
@@ -330,6 +334,7 @@ private:
     QPointer<QWidget> m_pProductionDwg;
     QPointer<QWidget> m_pProductionInfo;
     bool m_bHiddenPanesPending = false;
+    std::function<void()> m_afterFirstPaint;
     zolva::platform::WindowNotifier *m_pPreviousNotifier = nullptr;
     bool m_bFillingUnits = false;
     bool m_bCommandUIPending = false;

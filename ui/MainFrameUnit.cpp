@@ -483,7 +483,7 @@ bool CMainFrame::WalkOfferUnits(short mode, int &walked)
         const QString folder = offer.m_bExplicitDrawingFile
                                    ? QStringLiteral("export\\") + offer_outputs::OfferName(offer)
                                    : offer.m_strDrawingPath + QLatin1Char('\\') + offer_outputs::OfferName(offer);
-        MessageBox(QStringLiteral("%1 %2").arg(offer_outputs::PrintText(132800),
+        MessageBox(QStringLiteral("%1 %2").arg(LookupText(132800),
                                                toNativePath(offer_outputs::InstallationPrefix() + folder)));
     }
     if (mode == 0 || mode == 4)

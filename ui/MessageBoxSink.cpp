@@ -1,5 +1,6 @@
 #include "ui/MessageBoxSink.h"
 
+#include "ui/Figures.h"
 #include "ui/MainWnd.h"
 
 #include <QMessageBox>
@@ -10,7 +11,9 @@ int MessageBoxSink::show(const QString &text, const QString &caption, unsigned f
 {
     QMessageBox box(AfxGetMainWnd());
     box.setWindowTitle(caption);
-    box.setText(text);
+    // The engine writes its figures with "." decimals; on the screen they
+    // take the interface's separator.
+    box.setText(zolva::ui::LocalFigures(text));
     switch (flags & MB_ICONMASK) {
     case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
     case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;

@@ -182,7 +182,7 @@ void CMainFrame::PrintReport(int mode, int, const QString &printer)
             offer.MakeFileNameSafe(name);
             const QString path =
                 QStringLiteral("%1%2\\%3").arg(offer_outputs::InstallationPrefix(), offer.m_strDrawingPath, name);
-            MessageBox(QStringLiteral("%1 %2").arg(PrintText(132800), toNativePath(path)));
+            MessageBox(QStringLiteral("%1 %2").arg(LookupText(132800), toNativePath(path)));
         }
         if (offer.m_bPrintControlsDiagram)
             DrawControlsDiagram();
@@ -250,7 +250,7 @@ void CMainFrame::PrintCompleteOffer(bool preview, int mode)
         m_pOfferReport.reset();
         AppState().m_bBusy = false;
         if (mode == 4)
-            MessageBox(PrintText(132980));
+            MessageBox(LookupText(132980));
         return;
     }
     if (mode == 2) {
@@ -273,7 +273,7 @@ void CMainFrame::PrintCompleteOffer(bool preview, int mode)
                 MessageBox(done.error().message(), MB_OK | MB_ICONERROR);
         }
     } else if (mode == 4) {
-        MessageBox(QStringLiteral("%1 %2").arg(PrintText(132805),
+        MessageBox(QStringLiteral("%1 %2").arg(LookupText(132805),
                                                toNativePath(offer_outputs::PdfFolder() + offer.m_strPdfSubPath)));
     }
     offer.m_bPrintSummary = 0;
@@ -361,9 +361,14 @@ void CMainFrame::BuildTransportList(int unit, bool goOn, CWaitDialog *dialog, bo
             file->write(text.toUtf8());
     };
     if (writeLists && unit == 0) {
-        const QString header = QStringLiteral("Section;Q.ty;L (cm);W (cm);H (cm);Kg \n");
+        // The columns in the language of the documents.
+        QStringList columns;
+        for (int id : {132810, 132811, 132812, 132813, 132814, 132815})
+            columns << PrintText(id).trimmed();
+        const QString header = columns.join(QLatin1Char(';')) + QLatin1Char('\n');
         write(shortList, header);
-        write(longList, QStringLiteral("Section;Q.ty;L (cm);W (cm);H (cm);Kg;Dimensioni Originali;Dimensioni Ingombri\n"));
+        write(longList, columns.join(QLatin1Char(';')) + QLatin1Char(';') + PrintText(132816).trimmed() +
+                            QLatin1Char(';') + PrintText(132817).trimmed() + QLatin1Char('\n'));
         offer.m_strListText += header;
     }
     const auto cm = [](double mm) { return RoundValue(mm / 10.0, 0); };
@@ -430,18 +435,17 @@ void CMainFrame::BuildTransportList(int unit, bool goOn, CWaitDialog *dialog, bo
         const double width = cm(module.m_dWidth + allowance + ws + wd);
         const double height = cm(module.m_dHeight + h + (offer.ESECUZIONE == 3 ? 100.0 : 0.0));
         if (writeLists) {
-            const QString head = QStringLiteral("Off :%1%2 Mac :%3 Sez :%4;%5;")
-                                     .arg(int(offer.Anno))
-                                     .arg(int(offer.Progr))
-                                     .arg(reference)
+            // The offer as every document numbers it; no field ends in a blank.
+            const QString head = QStringLiteral("Off :%1 Mac :%2 Sez :%3;%4;")
+                                     .arg(offer.OfferNumberText(), reference.trimmed())
                                      .arg(number)
                                      .arg(int(offer.NMACCHINE));
             const QString sizes = QString::asprintf("%.0f;%.0f;%.0f;%.0f", length, width, height, weight);
-            const QString shortRow = head + sizes + QStringLiteral(" \n");
+            const QString shortRow = head + sizes + QLatin1Char('\n');
             write(shortList, shortRow);
             offer.m_strListText += shortRow;
             write(longList, head + sizes + QLatin1Char(';') + moduleText + QLatin1Char(';') + overhangText +
-                                QStringLiteral(" \n"));
+                                QLatin1Char('\n'));
         }
     }
 }
@@ -667,10 +671,10 @@ void CMainFrame::OnExportCsv()
     const bool done = ProduceOfferOutputs(1);
     m_listFiles = {};
     if (done)
-        MessageBox(QStringLiteral("%1 %2").arg(PrintText(132806),
+        MessageBox(QStringLiteral("%1 %2").arg(LookupText(132806),
                                                toNativePath(offer_outputs::InstallationPrefix() + names[0])));
     else
-        MessageBox(PrintText(132980));
+        MessageBox(LookupText(132980));
 }
 
 void CMainFrame::OnExportDwg()
@@ -681,10 +685,10 @@ void CMainFrame::OnExportDwg()
     MakeFolders(offer.m_strDrawingPath);
     const bool done = ProduceOfferOutputs(0);
     if (done)
-        MessageBox(QStringLiteral("%1 %2").arg(PrintText(132800),
+        MessageBox(QStringLiteral("%1 %2").arg(LookupText(132800),
                                                toNativePath(offer_outputs::InstallationPrefix() + offer.m_strDrawingPath)));
     else
-        MessageBox(PrintText(132980));
+        MessageBox(LookupText(132980));
     offer.m_strDrawingPath = QStringLiteral("dwg");
 }
 

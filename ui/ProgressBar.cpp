@@ -3,6 +3,8 @@
 #include "ui/MainWnd.h"
 #include "ui/FrameIds.h"
 
+#include "db/TextLookup.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
@@ -78,8 +80,9 @@ void CStatusProgressBar::Resize()
     if (!m_bar || !label)
         return;
     if (m_bar->isVisible()) {
+        // The pane's text at once: the rest of the bar shows nothing new.
         label->setText(m_strMessage);
-        m_statusBar->repaint();
+        label->repaint();
     }
     const QFontMetrics metrics(m_statusBar->font());
     const QRect r = BarRect(label->geometry(), metrics.horizontalAdvance(m_strMessage),
@@ -127,12 +130,19 @@ void CStatusProgressBar::StepIt()
     m_bar->repaint();
 }
 
+QString StatusReadyText()
+{
+    const QString ready = LookupText(1570004);
+    return ready.isEmpty() ? QStringLiteral("Pronto") : ready;
+}
+
 void CStatusProgressBar::Clear()
 {
     if (!m_bar)
         return;
     m_bar->hide();
-    if (QLabel *label = Pane())
-        label->setText(m_nPane == 0 ? QStringLiteral("Pronto") : m_strPrevText);
-    m_statusBar->repaint();
+    if (QLabel *label = Pane()) {
+        label->setText(m_nPane == 0 ? StatusReadyText() : m_strPrevText);
+        label->repaint(); // the bar lay inside the pane
+    }
 }

@@ -15,6 +15,9 @@
 
 class QLabel;
 
+// What the status bar's first pane says while nothing runs, in the window's language.
+QString StatusReadyText();
+
 class CStatusProgressBar : public CProgressBar {
 public:
     CStatusProgressBar(const QString &message, int sizePercent, int maximum, bool smooth, int pane);

@@ -4,6 +4,7 @@
 #include "db/Criteria.h"
 #include "db/DynamicCommand.h"
 #include "platform/Helpers.h"
+#include "platform/InstallationFonts.h"
 #include "db/Recordset.h"
 #include "db/TextLookup.h"
 #include "model/BaseSect.h"
@@ -13,7 +14,9 @@
 #include "ui/SectionForms.h"
 #include "ui/WorkspaceBars.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 
 #include <algorithm>
 #include <charconv>
@@ -28,7 +31,21 @@ using namespace zolva::platform;
 namespace {
 const QColor kValueText(0, 64, 128);
 const QColor kLockedText(192, 192, 192);
-const QColor kHeaderGrey(128, 128, 128);
+// Dark enough for the white heading to read on it (4.5:1).
+const QColor kHeaderGrey(117, 117, 117);
+
+// A heading too wide for its column goes on two lines at the blank nearest
+// its middle (the heading row holds two).
+QString HeadingInWidth(const QString &text, const QFontMetrics &metrics, int width)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    int best = -1;
+    for (int i = 0; i < text.size(); ++i)
+        if (text[i] == QLatin1Char(' ') && (best < 0 || std::abs(i - text.size() / 2) < std::abs(best - text.size() / 2)))
+            best = i;
+    return best < 0 ? text : text.left(best) + QLatin1Char('\n') + text.mid(best + 1);
+}
 
 // What a grid shows of the catalogue's accessory rows of one section id,
 // prepared once: the rows as the fill walks them (a new row where the
@@ -368,7 +385,7 @@ void CSectionGrid::Setup(int width)
         .SetHorizontalAlignment(GridHAlign::Left);
     Grid().SetStyleRange(CGridRange::Cell(0, 1), header);
     Grid().SetStyleRange(CGridRange::Cell(0, 8), header);
-    SetValueRowCol(0, 1, section_forms::SectionTypeName(m_pSection));
+    SetColumnTitle(section_forms::SectionTypeName(m_pSection));
     SetValueRowCol(0, 8, LookupText(18200));
     FillRows(false);
     SyncLayout();
@@ -694,9 +711,22 @@ void CSectionGrid::SetAccessoryValue(int accessoryId, int valueId)
     ApplyRow(row, false, true);
 }
 
+QSize CSectionGrid::minimumSizeHint() const
+{
+    // Both columns whole whatever room the form's layout has, a scroll bar beside them.
+    int width = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    for (int c = 1; c <= Grid().GetColCount(); ++c)
+        width += Grid().IsColHidden(c) ? 0 : Grid().GetColWidth(c);
+    const QSize base = CGenGridWnd::minimumSizeHint();
+    return {std::max(base.width(), width), base.height()};
+}
+
 void CSectionGrid::SetColumnTitle(const QString &text)
 {
-    SetValueRowCol(0, 1, text);
+    QFont heading = zolva::platform::LayoutFont(QStringLiteral("Verdana"));
+    heading.setPointSize(10);
+    heading.setBold(true);
+    SetValueRowCol(0, 1, HeadingInWidth(text, QFontMetrics(heading), Grid().GetColWidth(1) - 12));
 }
 
 void CSectionGrid::OnComposeStyle(int row, int col, CGridStyle &style) const

@@ -30,6 +30,7 @@ public:
     void EnableAccessory(int accessoryId);
     void DisableAccessory(int accessoryId);
     void SetColumnTitle(const QString &text);
+    QSize minimumSizeHint() const override;
 
     // The size factor: logical dpi / 110, exactly 1 at 96 dpi.
     static double ScaleFactor();

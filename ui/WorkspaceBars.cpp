@@ -1,4 +1,6 @@
 #include "ui/WorkspaceBars.h"
+#include "ui/Contrast.h"
+#include "ui/Figures.h"
 
 #include "db/EditionStrings.h"
 #include "platform/Options.h"
@@ -18,6 +20,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -139,6 +142,8 @@ CWorkspaceBar::CWorkspaceBar(CMainFrame *frame) : QDockWidget(frame), m_pFrame(f
     m_pClient->setAutoFillBackground(true);
     QPalette pal = m_pClient->palette();
     pal.setColor(QPalette::Window, QApplication::palette().color(QPalette::Mid));
+    // The forms' labels, disabled ones too, read on the pane's darker grey.
+    zolva::ui::MakeTextsReadable(pal);
     m_pClient->setPalette(pal);
     m_pClient->setMinimumSize(150, 80);
     m_pClient->GrowToView(true);
@@ -245,12 +250,42 @@ void CWorkspaceBar1::SwitchView(QWidget *view, int hint)
 // ---- ErP pane ------------------------------------------------------------------
 
 namespace {
+
+// A row's texts on as many lines as their column's width needs.
+class CWrappingDelegate : public QStyledItemDelegate {
+public:
+    explicit CWrappingDelegate(QTreeView *tree) : QStyledItemDelegate(tree), m_pTree(tree) {}
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        int depth = 0;
+        for (QModelIndex p = index.parent(); p.isValid(); p = p.parent())
+            ++depth;
+        const int indent = index.column() == 0 ? m_pTree->indentation() * (depth + 1) : 0;
+        const int width = std::max(20, m_pTree->columnWidth(index.column()) - indent - 8);
+        const QRect need = o.fontMetrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, o.text);
+        return QSize(need.width() + 8, std::max(need.height() + 4, QStyledItemDelegate::sizeHint(option, index).height()));
+    }
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem o = option;
+        o.features |= QStyleOptionViewItem::WrapText;
+        o.textElideMode = Qt::ElideNone;
+        QStyledItemDelegate::paint(painter, o, index);
+    }
+
+private:
+    QTreeView *m_pTree;
+};
+
 const QColor kGreen(0, 128, 0);
 const QColor kDarkRed(128, 0, 0);
 
-QTreeWidgetItem *AddRow(QTreeWidgetItem *group, const QString &name, const QString &value,
+QTreeWidgetItem *AddRow(QTreeWidgetItem *group, const QString &name, const QString &figure,
                         const QColor &colour = QColor())
 {
+    const QString value = zolva::ui::LocalFigures(figure);
     auto *row = new QTreeWidgetItem(group, QStringList{name, value});
     row->setToolTip(0, name); // the description is the name
     row->setToolTip(1, value); // the whole verdict where the pane cuts it
@@ -268,9 +303,15 @@ CWorkspacePropsBar::CWorkspacePropsBar(QWidget *parent) : QTreeWidget(parent)
     setHeaderLabels({QStringLiteral("Property"), QStringLiteral("Value")});
     setHeaderHidden(true);
     setRootIsDecorated(true);
-    // Both columns share the docked pane's width: a long description must not
-    // push the values out of sight (each cell's tooltip holds its whole text).
+    // Both columns share the docked pane's width, and a long description or
+    // verdict goes on as many lines as it needs: every row reads whole at
+    // any width of the pane (each cell's tooltip holds its text too).
     header()->setSectionResizeMode(QHeaderView::Stretch);
+    setWordWrap(true);
+    setUniformRowHeights(false);
+    setTextElideMode(Qt::ElideNone);
+    setItemDelegate(new CWrappingDelegate(this));
+    connect(header(), &QHeaderView::sectionResized, this, [this] { scheduleDelayedItemsLayout(); });
     auto *group = new QTreeWidgetItem(this, QStringList{LookupText(31000)});
     group->setFirstColumnSpanned(true);
     AddRow(group, LookupText(31010), QString());
@@ -323,7 +364,10 @@ void CWorkspacePropsBar::FillErpProperties(COffer *offer, bool flag)
         QStringList kind;
         for (int id : eco.ErpUnitKindTexts(*offer))
             kind << LookupText(id);
-        AddRow(group, LookupText(911082), kind.join(QLatin1Char(';')), compliant ? kGreen : kDarkRed);
+        // The kinds run together at their semicolons: the pane may break the
+        // line there (an invisible break), its tool tip keeps the plain text.
+        QTreeWidgetItem *kindRow = AddRow(group, LookupText(911082), kind.join(QLatin1Char(';')), compliant ? kGreen : kDarkRed);
+        kindRow->setText(1, kindRow->text(1).replace(QLatin1Char(';'), QStringLiteral(";\u200B")));
         if (recovery && f.recoveryEfficiency > 0)
             AddRow(group, LookupText(911149), QString::asprintf("%.2f %%", f.recoveryEfficiency));
         if (!v && f.sfpFirst > 0)
@@ -335,7 +379,9 @@ void CWorkspacePropsBar::FillErpProperties(COffer *offer, bool flag)
         const double sfpInt = eco.CalcSfpInt(*offer, f7, m5);
         const bool meets = v ? eco.MeetsErp2018(*offer, sfpInt) : eco.MeetsErp2016(*offer, sfpInt);
         AddRow(group, LookupText(911152),
-               sfpInt > 0 ? QString::asprintf("%.2f W/(m³/s)", sfpInt) : QStringLiteral("- W/(m³/s)"),
+               sfpInt > 0      ? QString::asprintf("%.2f W/(m³/s)", sfpInt)
+               : sfpInt == -1.0 ? LookupText(979844) // a unidirectional unit without a filter
+                                : QStringLiteral("- W/(m³/s)"),
                sfpInt <= 0 || meets ? kGreen : kDarkRed);
         if (f.powerFirst > 0)
             AddRow(group, LookupText(911153) + QStringLiteral(" - ") + LookupText(911154),

@@ -547,9 +547,11 @@ bool CZolvaView::OnDeleteSectionAsked()
     if (!Offer() || !s)
         return false;
     const QString name = section_forms::SectionTypeName(s);
+    // The section named by the number the strip shows it with.
+    const int shown = Offer()->ShownSectionNumber(s);
+    const QString which = shown > 0 ? QStringLiteral("%1 - %2").arg(shown).arg(name) : name;
     using namespace zolva::platform;
-    if (MessageBox(LookupText(1570001) + QLatin1Char('\n') + QStringLiteral("%1 - %2 ?").arg(s->GetPosition()).arg(name),
-                   MB_YESNO | MB_ICONQUESTION)
+    if (MessageBox(LookupText(1570001) + QLatin1Char('\n') + which + QStringLiteral(" ?"), MB_YESNO | MB_ICONQUESTION)
         != IDYES)
         return false;
     OnDeleteSection();

@@ -127,7 +127,7 @@ CAboutDlg::CAboutDlg(const AboutBoxContent &content, QWidget *parent) : QDialog(
     layout->addWidget(new AboutBand(content.contactAddress, this));
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    auto *registration = buttons->addButton(Or(LookupText(1570024), "Register PelvaWin with Quadrel"),
+    auto *registration = buttons->addButton(Or(LookupText(1570024), "Register Zolva with Quadrel"),
                                           QDialogButtonBox::ActionRole);
     registration->setObjectName(QStringLiteral("button1080"));
     registration->setVisible(content.registrationButton);
@@ -138,7 +138,7 @@ CAboutDlg::CAboutDlg(const AboutBoxContent &content, QWidget *parent) : QDialog(
 
 void CAboutDlg::RegisterWithQuadrel()
 {
-    zolva::platform::MessageBox(Or(LookupText(1570025), "PelvaWin is unable to communicate with Quadrel.\n"
+    zolva::platform::MessageBox(Or(LookupText(1570025), "Zolva is unable to communicate with Quadrel.\n"
                                                         "Check for correct CLSID and Quadrel registration\nOperation aborted"),
                                 zolva::platform::MB_OK);
 }

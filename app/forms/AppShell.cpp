@@ -87,6 +87,11 @@ void CAppShell::ShowMainWindow()
         m_onShown(m_pFrame.get());
 }
 
+bool CAppShell::RunAfterFirstPaint(std::function<void()> then)
+{
+    return m_pFrame && m_pFrame->AfterFirstPaint(std::move(then));
+}
+
 void CAppShell::UpdateMainWindow()
 {
     // Painted when the window system exposes it: a paint forced now, before

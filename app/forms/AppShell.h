@@ -23,6 +23,7 @@ public:
     void ShowMainWindow() override;
     void UpdateMainWindow() override;
     void ShowAboutBox() override;
+    bool RunAfterFirstPaint(std::function<void()> then) override;
 
     bool SplashEnabled() const { return m_bSplash; }
     CMainFrame *MainFrame() const { return m_pFrame.get(); }

@@ -254,12 +254,13 @@ void CDlgStampaTutti::OnInitDialog()
         m_pSellingLevel->setEnabled(!m_bCurrentUnit);
         m_pPrices->setEnabled(!m_bCurrentUnit);
         m_pCalcola->setEnabled(!m_bCurrentUnit);
-        m_pPdf->setEnabled(!m_bNoPdf);
     }
     if (offer.m_nOutputMode == 4)
         for (QWidget *w : std::initializer_list<QWidget *>{m_pCad, m_pSaveCad, m_pPdf, m_pDiagram})
             w->hide();
-    m_pPdf->setEnabled(!m_bNoPdf);
+    // A command that cannot write a PDF (the preview) does not offer it.
+    if (m_bNoPdf)
+        m_pPdf->hide();
     OnKillFocusSellingLevel();
 }
 

@@ -57,6 +57,9 @@ CBatteriaElettricaSect::CBatteriaElettricaSect()
     m_strTemplate = QStringLiteral("BattElet.ogl");
     m_nPressureDropIndex = 20;
     m_nCoilDuty = 1;
+    // Room air, until the unit gives the heater the air that reaches it.
+    Tgin = 20.0;
+    Umgin = 50.0;
     Spessore = 0;
     for (int slot : {1, 3, 11, 17})
         m_aOptionIds[size_t(slot)] = coil_option::kNone;

@@ -414,7 +414,7 @@ double CBatteriaSect::GetFormulaVariable(const QString &name, double argument)
     };
     if (name.contains(QStringLiteral("SEPHE")))
         return valueIs({18, 19, 30}) ? 0.0 : valueIs({20, 21, 31}) ? 1.0 : -1.0;
-    const auto is = [&](const char *n) { return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; };
+    const auto is = [&name](const char *n) { return IsNamed(name, QLatin1StringView(n)); };
     if (is("QTACOMPOSIZIONE")) {
         if (HasDropSeparator())
             return 2.0;

@@ -2,14 +2,18 @@
 
 #include "model/Offer.h"
 #include "platform/Helpers.h"
+#include "platform/Gas.h"
 #include "sections/coils/BatteriaSect.h"
+#include "sections/coils/InletAir.h"
 #include "sections/common/InputRanges.h"
+
+#include <cmath>
 
 namespace zolva::coils {
 
 namespace {
 
-constexpr double kDensity = 1.2, kCp = 0.24, kKcalPerKw = 860.0;
+constexpr double kBar = 1.013;
 
 // The outlet of the farthest rated heating water coil before the heater,
 // down to the split position or the first section; 0 for none.
@@ -30,16 +34,56 @@ double UpstreamOutlet(const CBatteriaElettricaSect &heater)
     return outlet;
 }
 
+// The air the heater warms: its inlet state and its dry air, kg/s.
+struct HeatedAir {
+    double t = 0.0, x = 0.0; // degC, kg/kg of dry air
+    double dryAir = 0.0;     // kg/s
+};
+
+HeatedAir AirOf(const CBatteriaElettricaSect &heater)
+{
+    const zolva::air::AirState in = zolva::air::StateOfRatio(heater.Tgin, heater.InletHumidityRatio());
+    const double flow = heater.AirFlow();
+    return {in.t, in.x / 1000.0, flow > 0.0 ? zolva::air::DryAirMassFlow(flow, in) / 3600.0 : 0.0};
+}
+
+// J/(kg K) per kg of the dry air, over a rise from the inlet: the moist
+// air's heat capacity at the mean temperature.
+double HeatCapacity(const HeatedAir &a, double rise)
+{
+    const CGas air;
+    const double mean = a.t + rise / 2.0;
+    const double rh = zolva::air::StateOfRatio(mean, a.x * 1000.0).rh;
+    return air.GetSpecificHeat(mean, rh, kBar) * (1.0 + a.x);
+}
+
+// kW that raise the air by `rise` K.
+double PowerFor(const HeatedAir &a, double rise) { return a.dryAir * HeatCapacity(a, rise) * rise / 1000.0; }
+
+// K that `kw` raise the air by (0 without air to heat).
+double RiseFor(const HeatedAir &a, double kw)
+{
+    if (!(a.dryAir > 0.0))
+        return 0.0;
+    // The heat capacity barely moves with the mean temperature: a few steps
+    // settle the rise far below its 0.01 K.
+    double rise = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        const double capacity = a.dryAir * HeatCapacity(a, rise) / 1000.0; // kW/K
+        if (!(capacity > 0.0))
+            return 0.0;
+        rise = kw / capacity;
+    }
+    return std::isfinite(rise) ? rise : 0.0;
+}
+
 } // namespace
 
 double HeaterRise(const CBatteriaElettricaSect &heater)
 {
     if (heater.potenza == 0.0)
         return heater.DELTA;
-    const double flow = heater.AirFlow();
-    if (flow <= 0.0)
-        return 0.0;
-    return RoundValue(heater.potenza * kKcalPerKw / (flow * kDensity * kCp), 2);
+    return RoundValue(RiseFor(AirOf(heater), heater.potenza), 2);
 }
 
 HeaterCheck CheckHeaterInputs(const CBatteriaElettricaSect &heater, unsigned userLevel)
@@ -73,11 +117,11 @@ HeaterCheck SizeHeater(CBatteriaElettricaSect &heater, unsigned userLevel)
     heater.HeaterCalculated = false;
     if (!check.accepted)
         return check;
-    const double m = heater.AirFlow() * kDensity;
+    const HeatedAir air = AirOf(heater);
     if (heater.potenza == 0.0)
-        heater.potenza = RoundValue(heater.DELTA * kCp * m / kKcalPerKw, 2);
+        heater.potenza = RoundValue(PowerFor(air, heater.DELTA), 2);
     else
-        heater.DELTA = RoundValue(heater.potenza * kKcalPerKw / (m * kCp), 2);
+        heater.DELTA = RoundValue(RiseFor(air, heater.potenza), 2);
     if (heater.m_pOffer)
         heater.m_pOffer->ResetPrices();
     heater.HeaterCalculated = heater.DELTA > 0.0;

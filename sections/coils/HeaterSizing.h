@@ -2,7 +2,8 @@
 
 // The electric heater form's "&Calcola" without its widgets: the outlet
 // temperature check and the sizing of the power from the temperature rise
-// or the other way round, at 1.2 kg/m³ and 0.24 kcal/kg K.
+// or the other way round, on the air the unit gives the heater: its dry air
+// at its real density, at the moist air's heat capacity.
 
 class CBatteriaElettricaSect;
 
@@ -14,7 +15,7 @@ struct HeaterCheck {
 };
 
 // The rise the inputs give, K: DELTA when no power is set, else the rise of
-// the power at the section's air flow (2 decimals).
+// the power in the section's air flow at its inlet state (2 decimals).
 double HeaterRise(const CBatteriaElettricaSect &heater);
 // Whether the heater may be sized: the rise against the limits, with the
 // outlet of the farthest rated heating coil upstream. `userLevel` is the

@@ -8,6 +8,8 @@
 #include "sections/recovery/RecupRotativoSect.h"
 #include "sections/recovery/RecupStaticoSect.h"
 
+#include <cmath>
+
 namespace zolva::air {
 
 namespace {
@@ -82,6 +84,15 @@ AirState StateOfRatio(double t, double x)
     return {t, air.GetRelativeHumidity(t, x, kBar), x};
 }
 
+double DryAirMassFlow(double flow, const AirState &state)
+{
+    const CGas air;
+    const double rho = air.GetDensity(state.t, state.rh, kBar);
+    if (!(state.x >= 0.0) || !(rho > 0.0) || !std::isfinite(rho))
+        return 0.0;
+    return flow * rho / (1.0 + state.x / 1000.0);
+}
+
 std::optional<AirState> OutletOf(const CBaseSect &s, Season season)
 {
     const int type = s.m_nType;
@@ -93,7 +104,7 @@ std::optional<AirState> OutletOf(const CBaseSect &s, Season season)
             return std::nullopt;
         return StateOfRatio(h->m_dTgOut, h->m_dXOut);
     }
-    if (type >= SECT_DX_COIL && type <= SECT_HEATING_COIL) {
+    if (type >= SECT_DX_COIL && type <= SECT_ELECTRIC_HEATER) {
         const auto *c = dynamic_cast<const CBatteriaSect *>(&s);
         if (!c || SeasonOfCoil(type) != season || !const_cast<CBatteriaSect *>(c)->IsCalculated())
             return std::nullopt;

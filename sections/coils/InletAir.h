@@ -28,6 +28,10 @@ AirState StateOf(double t, double rh);
 // A state from its temperature and humidity ratio.
 AirState StateOfRatio(double t, double x);
 
+// Dry air, kg/h, in `flow` m³/h of air of that state at its own density;
+// 0 for a state moist air cannot have.
+double DryAirMassFlow(double flow, const AirState &air);
+
 // The outlet the section gives the air in that season; none when it leaves
 // the air as it is or has not been rated.
 std::optional<AirState> OutletOf(const CBaseSect &section, Season season);

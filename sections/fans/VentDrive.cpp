@@ -21,6 +21,20 @@ constexpr int kNoMotorText = 132350;
 
 QString TextOf(const char *field, size_t size) { return QString::fromLatin1(field, int(qstrnlen(field, uint(size)))); }
 
+// The shortest enabled belt of the type at least `length` long: its row
+// (type, length, code), or null.
+const QVariantList *BeltFor(CDBCmdBase &machines, int type, double length)
+{
+    const std::vector<QVariantList> &belts = zolva::pricing::RowsOncePerSession(
+        machines, QStringLiteral("SELECT TIPO, LUNGHEZZA, CODICE FROM [CINGHIE] WHERE ABILITATA <> 0 ORDER BY LUNGHEZZA, "
+                                 "TIPO, IDCINGHIA"));
+    for (const QVariantList &b : belts)
+        if (!b[0].isNull() && !b[1].isNull() && zolva::pricing::ColumnAsInt(b, 1) == type
+            && zolva::pricing::ColumnAsInt(b, 2) >= length)
+            return &b;
+    return nullptr;
+}
+
 } // namespace
 
 double CVentMandata::ServiceFactor(double r)
@@ -82,6 +96,14 @@ bool CVentMandata::DesignDrive()
         QString profile;
         int type, belts;
     };
+    // Which pulleys are of each belt profile, compared once for the design.
+    const auto ofProfile = [&](const QString &profile) {
+        std::vector<char> match(pulleys.size());
+        for (size_t k = 0; k < pulleys.size(); ++k)
+            match[k] = pulleys[k].strTipo.compare(profile, Qt::CaseInsensitive) == 0;
+        return match;
+    };
+    const std::vector<char> spa = ofProfile(QStringLiteral("SPA")), spb = ofProfile(QStringLiteral("SPB"));
     size_t slot = 0;
     for (const Pass &pass : {Pass{"SPA", 0, 1}, Pass{"SPA", 0, 2}, Pass{"SPA", 0, 3}, Pass{"SPA", 0, 4},
                             Pass{"SPB", 1, 1}, Pass{"SPB", 1, 2}, Pass{"SPB", 1, 3}, Pass{"SPB", 1, 4},
@@ -92,9 +114,8 @@ bool CVentMandata::DesignDrive()
         for (int round = 0; round < 2 && ratio > 0.0; ++round) {
             const double minimum = pass.type == 0 ? 33.33 * power / n + 43.69
                                                   : 0.9449 * power * power / n + 12.879 * power / n + 79.918;
-            const auto fits = [&](const infoPulegge &p) {
-                return p.strTipo.compare(pass.profile, Qt::CaseInsensitive) == 0 && p.nGole == n;
-            };
+            const std::vector<char> &profile = pass.type == 0 ? spa : spb;
+            const auto fits = [&](const infoPulegge &p) { return profile[size_t(&p - pulleys.data())] && p.nGole == n; };
             const infoPulegge *small = nullptr, *large = nullptr;
             size_t i = 0;
             while (i < pulleys.size() && !(fits(pulleys[i]) && pulleys[i].nDiametro >= minimum))
@@ -140,14 +161,9 @@ bool CVentMandata::DesignDrive()
             }
             const double ds = small->nDiametro, dl = large->nDiametro;
             const double lb = BeltLength(ds, dl, centre);
-            QVariantList row;
-            if (db && zolva::pricing::FirstRowSilently(db->m_dbMacchine,
-                                                       QStringLiteral("SELECT LUNGHEZZA, CODICE FROM [CINGHIE] WHERE TIPO = ? "
-                                                                      "AND LUNGHEZZA >= ? AND ABILITATA <> 0 ORDER BY "
-                                                                      "LUNGHEZZA, TIPO"),
-                                                       {pass.type, RoundValue(lb, 0)}, row)) {
-                m_drive.beltCode = zolva::pricing::ColumnAsText(row, 2);
-                m_drive.beltLength = std::int16_t(zolva::pricing::ColumnAsInt(row, 1));
+            if (const QVariantList *belt = db ? BeltFor(db->m_dbMacchine, pass.type, RoundValue(lb, 0)) : nullptr) {
+                m_drive.beltCode = zolva::pricing::ColumnAsText(*belt, 3);
+                m_drive.beltLength = std::int16_t(zolva::pricing::ColumnAsInt(*belt, 2));
             } else {
                 m_drive.beltCode.clear();
             }

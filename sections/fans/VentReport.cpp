@@ -216,6 +216,17 @@ const FanRow kFanRows[] = {
      }},
     {3, 3, [](const FanReport &r) { return QString::number(r.fan.m_nInternalPressure); }},
     {4, 4, [](const FanReport &r) { return QString::number(int(r.fan.m_dTotalPressure)); }},
+    // The fan's own pressures at its working point, as its curve gives
+    // them: its static pressure and its total, static and dynamic at the
+    // outlet. The useful static pressure and the internal losses (2, 3) are
+    // what the unit asks of it; their sum is the static pressure of a plug
+    // fan and the total of a housed one.
+    {41, 41, [](const FanReport &r) {
+         return r.fan.m_fan.totalPressure > 0.0 ? N(R(r.fan.m_fan.totalPressure, 0), 0) : kBlank;
+     }},
+    {42, 42, [](const FanReport &r) {
+         return r.fan.m_fan.staticPressure > 0.0 ? N(R(r.fan.m_fan.staticPressure, 0), 0) : kBlank;
+     }},
     {26, 26, [](const FanReport &r) {
          // The velocity the fan's own dynamic pressure stands for (its
          // maker's outlet), so that the two lines agree; without it, the

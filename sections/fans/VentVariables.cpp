@@ -66,7 +66,7 @@ bool CVentMandata::OpensTowardsItsLine()
 
 double CVentMandata::GetFormulaVariable(const QString &name, double argument)
 {
-    const auto is = [&name](const char *text) { return name.compare(QLatin1String(text), Qt::CaseInsensitive) == 0; };
+    const auto is = [&name](const char *text) { return IsNamed(name, QLatin1StringView(text)); };
     const int nv = FansSideBySide();
     const int a51 = GetAccessoryValue(51), a278 = GetAccessoryValue(278);
     const double hserr = 1000.0 * RoundValue(m_nFanDim6 / 1000.0 + 0.0449, 2);

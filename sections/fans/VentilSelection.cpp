@@ -30,6 +30,7 @@ namespace {
 
 constexpr int kPlugFan = 855;
 
+
 QString FieldText(const char *field, size_t size)
 {
     return QString::fromLatin1(field, int(qstrnlen(field, uint(size))));
@@ -511,7 +512,7 @@ QString CVentilSelection::BlockingSection() const
             && int(unit->GetAirLineValue(7, s->GetPosition())) != (returnLine ? 1 : 0))
             continue;
         if (!s->IsCalculated() || !s->IsAvailable(false) || s->GetPressureDrop(returnLine ? 1 : 0) < 0.0)
-            return QStringLiteral("%1 (%2)").arg(s->GetPosition()).arg(s->m_strTypeText);
+            return QStringLiteral("%1 (%2)").arg(unit->ShownSectionNumber(s)).arg(s->m_strTypeText);
     }
     return QString();
 }
@@ -1143,24 +1144,35 @@ void CVentilSelection::SelectMotor()
     const double P = f.power;
     const double a = t != kPlugFan && P <= 10.0 ? (t == 146 ? 1.17 : 1.14) : 1.12;
     const double k = P * (v.m_dMotorMargin / 100.0 + a);
+    // The motors of the maker above the power needed, by type and power.
     CDatabaseHolders *db = ActiveDatabases();
-    CDynamicCommand cmd;
-    if (db
-        && zolva::pricing::RunRows(db->m_dbMacchine,
-                                   QStringLiteral("SELECT * from Motori WHERE DITTA = ? AND KW > ? ORDER BY IDTIPOMOTORE, KW "),
-                                   {d, RoundValue(k, 2)}, cmd)) {
+    if (db) {
+        const double above = RoundValue(k, 2);
         QString skipPoles;
         bool skipping = false;
-        for (; !cmd.IsEOF(); cmd.MoveNext()) {
-            const QString poles = cmd.GetString(4);
+        using zolva::pricing::ColumnAsDouble;
+        using zolva::pricing::ColumnAsInt;
+        using zolva::pricing::ColumnAsText;
+        // Every column, as [Motori] holds them, by maker, type and power: a
+        // selection lists the motors of every fan it offers.
+        const std::vector<QVariantList> &motors = zolva::pricing::RowsOncePerSession(
+            db->m_dbMacchine, QStringLiteral("SELECT * FROM Motori ORDER BY DITTA, IDTIPOMOTORE, KW, IDMOTORE"));
+        for (const QVariantList &row : motors) {
+            const auto value = [&row](int column) { return column <= row.size() ? row[column - 1] : QVariant(); };
+            const auto text = [&row](int column) { return ColumnAsText(row, column); };
+            const auto whole = [&row](int column) { return ColumnAsInt(row, column); };
+            const auto number = [&row](int column) { return ColumnAsDouble(row, column); };
+            if (value(22).isNull() || value(3).isNull() || whole(22) != d || !(number(3) > above))
+                continue;
+            const QString poles = text(4);
             if (skipping && poles == skipPoles)
                 continue;
             skipping = false;
-            const double kw = cmd.GetDouble(3);
+            const double kw = number(3);
             if (kw < k)
                 continue;
             if (t == kPlugFan) {
-                const double s = f.speed, n = cmd.GetLong(6);
+                const double s = f.speed, n = whole(6);
                 if (n > 1.7 * s || n < 0.69 * s)
                     continue;
                 const double fac = n <= s ? 1.0 : 0.65 + 0.35 * (s / n - 0.7) / 0.3;
@@ -1169,24 +1181,24 @@ void CVentilSelection::SelectMotor()
             }
             infoVentMotor m;
             ClearVentMotor(m);
-            m.motorId = cmd.GetLong(1);
-            m.code = cmd.GetString(2).left(50);
+            m.motorId = whole(1);
+            m.code = text(2).left(50);
             m.powerKw = kw;
             m.polesText = poles.left(10);
-            m.powerKwAlt = cmd.GetDouble(5);
-            m.motorSpeed = cmd.GetLong(6);
-            m.speedLimit = cmd.GetLong(7);
-            m.motorCode = cmd.GetString(9).left(15);
-            m.poleIndex = cmd.GetLong(10);
-            m.weightKg = cmd.GetDouble(11);
-            m.slideLength = cmd.GetLong(12);
-            m.inverterRating = cmd.GetDouble(13);
-            m.inverterRatingAlt = m.value14 = cmd.GetDouble(14);
-            m.inertia = cmd.GetDouble(16);
-            m.value17 = cmd.GetDouble(17);
-            m.motorWidth = cmd.GetLong(18);
-            m.slideWeight = cmd.GetDouble(19);
-            m.efficiency = m.ecoEfficiency = cmd.GetDouble(21);
+            m.powerKwAlt = number(5);
+            m.motorSpeed = whole(6);
+            m.speedLimit = whole(7);
+            m.motorCode = text(9).left(15);
+            m.poleIndex = whole(10);
+            m.weightKg = number(11);
+            m.slideLength = whole(12);
+            m.inverterRating = number(13);
+            m.inverterRatingAlt = m.value14 = number(14);
+            m.inertia = number(16);
+            m.value17 = number(17);
+            m.motorWidth = whole(18);
+            m.slideWeight = number(19);
+            m.efficiency = m.ecoEfficiency = number(21);
             m.motorType = d;
             m.transmissionEfficiency = transmission;
             m.inverterEfficiency = InverterEfficiency(m);
@@ -1194,7 +1206,6 @@ void CVentilSelection::SelectMotor()
             skipping = true;
             skipPoles = poles;
         }
-        cmd.Close();
     }
 
     OnMotorPolesChanged();

@@ -54,6 +54,9 @@ public:
     void Calculate(int machineId) override;
     int GetCodeSuffix(QStringList &lines) override;
     QString &GetReportVariable(int pos, const QString &text, QString &out) override;
+    // The class of a class value (1) as the filter's sheet prints it, so that
+    // a heat recovery's own bank is named alike on its sheet; blank for none.
+    static QString ClassText(int classValue);
     void FillPriceBreakdown(CCoreGrid *grid) override;
     int GetLength() override;
     bool IsCalculated() override;

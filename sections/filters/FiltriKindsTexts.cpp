@@ -254,6 +254,18 @@ int CFiltriCarboneAttivo::GetCodeSuffix(QStringList &lines)
 
 // ---- data-sheet codes ----------------------------------------------------------------
 
+QString CFiltriACella::ClassText(int classValue)
+{
+    switch (classValue) {
+    case 1: return Text(148210);
+    case 2: return Text(148220);
+    case 3: return Text(148200);
+    case 959: return WithV1(148230, 135483);
+    case 960: return WithV1(148240, 135484);
+    default: return QString();
+    }
+}
+
 QString &CFiltriACella::GetReportVariable(int pos, const QString &text, QString &out)
 {
     const int cls = GetAccessoryValue(1);
@@ -263,14 +275,8 @@ QString &CFiltriACella::GetReportVariable(int pos, const QString &text, QString 
         out = Text(cls == 3 ? 100015 : (cls == 959 || cls == 960) ? 100016 : 100017);
         break;
     case 8:
-        switch (cls) {
-        case 1: out = Text(148210); break;
-        case 2: out = Text(148220); break;
-        case 3: out = Text(148200); break;
-        case 959: out = WithV1(148230, 135483); break;
-        case 960: out = WithV1(148240, 135484); break;
-        default: break;
-        }
+        if (const QString name = ClassText(cls); !name.isEmpty())
+            out = name;
         break;
     case 81:
         switch (cls) {

@@ -120,7 +120,7 @@ void CFiltri::FillPriceBreakdown(CCoreGrid *grid)
 
 double CFiltri::GetFormulaVariable(const QString &name, double argument)
 {
-    const auto is = [&name](const char *text) { return name.compare(QLatin1String(text), Qt::CaseInsensitive) == 0; };
+    const auto is = [&name](const char *text) { return IsNamed(name, QLatin1StringView(text)); };
     if (is("NINTERE"))
         return m_aCelle[0].nCelle;
     if (is("NMEZZE"))

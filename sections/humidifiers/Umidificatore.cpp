@@ -136,12 +136,7 @@ double CUmidificatore::AddedMoistureEnthalpy() const
 
 double CUmidificatore::DryAirMassFlow(double q) const
 {
-    const CGas air;
-    const double x = air.GetHumidityRatio(m_dTgIn, m_dUmIn, kBar);
-    const double rho = air.GetDensity(m_dTgIn, m_dUmIn, kBar);
-    if (!(x >= 0.0) || !(rho > 0.0))
-        return 0.0;
-    return q * rho / (1.0 + x / 1000.0);
+    return zolva::air::DryAirMassFlow(q, zolva::air::StateOf(m_dTgIn, m_dUmIn));
 }
 
 bool CUmidificatore::CalcOutletState()

@@ -516,7 +516,7 @@ QString &CCamereMiscela::GetReportVariable(int pos, const QString &text, QString
 
 double CCamereMiscela::GetFormulaVariable(const QString &name, double argument)
 {
-    const auto is = [&name](const char *text) { return name.compare(QLatin1String(text), Qt::CaseInsensitive) == 0; };
+    const auto is = [&name](const char *text) { return IsNamed(name, QLatin1StringView(text)); };
     CCamereMiscela *A1 = m_pLinkedBox1.get(), *A2 = m_pLinkedBox2.get();
     const bool t7 = m_nType == SECT_MIXING_BOX_2, t8 = m_nType == SECT_MIXING_BOX_3;
     const QString head = name.left(3).toUpper();

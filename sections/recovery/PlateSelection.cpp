@@ -827,6 +827,24 @@ int CPlateSelection::AttemptCount() const
     return m_section.GetAccessoryValue(89) == 236 ? 3 : 2;
 }
 
+CRecupStaticoSect::LibraryListing CPlateSelection::ListingAsked(const SRecuInput &request) const
+{
+    const CRecupStaticoSect &s = m_section;
+    const COffer *offer = s.GetOffer();
+    CRecupStaticoSect::LibraryListing ask;
+    std::copy(std::begin(request.field), std::end(request.field), ask.request.begin());
+    ask.air = {offer ? offer->GetAtmosphericPressure() : 101325.0, s.m_dTempEsterna, s.m_dTempEste};
+    ask.choice = {m_nSupplier, s.m_nMarca, s.GetAccessoryValue(89), s.GetAccessoryValue(315), int(m_bSpaceWithoutChoice)};
+    return ask;
+}
+
+// A reopened unit's section asks what its opening asked: the list is the
+// same. A selection the user asks for goes to the library every time.
+bool CPlateSelection::ReopenedAsBefore(const CRecupStaticoSect::LibraryListing &ask) const
+{
+    return m_bReselect && m_section.m_lastListing && m_section.m_lastListing->SameAsk(ask);
+}
+
 void CPlateSelection::SelectPlateRecovery()
 {
     CRecupStaticoSect &s = m_section;
@@ -874,19 +892,30 @@ void CPlateSelection::SelectPlateRecovery()
                 m_view->SetWaitCursor(false);
                 return;
             }
-            const int n = m_library.SelectRec(&request);
-            ReportPlateSupplierError(-n);
-            for (int i = 1; i <= n; ++i) {
-                raw = SRecuRawResult{};
-                m_library.GetRecResults(i, &raw);
-                if (!taken(raw))
-                    break;
-                AddPlateResult(raw, i);
-                listed = i;
-            }
-            if (n <= 0 && !reply.Refused()) {
-                FailureTail(true);
-                return;
+            CRecupStaticoSect::LibraryListing ask = ListingAsked(request);
+            if (ReopenedAsBefore(ask)) {
+                m_results = s.m_lastListing->results;
+                ReportPlateSupplierError(-s.m_lastListing->count);
+            } else {
+                const int n = m_library.SelectRec(&request);
+                ReportPlateSupplierError(-n);
+                for (int i = 1; i <= n; ++i) {
+                    raw = SRecuRawResult{};
+                    m_library.GetRecResults(i, &raw);
+                    if (!taken(raw))
+                        break;
+                    AddPlateResult(raw, i);
+                    listed = i;
+                }
+                if (n <= 0 && !reply.Refused()) {
+                    FailureTail(true);
+                    return;
+                }
+                if (!reply.Refused()) {
+                    ask.count = n;
+                    ask.results = m_results;
+                    s.m_lastListing = std::move(ask);
+                }
             }
         } catch (const std::exception &) {
             FailureTail(true);
@@ -905,8 +934,13 @@ void CPlateSelection::SelectPlateRecovery()
                 FailureTail(false);
                 return;
             }
+            CRecupStaticoSect::LibraryListing ask = ListingAsked(request);
+            const bool known = ReopenedAsBefore(ask);
+            if (known)
+                m_results = s.m_lastListing->results;
+            bool reported = false;
             int remembered = 0;
-            for (int k = 1; k <= attempts; ++k) {
+            for (int k = 1; k <= attempts && !known; ++k) {
                 if (m_nSupplier == PLATE_ERI) {
                     const double *f = attempts == 3 ? kEriNoBypass[k - 1] : kEriBypass[k - 1];
                     request.field[104 / 8] = f[0];
@@ -922,17 +956,24 @@ void CPlateSelection::SelectPlateRecovery()
                 if (n <= 0) {
                     if (m_nSupplier == PLATE_HOVAL) {
                         ReportPlateSupplierError(-n);
+                        reported = true;
                     } else if (k < attempts) {
                         if (remembered == 0)
                             remembered = -n == 0 ? -1 : -n;
                     } else if (m_results.empty()) {
                         ReportPlateSupplierError(remembered != 0 ? (remembered == -1 ? 0 : remembered) : -n);
+                        reported = true;
                     }
                 }
             }
             if (m_results.empty() && !reply.Refused()) {
                 FailureTail(false);
                 return;
+            }
+            // A list that told the user something is asked again next time.
+            if (!known && !reported && !reply.Refused()) {
+                ask.results = m_results;
+                s.m_lastListing = std::move(ask);
             }
         } catch (const std::exception &) {
             FailureTail(false);

@@ -90,6 +90,8 @@ private:
     void FailureTail(bool changed);
     int AttemptCount() const;
     int FindStoredResult(const QString &stored) const;
+    CRecupStaticoSect::LibraryListing ListingAsked(const SRecuInput &request) const;
+    bool ReopenedAsBefore(const CRecupStaticoSect::LibraryListing &ask) const;
 
     CRecupStaticoSect &m_section;
     const zolva::suppliers::SireLibrary &m_library;

@@ -162,7 +162,7 @@ const PlateRow kPlateRows[] = {
     {18, 18, [](const PlateReport &r) { return FrostText(r.plate, 153, 395); }},
     {19, 19, [](const PlateReport &r) { return DrainText(r.plate, 154, 398, 399, 930); }},
     {21, 21, [](const PlateReport &r) { return WindowText(r.plate, 156, 404); }},
-    {22, 22, [](const PlateReport &r) { return MaterialText(r.plate, 152, {392, 393, 394, 965, 966}); }},
+    {22, 22, [](const PlateReport &r) { return FilterClassText(r.plate, 152, {392, 393, 394, 965, 966}); }},
     {25, 25, [](const PlateReport &r) { return r.plate.HasFilter() ? OptionText(r.plate, 194) : kBlank; }},
     {43, 43, [](const PlateReport &r) {
          return r.unit && r.plate.GetHeight() > r.unit->GetOnePieceHeightLimit() ? T(132250) : kBlank;

@@ -3,6 +3,7 @@
 // filter-bank variables, and the Ecodesign correction hook.
 
 #include "sections/recovery/RecuperatoreSect.h"
+#include "platform/Helpers.h"
 
 #include "model/Offer.h"
 #include "model/OfferRecords.h"
@@ -41,7 +42,7 @@ double FirstOffset(const CBaseSect &damper)
 
 double CRecuperatoreSect::GetFormulaVariable(const QString &name, double argument)
 {
-    const auto is = [&name](const char *text) { return name.compare(QLatin1String(text), Qt::CaseInsensitive) == 0; };
+    const auto is = [&name](const char *text) { return IsNamed(name, QLatin1StringView(text)); };
     const QString head = name.left(3).toUpper();
     const auto accessoryOf = [&](int d) {
         bool ok = false;

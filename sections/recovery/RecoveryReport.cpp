@@ -10,6 +10,7 @@
 #include "platform/Helpers.h"
 #include "pricing/FormulaVariables.h"
 #include "pricing/PricingEngine.h"
+#include "sections/filters/FiltriKinds.h"
 #include "sections/fans/VentMandata.h"
 
 #include <algorithm>
@@ -256,13 +257,14 @@ QString WindowText(CBaseSect &s, int accessory, int fitted)
     return !s.HasAccessory(accessory) && s.GetAccessoryValue(accessory) == fitted ? PrintText(100100) : QString();
 }
 
-QString MaterialText(CBaseSect &s, int accessory, const int (&values)[5])
+QString FilterClassText(CBaseSect &s, int accessory, const int (&values)[5])
 {
-    static constexpr int kTexts[5] = {100005, 102490, 102500, 102501, 102502};
+    // The options' order is the bank's classes': its sheet's class name.
+    static constexpr int kClasses[5] = {1, 2, 3, 959, 960};
     const int v = s.GetAccessoryValue(accessory);
     for (int i = 0; i < 5; ++i)
         if (v == values[i])
-            return PrintText(kTexts[i]);
+            return CFiltriACella::ClassText(kClasses[i]);
     return kBlank;
 }
 

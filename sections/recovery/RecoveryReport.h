@@ -43,11 +43,12 @@ QString VerifyPair(bool verify, double a, double b);
 // with the summer one when the check is printed; empty without a winter one.
 QString StandardDensityDrop(bool supply, bool verify, double winter, double summer);
 // The section's own options: frost protection (18), the drain (19), the
-// inspection window (21) and the exchanger material (22), by the kind's ids.
+// inspection window (21) and its filter bank (22, by the class name the
+// bank's own sheet prints), by the kind's ids.
 QString FrostText(CBaseSect &s, int accessory, int none);
 QString DrainText(CBaseSect &s, int accessory, int none, int plastic, int steel);
 QString WindowText(CBaseSect &s, int accessory, int fitted);
-QString MaterialText(CBaseSect &s, int accessory, const int (&values)[5]);
+QString FilterClassText(CBaseSect &s, int accessory, const int (&values)[5]);
 // The return-air damper (16): with its actuator, or prepared for one.
 QString ReturnDamperLine(const RecoveryReport &r);
 // The text of an option of the section, as its "/d" code prints it.

@@ -8,6 +8,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 // Supplier codes of the plate selection (MARCA).
 enum PlateSupplier : std::int32_t {
@@ -129,4 +131,16 @@ public:
     QString m_strBottomLine;           // the form's Ecodesign remark
     int m_nLastUnitMachine = -1;
     int m_nBreakdownRow = 0;
+
+    // The maker's list for the last request asked, with what its reading
+    // took from the section: the opening and the form ask the same.
+    struct LibraryListing {
+        std::array<double, 100> request{};
+        std::array<double, 3> air{};   // pressure, outdoor and exhaust temperature
+        std::array<int, 5> choice{};   // supplier, make, accessories 89 and 315, space without a choice
+        int count = 0;                 // the library's own count of the last attempt
+        std::vector<SRecuResult> results;
+        bool SameAsk(const LibraryListing &o) const { return request == o.request && air == o.air && choice == o.choice; }
+    };
+    std::optional<LibraryListing> m_lastListing;
 };

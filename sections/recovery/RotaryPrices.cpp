@@ -208,7 +208,7 @@ double CRecupRotativoSect::GetFormulaVariable(const QString &name, double argume
 
 double CRecupRotativoSect::VariableFor(const QString &name, const CBaseSect *asking, double argument)
 {
-    const auto is = [&name](const char *text) { return name.compare(QLatin1String(text), Qt::CaseInsensitive) == 0; };
+    const auto is = [&name](const char *text) { return IsNamed(name, QLatin1StringView(text)); };
     const auto has = [&name](const char *text) { return name.contains(QLatin1String(text)); };
     const int damper = DamperIndexOf(asking);
     if (name.left(3).compare(QLatin1String("ACC"), Qt::CaseInsensitive) == 0) {

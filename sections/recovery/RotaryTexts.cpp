@@ -140,12 +140,20 @@ const RotaryRow kRotaryRows[] = {
     {256, 256, Nothing},
     {11, 11, [](const RotaryReport &r) { return FormatNumber(r.c.supplyOutletTemp, 2); }},
     {13, 13, [](const RotaryReport &r) { return EfficiencyPair(r.c.efficiency, r.c.temperatureRatio); }},
+    // The headline: the supply side's temperature ratio (EN 308), then the
+    // exhaust side's under its own name.
+    {1310, 1310, [](const RotaryReport &r) {
+         return r.c.efficiency > 0 ? QString::asprintf("%.1f", R(r.c.efficiency, 1)) : QString();
+     }},
+    {1311, 1311, [](const RotaryReport &r) {
+         return r.c.temperatureRatio > 0 ? QString::asprintf("%.1f", R(r.c.temperatureRatio, 1)) : QString();
+     }},
     {15, 15, [](const RotaryReport &r) { return T(r.rotary.GetAccessoryValue(197) == 571 ? 13790 : 13780); }},
     {35, 35, [](const RotaryReport &r) { return ReturnDamperLine(r); }},
     {18, 18, [](const RotaryReport &r) { return FrostText(r.rotary, 185, 578); }},
     {19, 19, [](const RotaryReport &r) { return DrainText(r.rotary, 186, 580, 581, 931); }},
     {21, 21, [](const RotaryReport &r) { return WindowText(r.rotary, 187, 584); }},
-    {22, 22, [](const RotaryReport &r) { return MaterialText(r.rotary, 184, {575, 576, 577, 967, 968}); }},
+    {22, 22, [](const RotaryReport &r) { return FilterClassText(r.rotary, 184, {575, 576, 577, 967, 968}); }},
     {23, 23, [](const RotaryReport &r) {
          return T(r.rotary.GetAccessoryValue(333) == 1063 || r.rotary.m_nMarca == RECOVERY_TERVALO ? 102465 : 102464);
      }},

@@ -1,4 +1,5 @@
 #include "sections/recovery/SerrandeSect.h"
+#include "platform/Helpers.h"
 
 #include "db/CachedTables.h"
 #include "model/Offer.h"
@@ -22,7 +23,7 @@ CSerrandeSect::CSerrandeSect(int type, int position)
 
 double CSerrandeSect::GetFormulaVariable(const QString &name, double argument)
 {
-    const auto is = [&name](const char *text) { return name.compare(QLatin1String(text), Qt::CaseInsensitive) == 0; };
+    const auto is = [&name](const char *text) { return IsNamed(name, QLatin1StringView(text)); };
     const infoSection &d = m_infoSection;
     if (name.contains(QLatin1String("TIPOSER")))
         return m_pRecoverySection ? m_pRecoverySection->VariableFor(name, this, argument) : 0.0;

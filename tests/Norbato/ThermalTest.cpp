@@ -1,6 +1,7 @@
 // The thermal model at one operating point, the wet re-rating and frost
 // test of a result, and the 500-record limit of the result table.
 #include "Norbato/CandidateRecording.h"
+#include "Norbato/ExactMemo.h"
 #include "Norbato/Frost.h"
 #include "Norbato/ModuleState.h"
 #include "Norbato/Psychrometrics.h"
@@ -178,4 +179,38 @@ TEST(NorbatoResultTable, TheFiveHundredthRecordIsTheLast)
     RecordCandidate(run, in, 0, index);
     EXPECT_EQ(table.rec[1].CodiceSerie, 1);
     table.clear();
+}
+
+// The psychrometric searches keep their answers under the exact bits of
+// their arguments: the same arguments give the value computed for them,
+// other bits (-0 beside 0 included) are computed, and an answer pushed out
+// of its slot is computed again, never another's returned.
+TEST(ExactMemo, GivesTheValueComputedForTheSameBitsOnly)
+{
+    ExactMemo<2, 4> memo;
+    int computed = 0;
+    const auto get = [&](double a, double b) {
+        return memo.Get({a, b}, [&] {
+            ++computed;
+            return a * 10.0 + b;
+        });
+    };
+    EXPECT_EQ(get(1.0, 2.0), 12.0);
+    EXPECT_EQ(get(1.0, 2.0), 12.0);
+    EXPECT_EQ(computed, 1);
+    EXPECT_EQ(get(2.0, 1.0), 21.0);
+    EXPECT_EQ(computed, 2);
+    get(0.0, 1.0);
+    get(-0.0, 1.0);
+    EXPECT_EQ(computed, 4);
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 20; ++i)
+            EXPECT_EQ(get(i, 0.5), i * 10.0 + 0.5);
+    EXPECT_GT(computed, 24);
+    // A dew point asked again is the one found the first time.
+    const double first = DewPointFromHumidityRatio(1.0, 21.3, 0.0071);
+    for (int i = 0; i < 100; ++i)
+        DewPointFromHumidityRatio(1.0, 15.0 + i * 0.1, 0.005 + i * 1e-5);
+    EXPECT_EQ(DewPointFromHumidityRatio(1.0, 21.3, 0.0071), first);
+    EXPECT_NEAR(first, 9.2, 0.5);
 }

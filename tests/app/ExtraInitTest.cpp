@@ -449,8 +449,8 @@ struct CacheFailureCase {
 class CacheFailure : public ::testing::TestWithParam<CacheFailureCase> {};
 
 // The cached tables load beside the windows, where no box may show: a load
-// that has something to say says it, in full, before the window shows, and
-// only missing sheet-metal prices end the start.
+// that has something to say says it, in full, before a window that does not
+// paint first shows, and only missing sheet-metal prices end the start.
 TEST_P(CacheFailure, IsToldBeforeTheWindowShows)
 {
     const CacheFailureCase &c = GetParam();
@@ -475,3 +475,22 @@ INSTANTIATE_TEST_SUITE_P(
                       CacheFailureCase{"NoSheetPrice", "PREZZI.MDB", "DELETE FROM PREZZI WHERE CODINTERNO LIKE 'LAM%'",
                                        false, "Sheet price not available"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The program's window paints while the tables load: start-up leaves their
+// end for after the first paint, where the same boxes show and a load
+// without sheet-metal prices ends the program with status 1.
+TEST_P(CacheFailure, AWindowThatPaintsFirstHasTheTablesFinishedAfterItsPaint)
+{
+    const CacheFailureCase &c = GetParam();
+    const StartupRun r = startWith(
+        [&](StartupInstallation &i) { ASSERT_TRUE(ExecOnDatabase(i.database(QLatin1String(c.database)), QLatin1String(c.sql))); },
+        {QStringLiteral("--zd-paints")});
+    SCOPED_TRACE(r.out.toStdString() + r.err.toStdString());
+    EXPECT_EQ(r.value(QStringLiteral("ok")), QStringLiteral("1"));
+    EXPECT_EQ(r.value(QStringLiteral("shown")), QStringLiteral("1"));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("PAINTED pending=1 status=%1").arg(c.starts ? 0 : 1)));
+    ASSERT_FALSE(r.boxes.isEmpty());
+    EXPECT_TRUE(r.boxes.last().contains(QLatin1String(c.lastBox))) << qPrintable(r.boxes.last());
+    // The tables are in once the paint is over.
+    EXPECT_GT(r.value(QStringLiteral("prices")).toInt(), 0);
+}

@@ -3,7 +3,12 @@
 // message box and a RESULT line on standard output.
 //   --zd-hold   after a good start, keep running until standard input closes
 //   --zd-crash  after a good start, die by SIGKILL (no clean-up at all)
+//   --zd-paints the shell paints its window, as the program's does: what
+//               start-up leaves for after the first paint runs in the event
+//               loop, then "PAINTED pending=<tables still loading before>
+//               status=<the loop's exit status>"
 
+#include "db/CachedTables.h"
 #include "pricing/PriceLookups.h"
 #include "pricing/PricingEngine.h"
 #include "app/CloudManager.h"
@@ -18,6 +23,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QTimer>
 
 #include <clocale>
 #include <csignal>
@@ -58,6 +64,15 @@ public:
     }
     bool HasMainWindow() const override { return created; }
     void ShowMainWindow() override { shown = true; }
+    bool RunAfterFirstPaint(std::function<void()> then) override
+    {
+        if (!paints)
+            return false;
+        afterPaint = std::move(then);
+        return true;
+    }
+    bool paints = false;
+    std::function<void()> afterPaint;
     void UpdateMainWindow() override {}
 };
 
@@ -111,16 +126,27 @@ int main(int argc, char **argv)
     QStringList args = QCoreApplication::arguments().mid(1);
     const bool hold = args.removeAll(QStringLiteral("--zd-hold")) > 0;
     const bool crash = args.removeAll(QStringLiteral("--zd-crash")) > 0;
+    const bool paints = args.removeAll(QStringLiteral("--zd-paints")) > 0;
 
     PrintingSink sink;
     zolva::platform::setMessageSink(&sink);
     HeadlessShell shell;
+    shell.paints = paints;
     theApp.SetShell(&shell);
     theApp.SetArguments(args);
     static bool autotestRan = false;
     theApp.SetStartupAutoTestHook([](CZolvaApp &) { autotestRan = true; });
 
     const bool ok = theApp.InitInstance();
+    if (ok && shell.afterPaint) {
+        const bool pending = CachedTablesPending();
+        QTimer::singleShot(0, &app, [&] {
+            shell.afterPaint();
+            QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
+        });
+        const int status = app.exec();
+        std::printf("PAINTED pending=%d status=%d\n", pending, status);
+    }
     std::printf("RESULT ok=%d shown=%d splash=%d brand=%d quiet=%d regolazione=%g valutaprezzi=%g "
                 "usaportata=%g nocloud=%d cloud=%d txp=%s pdf=%d autotest=%d cwd=%s\n",
                 ok, shell.shown, shell.splash, theApp.m_nBrand, theApp.m_bQuiet,

@@ -361,7 +361,7 @@ TEST(Startup, SecondInstanceIsRefusedAndTheFirstGoesOn)
     EXPECT_EQ(second.exitCode, 1);
     ASSERT_EQ(second.boxes.size(), 1);
     EXPECT_EQ(second.boxes.first(),
-              QStringLiteral("Error Code 15: It is possible to run only a single instance of PelvaWin.\nPelvaWin will close."));
+              QStringLiteral("Error Code 15: It is possible to run only a single instance of Zolva.\nZolva will close."));
     EXPECT_EQ(first.process.state(), QProcess::Running);
     EXPECT_EQ(first.finish(), 0);
 }

@@ -1,5 +1,7 @@
 #include "db/DBCmdBase.h"
+#include "db/DynamicCommand.h"
 #include "db/OleDbErrors.h"
+#include "pricing/RowQuery.h"
 #include "platform/Messages.h"
 #include "support/TempDir.h"
 #include "support/TestDatabase.h"
@@ -197,4 +199,44 @@ TEST(OleDbErrors, BoxesFollowTheRecordLayout)
     ShowOleDbErrors(zolva::db::MakeDbError(QString(5000, QLatin1Char('x'))));
     ASSERT_EQ(boxes.texts().size(), 2);
     EXPECT_EQ(boxes.texts()[1].size(), 2047);
+}
+
+// A rowset read from its start again and again (a unit's accessory rows, one
+// section after another) keeps the rows of its run: back to the first row
+// without running again, so rows written since stay out until it runs anew.
+// A catalogue statement read once per session is read again by a new one.
+TEST(DBCmdBase, KeptRowsGoBackToTheirFirstRowAndSessionRowsAreReadOncePerSession)
+{
+    Session s;
+    ASSERT_TRUE(s.open());
+    for (const char *name : {"a", "b", "c"})
+        ASSERT_TRUE(s.db.Execute(QStringLiteral("INSERT INTO PROVA (NOME) VALUES (?)"), {QString::fromLatin1(name)}));
+    CDynamicCommand rows;
+    rows.KeepRows();
+    QSqlError error;
+    ASSERT_TRUE(rows.Prepare(s.db.SessionName(), QStringLiteral("SELECT NOME FROM PROVA WHERE IDPROVA > ? ORDER BY IDPROVA"),
+                             &error));
+    ASSERT_TRUE(rows.Execute({0}, &error));
+    const auto all = [&] {
+        QStringList names;
+        for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext())
+            names << rows.GetString(1);
+        return names;
+    };
+    ASSERT_TRUE(s.db.Execute(QStringLiteral("INSERT INTO PROVA (NOME) VALUES ('d')")));
+    EXPECT_EQ(all(), (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+    EXPECT_EQ(all(), all());
+    ASSERT_TRUE(rows.Execute({1}, &error));
+    EXPECT_EQ(all(), (QStringList{QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}));
+
+    const QString sql = QStringLiteral("SELECT NOME FROM PROVA ORDER BY IDPROVA");
+    EXPECT_EQ(zolva::pricing::RowsOncePerSession(s.db, sql).size(), 4u);
+    ASSERT_TRUE(s.db.Execute(QStringLiteral("INSERT INTO PROVA (NOME) VALUES ('e')")));
+    EXPECT_EQ(zolva::pricing::RowsOncePerSession(s.db, sql).size(), 4u);
+    CDBOfferte other;
+    ASSERT_TRUE(other.Open(s.ds));
+    const std::vector<QVariantList> &again = zolva::pricing::RowsOncePerSession(other, sql);
+    ASSERT_EQ(again.size(), 5u);
+    EXPECT_EQ(zolva::pricing::ColumnAsText(again.back(), 1), QStringLiteral("e"));
+    EXPECT_TRUE(zolva::pricing::RowsOncePerSession(other, QStringLiteral("SELECT * FROM NOSUCH")).empty());
 }

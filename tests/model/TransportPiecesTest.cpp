@@ -17,7 +17,8 @@ namespace {
 
 class TransportPiecesTest : public ::testing::Test {
 protected:
-    // A module of the given size holding the sections (0-based indexes).
+    // A module of the given size holding the sections (0-based indexes),
+    // its first section weighing `weight`, as the layout leaves it.
     void Module(double length, double height, double weight, std::vector<int> sections, int join = 0)
     {
         infoPannelliSezione m;
@@ -28,7 +29,16 @@ protected:
         m.m_nJoin = join;
         for (int i : sections)
             m.m_arrSections.push_back(unit.GetSection(i));
+        if (!sections.empty())
+            Weigh(sections.front(), weight);
         unit.m_arrModules.push_back(m);
+    }
+    void Weigh(int section, double weight)
+    {
+        TestAnswers *answers = AnswersOf(*unit.GetSection(section));
+        ASSERT_NE(answers, nullptr);
+        answers->weight = weight;
+        dynamic_cast<ITestSection &>(*unit.GetSection(section)).Apply();
     }
     void Joint(int sectionIndex)
     {
@@ -73,6 +83,20 @@ TEST_F(TransportPiecesTest, ModulesAndPiecesAddUpToTheUnitsWeight)
     const double s2 = 2 * (1.74 * 1.0 + 1.74 * 1.09 + 1.0 * 1.09), s3 = 2 * (1.89 * 1.0 + 1.89 * 1.09 + 1.0 * 1.09);
     EXPECT_NEAR(modules[1], 212 + rest * s1 / (s0 + s1 + s2 + s3), 1e-9);
 
+    // The modules' stored weights are the layout's: stale ones (a layout
+    // made before the sections were priced, a price sheet's base-frame
+    // shares until the next layout) move no module.
+    unit.m_arrModules[0].m_dWeight = 8.0;
+    unit.m_arrModules[2].m_dWeight += 6.5;
+    EXPECT_EQ(ModuleTransportWeights(unit), modules);
+    // A section that weighs more now gives its module the more, the others
+    // the less of the casing.
+    Weigh(0, 14);
+    const std::vector<double> heavier = ModuleTransportWeights(unit);
+    EXPECT_NEAR(heavier[0] - modules[0], 3.0 * (1.0 - s0 / (s0 + s1 + s2 + s3)), 1e-9);
+    EXPECT_NEAR(std::accumulate(heavier.begin(), heavier.end(), 0.0), 1107.0, 1e-9);
+    Weigh(0, 11);
+
     // Before the joint: the filter and the recovery; after it the rest.
     const std::vector<TransportPiece> pieces = TransportPieces(unit);
     ASSERT_EQ(pieces.size(), 2u);
@@ -92,22 +116,32 @@ TEST_F(TransportPiecesTest, ModulesAndPiecesAddUpToTheUnitsWeight)
 
 TEST_F(TransportPiecesTest, AnUnpricedUnitAndModulesWithoutSections)
 {
-    // Modules of no section go by their place among the head modules; a
-    // unit not priced yet (no weight of its own) weighs its modules.
-    Module(1000, 1000, 300, {});
-    Module(1000, 1000, 200, {}, 1);
-    Module(1000, 1000, 250, {});
-    Module(1000, 1000, 100, {});
-    EXPECT_EQ(Weights(TransportPieces(unit)), (std::vector<double>{850}));
+    // Modules of no section go by their place among the head modules and
+    // weigh their share of the casing alone.
+    Module(1000, 1000, 0, {});
+    Module(1000, 1000, 0, {}, 1);
+    Module(1000, 1000, 0, {});
+    Module(1000, 1000, 0, {});
+    unit.m_dUnitWeight = 800.0;
+    EXPECT_EQ(Weights(TransportPieces(unit)), (std::vector<double>{800}));
     Joint(-1);
     Joint(-1);
-    EXPECT_EQ(Weights(TransportPieces(unit)), (std::vector<double>{500, 250, 100}));
-    EXPECT_EQ(ModuleTransportWeights(unit), (std::vector<double>{300, 200, 250, 100}));
-    EXPECT_DOUBLE_EQ(TransportWeight(unit), 850.0);
+    EXPECT_EQ(Weights(TransportPieces(unit)), (std::vector<double>{400, 200, 200}));
+    EXPECT_DOUBLE_EQ(TransportWeight(unit), 800.0);
     // More joints than head modules: no empty piece.
     Joint(-1);
     EXPECT_EQ(TransportPieces(unit).size(), 3u);
     unit.m_arrModules.clear();
     EXPECT_TRUE(TransportPieces(unit).empty());
     EXPECT_DOUBLE_EQ(TransportWeight(unit), 0.0);
+
+    // A unit not priced yet (no weight of its own) weighs its sections.
+    unit.m_arrJoints.clear();
+    unit.m_dUnitWeight = 0.0;
+    for (int type : {SECT_CELL_FILTER, SECT_FAN})
+        ASSERT_NE(AddTestSection(unit, type), nullptr);
+    Module(1000, 1000, 300, {0});
+    Module(1000, 1000, 200, {1});
+    EXPECT_EQ(ModuleTransportWeights(unit), (std::vector<double>{300, 200}));
+    EXPECT_DOUBLE_EQ(TransportWeight(unit), 500.0);
 }

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace zolva::platform;
@@ -29,6 +30,8 @@ using zolva::test::pdfText;
 namespace {
 
 const QString kSample = QStringLiteral(ZOLVA_SOURCE_DIR "/data/templates/Sample.ogl");
+// Margins count from the printable area, this far inside the sheet's edges.
+constexpr int kEdge = CGridPrintSettings::kUnprintableEdge;
 const QString kPictures = QStringLiteral(ZOLVA_SOURCE_DIR "/data/pictures");
 
 // "w x h" of a PDF page in points, through pdfinfo.
@@ -66,7 +69,10 @@ struct OneCell {
         grid.HideCols(0, 0);
     }
     // The cell's rectangle on a 96 dpi page.
-    QRect cellRect(int row = 1, int col = 1) const { return QRect(10 + (col - 1) * 100, 10 + (row - 1) * 50, 100, 50); }
+    QRect cellRect(int row = 1, int col = 1) const
+    {
+        return QRect(kEdge + 10 + (col - 1) * 100, kEdge + 10 + (row - 1) * 50, 100, 50);
+    }
 };
 
 } // namespace
@@ -83,8 +89,8 @@ struct PageCase {
 
 class Pagination : public ::testing::TestWithParam<PageCase> {};
 
-// Rows of 100 logical pixels on A4 with 40 above and below: ten fit a page
-// (1000 <= 1042.5 < 1100).
+// Rows of 100 logical pixels on A4 with 16 above and below inside the
+// printable area: ten fit a page (1000 <= 1122.5 - 2 * 24 - 32 = 1042.5 < 1100).
 TEST_P(Pagination, PutsRowsOnPages)
 {
     const PageCase &c = GetParam();
@@ -92,7 +98,7 @@ TEST_P(Pagination, PutsRowsOnPages)
     g.SetRowCount(c.rows);
     g.SetColCount(5);
     g.SetDefaultRowHeight(100);
-    g.SetMargins(40, 30, 40, 30);
+    g.SetMargins(16, 30, 16, 30);
     for (int b : c.breaks)
         g.AddRowBreak(b);
     for (const CGridRange &r : c.covered)
@@ -120,10 +126,10 @@ TEST(CoreGrid, AGridWiderThanThePaperIsScaledToFit)
     g.SetColCount(40);
     g.SetDefaultColWidth(40); // 1600 logical pixels on a 733.7 wide page
     g.SetDefaultRowHeight(100);
-    g.SetMargins(40, 30, 40, 30);
+    g.SetMargins(16, 6, 16, 6);
     const std::vector<CGridPage> pages = g.Paginate();
     const CGridPageInfo info = g.PreparePageInfo(pages, 0);
-    const double fit = (793.7 - 60) / 1600.0;
+    const double fit = (793.7 - 2 * kEdge - 12) / 1600.0;
     EXPECT_NEAR(info.scale, fit, 0.001);
     // 1042.5 / fit = 2273 logical pixels of rows: 22 rows a page.
     ASSERT_GE(pages.size(), 2u);
@@ -131,7 +137,8 @@ TEST(CoreGrid, AGridWiderThanThePaperIsScaledToFit)
 }
 
 // A narrow grid centred between the side margins; one wider than the page
-// still starts at the margin, scaled.
+// still starts at the margin, scaled. Without margins the cells start at the
+// printable area's edge.
 TEST(CoreGrid, CentredCellsShareTheSlackBetweenTheMargins)
 {
     CCoreGrid g;
@@ -141,7 +148,7 @@ TEST(CoreGrid, CentredCellsShareTheSlackBetweenTheMargins)
     g.SetMargins(0, 0, 0, 0);
     const CGridPageInfo plain = g.PreparePageInfo(g.Paginate(), 0);
     const double page = plain.pageRect.width();
-    EXPECT_NEAR(plain.drawRect.left(), 0.0, 1e-9);
+    EXPECT_NEAR(plain.drawRect.left(), kEdge, 1e-9);
     g.PrintSettings().centerHorizontally = true;
     CGridPageInfo info = g.PreparePageInfo(g.Paginate(), 0);
     EXPECT_NEAR(info.drawRect.left(), (page - 200.0) / 2.0, 1e-6);
@@ -149,8 +156,8 @@ TEST(CoreGrid, CentredCellsShareTheSlackBetweenTheMargins)
     EXPECT_DOUBLE_EQ(info.scale, 1.0);
     g.SetColCount(20);
     info = g.PreparePageInfo(g.Paginate(), 0);
-    EXPECT_NEAR(info.drawRect.left(), 0.0, 1e-9);
-    EXPECT_NEAR(info.scale, page / 2000.0, 0.001);
+    EXPECT_NEAR(info.drawRect.left(), kEdge, 1e-9);
+    EXPECT_NEAR(info.scale, (page - 2 * kEdge) / 2000.0, 0.001);
 }
 
 TEST(CoreGrid, RenderedSampleCarriesItsTextsColoursAndPicture)
@@ -167,19 +174,21 @@ TEST(CoreGrid, RenderedSampleCarriesItsTextsColoursAndPicture)
     page.save(png); // for a look by eye
 
     // Title band: row 1 (26 high) at the top margin, 680 wide, dark blue with white text.
-    const QRect title(30, 40, 680, 26);
+    const int left = kEdge + 30, top = kEdge + 40;
+    const QRect title(left, top, 680, 26);
     EXPECT_GT(countPixels(page, near(QColor(0x1f, 0x3a, 0x68), 10), title), 680 * 26 / 2);
     EXPECT_GT(countPixels(page, near(Qt::white, 30), title), 100);
     // Value cells carry ink; the page right of the grid stays white.
-    EXPECT_GT(countPixels(page, isInk, QRect(30 + 9 * 34, 40 + 26 + 6 + 18 * 2, 5 * 34, 18)), 50);
-    EXPECT_EQ(countPixels(page, isInk, QRect(715, 40, 70, 1000)), 0);
+    EXPECT_GT(countPixels(page, isInk, QRect(left + 9 * 34, top + 26 + 6 + 18 * 2, 5 * 34, 18)), 50);
+    EXPECT_EQ(countPixels(page, isInk, QRect(left + 685, top, 794 - left - 685, 1000)), 0);
     // The picture cell (rows 7-9, columns 1-4) shows the green tick stretched to it.
-    const QRect pictureCell(30, 40 + 26 + 6 + 18 * 4, 4 * 34, 60);
+    const QRect pictureCell(left, top + 26 + 6 + 18 * 4, 4 * 34, 60);
     const QRect green = boundingBox(page, near(QColor(0x2e, 0x9e, 0x44), 30), pictureCell);
     EXPECT_GT(green.width(), 100);
     EXPECT_GT(green.height(), 40);
-    // Footer text sits below the cells.
-    EXPECT_GT(countPixels(page, isInk, QRect(30, 1080, 100, 30)), 20);
+    // Footer text sits below the cells, inside the printable area.
+    EXPECT_GT(countPixels(page, isInk, QRect(left, 1060, 100, 1123 - kEdge - 1060)), 20);
+    EXPECT_EQ(countPixels(page, isInk, QRect(0, 1123 - kEdge, 794, kEdge)), 0);
 }
 
 TEST(CoreGrid, PdfPagesCarryTheCellTextsAndPageNumbers)
@@ -383,28 +392,32 @@ TEST(GridControls, RichTextPrintsAsPlainText)
 
 // A plain text wider than its cell runs on into the empty cells beside it,
 // in the direction of its alignment, and stops at the first cell that holds
-// a value or is covered; a wrapped text keeps to its cell.
-TEST(CoreGrid, TextRunsOnIntoEmptyNeighboursOnly)
+// a value or is covered; where the room is still too narrow the line is set
+// smaller, whole inside it. A wrapped text keeps to its cell.
+TEST(CoreGrid, TextRunsOnIntoEmptyNeighboursOrShrinksToItsRoom)
 {
     const QString wide = QStringLiteral("A text far wider than one narrow cell");
+    enum Drawn { RunsOn, Shrunk, Cut };
     struct Case {
         const char *name;
         int col;
         GridHAlign align;
         bool wrap;
         std::vector<int> filled; // columns that hold a value of their own
-        bool fits;
+        Drawn drawn;
     };
     const Case cases[] = {
-        {"left, the cells to the right are empty", 2, GridHAlign::Left, false, {}, true},
-        {"left, the next cell holds a value", 2, GridHAlign::Left, false, {3}, false},
-        {"left, the room ends at the last column", 8, GridHAlign::Left, false, {}, false},
-        {"right, the cells to the left are empty", 7, GridHAlign::Right, false, {}, true},
-        {"right, the cell to the left holds a value", 7, GridHAlign::Right, false, {6}, false},
-        {"centred, empty on both sides", 4, GridHAlign::Center, false, {}, true},
-        {"centred, one side taken", 4, GridHAlign::Center, false, {3}, false},
-        {"wrapped text keeps to its cell", 2, GridHAlign::Left, true, {}, false},
+        {"left, the cells to the right are empty", 2, GridHAlign::Left, false, {}, RunsOn},
+        {"left, the next cell holds a value", 2, GridHAlign::Left, false, {3}, Shrunk},
+        {"left, the room ends at the last column", 8, GridHAlign::Left, false, {}, Shrunk},
+        {"right, the cells to the left are empty", 7, GridHAlign::Right, false, {}, RunsOn},
+        {"right, the cell to the left holds a value", 7, GridHAlign::Right, false, {6}, Shrunk},
+        {"centred, empty on both sides", 4, GridHAlign::Center, false, {}, RunsOn},
+        {"centred, one side taken", 4, GridHAlign::Center, false, {3}, Shrunk},
+        {"wrapped text keeps to its cell", 2, GridHAlign::Left, true, {}, Cut},
     };
+    // The height of a line drawn at its style's size.
+    double fullHeight = 0.0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         CCoreGrid g;
@@ -420,7 +433,19 @@ TEST(CoreGrid, TextRunsOnIntoEmptyNeighboursOnly)
         for (int f : c.filled)
             g.SetValueRange(CGridRange::Cell(1, f), QStringLiteral("x"));
         const QStringList faults = zolva::test::TextsThatDoNotFit(g, 0);
-        EXPECT_EQ(faults.isEmpty(), c.fits) << faults.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(faults.isEmpty(), c.drawn != Cut) << faults.join(QLatin1Char('\n')).toStdString();
+        if (c.drawn == Cut)
+            continue;
+        const std::vector<zolva::test::DrawnText> texts = zolva::test::DrawnTexts(g, 0);
+        const auto line = std::find_if(texts.begin(), texts.end(), [&](const auto &t) { return t.text == wide; });
+        ASSERT_NE(line, texts.end());
+        if (c.drawn == RunsOn) {
+            fullHeight = std::max(fullHeight, line->extent.height());
+            EXPECT_GT(line->extent.width(), 40.0);
+        } else {
+            EXPECT_LT(line->extent.height(), 0.8 * fullHeight) << "set smaller";
+            EXPECT_LE(line->extent.width(), 40.0);
+        }
     }
 
     // A covered range next to it is no empty cell, even without a value.
@@ -432,7 +457,9 @@ TEST(CoreGrid, TextRunsOnIntoEmptyNeighboursOnly)
     g.SetStyleRange(CGridRange::Cell(1, 1), CGridStyle().SetWrapText(false));
     g.SetValueRange(CGridRange::Cell(1, 1), wide);
     g.SetCoveredCellsRowCol(1, 2, 1, 3);
-    EXPECT_FALSE(zolva::test::TextsThatDoNotFit(g, 0).isEmpty());
+    for (const auto &t : zolva::test::DrawnTexts(g, 0))
+        if (t.text == wide)
+            EXPECT_LE(t.extent.width(), 40.0);
 }
 
 // A cell whose text runs on is drawn over its room as if it covered it: the

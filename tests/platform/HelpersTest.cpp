@@ -331,3 +331,14 @@ TEST(Helpers, QuotesDelimitersAndFolders)
     EXPECT_FALSE(CreateDirectoryIfMissing(base + QStringLiteral("/missing/child"))); // one level only
     QDir(base).removeRecursively();
 }
+
+TEST(Helpers, IsNamedComparesNamesCaseAside)
+{
+    EXPECT_TRUE(IsNamed(QStringLiteral("idmac"), QLatin1StringView("IDMAC")));
+    EXPECT_TRUE(IsNamed(QStringLiteral("IdMac"), QLatin1StringView("IDMAC")));
+    EXPECT_FALSE(IsNamed(QStringLiteral("IDMACUNIV"), QLatin1StringView("IDMAC")));
+    EXPECT_FALSE(IsNamed(QStringLiteral("IDMA"), QLatin1StringView("IDMAC")));
+    EXPECT_FALSE(IsNamed(QString(), QLatin1StringView("IDMAC")));
+    EXPECT_TRUE(IsNamed(QString(), QLatin1StringView("")));
+    EXPECT_FALSE(IsNamed(QStringLiteral("IDMÀC"), QLatin1StringView("IDMAC")));
+}

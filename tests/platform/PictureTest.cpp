@@ -277,3 +277,29 @@ TEST(Pictures, BitmapWriterReportsItsFailures)
     EXPECT_FALSE(COlePicture::SaveBitmapToFile(img, bad));
     EXPECT_EQ(rec.texts(), (QStringList{QStringLiteral("Invalid bitmap"), QStringLiteral("Unable to open bmp ") + bad}));
 }
+
+// A picture file read again is the image read before while the file stays
+// as it was, and the new one once it has changed.
+TEST(Pictures, AFileReadAgainIsReadAnewOnceItHasChanged)
+{
+    zolva::test::TempDir dir;
+    const QString file = dir.file(QStringLiteral("unit.png"));
+    const auto write = [&](int w, int h) {
+        QImage image(w, h, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        return image.save(file, "PNG");
+    };
+    ASSERT_TRUE(write(4, 3));
+    COlePicture first, second;
+    ASSERT_TRUE(first.LoadFile(file));
+    ASSERT_TRUE(second.LoadFile(file));
+    EXPECT_EQ(first.NaturalSize(), QSizeF(4, 3));
+    EXPECT_EQ(second.NaturalSize(), QSizeF(4, 3));
+    ASSERT_TRUE(write(6, 5));
+    COlePicture changed;
+    ASSERT_TRUE(changed.LoadFile(file));
+    EXPECT_EQ(changed.NaturalSize(), QSizeF(6, 5));
+    ASSERT_TRUE(QFile::remove(file));
+    COlePicture gone;
+    EXPECT_FALSE(gone.LoadFile(file));
+}

@@ -7,9 +7,14 @@
 // placeholder figure. With ZOLVA_REPORT_SHOTS set, the PDFs are kept there.
 
 #include "../ui/DemoFrameFixture.h"
+#include "../ui/ProgramForms.h"
 #include "LanguageWords.h"
 #include "sections/common/SupplierLibraries.h"
 #include "app/ZolvaApp.h"
+#include "app/forms/AboutDlg.h"
+#include "db/EditionStrings.h"
+#include "model/Ecodesign.h"
+#include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "model/TransportPieces.h"
 #include "platform/Helpers.h"
@@ -18,7 +23,11 @@
 #include "reports/ReportSheets.h"
 #include "reports/forms/ReportForms.h"
 #include "sections/coils/BatteriaSect.h"
+#include "sections/recovery/RecupRotativoSect.h"
+#include "sections/recovery/RecupStaticoSect.h"
 #include "sections/coils/forms/BatteriaBaseView.h"
+#include "sections/coils/forms/BatteriaCondView.h"
+#include "sections/coils/forms/BatteriaEvapView.h"
 #include "sections/fans/forms/VentilView.h"
 #include "sections/mixing/forms/CameraMiscelaView.h"
 #include "sections/filters/forms/FiltriView.h"
@@ -31,6 +40,7 @@
 #include "support/ScopedDrawings.h"
 #include "support/TestDatabase.h"
 #include "drawings/forms/ProduzioneDwgView.h"
+#include "ui/DAOCombo.h"
 #include "ui/FrameIds.h"
 #include "ui/OfferOutputs.h"
 #include "ui/WorkspaceBars.h"
@@ -46,16 +56,18 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPrinter>
+#include <QProcess>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTreeWidget>
 
 #include <cmath>
+#include <iostream>
+#include <numeric>
+#include <utility>
 
 namespace {
-
-using zolva::platform::OfferSaveChoice;
 
 // "Stampa su file" of the preview: the previewed pages on a printer in PDF mode.
 class PrintToFile : public IReportOutput {
@@ -117,17 +129,7 @@ void ExpectNoPlaceholders(const QString &text)
 
 class DemoOffersPrint : public zolva::test::DemoFrameTest {
 protected:
-    void RegisterForms() override
-    {
-        RegisterOtherSectionForms();
-        RegisterCoilForms();
-        section_forms::RegisterFanForms();
-        section_forms::RegisterFilterForms();
-        RegisterMixingBoxForms();
-        RegisterPlenumForms();
-        section_forms::RegisterRecoveryForms();
-        RegisterDrawingPanes();
-    }
+    void RegisterForms() override { zolva::test::RegisterProgramForms(); }
     void SetUp() override
     {
         // The drawings of the installation, written under a folder of
@@ -138,9 +140,9 @@ protected:
         DemoFrameTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(zolva::suppliers::LoadCalcLibrary(QStringLiteral(ZOLVA_DEMO_DIR)));
-        ASSERT_TRUE(zolva::suppliers::LoadComefriLibrary(QString(), QStringLiteral(ZOLVA_DEMO_DIR)));
-        ASSERT_TRUE(zolva::suppliers::SetupHoval({}, QStringLiteral(ZOLVA_DEMO_DIR)));
+        LoadDemoSuppliers();
+        if (HasFatalFailure())
+            return;
         m_reports = theApp.m_strReportPath;
         theApp.m_strReportPath = QStringLiteral(ZOLVA_SOURCE_DIR "/data/templates/");
         InstallReportSheets();
@@ -178,16 +180,6 @@ protected:
                                            "LIMIT 1 OFFSET ?"),
                             {n - 1}).toInt());
     }
-    // Opens the unit of the given row id.
-    void OpenRow(int unitRow)
-    {
-        COffer &o = Unit();
-        const int offerId = m_db->Value(QStringLiteral("SELECT IDOffer FROM OFFERTE_RIGHE WHERE IDOfferRighe = ?"),
-                                        {unitRow}).toInt();
-        ASSERT_TRUE(o.OpenOffer(offerId, unitRow)) << qPrintable(boxes());
-        ASSERT_TRUE(frame->LoadCurrentUnit(nullptr)) << qPrintable(boxes());
-        ASSERT_TRUE(o.IsUnitCalculated()) << qPrintable(boxes());
-    }
     // The unit report in a print language, as a PDF; its text.
     QString Print(const QString &language, const QString &name)
     {
@@ -208,17 +200,17 @@ protected:
     // The whole offer in a print language with prices, fan pages and the
     // CAD sheet: "Stampa offerta" with "Export to PDF" (the PDF printer), or
     // "PDF offerta" (the preview) printed to a file. The PDF kept.
-    QString PrintOffer(const QString &language, bool preview)
+    QString PrintOffer(const QString &language, bool preview, bool prices = true)
     {
         COffer &o = Unit();
         for (const char *section : {"PATH", "Path"})
             theApp.WriteProfileString(QString::fromLatin1(section), QStringLiteral("Installation"), m_out);
         theApp.WriteProfileString(QStringLiteral("Path"), QStringLiteral("PdfPath"), m_out + QStringLiteral("/pdf"));
         theApp.WriteProfileString(QStringLiteral("Options"), QStringLiteral("WINVER"), QStringLiteral("2"));
-        offer_outputs::SetPrintDialog([language](CMainFrame &f, bool, bool, offer_outputs::PrintChoice &c) {
+        offer_outputs::SetPrintDialog([language, prices](CMainFrame &f, bool, bool, offer_outputs::PrintChoice &c) {
             COffer &offer = *f.GetDocument()->GetOffer();
             EXPECT_TRUE(AppPrintLanguage().Open(language));
-            offer.m_bPrintPrices = 1;
+            offer.m_bPrintPrices = prices ? 1 : 0;
             offer.m_bPrintSummary = 1;
             offer.m_bPrintFanGraph = 1;
             offer.m_bPrintCadSheet = 1;
@@ -226,9 +218,10 @@ protected:
             c.exportPdf = true;
             return true;
         });
-        const QString kept = m_out + QStringLiteral("/offer-%1-%2%3.pdf")
+        const QString kept = m_out + QStringLiteral("/offer-%1-%2%3%4.pdf")
                                          .arg(o.Progr)
-                                         .arg(language, preview ? QStringLiteral("-preview") : QString());
+                                         .arg(language, preview ? QStringLiteral("-preview") : QString(),
+                                              prices ? QString() : QStringLiteral("-no-prices"));
         QFile::remove(kept);
         if (preview) {
             m_printToFile.file = kept;
@@ -245,40 +238,6 @@ protected:
             return QString();
         QFile::copy(m_out + QStringLiteral("/pdf/") + files.front(), kept);
         return kept;
-    }
-    // A unit of the kinds given on demo size 3 (5000 m³/h), built and
-    // calculated as a designer would (the sections with an upper mark on
-    // the return line), saved in the offer of the first one and opened
-    // again through the window: its unit row.
-    int StoreUnit(const QString &reference, const std::vector<std::pair<int, bool>> &kinds)
-    {
-        COffer &u = Unit();
-        const bool first = m_storedOffer < 0;
-        if (!first) {
-            EXPECT_TRUE(u.OpenOffer(m_storedOffer, -1));
-            u.DeleteAllSections();
-        }
-        StartUnit(QStringLiteral("Bianchi Clima"), 0, 3, 5000);
-        u.RIFERIMENTO = reference;
-        u.sigla = u.siglaRip = QStringLiteral("ZV 30"); // the wizard's code of size 3
-        u.OfferTerms = {}; // the defaults, in the print language
-        u.UpdateMaxModuleLength();
-        for (const auto &[type, upper] : kinds) {
-            CBaseSect *s = u.AddSection(type, -1);
-            EXPECT_NE(s, nullptr) << type;
-            if (!s)
-                continue;
-            s->SetUpperLevel(upper);
-            u.UpdateSectionLayout(false);
-            if (auto *coil = dynamic_cast<CBatteriaRecuperoSect *>(s))
-                zolva::test::SetUpRunAroundCoil(*coil, 0, 4000.0);
-        }
-        zolva::test::RunDesignerCommands(u);
-        zolva::pricing::CalcPriceSheet(u, false, nullptr);
-        u.ApplySaveChoice(first ? OfferSaveChoice::NewOffer : OfferSaveChoice::NewUnitInOffer);
-        EXPECT_TRUE(u.SaveOffer(nullptr)) << qPrintable(boxes());
-        m_storedOffer = u.IDOffer;
-        return u.IDOfferRighe;
     }
     // Each section's data sheet is in the text under its own heading (as
     // many times as the unit has sections of that heading).
@@ -316,7 +275,6 @@ protected:
     QString m_out, m_reports;
     ScopedPricingEngine engine;
     PrintToFile m_printToFile;
-    int m_storedOffer = -1;
 };
 
 // "Sezione di trasporto 2  212 kg" and its English twin: the pieces' weights.
@@ -523,25 +481,11 @@ TEST_P(DemoOffersPrint, EveryPrintDrawsTheWholeUnitPictureIntoItsFrame)
 // placeholder, no section left out.
 TEST_P(DemoOffersPrint, AUnitOfEveryKindPrintsASheetPerSectionWithNoEmptyField)
 {
-    const int rows[] = {
-        StoreUnit(QStringLiteral("Every kind: boxes and filters"),
-                  {{SECT_MIXING_BOX_1, false}, {SECT_CARBON_FILTER, false}, {SECT_CELL_FILTER, false},
-                   {SECT_BAG_FILTER, false}, {SECT_CELL_BAG_FILTER, false}, {SECT_ABSOLUTE_FILTER, false},
-                   {SECT_SILENCER, false}, {SECT_PLENUM, false}, {SECT_INSPECTION, false}, {SECT_CUSTOM, false},
-                   {SECT_FAN, false}}),
-        StoreUnit(QStringLiteral("Every kind: coils and humidifiers"),
-                  {{SECT_MIXING_BOX_2, false}, {SECT_COOLING_COIL, false}, {SECT_HEATING_COIL, false},
-                   {SECT_DX_COIL, false}, {SECT_CONDENSER_COIL, false}, {SECT_ELECTRIC_HEATER, false},
-                   {SECT_RECOVERY_COIL, false}, {SECT_STEAM_HUMIDIFIER, false}, {SECT_PACK_HUMIDIFIER, false},
-                   {SECT_NOZZLE_HUMIDIFIER, false}, {SECT_FAN, false}}),
-        StoreUnit(QStringLiteral("Every kind: three-damper box"),
-                  {{SECT_FAN, true}, {SECT_CELL_FILTER, true}, {SECT_MIXING_BOX_3, false}, {SECT_BAG_FILTER, false},
-                   {SECT_FAN, false}}),
-    };
+    const auto units = StoreEveryKindUnits();
     if (HasFailure())
         return;
-    for (int row : rows) {
-        SCOPED_TRACE(row);
+    for (const auto &[name, row] : units) {
+        SCOPED_TRACE(name.toStdString());
         OpenRow(row);
         if (HasFatalFailure())
             return;
@@ -621,6 +565,171 @@ TEST_P(DemoOffersPrint, TheEcodesignPageSaysWhatTheErpPaneSays)
 
 namespace {
 
+// What an office printer prints: 6 mm in from every edge.
+constexpr double kPrintableEdge = 6.0 / 25.4 * 72.0;
+// The footer's three lines at the foot of a portrait page, in points.
+constexpr double kFooterHeight = 57.0;
+
+void ExpectAWellLaidOutPdf(const QString &pdf, zolva::test::PdfLayoutFigures &figures)
+{
+    SCOPED_TRACE(pdf.toStdString());
+    const QStringList faults = zolva::test::pdfLayoutFaults(pdf, figures, kPrintableEdge, CPrnGridView::kKeepRows,
+                                                            kFooterHeight);
+    EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(QLatin1Char('\n')));
+}
+
+} // namespace
+
+// Every document a user prints of the demo offers and of units of every kind,
+// in both languages, through the PDF printer and the preview, as pdftotext
+// places its words: every word inside the printable area, none struck
+// through by a ruled line (the title block's rows, the footer's rule), no
+// page but the last with fewer lines than a heading and its first rows.
+TEST_P(DemoOffersPrint, EveryPageKeepsItsTextInsideThePrintableAreaAndOffItsRules)
+{
+    zolva::test::PdfLayoutFigures figures;
+    const QStringList languages{QStringLiteral("Italiano"), QStringLiteral("English")};
+    for (int row : {1, 2}) {
+        SCOPED_TRACE(row);
+        Open(row);
+        if (HasFatalFailure())
+            return;
+        for (const QString &language : languages) {
+            for (const bool preview : {false, true})
+                ExpectAWellLaidOutPdf(PrintOffer(language, preview), figures);
+            Print(language, QStringLiteral("unit-%1").arg(row));
+            ExpectAWellLaidOutPdf(m_out + QStringLiteral("/unit-%1-%2.pdf").arg(row).arg(language), figures);
+        }
+    }
+    const auto units = StoreEveryKindUnits();
+    if (HasFailure())
+        return;
+    for (const auto &[name, row] : units) {
+        SCOPED_TRACE(name.toStdString());
+        OpenRow(row);
+        if (HasFatalFailure())
+            return;
+        for (const QString &language : languages) {
+            Print(language, QStringLiteral("every-kind-%1").arg(row));
+            ExpectAWellLaidOutPdf(m_out + QStringLiteral("/every-kind-%1-%2.pdf").arg(row).arg(language), figures);
+        }
+    }
+    std::cout << "layout figures: pages " << figures.pages << ", boxes checked " << figures.boxes << ", outside "
+              << figures.outside << ", crossings " << figures.crossings << ", short pages " << figures.shortPages
+              << std::endl;
+    EXPECT_GT(figures.pages, 80);
+    EXPECT_EQ(figures.outside + figures.crossings + figures.shortPages, 0);
+}
+
+// A user without price rights prints the offer: its summary lists each
+// unit with its reference and quantity, and no price column, total or
+// price note stands in it empty. With the rights the same summary carries them.
+TEST_P(DemoOffersPrint, WithoutPricesTheSummaryLeavesOutItsPriceColumns)
+{
+    Open(1);
+    if (HasFatalFailure())
+        return;
+    const QString reference = Unit().RIFERIMENTO.trimmed();
+    for (const QString &language : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
+        SCOPED_TRACE(language.toStdString());
+        for (const bool prices : {false, true}) {
+            SCOPED_TRACE(prices ? "prices" : "no prices");
+            const QString pdf = PrintOffer(language, false, prices);
+            const QString first = zolva::test::pdfText(pdf, 1, 1, true);
+            EXPECT_TRUE(first.contains(AppPrintLanguage().GetText(977003))) << qPrintable(first);
+            EXPECT_TRUE(first.contains(reference)) << qPrintable(first);
+            for (int id : {977038, 977039, 977040, 977041})
+                EXPECT_EQ(first.contains(AppPrintLanguage().GetText(id)), prices)
+                    << qPrintable(AppPrintLanguage().GetText(id)) << "\n" << qPrintable(first);
+            EXPECT_EQ(zolva::test::pdfText(pdf).contains(QStringLiteral("€")), prices);
+        }
+    }
+}
+
+// The transport lists ("Lista trasporti" of the offer) as a spreadsheet's
+// CSV reader reads them, in each print language: the header's columns are
+// the language table's, no field carries a trailing blank, each row names
+// the offer as the documents number it.
+TEST_P(DemoOffersPrint, TheTransportListsSpeakThePrintLanguage)
+{
+    Open(1);
+    if (HasFatalFailure())
+        return;
+    COffer &o = Unit();
+    for (const char *section : {"PATH", "Path"})
+        theApp.WriteProfileString(QString::fromLatin1(section), QStringLiteral("Installation"), m_out);
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+    const zolva::test::DemoWordLists words =
+        zolva::test::DemoLanguageWords(catalogue->dir.file(QStringLiteral("LANGUAGE.MDB")));
+    for (const auto &[language, foreign] : {std::pair{QStringLiteral("Italiano"), &words.english},
+                                            std::pair{QStringLiteral("English"), &words.italian}}) {
+        SCOPED_TRACE(language.toStdString());
+        ASSERT_TRUE(AppPrintLanguage().Open(language));
+        m_boxes.clear();
+        frame->OnOutputCommand(frame_ids::ID_EXPORT_CSV);
+        const QStringList files = QDir(m_dir.file(QStringLiteral("EXPORT"))).entryList({QStringLiteral("*.csv")}, QDir::Files);
+        ASSERT_EQ(files.size(), 2) << qPrintable(boxes());
+        // The confirmation is on the screen: the window's language.
+        EXPECT_TRUE(boxes().contains(AppLanguage().GetText(132806))) << qPrintable(boxes());
+        for (const QString &name : files) {
+            SCOPED_TRACE(name.toStdString());
+            QProcess p;
+            p.start(QStringLiteral("/usr/bin/python3"),
+                    {QStringLiteral("-c"),
+                     QStringLiteral("import csv,json,sys\n"
+                                    "print(json.dumps(list(csv.reader(open(sys.argv[1],encoding='utf-8'),delimiter=';'))))\n"),
+                     m_dir.file(QStringLiteral("EXPORT/") + name)});
+            ASSERT_TRUE(p.waitForFinished(30000) && p.exitCode() == 0) << p.readAllStandardError().constData();
+            const QJsonArray rows = QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+            ASSERT_GE(rows.size(), 2);
+            QStringList header;
+            for (const auto &v : rows.at(0).toArray())
+                header << v.toString();
+            for (int i = 0; i < 6; ++i)
+                EXPECT_EQ(header.value(i), AppPrintLanguage().GetText(132810 + i));
+            const QStringList found = zolva::test::ForeignWords(header.join(QLatin1Char('\n')), *foreign, {});
+            EXPECT_TRUE(found.isEmpty()) << qPrintable(found.join(QLatin1Char('\n')));
+            for (qsizetype r = 1; r < rows.size(); ++r) {
+                const QJsonArray fields = rows.at(r).toArray();
+                EXPECT_TRUE(fields.at(0).toString().startsWith(QStringLiteral("Off :") + o.OfferNumberText() + QLatin1Char(' ')))
+                    << qPrintable(fields.at(0).toString());
+                for (const auto &f : fields)
+                    EXPECT_EQ(f.toString(), f.toString().trimmed());
+            }
+        }
+        QDir(m_dir.file(QStringLiteral("EXPORT"))).removeRecursively();
+    }
+    QDir::setCurrent(previous);
+}
+
+// The program names itself one way: the edition's product name in the about
+// box's title, the help menu's about command and every page's footer; the
+// name the order system knows the program by stays on its bus only.
+TEST_P(DemoOffersPrint, TheWindowTheAboutBoxAndTheFootersNameOneProduct)
+{
+    Open(1);
+    if (HasFatalFailure())
+        return;
+    ApplyEditionStrings(theApp.m_nBrand);
+    const EditionStrings *edition = EditionStringsFor(theApp.m_nBrand);
+    ASSERT_NE(edition, nullptr);
+    const QString name = edition->productName;
+    EXPECT_EQ(AboutBoxContentOf(theApp, QCoreApplication::applicationFilePath()).caption, name);
+    QAction *about = frame->Action(frame_ids::ID_APP_ABOUT);
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(QString(about->text()).remove(QLatin1Char('&')).contains(name)) << qPrintable(about->text());
+    for (const QString &language : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
+        const QString text = Print(language, QStringLiteral("name"));
+        const int pages = int(zolva::test::pdfPageImages(m_out + QStringLiteral("/name-%1.pdf").arg(language), 6).size());
+        EXPECT_EQ(text.count(name + QLatin1Char(' ') + theApp.GetProfileString(QStringLiteral("Settings"), QStringLiteral("Version"))),
+                  pages);
+        EXPECT_FALSE(text.contains(QStringLiteral("PelvaWin")));
+    }
+}
+
+namespace {
+
 // The numbers of a text, in order ("1.2", "-5", "74.17").
 std::vector<double> Numbers(const QString &text)
 {
@@ -658,10 +767,11 @@ std::vector<double> FiguresOf(const QString &text, int templateId)
 // run-around coil without its pair, the three humidifiers), each printed in
 // both languages and read back by pdftotext: every figure stands under its
 // label (no class code letter, no number alone on its line outside the fan
-// charts), and one quantity has one value on every page: the Ecodesign
-// page's SFPint is its own internal drops over its own system efficiencies,
-// its recovery drops and efficiency are the recovery sheet's, its fans'
-// electrical power the fan sheets'.
+// charts, no line cut at the page's edge), and one quantity has one value on
+// every page: the Ecodesign page's SFPint is its own internal drops over its
+// own system efficiencies, its recovery drops and efficiency are the
+// recovery sheet's, its fans' electrical power the fan sheets', a recovery's
+// filter class its bank's.
 TEST_P(DemoOffersPrint, EveryFigureStandsUnderItsLabelAndAgreesAcrossPages)
 {
     std::vector<std::pair<int, QString>> units;
@@ -683,7 +793,7 @@ TEST_P(DemoOffersPrint, EveryFigureStandsUnderItsLabelAndAgreesAcrossPages)
     static const QRegularExpression columns(QStringLiteral("\\s{2,}"));
     static const QRegularExpression codeLetter(QStringLiteral("^[A-Z]$"));
     static const QRegularExpression bareNumber(QStringLiteral("^-?\\d+([.,]\\d+)?$"));
-    int sfpChecked = 0, recoveryChecked = 0;
+    int sfpChecked = 0, recoveryChecked = 0, withoutSfpInt = 0;
     for (const auto &[row, name] : units) {
         SCOPED_TRACE(name.toStdString());
         OpenRow(row);
@@ -701,11 +811,31 @@ TEST_P(DemoOffersPrint, EveryFigureStandsUnderItsLabelAndAgreesAcrossPages)
                     const QStringList cells = line.trimmed().split(columns, Qt::SkipEmptyParts);
                     if (cells.size() == 1 && bareNumber.match(cells[0]).hasMatch())
                         ADD_FAILURE() << "a number without its label: " << qPrintable(line.simplified());
+                    // Headings and footers start at the page's edge with a
+                    // capital; a line that starts there in a word's middle
+                    // was drawn past the edge and cut.
+                    if (const QString t = line.trimmed(); !t.isEmpty() && t[0].isLower() && line.indexOf(t) < 3)
+                        ADD_FAILURE() << "a line cut at the page's edge: " << qPrintable(line.simplified());
                     for (qsizetype c = 1; c < cells.size(); ++c)
                         if (codeLetter.match(cells[c]).hasMatch())
                             ADD_FAILURE() << "a code letter for a figure: " << qPrintable(line.simplified());
                 }
             }
+            // The SFPint line has its figure, or says in words that none
+            // applies (a unidirectional unit without a filter), never its
+            // label alone.
+            const QString sfpLabel = AppPrintLanguage().GetText(911088).trimmed();
+            int sfpLines = 0;
+            for (const QString &line : text.split(QLatin1Char('\n')))
+                if (line.trimmed().startsWith(sfpLabel)) {
+                    const QString rest = line.trimmed().mid(sfpLabel.size()).trimmed();
+                    EXPECT_FALSE(rest.isEmpty()) << "the SFPint label without its figure";
+                    if (o.m_sfp.sfpInt == -1.0) {
+                        EXPECT_EQ(rest, AppPrintLanguage().GetText(979844).trimmed());
+                    }
+                    ++sfpLines;
+                }
+            EXPECT_EQ(sfpLines, 1);
             // The Ecodesign page against itself and the sections' sheets.
             const std::vector<double> sfp = FiguresAfter(text, 911088);
             const std::vector<double> drop = FiguresAfter(text, 979686), eta = FiguresAfter(text, 979687);
@@ -723,9 +853,78 @@ TEST_P(DemoOffersPrint, EveryFigureStandsUnderItsLabelAndAgreesAcrossPages)
                 EXPECT_NEAR(recovery[1], exhaust[0], 0.5 + 1e-9) << "the exhaust side's drop at standard density";
                 ++recoveryChecked;
             }
+            // The recovery sheet's headline, EN 308's supply-side temperature
+            // ratio, is the form's; a wheel's exhaust side has its own line.
+            const std::vector<double> headline = FiguresAfter(text, 979800), exhaustSide = FiguresAfter(text, 979842);
+            for (int i = 0; i < o.GetSectionCount(); ++i) {
+                if (const auto *rotary = dynamic_cast<const CRecupRotativoSect *>(o.GetSection(i))) {
+                    ASSERT_FALSE(headline.empty());
+                    EXPECT_NEAR(headline[0], rotary->m_chosen.efficiency, 0.05 + 1e-9);
+                    ASSERT_FALSE(exhaustSide.empty());
+                    EXPECT_NEAR(exhaustSide[0], rotary->m_chosen.temperatureRatio, 0.05 + 1e-9);
+                } else if (const auto *plate = dynamic_cast<const CRecupStaticoSect *>(o.GetSection(i))) {
+                    ASSERT_FALSE(headline.empty());
+                    EXPECT_NEAR(headline[0], plate->m_risultato.rappTempSecco, 0.05 + 1e-9);
+                }
+            }
+            // A recovery's filter bank is one filter with one class: the
+            // recovery's sheet names it as the bank's own sheet does.
+            {
+                const QString filters = AppPrintLanguage().GetText(10010).trimmed();
+                const QString classLabel = AppPrintLanguage().GetText(979700).trimmed();
+                QStringList banks, classes;
+                for (const QString &line : text.split(QLatin1Char('\n'))) {
+                    const QStringList cells = line.trimmed().split(columns, Qt::SkipEmptyParts);
+                    if (cells.size() == 2 && cells[0] == filters)
+                        banks << cells[1];
+                    else if (cells.size() == 2 && cells[0] == classLabel)
+                        classes << cells[1];
+                }
+                for (const QString &bank : banks) {
+                    EXPECT_TRUE(classes.contains(bank)) << qPrintable(bank) << " on no filter's sheet";
+                }
+                if (name.startsWith(QStringLiteral("demo"))) {
+                    EXPECT_EQ(banks.size(), 1) << "the demo recovery's own bank";
+                }
+            }
             const std::vector<double> efficiency = FiguresAfter(text, 979808), sheet = FiguresAfter(text, 979619);
             if (!efficiency.empty() && !sheet.empty())
                 EXPECT_NEAR(efficiency[0], sheet[0], 0.05 + 1e-9) << "the Ecodesign recovery efficiency";
+            // Each fan sheet's pressures by what they are: the fan's static
+            // and dynamic pressure make its total; the useful static pressure
+            // (with any additional one) and the internal losses add up to the
+            // static pressure of a plug fan, the total of a housed one.
+            {
+                const auto labelOf = [](int id) { return AppPrintLanguage().GetText(id).trimmed(); };
+                double useful = -1, internal = -1, fanStatic = -1, dynamic = -1;
+                int sheets = 0;
+                for (const QString &raw : text.split(QLatin1Char('\n'))) {
+                    const QString line = raw.trimmed();
+                    const auto after = [&](int id) {
+                        const QString label = labelOf(id);
+                        return line.startsWith(label) ? Numbers(line.mid(label.size())) : std::vector<double>{};
+                    };
+                    if (const auto v = after(987042); !v.empty())
+                        useful = std::accumulate(v.begin(), v.end(), 0.0);
+                    else if (const auto v = after(979631); !v.empty())
+                        internal = v[0];
+                    else if (const auto v = after(979843); !v.empty())
+                        fanStatic = v[0];
+                    else if (const auto v = after(979617); !v.empty())
+                        dynamic = v[0];
+                    else if (const auto v = after(979676); !v.empty()) {
+                        ASSERT_GE(fanStatic, 0) << qPrintable(line);
+                        ASSERT_GE(dynamic, 0) << qPrintable(line);
+                        EXPECT_NEAR(v[0], fanStatic + dynamic, 1.0 + 1e-9) << "total = static + dynamic";
+                        EXPECT_TRUE(std::fabs(useful + internal - fanStatic) <= 1.0 + 1e-9
+                                    || std::fabs(useful + internal - v[0]) <= 1.0 + 1e-9)
+                            << useful << " + " << internal << " against " << fanStatic << " / " << v[0];
+                        ++sheets;
+                        useful = internal = fanStatic = dynamic = -1;
+                    }
+                }
+                EXPECT_GE(sheets, 1) << "a fan sheet with its pressures";
+            }
             // Each fan's electrical power (its own sheet, 2 decimals) on the
             // Ecodesign page (1 decimal), supply first.
             const std::vector<double> power = FiguresAfter(text, 979684);
@@ -740,9 +939,123 @@ TEST_P(DemoOffersPrint, EveryFigureStandsUnderItsLabelAndAgreesAcrossPages)
                 EXPECT_TRUE(found) << p << " kW on the Ecodesign page, on no fan's sheet";
             }
         }
+        // The ErP pane says the same of a unit no SFPint applies to.
+        if (o.m_sfp.sfpInt == -1.0) {
+            ++withoutSfpInt;
+            auto *pane = frame->findChild<CWorkspacePropsBar *>();
+            ASSERT_NE(pane, nullptr);
+            InstallEcodesign(); // as the program's start-up
+            pane->FillErpProperties(&o, true);
+            SetEcodesignHooks(nullptr);
+            const QList<QTreeWidgetItem *> rows = pane->findItems(AppLanguage().GetText(911152),
+                                                                  Qt::MatchExactly | Qt::MatchRecursive);
+            ASSERT_EQ(rows.size(), 1);
+            EXPECT_EQ(rows[0]->text(1), AppLanguage().GetText(979844));
+        }
         o.ECO = 0;
     }
+    EXPECT_EQ(withoutSfpInt, 1) << "the unit of coils, no filter and one supply fan";
     // Both demo units, in both languages, have the figures compared.
     EXPECT_GE(sfpChecked, 4);
     EXPECT_GE(recoveryChecked, 4);
+}
+
+// A transport piece weighs one figure wherever it is printed: the unit's
+// report alone, the offer's print (which prices the unit and draws its CAD
+// sheet first), the unit's report again after it, in either language; the
+// pieces add up to the unit's weight every time.
+TEST_P(DemoOffersPrint, EachTransportPieceWeighsTheSameInEveryPrint)
+{
+    for (int row : {1, 2}) {
+        SCOPED_TRACE(row);
+        Open(row);
+        if (HasFatalFailure())
+            return;
+        COffer &o = Unit();
+        std::vector<double> expected;
+        for (const TransportPiece &p : TransportPieces(o))
+            expected.push_back(double(std::lround(p.weight)));
+        ASSERT_GE(expected.size(), 2u) << "the demo units travel in pieces";
+        const auto printed = [&](const QString &text) { return PieceWeights(text, AppPrintLanguage().GetText(90998)); };
+        EXPECT_EQ(printed(Print(QStringLiteral("Italiano"), QStringLiteral("pieces"))), expected)
+            << "the unit printed alone";
+        const QString pdf = PrintOffer(QStringLiteral("English"), false);
+        ASSERT_TRUE(QFileInfo::exists(pdf)) << qPrintable(boxes());
+        EXPECT_EQ(printed(zolva::test::pdfText(pdf, 0, 0, true)), expected) << "inside the offer's print";
+        EXPECT_EQ(printed(Print(QStringLiteral("Italiano"), QStringLiteral("pieces-after"))), expected)
+            << "after the offer's print";
+        double sum = 0.0;
+        for (const TransportPiece &p : TransportPieces(o))
+            sum += p.weight;
+        EXPECT_NEAR(sum, o.m_dUnitWeight, 1e-6);
+        // The modules' own weights are every section's once.
+        const double unitWeight = std::exchange(o.m_dUnitWeight, 0.0);
+        const std::vector<double> own = ModuleTransportWeights(o);
+        o.m_dUnitWeight = unitWeight;
+        double sections = 0.0;
+        for (int i = 0; i < o.GetSectionCount(); ++i)
+            sections += o.GetSection(i)->GetWeight();
+        EXPECT_NEAR(std::accumulate(own.begin(), own.end(), 0.0), sections, 1e-6);
+    }
+}
+
+
+// The fin pitch of a coil rated as a designer rates it, in its automatic
+// mode: the form's greyed list shows the pitch of the coil the rating
+// selected, and its data sheet prints the same (a hot-water, a steam and a
+// direct-expansion coil in a unit built from scratch, in both languages).
+TEST_P(DemoOffersPrint, EachCoilsFinPitchIsTheSelectedCoilsOnItsFormAndSheet)
+{
+    const int row = StoreUnit(QStringLiteral("Fin pitches"), {{SECT_MIXING_BOX_2, false}, {SECT_HEATING_COIL, false},
+                                                             {SECT_CONDENSER_COIL, false}, {SECT_DX_COIL, false},
+                                                             {SECT_FAN, false}});
+    if (HasFailure())
+        return;
+    OpenRow(row);
+    if (HasFatalFailure())
+        return;
+    COffer &o = Unit();
+    static const QRegularExpression leading(QStringLiteral("^\\s*(\\d+(?:[.,]\\d+)?)"));
+    const auto number = [](const QString &text) {
+        const QRegularExpressionMatch m = leading.match(text);
+        return m.hasMatch() ? m.captured(1).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() : -1.0;
+    };
+    std::vector<double> selected;
+    for (int type : {SECT_HEATING_COIL, SECT_CONDENSER_COIL, SECT_DX_COIL}) {
+        SCOPED_TRACE(type);
+        CBatteriaSect *coil = nullptr;
+        for (int i = 0; i < o.GetSectionCount() && !coil; ++i)
+            if (o.GetSection(i)->m_nType == type)
+                coil = dynamic_cast<CBatteriaSect *>(o.GetSection(i));
+        ASSERT_NE(coil, nullptr);
+        ASSERT_TRUE(coil->IsCalculated()) << "the coil is rated";
+        ASSERT_GT(coil->m_dFinPitch, 0.0) << "the rating names the selected coil's pitch";
+        EXPECT_NE(coil->TIPOSELEZIONE, 10) << "the automatic selection, the list greyed";
+        QComboBox *list = nullptr;
+        if (type == SECT_HEATING_COIL) {
+            if (auto *view = ShownPage<CBatteriaBaseView>(coil))
+                list = view->m_pFinPitch;
+        } else if (type == SECT_CONDENSER_COIL) {
+            if (auto *view = ShownPage<CBatteriaCondView>(coil))
+                list = view->m_pFinPitch;
+        } else if (auto *view = ShownPage<CBatteriaEvapView>(coil)) {
+            list = view->m_pFinPitch;
+        }
+        ASSERT_NE(list, nullptr) << "the coil's form";
+        EXPECT_FALSE(list->isEnabled());
+        EXPECT_DOUBLE_EQ(number(list->currentText()), coil->m_dFinPitch) << qPrintable(list->currentText());
+        selected.push_back(coil->m_dFinPitch);
+    }
+    std::sort(selected.begin(), selected.end());
+    for (const QString &language : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
+        SCOPED_TRACE(language.toStdString());
+        const QString text = Print(language, QStringLiteral("fin-pitches"));
+        const QString label = AppPrintLanguage().GetText(979628).trimmed();
+        std::vector<double> printed;
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            if (line.trimmed().startsWith(label))
+                printed.push_back(number(line.trimmed().mid(label.size())));
+        std::sort(printed.begin(), printed.end());
+        EXPECT_EQ(printed, selected) << "each coil's sheet";
+    }
 }

@@ -299,22 +299,21 @@ TEST(ReportValues, TransportPiecesFollowTheModuleCursor)
         zolva::reports::GetReportValue(offer, 0, QStringLiteral("/v%1").arg(code), v);
         return v;
     };
-    // Without joints: one piece with every module's weight.
+    // Without joints: one piece with the unit's weight, shared by four
+    // modules of one size and no sections.
     EXPECT_EQ(value(201), QString());
     EXPECT_EQ(value(210), QString()); // no modules
     offer.m_arrModules.resize(4);
-    const double weights[4] = {300, 200, 250, 100};
-    for (int i = 0; i < 4; ++i)
-        offer.m_arrModules[size_t(i)].m_dWeight = weights[i];
-    EXPECT_EQ(value(210), QStringLiteral("850 kg"));
+    offer.m_dUnitWeight = 800.0;
+    EXPECT_EQ(value(210), QStringLiteral("800 kg"));
     EXPECT_TRUE(value(200).endsWith(QLatin1String(" 1")));
 
     offer.m_arrModules[1].m_nJoin = 1;
     offer.m_arrJoints.resize(2);
     offer.m_nModuleCursor = 0;
-    EXPECT_EQ(value(210), QStringLiteral("500 kg"));
-    EXPECT_EQ(value(211), QStringLiteral("250 kg"));
-    EXPECT_EQ(value(212), QStringLiteral("100 kg"));
+    EXPECT_EQ(value(210), QStringLiteral("400 kg"));
+    EXPECT_EQ(value(211), QStringLiteral("200 kg"));
+    EXPECT_EQ(value(212), QStringLiteral("200 kg"));
     EXPECT_EQ(value(213), QString()); // beyond the joints
 }
 
@@ -624,6 +623,51 @@ TEST(ReportView, ASheetsLastRowsAreNotLeftAloneOnAPage)
     }
 }
 
+// Where a page ends inside a sheet, neither end of the sheet stands alone:
+// a heading at the foot of a page goes to the next page with its rows, and
+// a sheet's last row does not stand alone on the next page.
+TEST(ReportView, AHeadingKeepsItsRowsAndASheetsLastRowIsNotAlone)
+{
+    const auto sheet = [](CCoreGrid &g, int rows, const QString &text) {
+        Fill(g, std::vector<std::vector<QString>>(size_t(rows), {text}));
+        g.SetRowHeight(1, rows, 20);
+    };
+    // How many rows of 20 a page holds.
+    int capacity = 0;
+    {
+        CPrnGridView view;
+        CCoreGrid g;
+        sheet(g, 200, QStringLiteral("x"));
+        view.AppendReportPage(g, false);
+        const auto pages = view.Grid().Paginate();
+        ASSERT_GE(pages.size(), 3u);
+        capacity = pages[1].lastRow - pages[1].firstRow + 1;
+    }
+    ASSERT_GT(capacity, 2 * CPrnGridView::kKeepRows);
+    for (const bool heading : {true, false}) {
+        SCOPED_TRACE(heading ? "a heading and one row at the foot" : "one row over the page");
+        CPrnGridView view;
+        CCoreGrid a, b;
+        sheet(a, heading ? capacity - 2 : capacity + 1, QStringLiteral("a"));
+        sheet(b, 12, QStringLiteral("b"));
+        view.AppendReportPage(a, false);
+        const int second = view.Grid().GetRowCount() + 1;
+        if (heading)
+            view.AppendReportPage(b, false);
+        const size_t before = view.Grid().Paginate().size();
+        view.PreparePrinting();
+        const auto pages = view.Grid().Paginate();
+        ASSERT_EQ(pages.size(), before);
+        if (heading) {
+            EXPECT_EQ(pages[0].lastRow, second - 1) << "the second sheet starts the next page";
+            EXPECT_EQ(pages[1].firstRow, second);
+        } else {
+            EXPECT_GE(pages[1].lastRow - pages[1].firstRow + 1, CPrnGridView::kKeepRows);
+            EXPECT_GE(pages[0].lastRow - pages[0].firstRow + 1, CPrnGridView::kKeepRows);
+        }
+    }
+}
+
 TEST_F(UnitReport, PrintingToThePdfPrinterNeedsAnExistingFolder)
 {
     zolva::test::TempDir dir;
@@ -753,10 +797,13 @@ TEST_F(PrintOrder, JoinedModuleAfterASplitAddsItsWeight)
 {
     CBaseSect *filter = Add(SECT_CELL_FILTER), *split = Add(SECT_ROTARY_RECOVERY), *fan = Add(SECT_FAN);
     Modules({{{filter}, 0}, {{split}, 0}, {{fan}, 1}});
+    // The stand-in sections weigh nothing and the modules have no size: the
+    // unit's 600 kg go 200 to a module, whatever weight a module stored.
+    offer.m_dUnitWeight = 600;
     offer.BuildPrintOrder();
     ASSERT_EQ(offer.m_arrPrintOrder.size(), 2u); // the joined module travels with the split
-    EXPECT_DOUBLE_EQ(offer.m_arrSupplyLineModules.back().m_dWeight, 200 + 300);
-    EXPECT_DOUBLE_EQ(offer.m_arrModules[1].m_dWeight, 200); // copies: the unit's list is unchanged
+    EXPECT_DOUBLE_EQ(offer.m_arrSupplyLineModules.back().m_dWeight, 200 + 200);
+    EXPECT_DOUBLE_EQ(offer.m_arrModules[2].m_dWeight, 300); // copies: the unit's list is unchanged
     // The split section prints on both lines; the joined fan only on its own.
     EXPECT_EQ(offer.m_arrPrintSupply, std::vector<CBaseSect *>({filter, split, fan}));
     EXPECT_EQ(offer.m_arrPrintReturn, std::vector<CBaseSect *>({split}));

@@ -1,4 +1,5 @@
 #include "../pricing/PricingCatalogue.h"
+#include "LanguageWords.h"
 #include "platform/AppState.h"
 #include "db/Language.h"
 #include "model/BaseSect.h"
@@ -21,6 +22,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+
+#include <tuple>
 
 using zolva::reports::CXlsxTemplate;
 using Type = CXlsxTemplate::CellType;
@@ -394,7 +397,9 @@ TEST(OfferWorkbook, UnitRowsUnderTheHeader)
         EXPECT_EQ(book.ReadCell(1, col).value, title) << col;
     }
     EXPECT_EQ(book.ReadCell(1, 1).value, zolva::pricing::PrintLanguage::GetText(135550));
-    EXPECT_EQ(book.ReadCell(2, 1).value, QStringLiteral("template row 3"));
+    // The template's sheet name, title and note in the print language too.
+    EXPECT_EQ(book.ReadCell(0, 1).value, zolva::pricing::PrintLanguage::GetText(135640) + QStringLiteral(" Dunel"));
+    EXPECT_EQ(book.ReadCell(2, 1).value, zolva::pricing::PrintLanguage::GetText(135650));
     struct Expect {
         int row, col;
         const char *text;
@@ -436,6 +441,8 @@ TEST(OfferWorkbook, UnitRowsUnderTheHeader)
     EXPECT_TRUE(QFile::exists(dir.file(QStringLiteral("PriceDetails-A-BC.xlsx"))));
     ASSERT_EQ(boxes.entries().size(), 1u);
     EXPECT_TRUE(boxes.entries()[0].text.endsWith(QDir::toNativeSeparators(dir.file(QStringLiteral("PriceDetails-A-BC.xlsx")))));
+    // The confirmation is on the screen, in the window's language.
+    EXPECT_TRUE(boxes.entries()[0].text.startsWith(zolva::pricing::UiLanguage::GetText(135610)));
 
     // No unit rows, or the edition's template missing: a failure, and no file left.
     for (int brand : {5, 7}) {
@@ -449,5 +456,93 @@ TEST(OfferWorkbook, UnitRowsUnderTheHeader)
         ASSERT_EQ(boxes.entries().size(), 1u);
         EXPECT_FALSE(boxes.entries()[0].text.contains(QStringLiteral("PriceDetails")));
         offer.m_arrOffXls = {row(1, 1.0, 0, 0)};
+    }
+}
+
+// ---- the captions' language -------------------------------------------------
+
+namespace {
+
+// Every text an independent reader finds in the first rows of the workbook's
+// first sheet (its captions, above the unit or part rows), and the sheet's name.
+QStringList CaptionsSeenByOpenpyxl(const QString &path, int rows)
+{
+    const QString script = QStringLiteral(
+        "import json,sys,openpyxl\n"
+        "ws=openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+        "out=[ws.title]\n"
+        "for row in ws.iter_rows(min_row=1,max_row=int(sys.argv[2])):\n"
+        "  out+=[c.value for c in row if isinstance(c.value,str) and c.value.strip()]\n"
+        "print(json.dumps(out))\n");
+    const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3");
+    QProcess p;
+    p.start(python, {QStringLiteral("-c"), script, path, QString::number(rows)});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
+        ADD_FAILURE() << "openpyxl: " << p.readAllStandardError().constData();
+        return {};
+    }
+    QStringList out;
+    for (const auto &v : QJsonDocument::fromJson(p.readAllStandardOutput()).array())
+        out << v.toString();
+    return out;
+}
+
+} // namespace
+
+// The demo's own templates filled in each print language while the window
+// speaks the other: the sheet's name, title, note and every column caption
+// hold no word that only the other language's texts use, and the message
+// that tells where the workbook went is in the window's language. The part
+// list is filled from stand-in sections.
+TEST_F(SheetMetalList, EveryCaptionIsInThePrintLanguageOnTestSections)
+{
+    zolva::test::PricingCatalogue catalogue;
+    ASSERT_TRUE(catalogue.openLanguages());
+    const zolva::test::DemoWordLists words =
+        zolva::test::DemoLanguageWords(catalogue.dir.file(QStringLiteral("LANGUAGE.MDB")));
+    ASSERT_GT(words.italian.size(), 100);
+    for (const char *name : {"InputOfferta.xlsx", "inputDXF.xlsx"}) {
+        QFile::remove(dir.file(QString::fromLatin1(name)));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZOLVA_DEMO_DIR "/Excel/") + QString::fromLatin1(name),
+                                dir.file(QString::fromLatin1(name))));
+    }
+    first->m_arrSheetParts = {listedPart(QStringLiteral("1"), 1)};
+    COffer offer;
+    offer.Anno = 2026;
+    offer.Progr = 1;
+    OffXls x;
+    x.Pos = 1;
+    x.NMacchine = 1;
+    x.Portata = 3000;
+    x.TotPrice = 1000;
+    x.TotPriceTitle = QStringLiteral("€");
+    x.TotRegTitle = QStringLiteral("€");
+    offer.m_arrOffXls = {x};
+    for (const auto &[print, window, foreign] :
+         {std::tuple{"Italiano", "English", &words.english}, std::tuple{"English", "Italiano", &words.italian}}) {
+        SCOPED_TRACE(print);
+        ASSERT_TRUE(AppPrintLanguage().Open(QString::fromLatin1(print)));
+        ASSERT_TRUE(AppLanguage().Open(QString::fromLatin1(window)));
+        boxes.clear();
+        zolva::reports::CreateOfferWorkbook(offer, 1);
+        const QString workbook = dir.file(QStringLiteral("PriceDetails-Off20261.xlsx"));
+        const QStringList offerCaptions = CaptionsSeenByOpenpyxl(workbook, 3);
+        EXPECT_EQ(offerCaptions.value(0), zolva::pricing::PrintLanguage::GetText(135630));
+        EXPECT_TRUE(offerCaptions.contains(zolva::pricing::PrintLanguage::GetText(135640)));
+        EXPECT_TRUE(offerCaptions.contains(zolva::pricing::PrintLanguage::GetText(135650)));
+        ASSERT_EQ(boxes.entries().size(), 1u);
+        EXPECT_TRUE(boxes.entries()[0].text.startsWith(zolva::pricing::UiLanguage::GetText(135610)));
+
+        unit.OfferHeaderTexts[COffer::HDR_ATTENZIONE] = QString::fromLatin1(print);
+        ASSERT_EQ(zolva::reports::ExportSheetMetalList(unit), 1);
+        const QString list = dir.file(QStringLiteral("%1-2024/%1-2024-UTA12-3.5-B-Rif1-01.xlsx").arg(QString::fromLatin1(print)));
+        const QStringList listCaptions = CaptionsSeenByOpenpyxl(list, 9);
+        EXPECT_EQ(listCaptions.value(0), zolva::pricing::PrintLanguage::GetText(38010));
+        EXPECT_GT(listCaptions.size(), 40);
+        for (const QStringList &captions : {offerCaptions, listCaptions}) {
+            const QStringList found = zolva::test::ForeignWords(captions.join(QLatin1Char('\n')), *foreign,
+                                                                {QString::fromLatin1(print)});
+            EXPECT_TRUE(found.isEmpty()) << qPrintable(found.join(QLatin1Char('\n')));
+        }
     }
 }

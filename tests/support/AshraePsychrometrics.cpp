@@ -50,6 +50,8 @@ double TemperatureFromEnthalpy(double h, double W) { return (h - 2501.0 * W) / (
 
 double VapourEnthalpy(double t) { return 2501.0 + 1.86 * t; }
 
+double SpecificVolume(double t, double W, double p) { return 287.042 * Kelvin(t) * (1.0 + 1.607858 * W) / p; }
+
 double WetBulb(double t, double W, double p)
 {
     double low = -60.0, high = t;

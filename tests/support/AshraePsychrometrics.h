@@ -28,6 +28,8 @@ double HumidityRatioAt(double t, double phi, double p);
 double Enthalpy(double t, double W);
 // Eq. (32) solved for t.
 double TemperatureFromEnthalpy(double h, double W);
+// Eq. (26): the moist air's volume per kg of its dry air, m³/kg, at p Pa.
+double SpecificVolume(double t, double W, double p);
 // Eq. (32)'s vapour term: the enthalpy of water vapour at t, kJ/kg.
 double VapourEnthalpy(double t);
 // Thermodynamic wet bulb t* of (t, W) at p: eq. (33) above 0 degC and

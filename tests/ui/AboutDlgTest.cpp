@@ -27,12 +27,12 @@ TEST(AboutBox, ShowsTheReleaseTheEditionAndTheLibraryVersions)
     ASSERT_EQ(c.libraries.size(), 9);
     EXPECT_EQ(c.libraries[1].first, QStringLiteral("Norbato"));
 
-    c.caption = QStringLiteral("PelvaWin");
+    c.caption = QStringLiteral("Zolva");
     c.firmName = QStringLiteral("Mirten Air Systems");
     c.libraries = {{QStringLiteral("TurbeloLib"), QStringLiteral("1.0.0.0")}, {QStringLiteral("calcdll"), QStringLiteral("N.A.")}};
     c.contactAddress = QStringLiteral("info@mirten.example");
     CAboutDlg box(c);
-    EXPECT_EQ(box.windowTitle(), QStringLiteral("PelvaWin"));
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("Zolva"));
     EXPECT_EQ(labelText(box, "static1156"), c.release);
     EXPECT_EQ(labelText(box, "static1177"), QStringLiteral("Mirten Air Systems"));
     const QWidget *versions = box.findChild<QWidget *>(QStringLiteral("versions"));
@@ -66,7 +66,7 @@ TEST(AboutBox, RegistrationAnswersThatTheOrderSystemCannotBeReached)
     EXPECT_FALSE(button->isHidden());
     zolva::platform::MessageRecorder boxes;
     button->click();
-    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("PelvaWin is unable to communicate with Quadrel.\n"
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Zolva is unable to communicate with Quadrel.\n"
                                                         "Check for correct CLSID and Quadrel registration\nOperation aborted")});
 
     c.registrationButton = false;

@@ -19,6 +19,7 @@
 #include "sections/coils/forms/BatteriaEvapView.h"
 #include "sections/coils/forms/CoilFormSupport.h"
 #include "ui/Label.h"
+#include "support/AshraePsychrometrics.h"
 #include "support/TestSections.h"
 #include "ui/DAOCombo.h"
 #include "ui/EditControls.h"
@@ -181,11 +182,17 @@ TEST_F(CoilFormsTwo, HeaterListsAndSizing)
     EXPECT_EQ(messages.find(UM_REDRAW_SCHEMATIC).size(), before + 1);
     EXPECT_TRUE(boxes.texts().isEmpty());
 
-    // 15 kW at 2000 m3/h: 22.40 K, three stages kept.
+    // 15 kW at 2000 m3/h: the rise of the inlet's dry air at its real
+    // density (ASHRAE), three stages kept.
     Type(view.m_pPower, QStringLiteral("15"));
     view.m_pStages->setCurrentIndex(2);
     QTest::mouseClick(view.m_pCalcola, Qt::LeftButton);
-    EXPECT_EQ(Shown(view.m_pRise), QStringLiteral("22.40"));
+    namespace ashrae = zolva::test::ashrae;
+    const double w = h->InletHumidityRatio() / 1000.0;
+    const double dryAir = 2000.0 / 3600.0 / ashrae::SpecificVolume(h->Tgin, w, 101300.0);
+    const double rise = ashrae::TemperatureFromEnthalpy(ashrae::Enthalpy(h->Tgin, w) + 15.0 / dryAir, w) - h->Tgin;
+    EXPECT_NEAR(h->DELTA, rise, 0.005 + 0.003 * rise);
+    EXPECT_EQ(Shown(view.m_pRise), QString::asprintf("%.2f", h->DELTA));
     EXPECT_TRUE(h->IsCalculated());
     EXPECT_EQ(h->nstadi, 3);
     EXPECT_EQ(h->PriceCode(), QStringLiteral("BATTEL-5-104-3"));

@@ -6,10 +6,13 @@
 
 #include "../pricing/DemoCatalogueTest.h"
 #include "../sections/other/DemoSections.h"
+#include "app/SupplierLibraries.h"
 #include "ui/TabFormView.h"
 #include "db/Language.h"
 #include "db/TextLookup.h"
 #include "model/SectionFactory.h"
+#include "model/SectionTypes.h"
+#include "sections/coils/BatteriaSect.h"
 #include "model/WindowMessages.h"
 #include "pricing/PriceSheet.h"
 #include "support/HeadlessBuild.h"
@@ -30,6 +33,7 @@
 #include <algorithm>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace zolva::test {
@@ -182,6 +186,92 @@ protected:
         return nullptr;
     }
 
+    // Opens the unit of the given row id.
+    void OpenRow(int unitRow)
+    {
+        COffer &o = Unit();
+        const int offerId = m_db->Value(QStringLiteral("SELECT IDOffer FROM OFFERTE_RIGHE WHERE IDOfferRighe = ?"),
+                                        {unitRow}).toInt();
+        ASSERT_TRUE(o.OpenOffer(offerId, unitRow)) << qPrintable(boxes());
+        ASSERT_TRUE(frame->LoadCurrentUnit(nullptr)) << qPrintable(boxes());
+        ASSERT_TRUE(o.IsUnitCalculated()) << qPrintable(boxes());
+    }
+    // A unit of the kinds given on demo size 3 (5000 m³/h), built and
+    // calculated as a designer would (the sections with an upper mark on
+    // the return line), saved in the offer of the first one and opened
+    // again through the window: its unit row.
+    int StoreUnit(const QString &reference, const std::vector<std::pair<int, bool>> &kinds)
+    {
+        COffer &u = Unit();
+        const bool first = m_storedOffer < 0;
+        if (!first) {
+            EXPECT_TRUE(u.OpenOffer(m_storedOffer, -1));
+            u.DeleteAllSections();
+        }
+        StartUnit(QStringLiteral("Bianchi Clima"), 0, 3, 5000);
+        u.RIFERIMENTO = reference;
+        u.sigla = u.siglaRip = QStringLiteral("ZV 30"); // the wizard's code of size 3
+        u.OfferTerms = {}; // the defaults, in the print language
+        u.UpdateMaxModuleLength();
+        for (const auto &[type, upper] : kinds) {
+            CBaseSect *s = u.AddSection(type, -1);
+            EXPECT_NE(s, nullptr) << type;
+            if (!s)
+                continue;
+            s->SetUpperLevel(upper);
+            u.UpdateSectionLayout(false);
+            if (auto *coil = dynamic_cast<CBatteriaRecuperoSect *>(s))
+                zolva::test::SetUpRunAroundCoil(*coil, 0, 4000.0);
+        }
+        zolva::test::RunDesignerCommands(u);
+        zolva::pricing::CalcPriceSheet(u, false, nullptr);
+        u.ApplySaveChoice(first ? zolva::platform::OfferSaveChoice::NewOffer
+                                : zolva::platform::OfferSaveChoice::NewUnitInOffer);
+        EXPECT_TRUE(u.SaveOffer(nullptr)) << qPrintable(boxes());
+        m_storedOffer = u.IDOffer;
+        return u.IDOfferRighe;
+    }
+    // The demo installation's supplier libraries: the coil program, the
+    // fans' and the plate exchangers'.
+    void LoadDemoSuppliers()
+    {
+        ASSERT_TRUE(zolva::suppliers::LoadCalcLibrary(QStringLiteral(ZOLVA_DEMO_DIR)));
+        ASSERT_TRUE(zolva::suppliers::LoadComefriLibrary(QString(), QStringLiteral(ZOLVA_DEMO_DIR)));
+        ASSERT_TRUE(zolva::suppliers::SetupHoval({}, QStringLiteral(ZOLVA_DEMO_DIR)));
+    }
+    // The units of every palette kind besides the demo offers' recoveries,
+    // as a designer builds them (StoreUnit): boxes and filters (0), coils
+    // and humidifiers (1), a three-damper box with an upper return line (2).
+    // The unit's name and row.
+    std::pair<QString, int> StoreEveryKindUnit(int which)
+    {
+        switch (which) {
+        case 0:
+            return {QStringLiteral("boxes-filters"),
+                    StoreUnit(QStringLiteral("Every kind: boxes and filters"),
+                              {{SECT_MIXING_BOX_1, false}, {SECT_CARBON_FILTER, false}, {SECT_CELL_FILTER, false},
+                               {SECT_BAG_FILTER, false}, {SECT_CELL_BAG_FILTER, false}, {SECT_ABSOLUTE_FILTER, false},
+                               {SECT_SILENCER, false}, {SECT_PLENUM, false}, {SECT_INSPECTION, false},
+                               {SECT_CUSTOM, false}, {SECT_FAN, false}})};
+        case 1:
+            return {QStringLiteral("coils-humidifiers"),
+                    StoreUnit(QStringLiteral("Every kind: coils and humidifiers"),
+                              {{SECT_MIXING_BOX_2, false}, {SECT_COOLING_COIL, false}, {SECT_HEATING_COIL, false},
+                               {SECT_DX_COIL, false}, {SECT_CONDENSER_COIL, false}, {SECT_ELECTRIC_HEATER, false},
+                               {SECT_RECOVERY_COIL, false}, {SECT_STEAM_HUMIDIFIER, false},
+                               {SECT_PACK_HUMIDIFIER, false}, {SECT_NOZZLE_HUMIDIFIER, false}, {SECT_FAN, false}})};
+        default:
+            return {QStringLiteral("three-dampers"),
+                    StoreUnit(QStringLiteral("Every kind: three-damper box"),
+                              {{SECT_FAN, true}, {SECT_CELL_FILTER, true}, {SECT_MIXING_BOX_3, false},
+                               {SECT_BAG_FILTER, false}, {SECT_FAN, false}})};
+        }
+    }
+    std::vector<std::pair<QString, int>> StoreEveryKindUnits()
+    {
+        return {StoreEveryKindUnit(0), StoreEveryKindUnit(1), StoreEveryKindUnit(2)};
+    }
+
     // The rows the demo installation's offers database starts with.
     bool LoadDemoOffers()
     {
@@ -213,6 +303,7 @@ protected:
     TempDir m_registry;
     QByteArray m_levels;
     bool m_levelsSet = false;
+    int m_storedOffer = -1; // the offer StoreUnit keeps its units in
     std::unique_ptr<CZolvaDoc> doc;
     std::unique_ptr<CMainFrame> frame;
 };

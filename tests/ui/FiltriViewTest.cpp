@@ -465,7 +465,8 @@ TEST_F(FiltriViewTest, WalkAddsACellFilterAndEditsItsForm)
         EXPECT_GT(zolva::test::countPixels(shot, zolva::test::isInk, r), 20);
     }
     const QRect header(page->Grid().mapTo(&frame, QPoint(0, 0)), QSize(300, 40));
-    EXPECT_GT(zolva::test::countPixels(shot, zolva::test::near(QColor(128, 128, 128), 10), header), 100);
+    // The heading row in its flat dark grey.
+    EXPECT_GT(zolva::test::countPixels(shot, zolva::test::near(QColor(117, 117, 117), 6), header), 100);
     // The box has the generic parameter grid with its options.
     ASSERT_EQ(frame.SectionViewCount(), 2);
     auto *box = dynamic_cast<CBaseGrid *>(frame.SectionViews()[1]->widget(0));

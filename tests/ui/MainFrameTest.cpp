@@ -1,5 +1,6 @@
 #include "FrameFixture.h"
 
+#include "db/CachedTables.h"
 #include "db/EditionStrings.h"
 #include "model/EngineHooks.h"
 #include "platform/Messages.h"
@@ -29,6 +30,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTest>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -259,6 +261,46 @@ TEST_F(MainFrameTest, StatusBarAndOptionsBarShowTheUnit)
     EXPECT_EQ(units->currentIndex(), -1);
 }
 
+// The program's window paints without waiting for the cached tables: the
+// currency of the options bar, which comes from them, is written after the
+// first paint, once what start-up left for then has run.
+TEST_F(MainFrameTest, TheFirstPaintDoesNotWaitForTheCachedTables)
+{
+    CCachedTables tables;
+    infoPriceXml nation;
+    nation.strNazione = QStringLiteral("ITALIA");
+    nation.strValuta = QStringLiteral("EUR");
+    tables.m_arrPriceXml.push_back(nation);
+    CCachedTables *const before = ActiveCachedTables();
+    SetActiveCachedTables(&tables);
+    bool waited = false, ran = false;
+    SetCachedTablesWait([&] { waited = true; });
+    {
+        CZolvaDoc doc;
+        CMainFrame now(&doc);
+        EXPECT_FALSE(now.AfterFirstPaint([] {}));
+    }
+    EXPECT_FALSE(waited);
+    {
+        CZolvaDoc doc;
+        CMainFrame frame(&doc, CMainFrame::HiddenPanes::AfterFirstPaint);
+        EXPECT_FALSE(waited);
+        EXPECT_EQ(frame.OptionsBar()->Items()[4].m_strText, QString());
+        ASSERT_TRUE(frame.AfterFirstPaint([&] {
+            ran = true;
+            WaitForCachedTables();
+        }));
+        frame.resize(1200, 800);
+        frame.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ran; }, 3000));
+        EXPECT_TRUE(waited);
+        EXPECT_EQ(frame.OptionsBar()->Items()[4].m_strText, QStringLiteral(" EUR"));
+    }
+    SetCachedTablesWait(nullptr);
+    SetActiveCachedTables(before);
+}
+
 // The options bar gives the unit's outer height as the data sheet does:
 // the casing's height, never a line's inner one, and the base frame beside
 // it when the unit stands on one.
@@ -449,7 +491,9 @@ TEST_F(MainFrameTest, ErpPaneWithEcodesignOffAndOn)
                                             QStringLiteral("T911151"), QStringLiteral("T911152"),
                                             QStringLiteral("T911153 - T911154"), QStringLiteral("T911093 - T911154"),
                                             QStringLiteral("T14630 F7")}));
-    EXPECT_EQ(group->child(0)->text(1), QStringLiteral("T911101;T979804;T911103"));
+    // An invisible break after each semicolon lets the pane wrap the kinds.
+    EXPECT_EQ(group->child(0)->text(1), QStringLiteral("T911101;\u200BT979804;\u200BT911103"));
+    EXPECT_EQ(group->child(0)->toolTip(1), QStringLiteral("T911101;T979804;T911103"));
     EXPECT_EQ(group->child(1)->text(1), QStringLiteral("76.50 %"));
     EXPECT_EQ(group->child(3)->text(1), QString::fromUtf8("210.50 W/(m³/s)"));
     EXPECT_EQ(group->child(5)->text(1), QStringLiteral("60.00 %"));
@@ -710,6 +754,8 @@ TEST_F(MainFrameTest, ProgressBarFindsTheStatusBar)
         EXPECT_EQ(bar.LastRect().width(), pane.width() - (60 * pane.width()) / 100);
     }
     EXPECT_EQ(frame.statusBar()->findChildren<QProgressBar *>().size(), 0);
+    // The pane it used says "ready" in the window's language again.
+    EXPECT_EQ(frame.StatusPane(0)->text(), LookupText(1570004));
     AfxSetMainWnd(nullptr);
 }
 
@@ -830,8 +876,9 @@ TEST(OptionsBar, ALongTextPushesTheNextOneAlongInsteadOfUnderIt)
         for (int x = 0; x < image.width(); ++x)
             for (int y = 0; y < image.height(); ++y) {
                 const QColor c = image.pixelColor(x, y);
-                const bool hit = red ? c.red() > 180 && c.green() < 90 && c.blue() < 90
-                                     : c.green() > 180 && c.red() < 90 && c.blue() < 90;
+                // The bar's colours as they read on it: a red that may be lighter or darker.
+                const bool hit = red ? c.red() > 150 && c.red() - c.green() > 60 && c.red() - c.blue() > 60
+                                     : c.green() > 150 && c.green() - c.red() > 60 && c.green() - c.blue() > 60;
                 if (hit) {
                     span.first = std::min(span.first, x);
                     span.second = std::max(span.second, x);

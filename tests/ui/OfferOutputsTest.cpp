@@ -333,9 +333,13 @@ TEST_P(OfferOutputsTest, ListFilesOfEveryUnitAndAFileThatCannotBeMade)
     ASSERT_TRUE(list.open(QIODevice::ReadOnly | QIODevice::Text)) << qPrintable(boxes());
     const QStringList lines = QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_GE(lines.size(), 3);
-    EXPECT_EQ(lines[0], QStringLiteral("Section;Q.ty;L (cm);W (cm);H (cm);Kg "));
-    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Off :202315 Mac :R1 Sez :1;1;"))) << qPrintable(lines[1]);
-    EXPECT_TRUE(lines.back().startsWith(QStringLiteral("Off :202315 Mac :R2 Sez :"))) << qPrintable(lines.back());
+    // The columns from the language table; no field ends in a blank.
+    EXPECT_EQ(lines[0], QStringLiteral("T132810;T132811;T132812;T132813;T132814;T132815"));
+    for (const QString &line : lines)
+        for (const QString &field : line.split(QLatin1Char(';')))
+            EXPECT_EQ(field, field.trimmed()) << qPrintable(line);
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Off :23-0015 Mac :R1 Sez :1;1;"))) << qPrintable(lines[1]);
+    EXPECT_TRUE(lines.back().startsWith(QStringLiteral("Off :23-0015 Mac :R2 Sez :"))) << qPrintable(lines.back());
     EXPECT_TRUE(lines.back().contains(QStringLiteral(";2;")));
     EXPECT_TRUE(QFileInfo::exists(m_install.file(QStringLiteral("EXPORT/Controlloan-na2023-15.csv"))));
     EXPECT_EQ(m_boxes.texts().back(),
@@ -454,27 +458,27 @@ TEST_F(FrameOutputs, TransportRowsOverhangsAndBaseFrames)
     } const cases[] = {
         // No overhangs: 8 cm each, 16 cm on length and width.
         {"none", 1, 1, {0, 0, 0, 0, 0},
-         QStringLiteral("Off :202315 Mac :R Sez :1;2;216;121;128;150;L = 200 - W = 105 - H = 120;"
-                        "LS = 8 - LD = 8 - WS = 8 - WD = 8 - H = 8 "),
+         QStringLiteral("Off :23-0015 Mac :R Sez :1;2;216;121;128;150;L = 200 - W = 105 - H = 120;"
+                        "LS = 8 - LD = 8 - WS = 8 - WD = 8 - H = 8"),
          2000},
         // The larger overhang of the module's sections counts.
         {"maxima", 1, 1, {300, 150, 120, 90, 200},
-         QStringLiteral("Off :202315 Mac :R Sez :1;2;245;137;129;150;L = 200 - W = 105 - H = 120;"
-                        "LS = 15 - LD = 30 - WS = 20 - WD = 12 - H = 9 "),
+         QStringLiteral("Off :23-0015 Mac :R Sez :1;2;245;137;129;150;L = 200 - W = 105 - H = 120;"
+                        "LS = 15 - LD = 30 - WS = 20 - WD = 12 - H = 9"),
          2450},
         // Base frame and feet: the base's 100 mm are added back with their text.
         {"base and feet", 5, 1, {0, 0, 0, 0, 0},
-         QStringLiteral("Off :202315 Mac :R Sez :1;2;216;121;138;150;L = 200 - W = 105 - H = 120;"
-                        "LS = 8 - LD = 8 - WS = 8 - WD = 8 - H = 8 + BAS E PIED = 10 "),
+         QStringLiteral("Off :23-0015 Mac :R Sez :1;2;216;121;138;150;L = 200 - W = 105 - H = 120;"
+                        "LS = 8 - LD = 8 - WS = 8 - WD = 8 - H = 8 + BAS E PIED = 10"),
          2000},
         {"base frame", 3, 1, {0, 0, 0, 0, 0},
-         QStringLiteral("Off :202315 Mac :R Sez :1;2;216;121;138;150;L = 200 - W = 105 - H = 120;"
-                        "LS = 8 - LD = 8 - WS = 8 - WD = 8 - H = 8 + BAS = 10 "),
+         QStringLiteral("Off :23-0015 Mac :R Sez :1;2;216;121;138;150;L = 200 - W = 105 - H = 120;"
+                        "LS = 8 - LD = 8 - WS = 8 - WD = 8 - H = 8 + BAS = 10"),
          2000},
         // Execution type 3 adds 10 cm to the height.
         {"execution 3", 1, 3, {0, 0, 0, 0, 0},
-         QStringLiteral("Off :202315 Mac :R Sez :1;2;216;121;138;150;L = 200 - W = 105 - H = 120;"
-                        "LS = 8 - LD = 8 - WS = 8 - WD = 8 - H = 8 "),
+         QStringLiteral("Off :23-0015 Mac :R Sez :1;2;216;121;138;150;L = 200 - W = 105 - H = 120;"
+                        "LS = 8 - LD = 8 - WS = 8 - WD = 8 - H = 8"),
          2000},
     };
     for (const Case &c : cases) {
@@ -483,6 +487,7 @@ TEST_F(FrameOutputs, TransportRowsOverhangsAndBaseFrames)
         o.m_arrModules.clear();
         o.Basamento = c.base;
         o.ESECUZIONE = std::int16_t(c.execution);
+        o.m_dUnitWeight = 150; // the stand-in sections weigh nothing: the casing is the module's 150 kg
         zolva::test::TestSection plain(F);
         OverhangSection stated(C, c.overhangs);
         AddModule({&plain, &stated});

@@ -314,13 +314,13 @@ TEST_F(RecoveryForms, EachCaptionSitsBesideItsOwnFigures)
         std::vector<int> figures;
     };
     const std::vector<Row> rows = {
-        {id(1067), AppLanguage().GetText(14560), {1079}},      {id(1066), AppLanguage().GetText(14550), {1080}},
-        {id(1085), AppLanguage().GetText(14552), {1086}},      {cap(979401), AppLanguage().GetText(979401), {1095}},
+        {id(1067), AppLanguage().GetText(14560), {1079}},      {id(1066), AppLanguage().GetText(14642), {1080}},
+        {id(1085), AppLanguage().GetText(979840), {1086}},     {cap(979401), AppLanguage().GetText(979401), {1095}},
         {cap(979402), AppLanguage().GetText(979402), {1099}},  {id(1088), AppLanguage().GetText(132520), {1081}},
         {cap(979403), AppLanguage().GetText(979403), {1052, 1144, 1083}},
         {id(1089), AppLanguage().GetText(132500), {1277, 1027}}, {id(1092), AppLanguage().GetText(132510), {1278, 1028}},
-        {id(1078), AppLanguage().GetText(14560), {1021}},      {id(1084), AppLanguage().GetText(14550), {1022}},
-        {id(1087), AppLanguage().GetText(14552), {1093}},      {id(1094), AppLanguage().GetText(132565), {1015, 1026, 1018}},
+        {id(1078), AppLanguage().GetText(14560), {1021}},      {id(1084), AppLanguage().GetText(979841), {1022}},
+        {id(1087), AppLanguage().GetText(979840), {1093}},     {id(1094), AppLanguage().GetText(132565), {1015, 1026, 1018}},
     };
     for (const Row &r : rows) {
         QWidget *c = widget(r.caption);
@@ -338,6 +338,18 @@ TEST_F(RecoveryForms, EachCaptionSitsBesideItsOwnFigures)
             EXPECT_FALSE(form.Shown(f).isEmpty()) << f;
         }
     }
+    // Each ratio is the one its caption names, from the wheel's own inlets
+    // and outlets: the headline the supply side's temperature ratio as EN
+    // 308 defines it, (t22 - t21) / (t11 - t21); the exhaust side's
+    // (t11 - t12) / (t11 - t21); the summer check's the same at its air.
+    const auto shown = [&](int f) { return form.Shown(f).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
+    const auto ratio = [](double from, double to, double other) { return 100.0 * (to - from) / (other - from); };
+    const sRecup &c = section.m_chosen, &w = section.m_summer;
+    EXPECT_NEAR(shown(1080), ratio(section.m_dTempEsterna, c.supplyOutletTemp, section.m_dTempEspulsa), 0.06);
+    EXPECT_NEAR(shown(1086), ratio(section.m_dTempEspulsa, c.exhaustOutletTemp, section.m_dTempEsterna), 0.06);
+    EXPECT_NEAR(shown(1022), ratio(section.m_dTempEste, w.supplyOutletTemp, section.m_dTempEstr), 0.06);
+    EXPECT_NEAR(shown(1093), ratio(section.m_dTempEstr, w.exhaustOutletTemp, section.m_dTempEste), 0.06);
+
     // The summer inlets' humidity column under its heading, both rows.
     const QRect humidity = rect(widget(id(1091)));
     for (int f : {1027, 1028}) {

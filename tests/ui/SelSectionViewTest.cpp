@@ -1,5 +1,6 @@
 #include "FrameFixture.h"
 
+#include "ui/Contrast.h"
 #include "ui/Label.h"
 #include "dialogs/DialogForms.h"
 #include "dialogs/SelSectionView.h"
@@ -176,7 +177,12 @@ TEST_F(SelSectionViewTest, CaptionsTooltipsAndColours)
         for (int id : {1116, 1113, 1114, 1115, 1118, 1117}) {
             CLabel *caption = view->Caption(id);
             ASSERT_NE(caption, nullptr);
-            EXPECT_EQ(caption->palette().color(QPalette::WindowText), expected) << brand << " " << id;
+            // The edition's colour, made dark enough to read on the palette.
+            const QColor shown = caption->palette().color(QPalette::WindowText);
+            EXPECT_NEAR(shown.hsvHue(), expected.hsvHue(), 3) << brand << " " << id;
+            EXPECT_GE(zolva::ui::ContrastRatio(shown, caption->parentWidget()->palette().color(QPalette::Window)),
+                      zolva::ui::kReadableContrast)
+                << brand << " " << id;
             EXPECT_TRUE(caption->font().bold());
         }
     }

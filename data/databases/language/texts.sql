@@ -160,8 +160,8 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 1570021, 'Non disponibile'),
   (13, 1570022, '%1 - Versione interna: %2'),
   (13, 1570023, 'Data'),
-  (13, 1570024, 'Registra PelvaWin presso Quadrel'),
-  (13, 1570025, 'PelvaWin non riesce a comunicare con Quadrel.
+  (13, 1570024, 'Registra Zolva presso Quadrel'),
+  (13, 1570025, 'Zolva non riesce a comunicare con Quadrel.
 Verificare il CLSID e la registrazione di Quadrel
 Operazione annullata'),
   (13, 1570030, 'Esportazione dell''offerta...'),
@@ -342,8 +342,8 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 1570021, 'Not available'),
   (13, 1570022, '%1 - Internal Release: %2'),
   (13, 1570023, 'Date'),
-  (13, 1570024, 'Register PelvaWin with Quadrel'),
-  (13, 1570025, 'PelvaWin is unable to communicate with Quadrel.
+  (13, 1570024, 'Register Zolva with Quadrel'),
+  (13, 1570025, 'Zolva is unable to communicate with Quadrel.
 Check for correct CLSID and Quadrel registration
 Operation aborted'),
   (13, 1570030, 'Exporting the offer...'),
@@ -4615,13 +4615,29 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (1, 25050, 'Preparazione della stampa in corso...'),
   (1, 132800, 'File di disegno salvati in'),
   (1, 132805, 'File PDF salvati in'),
-  (1, 132806, 'Liste salvate in');
+  (1, 132806, 'Liste salvate in'),
+  (1, 132810, 'Sezione'),
+  (1, 132811, 'Q.tà'),
+  (1, 132812, 'Lunghezza (cm)'),
+  (1, 132813, 'Larghezza (cm)'),
+  (1, 132814, 'Altezza (cm)'),
+  (1, 132815, 'Peso (kg)'),
+  (1, 132816, 'Dimensioni originali'),
+  (1, 132817, 'Dimensioni d''ingombro');
 
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (1, 25050, 'Preparing the print...'),
   (1, 132800, 'Drawing files saved in'),
   (1, 132805, 'PDF files saved in'),
-  (1, 132806, 'Lists saved in');
+  (1, 132806, 'Lists saved in'),
+  (1, 132810, 'Section'),
+  (1, 132811, 'Q.ty'),
+  (1, 132812, 'Length (cm)'),
+  (1, 132813, 'Width (cm)'),
+  (1, 132814, 'Height (cm)'),
+  (1, 132815, 'Weight (kg)'),
+  (1, 132816, 'Original dimensions'),
+  (1, 132817, 'Overall dimensions');
 
 -- The mixing-box tabs, the custom section's buttons and the forms' warnings;
 -- the demo's plenum and custom-section options.
@@ -5182,7 +5198,7 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (33, 987040, 'Curve caratteristiche del ventilatore'),
   (33, 987041, 'Portata m³/h'),
-  (33, 987042, 'Pressione statica Pa'),
+  (33, 987042, 'Pressione statica utile Pa'),
   (33, 987043, 'Velocità rpm'),
   (33, 987044, 'Potenza assorbita kW'),
   (33, 987045, 'Offerta'),
@@ -5191,7 +5207,7 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (33, 987040, 'Fan characteristic curves'),
   (33, 987041, 'Air flow m³/h'),
-  (33, 987042, 'Static pressure Pa'),
+  (33, 987042, 'Useful static pressure Pa'),
   (33, 987043, 'Speed rpm'),
   (33, 987044, 'Absorbed power kW'),
   (33, 987045, 'Offer'),
@@ -5241,6 +5257,7 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 38016, 'Impossibile scrivere la distinta lamiere:'),
   (13, 38018, 'Nessuna lamiera da esportare per questa macchina'),
   (13, 38020, 'Commessa'),
+  (13, 38021, 'Ispezione'),
   (13, 38050, 'Scantonature'),
   (13, 38051, 'Pieghe sinistra e destra'),
   (13, 38052, 'Pieghe destra, superiore'),
@@ -5320,13 +5337,17 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 135590, 'Portata mandata (m³/h)'),
   (13, 135600, 'Portata ripresa (m³/h)'),
   (13, 135610, 'Foglio di calcolo dell''offerta scritto:'),
-  (13, 135620, '&Crea il foglio Xls dell''offerta');
+  (13, 135620, '&Crea il foglio Xls dell''offerta'),
+  (13, 135630, 'Offerta'),
+  (13, 135640, 'Input offerta'),
+  (13, 135650, 'Prezzi di listino, regolazione esclusa dove non quotata a parte');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 38010, 'Sheet-metal parts'),
   (13, 38015, 'Sheet-metal part list written in the folder'),
   (13, 38016, 'Unable to write the sheet-metal part list:'),
   (13, 38018, 'No sheet-metal parts to export for this unit'),
   (13, 38020, 'Job'),
+  (13, 38021, 'Inspection'),
   (13, 38050, 'Corner steps'),
   (13, 38051, 'Left and right flanges'),
   (13, 38052, 'Right and upper flanges'),
@@ -5406,7 +5427,10 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (13, 135590, 'Supply airflow (m³/h)'),
   (13, 135600, 'Return airflow (m³/h)'),
   (13, 135610, 'Offer workbook written:'),
-  (13, 135620, '&Create offer Xls');
+  (13, 135620, '&Create offer Xls'),
+  (13, 135630, 'Offer'),
+  (13, 135640, 'Offer input'),
+  (13, 135650, 'List prices, controls excluded where not quoted apart');
 
 -- The controls wiring drawing's failures.
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
@@ -5608,7 +5632,7 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (33, 979628, 'Passo alette mm'),
   (33, 979629, 'Frequenza Hz'),
   (33, 979630, 'Potenza termica kW'),
-  (33, 979631, 'Pressione interna Pa'),
+  (33, 979631, 'Perdite di carico interne Pa'),
   (33, 979632, 'Volume interno l'),
   (33, 979633, 'Fluido ingresso/uscita °C'),
   (33, 979634, 'Differenza di pressione massima Pa'),
@@ -5636,7 +5660,7 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
   (33, 979656, 'Potenza estate'),
   (33, 979657, 'Verifica estiva: dati Ecodesign'),
   (33, 979658, 'Verifica estiva: perdite di carico Pa'),
-  (33, 979659, 'Verifica estiva: efficienza / rapporto %'),
+  (33, 979659, 'Verifica estiva: rapp. temp. lato mandata / espulsione %'),
   (33, 979660, 'Verifica estiva: aria esterna in ingresso (uscita) °C/%'),
   (33, 979661, 'Verifica estiva: potenza kW'),
   (33, 979662, 'Verifica estiva: ricircolo in ingresso (uscita) °C/%'),
@@ -5700,7 +5724,7 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (33, 979628, 'Fin pitch mm'),
   (33, 979629, 'Frequency Hz'),
   (33, 979630, 'Heating power kW'),
-  (33, 979631, 'Internal pressure Pa'),
+  (33, 979631, 'Internal pressure losses Pa'),
   (33, 979632, 'Internal volume l'),
   (33, 979633, 'Fluid in/out °C'),
   (33, 979634, 'Max. pressure difference Pa'),
@@ -5728,7 +5752,7 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (33, 979656, 'Summer capacity'),
   (33, 979657, 'Summer check: Ecodesign figures'),
   (33, 979658, 'Summer check: drops Pa'),
-  (33, 979659, 'Summer check: efficiency / ratio %'),
+  (33, 979659, 'Summer check: temp. ratio, supply / exhaust side %'),
   (33, 979660, 'Summer check: outdoor air in (out) °C/%'),
   (33, 979661, 'Summer check: power kW'),
   (33, 979662, 'Summer check: recirculation in (out) °C/%'),
@@ -6024,3 +6048,19 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (33, 979806, 'Condensing temperature °C / pressure bar'),
   (33, 979807, 'Nozzle humidifier'),
   (33, 979808, 'Ecodesign heat recovery efficiency [%]');
+
+-- The second part of the figures on their basis: the rotary wheel's
+-- temperature ratios by side, the fan's pressures by what they are, the
+-- Ecodesign figures that do not apply said in words.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 979840, 'Rapp. temp. espulsione %'),
+  (13, 979841, 'Rapp. temp. mandata %'),
+  (33, 979842, 'Rapporto di temperatura lato espulsione %'),
+  (33, 979843, 'Pressione statica del ventilatore Pa'),
+  (33, 979844, 'non applicabile: unità unidirezionale senza filtro');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (13, 979840, 'Exhaust temp. ratio %'),
+  (13, 979841, 'Supply temp. ratio %'),
+  (33, 979842, 'Exhaust-side temperature ratio %'),
+  (33, 979843, 'Fan static pressure Pa'),
+  (33, 979844, 'not applicable: unidirectional unit without a filter');

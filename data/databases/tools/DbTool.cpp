@@ -614,45 +614,57 @@ QString fanCatalogues(QSqlDatabase &db)
     return QString();
 }
 
-// The filter frames and cells.
-QString filterCells(QSqlDatabase &db)
+// The generated filter cells: about 200 in the catalogue codes of the
+// filter sections; the bags F7 (TIPO 3, EFFICIENZA 2) have 30 sizes, the
+// largest group.
+struct FilterCell {
+    int tipo, efficienza, a, b, depth;
+    QString size() const { return QStringLiteral("%1x%2x%3").arg(a).arg(b).arg(depth); }
+    QString code() const { return QStringLiteral("FS%1-%2-%3").arg(tipo).arg(efficienza).arg(size()); }
+};
+const int kFilterFaces[] = {287, 392, 490, 592, 610};
+
+std::vector<FilterCell> generatedFilterCells()
 {
-    // About 200 cells in the catalogue codes of the filter sections; the
-    // bags F7 (TIPO 3, EFFICIENZA 2) have 30 sizes, the largest group.
-    Inserter t(db, QStringLiteral("INSERT INTO [TELAI PER FILTRI] (IDTELAIO, CODICE, DESCR, DIMENSIONE, PESO, PROFONDITA, LARGHEZZA, ALTEZZA) "
-                                  "VALUES (?,?,?,?,?,?,?,?)"));
-    Inserter f(db, QStringLiteral("INSERT INTO INFOFILTRI (IDFILTRO, IDDIMTELAIO, TIPO, EFFICIENZA, DIMA, DIMB, DIMC, CLASSE, PERDITA, "
-                                  "CODFILTRO, DESCRFILTRO, DIMENSIONI, PESOFILTRO, PORTATANOM) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
-    const int faces[] = {287, 392, 490, 592, 610};
-    int frame = 10;
-    for (int b : faces) {
-        t.row({frame, QStringLiteral("T%1").arg(frame), QStringLiteral("Frame %1").arg(b), QStringLiteral("x%1x120").arg(b), 2.0,
-               120, b + 18, 610});
-        ++frame;
-    }
     struct Group {
         int tipo, efficienza, depth;
     };
     const Group groups[] = {{1, 6, 48}, {1, 7, 48}, {12, 6, 98}, {12, 7, 98}, {1, 12, 48}, {1, 13, 48}, {1, 5, 48},
                             {4, 2, 500}, {4, 3, 500}, {3, 1, 600}, {14, 9, 292}, {14, 10, 292}, {8, 3, 450}};
-    int filter = 1000;
-    const auto cell = [&](int tipo, int eff, int a, int b, int depth) {
-        const QString size = QStringLiteral("%1x%2x%3").arg(a).arg(b).arg(depth);
-        f.row({filter, 10 + int(std::find(std::begin(faces), std::end(faces), b) - std::begin(faces)), tipo, eff, a, b, depth,
-               0, 50.0 + eff, QStringLiteral("FS%1-%2-%3").arg(tipo).arg(eff).arg(size), QStringLiteral("Filter %1").arg(filter),
-               size, 1.0, a * b / 100});
-        ++filter;
-    };
-    for (int a : faces)
-        for (int b : faces)
-            cell(3, 2, a, b, 600);
-    for (int b : {287, 392, 490, 592, 610})
-        cell(3, 2, 592, b, 500);
+    std::vector<FilterCell> cells;
+    for (int a : kFilterFaces)
+        for (int b : kFilterFaces)
+            cells.push_back({3, 2, a, b, 600});
+    for (int b : kFilterFaces)
+        cells.push_back({3, 2, 592, b, 500});
     for (const Group &g : groups)
         for (int a : {287, 592})
             for (int b : {287, 490, 592})
                 for (int extra = 0; extra < (g.tipo == 1 ? 2 : 1); ++extra)
-                    cell(g.tipo, g.efficienza, a + 23 * extra, b, g.depth);
+                    cells.push_back({g.tipo, g.efficienza, a + 23 * extra, b, g.depth});
+    return cells;
+}
+
+// The filter frames and cells.
+QString filterCells(QSqlDatabase &db)
+{
+    Inserter t(db, QStringLiteral("INSERT INTO [TELAI PER FILTRI] (IDTELAIO, CODICE, DESCR, DIMENSIONE, PESO, PROFONDITA, LARGHEZZA, ALTEZZA) "
+                                  "VALUES (?,?,?,?,?,?,?,?)"));
+    Inserter f(db, QStringLiteral("INSERT INTO INFOFILTRI (IDFILTRO, IDDIMTELAIO, TIPO, EFFICIENZA, DIMA, DIMB, DIMC, CLASSE, PERDITA, "
+                                  "CODFILTRO, DESCRFILTRO, DIMENSIONI, PESOFILTRO, PORTATANOM) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+    int frame = 10;
+    for (int b : kFilterFaces) {
+        t.row({frame, QStringLiteral("T%1").arg(frame), QStringLiteral("Frame %1").arg(b), QStringLiteral("x%1x120").arg(b), 2.0,
+               120, b + 18, 610});
+        ++frame;
+    }
+    int filter = 1000;
+    for (const FilterCell &c : generatedFilterCells()) {
+        const int face = int(std::find(std::begin(kFilterFaces), std::end(kFilterFaces), c.b) - std::begin(kFilterFaces));
+        f.row({filter, 10 + face, c.tipo, c.efficienza, c.a, c.b, c.depth, 0, 50.0 + c.efficienza, c.code(),
+               QStringLiteral("Filter %1").arg(filter), c.size(), 1.0, c.a * c.b / 100});
+        ++filter;
+    }
     if (!t.error().isEmpty() || !f.error().isEmpty())
         return t.error() + f.error();
     return QString();
@@ -826,9 +838,18 @@ QString prices(QSqlDatabase &db, std::mt19937 &rng)
     std::uniform_int_distribution<int> price(10000, 50000000);
     Inserter in(db, QStringLiteral("INSERT INTO PREZZI (IDPREZZO, CODICE, CODINTERNO, PREZZO, UM, PESO, VALORE1, VALORE2, CODARTICOLO, "
                                    "IDDESCR) VALUES (?,?,?,?,?,?,?,?,?,?)"));
-    for (int i = 100; i < 100 + 20000 - 33; ++i)
+    // The generated filter cells (filterCells()) are priced as the demo's: a
+    // unit of the demo sizes may take one.
+    const std::vector<FilterCell> cells = generatedFilterCells();
+    const int generic = 20000 - 33 - int(cells.size());
+    for (int i = 100; i < 100 + generic; ++i)
         in.row({i, QStringLiteral("C%1").arg(i), QStringLiteral("ART-%1").arg(i, 6, 10, QLatin1Char('0')), price(rng),
                 QStringLiteral("PZ"), 0.1 * (i % 100), QVariant(), QVariant(), QStringLiteral("A%1").arg(i), 0});
+    for (std::size_t n = 0; n < cells.size(); ++n) {
+        const QString code = cells[n].code();
+        in.row({44000 + int(n), code.left(15), code, 100000 + cells[n].a * cells[n].b / 10, QStringLiteral("PZ"), 1.5,
+                QVariant(), QVariant(), code, 0});
+    }
     // The generated accessories' values (machines()): a section that carries one is priced.
     for (int a = 1000; a < 1500; ++a)
         for (int v = 0; v < 4; ++v) {

@@ -17,6 +17,7 @@
 #include "sections/coils/forms/BatteriaRecuperoView.h"
 #include "sections/coils/forms/CoilFormControls.h"
 #include "sections/coils/forms/CoilFormSupport.h"
+#include "ui/Figures.h"
 #include "ui/DAOCombo.h"
 #include "ui/EditControls.h"
 #include "ui/NumberEntry.h"
@@ -41,16 +42,17 @@ void RedrawSchematic() { SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, 0, 
 
 int Entry(const QComboBox *list) { return list->currentIndex(); }
 
+// A list's texts, their figures ("1.5 mm") as the interface writes them.
 void AddTexts(QComboBox *list, std::initializer_list<int> ids)
 {
     for (int id : ids)
-        list->addItem(LookupText(id));
+        list->addItem(zolva::ui::LocalFigures(LookupText(id)));
 }
 
 void AddTextsWithData(QComboBox *list, std::initializer_list<std::pair<int, int>> entries)
 {
     for (const auto &[id, data] : entries)
-        list->addItem(LookupText(id), data);
+        list->addItem(zolva::ui::LocalFigures(LookupText(id)), data);
 }
 
 } // namespace
@@ -365,6 +367,8 @@ void CBatteriaBaseView::FillTypeLists()
     else if (g == 94)
         pitches << QStringLiteral("6.0 mm") << QStringLiteral("7.0 mm") << QStringLiteral("8.0 mm")
                 << QStringLiteral("10.0 mm") << QStringLiteral("12.0 mm");
+    for (QString &pitch : pitches)
+        pitch = zolva::ui::LocalFigures(pitch);
     m_pFinPitch->addItems(pitches);
     if (QWidget *cooling = Control(1161))
         cooling->setVisible(coil->m_nType == SECT_COOLING_COIL);
@@ -559,9 +563,11 @@ bool CBatteriaBaseView::UpdateData(bool saveAndValidate)
     if (saveAndValidate) {
         // Every field is checked before any is stored: a bad one leaves the section as it was.
         double values[std::size(fields)];
-        for (size_t k = 0; k < std::size(fields); ++k)
-            if (!CNumberEntry::Of(fields[k].edit)->Read(values[k], Quiet()))
+        for (size_t k = 0; k < std::size(fields); ++k) {
+            values[k] = *fields[k].value;
+            if (!ReadFieldFigure(fields[k].edit, values[k], Quiet()))
                 return false;
+        }
         for (size_t k = 0; k < std::size(fields); ++k)
             *fields[k].value = values[k];
         const auto entry = [](QComboBox *box, auto &field, int offset) {
@@ -695,7 +701,7 @@ void CBatteriaBaseView::OnCalcola()
 void CBatteriaBaseView::SetResult(int id, const QString &text)
 {
     if (auto *l = qobject_cast<QLabel *>(Control(id)))
-        l->setText(LocalFigure(text));
+        l->setText(zolva::ui::LocalFigures(text));
 }
 
 void CBatteriaBaseView::VelocityWarning()

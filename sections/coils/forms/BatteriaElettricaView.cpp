@@ -29,7 +29,7 @@ namespace {
 
 void RedrawSchematic() { SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, 0, 0); }
 
-QString Number(double v) { return QString::number(v, 'f', 2); }
+QString Number(double v) { return zolva::ui::FigureText(v, 2); }
 
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "sections/coils/BatteriaSect.h"
 #include "sections/coils/forms/CoilFormControls.h"
 #include "sections/coils/forms/CoilFormSupport.h"
+#include "ui/Figures.h"
 #include "ui/DAOCombo.h"
 #include "ui/EditControls.h"
 #include "ui/NumberEntry.h"
@@ -437,7 +438,7 @@ QString CBatteriaRecuperoView::StatusText() const { return m_pStatus->text(); }
 void CBatteriaRecuperoView::SetResult(int id, const QString &text)
 {
     if (auto *l = qobject_cast<QLabel *>(Control(id)))
-        l->setText(text);
+        l->setText(zolva::ui::LocalFigures(text));
 }
 
 void CBatteriaRecuperoView::OnInitialUpdate()
@@ -576,14 +577,14 @@ void CBatteriaRecuperoView::FillCoilLists(int row, double pitch)
     m_pFin[row]->clear();
     m_pPitch[row]->clear();
     for (const PairListEntry &e : PairTubeEntries(g))
-        m_pTube[row]->addItem(LookupText(e.textId), e.choice);
+        m_pTube[row]->addItem(zolva::ui::LocalFigures(LookupText(e.textId)), e.choice);
     for (const PairListEntry &e : PairFinEntries(g, pitch)) {
         QString text = LookupText(e.textId);
-        ReplaceInString(QStringLiteral("(V1)"), text, QString::asprintf("%.2f", (e.choice & 0xFFFF) / 1000.0));
+        ReplaceInString(QStringLiteral("(V1)"), text, zolva::ui::FigureText((e.choice & 0xFFFF) / 1000.0, 2));
         m_pFin[row]->addItem(text, e.choice);
     }
     for (double p : PairFinPitches(g))
-        m_pPitch[row]->addItem(QString::asprintf("%.1f mm", p));
+        m_pPitch[row]->addItem(zolva::ui::FigureText(p, 1) + QStringLiteral(" mm"));
     const int make = Coil() ? Coil()->marca : 1;
     if (make == 5)
         FillMake5Lists(row);
@@ -598,7 +599,7 @@ std::int32_t Choice(int code, double mm) { return code * 65536 + int(std::lround
 void AddFin(QComboBox *list, int textId, double mm, int code)
 {
     QString text = LookupText(textId);
-    ReplaceInString(QStringLiteral("(V1)"), text, QString::asprintf("%.2f", mm));
+    ReplaceInString(QStringLiteral("(V1)"), text, zolva::ui::FigureText(mm, 2));
     list->addItem(text, Choice(code, mm));
 }
 
@@ -614,7 +615,7 @@ void CBatteriaRecuperoView::FillMake5Lists(int row)
         ? std::vector<std::pair<int, double>>{{48318, 0.35}, {48319, 0.40}, {48320, 0.70}}
         : std::vector<std::pair<int, double>>{{48316, 0.40}, {48317, 0.70}};
     for (const auto &[text, mm] : tubes)
-        m_pTube[row]->addItem(LookupText(text), Choice(1, mm));
+        m_pTube[row]->addItem(zolva::ui::LocalFigures(LookupText(text)), Choice(1, mm));
     m_pFin[row]->setEnabled(true);
     AddFin(m_pFin[row], 48321, 0.12, 1);
     AddFin(m_pFin[row], 48322, 0.11, 2);
@@ -622,7 +623,7 @@ void CBatteriaRecuperoView::FillMake5Lists(int row)
     AddFin(m_pFin[row], 48339, 0.20, 2);
     AddFin(m_pFin[row], 48323, 0.20, 3);
     for (double p : {1.6, 1.8, 2.0, 2.1, 2.4, 2.5, 2.8, 3.0, 3.2, 3.5, 4.0, 4.5, 5.0, 5.5, 6.0})
-        m_pPitch[row]->addItem(QString::asprintf("%.1f mm", p));
+        m_pPitch[row]->addItem(zolva::ui::FigureText(p, 1) + QStringLiteral(" mm"));
 }
 
 void CBatteriaRecuperoView::FillMake9Lists(int row)
@@ -633,9 +634,9 @@ void CBatteriaRecuperoView::FillMake9Lists(int row)
     m_pFin[row]->clear();
     m_pPitch[row]->clear();
     if (g == 2)
-        m_pTube[row]->addItem(LookupText(49090), Choice(0, 0.35));
+        m_pTube[row]->addItem(zolva::ui::LocalFigures(LookupText(49090)), Choice(0, 0.35));
     else
-        m_pTube[row]->addItem(LookupText(49091), Choice(0, 0.41));
+        m_pTube[row]->addItem(zolva::ui::LocalFigures(LookupText(49091)), Choice(0, 0.41));
     m_pFin[row]->setEnabled(true);
     int code = 1;
     for (int text : {48400, 48410, 48445, 105420})
@@ -1177,7 +1178,7 @@ void CBatteriaRecuperoView::OnMinimumEfficiencyEdited()
     CBatteriaRecuperoSect *c = Coil();
     if (!c)
         return;
-    double v = m_pEffMin->text().toDouble();
+    double v = zolva::ui::FigureValue(m_pEffMin->text());
     if (c->IsErpCheckActive()) {
         const double floor = c->m_pOffer && c->m_pOffer->IsErp2018TierInForce() ? 68.0 : 63.0;
         v = std::clamp(v, floor, 100.0);
@@ -1285,7 +1286,7 @@ bool CBatteriaRecuperoView::UpdateData(bool save)
     for (const Field &f : fields)
         if (!m_bPartial || f.partialToo)
             f.edit->setText(EditNumber(RoundValue(*f.value, 2)));
-    m_pTlin->setText(QString::asprintf("%.2f", RoundValue(c->Tlin, 2)));
+    m_pTlin->setText(EditNumber(RoundValue(c->Tlin, 2)));
     if (!m_bPartial) {
         m_pSummer->setChecked(c->VERIFICAESTIVA != 0);
         m_pOverall->setChecked(c->FUORITUTTO != 0);
@@ -1442,7 +1443,7 @@ void CBatteriaRecuperoView::ShowPairResults()
     SetResult(11461, summer ? f1(c->m_dSummerUmgout) : QString());
     SetResult(10611, summer ? f1(c->m_dSummerPairTgout) : QString());
     SetResult(11471, summer ? f1(c->m_dSummerPairUmgout) : QString());
-    m_pTlin->setText(QString::asprintf("%.2f", RoundValue(c->Tlin, 2)));
+    m_pTlin->setText(EditNumber(RoundValue(c->Tlin, 2)));
 }
 
 void CBatteriaRecuperoView::OnUpdate(IDocView *sender, int hint, CHintObj *object)

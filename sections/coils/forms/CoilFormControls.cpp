@@ -7,8 +7,8 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLocale>
-#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace zolva::coils::forms {
 
@@ -34,6 +34,8 @@ CEditHNum *FormControls::Edit(int id)
 {
     auto *e = Make<CEditHNum>(id);
     e->setMaximumWidth(80);
+    // Room for a figure of a field whatever the layout leaves it.
+    e->setMinimumWidth(std::min(80, e->fontMetrics().horizontalAdvance(QStringLiteral("-0000.00")) + 14));
     return e;
 }
 
@@ -75,18 +77,6 @@ int LayOutResults(QGridLayout *layout, FormControls &controls, int row, std::ini
     layout->setRowStretch(row, 1);
     layout->setColumnStretch(7, 1);
     return row;
-}
-
-QString LocalFigure(const QString &text)
-{
-    static const QRegularExpression number(QStringLiteral("^-?\\d+(\\.(\\d+))?$"));
-    const QRegularExpressionMatch m = number.match(text);
-    if (!m.hasMatch())
-        return text;
-    // No thousands separator: "3000 m³/h" is never read as three.
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(text.toDouble(), 'f', int(m.capturedLength(2)));
 }
 
 } // namespace zolva::coils::forms

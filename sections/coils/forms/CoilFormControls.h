@@ -55,10 +55,6 @@ CSectionGrid *AddAccessoryGrid(QGridLayout *layout, FormControls &controls, int 
 // stretching; the row after the price.
 int LayOutResults(QGridLayout *layout, FormControls &controls, int row, std::initializer_list<ResultCell> cells,
                   QLabel *price);
-// A figure written "%.nf" as the interface language writes it (its decimal
-// separator, the same as the prices', no thousands separator); any other
-// text as it is.
-QString LocalFigure(const QString &text);
 
 template <typename T>
 T *FormControls::Make(int id)

@@ -6,13 +6,17 @@
 
 #include "sections/coils/BatteriaSect.h"
 #include "sections/coils/CoilRating.h"
+#include "ui/Figures.h"
+#include "ui/NumberEntry.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QString>
 #include <QWidget>
 
+#include <cmath>
 #include <cstdint>
 
 namespace zolva::coils::forms {
@@ -35,15 +39,16 @@ inline bool IsNextControlKey(const QObject *watched, const QEvent *e, const QObj
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-// The number a list text begins with ("2.5 mm" -> 2.5); 0 for none.
+// The number a list text begins with ("2.5 mm", "2,5 mm" -> 2.5); 0 for none.
 inline double LeadingNumber(const QString &text)
 {
     int end = 0;
     const QString t = text.trimmed();
-    while (end < t.size() && (t[end].isDigit() || t[end] == QLatin1Char('.') || (end == 0 && t[end] == QLatin1Char('-'))))
+    while (end < t.size() && (t[end].isDigit() || t[end] == QLatin1Char('.') || t[end] == QLatin1Char(',') ||
+                              (end == 0 && t[end] == QLatin1Char('-'))))
         ++end;
     bool ok = false;
-    const double v = t.left(end).toDouble(&ok);
+    const double v = zolva::ui::FigureValue(t.left(end), &ok);
     return ok ? v : 0.0;
 }
 
@@ -137,8 +142,20 @@ void ApplyListFinRules(Coil &c, const QComboBox *geometry, QComboBox *fin, QComb
         c.PassoAlette = LeadingNumber(pitch->currentText());
 }
 
-// A field's number in its edit: whole, up to ten significant digits.
-inline QString EditNumber(double v) { return QString::number(v, 'g', 10); }
+// A field's number in its edit, as the interface writes figures.
+inline QString EditNumber(double v) { return zolva::ui::FieldFigure(v); }
+
+// The figure of a field over `value`, the figure it was filled from: kept
+// whole while the field still shows it, else read by the field's entry
+// (either decimal separator, its range). False, `value` untouched, after a
+// refusal.
+inline bool ReadFieldFigure(QLineEdit *edit, double &value, bool quiet)
+{
+    if (edit->text().trimmed() == EditNumber(value))
+        return true;
+    CNumberEntry *entry = CNumberEntry::Of(edit);
+    return entry && entry->Read(value, quiet);
+}
 
 // The hourglass while a coil is rated.
 class WaitCursor {

@@ -10,6 +10,7 @@
 #include "platform/Notifier.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/coils/forms/CoilFormSupport.h"
+#include "ui/Figures.h"
 #include "ui/DAOCombo.h"
 #include "ui/EditControls.h"
 #include "ui/NumberEntry.h"
@@ -220,7 +221,7 @@ QWidget *CPhaseChangeCoilView::Control(int id) const
 void CPhaseChangeCoilView::SetResult(int id, const QString &text)
 {
     if (auto *l = qobject_cast<QLabel *>(Control(id)))
-        l->setText(LocalFigure(text));
+        l->setText(zolva::ui::LocalFigures(text));
 }
 
 void CPhaseChangeCoilView::LockGeometry()
@@ -292,19 +293,21 @@ void CPhaseChangeCoilView::FillGeometryLists()
     m_pFin->clear();
     m_pFinPitch->clear();
     for (int id : TubeTexts(g))
-        m_pTube->addItem(LookupText(id));
+        m_pTube->addItem(zolva::ui::LocalFigures(LookupText(id)));
     // Arrays, not braced lists: a list's backing array ends with the full
     // expression that makes it.
     static constexpr int kFins113[] = {133881, 133850, 133882, 47190};
     static constexpr int kFins[] = {47170, 47180, 47190, 47200, 133850, 133860, 133870, 133880};
     const std::span<const int> fins = g == 113 ? std::span<const int>(kFins113) : std::span<const int>(kFins);
     for (int id : fins)
-        m_pFin->addItem(LookupText(id));
+        m_pFin->addItem(zolva::ui::LocalFigures(LookupText(id)));
     QStringList pitches{QStringLiteral("2.0 mm"), QStringLiteral("2.5 mm"), QStringLiteral("3.0 mm"),
                         QStringLiteral("4.0 mm"), QStringLiteral("5.0 mm")};
     if (g == 94)
         pitches << QStringLiteral("6.0 mm") << QStringLiteral("7.0 mm") << QStringLiteral("8.0 mm")
                 << QStringLiteral("10.0 mm") << QStringLiteral("12.0 mm");
+    for (QString &pitch : pitches)
+        pitch = zolva::ui::LocalFigures(pitch);
     m_pFinPitch->addItems(pitches);
     m_pTube->setCurrentIndex(0);
     m_pFin->setCurrentIndex(0);
@@ -376,9 +379,11 @@ bool CPhaseChangeCoilView::UpdateData(bool saveAndValidate)
     if (saveAndValidate) {
         // Every figure is read before any is stored: a refused one leaves the coil as it was.
         std::vector<double> values(fields.size());
-        for (size_t k = 0; k < fields.size(); ++k)
-            if (!CNumberEntry::Of(fields[k].edit)->Read(values[k], Quiet()))
+        for (size_t k = 0; k < fields.size(); ++k) {
+            values[k] = *fields[k].value;
+            if (!ReadFieldFigure(fields[k].edit, values[k], Quiet()))
                 return false;
+        }
         for (size_t k = 0; k < fields.size(); ++k)
             *fields[k].value = values[k];
         if (m_pHumidityKind->currentIndex() >= 0)

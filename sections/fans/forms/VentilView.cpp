@@ -7,7 +7,9 @@
 #include "platform/Notifier.h"
 #include "sections/fans/forms/DlgVentGraph.h"
 #include "sections/fans/VentMandata.h"
+#include "ui/Contrast.h"
 #include "ui/EditControls.h"
+#include "ui/Figures.h"
 #include "ui/GenGridWnd.h"
 #include "ui/NumberEntry.h"
 #include "ui/SectionForms.h"
@@ -150,7 +152,7 @@ public:
                       : id == 1274 ? m_view.m_pFace : id == 1277 ? static_cast<QLabel *>(m_view.m_pInfo) : nullptr;
         if (!label)
             return;
-        label->setText(text);
+        label->setText(zolva::ui::LocalFigures(text));
         // A caption goes with its figure: none for a figure the fan has not.
         if (id == 1140 || id == 1141) {
             label->setVisible(!text.isEmpty());
@@ -293,6 +295,7 @@ CVentilView::CVentilView(CZolvaDoc *document, QWidget *parent)
     m_pFace = Static(frame, 1274);
     m_pInfo = new CLabel(frame);
     m_pInfo->setObjectName(QStringLiteral("id1277"));
+    m_pInfo->setWordWrap(true); // the figures and the Ecodesign note whole in the frame's width
     fl->addWidget(m_pVelocity);
     fl->addWidget(m_pFace);
     fl->addWidget(m_pInfo);
@@ -387,7 +390,9 @@ void CVentilView::OnInitialUpdate()
     m_pEcoDesign->setText(LookupText(135470));
     if (auto *frame = findChild<QGroupBox *>(QStringLiteral("id1273")))
         frame->setTitle(LookupText(132220));
-    m_pFlow->setStyleSheet(QStringLiteral("QLineEdit { color: red; background: palette(window); }"));
+    // The flow shown in red, a red that reads on the form.
+    m_pFlow->setStyleSheet(QStringLiteral("QLineEdit { color: %1; background: palette(window); }")
+                               .arg(zolva::ui::ReadableOn(Qt::red, m_pFlow->palette().color(QPalette::Window)).name()));
     const bool margin = AppState().GetProfileInt(QStringLiteral("Options"), QStringLiteral("WINVER"), 0) >= 3;
     m_pMarginTitle->setVisible(margin);
     m_pMargin->setVisible(margin);
@@ -453,9 +458,9 @@ bool CVentilView::UpdateData(bool save)
         if (Data(m_pPoles) >= 0)
             v->m_motor.poleIndex = Data(m_pPoles);
     } else {
-        m_pUseful->setText(QString::number(v->m_dStaticPressure));
+        m_pUseful->setText(zolva::ui::FieldFigure(v->m_dStaticPressure, 10));
         m_pExtra->setText(QString::number(v->m_nExtraPressure));
-        m_pMargin->setText(QString::number(v->m_dMotorMargin));
+        m_pMargin->setText(zolva::ui::FieldFigure(v->m_dMotorMargin, 10));
         m_pFlow->setText(QString::number(v->m_dAirFlow, 'f', 0));
         m_pInvert->setChecked(v->m_bInverted != 0);
         m_pEcoDesign->setChecked(v->m_bEcoDesign != 0);

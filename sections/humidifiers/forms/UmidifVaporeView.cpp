@@ -8,6 +8,7 @@
 #include "sections/humidifiers/Umidificatore.h"
 #include "ui/DAOCombo.h"
 #include "ui/EditControls.h"
+#include "ui/Figures.h"
 #include "ui/NumberEntry.h"
 #include "ui/ZolvaDoc.h"
 
@@ -22,7 +23,17 @@ using namespace zolva::platform;
 
 namespace {
 
-QString Number(double v) { return QString::number(v, 'g', 10); }
+// A field's figure as the interface writes it; read back, the figure it
+// was filled from stays whole while the field still shows it.
+QString Number(double v) { return zolva::ui::FieldFigure(v); }
+bool Read(QLineEdit *edit, double kept, double &value)
+{
+    if (edit->text().trimmed() == Number(kept)) {
+        value = kept;
+        return true;
+    }
+    return CNumberEntry::Of(edit)->Read(value);
+}
 
 } // namespace
 
@@ -171,8 +182,8 @@ bool CUmidifVaporeView::UpdateData(bool saveAndValidate)
     double flow = 0.0, pressure = 0.0, t = 0.0, rh = 0.0;
     const bool typedInlet = s && !s->InletFromUnit();
     if (saveAndValidate && s
-        && !(CNumberEntry::Of(m_pFlow)->Read(flow) && CNumberEntry::Of(m_pPressure)->Read(pressure)
-             && (!typedInlet || (CNumberEntry::Of(m_pTgIn)->Read(t) && CNumberEntry::Of(m_pUmIn)->Read(rh)))))
+        && !(Read(m_pFlow, s->m_dSteamFlow, flow) && Read(m_pPressure, s->m_dPressure, pressure)
+             && (!typedInlet || (Read(m_pTgIn, s->m_dTgIn, t) && Read(m_pUmIn, s->m_dUmIn, rh)))))
         return false;
     CBaseGrid::UpdateData(saveAndValidate);
     if (!s)
@@ -198,8 +209,8 @@ bool CUmidifVaporeView::UpdateData(bool saveAndValidate)
         m_pDeltaX->setText(Number(m_dDeltaX));
         // The unit gives the inlet (the air upstream, the design climate).
         const bool given = s->InletFromUnit();
-        m_pTgIn->setText(given ? QString::number(s->m_dTgIn, 'f', 1) : Number(s->m_dTgIn));
-        m_pUmIn->setText(given ? QString::number(s->m_dUmIn, 'f', 1) : Number(s->m_dUmIn));
+        m_pTgIn->setText(given ? zolva::ui::FigureText(s->m_dTgIn, 1) : Number(s->m_dTgIn));
+        m_pUmIn->setText(given ? zolva::ui::FigureText(s->m_dUmIn, 1) : Number(s->m_dUmIn));
         m_pTgIn->setReadOnly(given);
         m_pUmIn->setReadOnly(given);
         ShowOutlet();
@@ -221,7 +232,7 @@ void CUmidifVaporeView::OnSelect()
     // inputs and its selection, the form shows them again.
     const auto typed = [](const QLineEdit *e) {
         bool ok = false;
-        const double v = e->text().trimmed().toDouble(&ok);
+        const double v = zolva::ui::FigureValue(e->text(), &ok);
         return ok ? v : std::numeric_limits<double>::quiet_NaN();
     };
     const double flow = typed(m_pFlow);
@@ -425,9 +436,9 @@ void CUmidifVaporeView::ShowOutlet()
         m_pMoisture->clear();
         return;
     }
-    m_pTgOut->setText(QString::number(s->m_dTgOut, 'f', 1));
-    m_pUmOut->setText(QString::number(s->m_dUmOut, 'f', 1));
+    m_pTgOut->setText(zolva::ui::FigureText(s->m_dTgOut, 1));
+    m_pUmOut->setText(zolva::ui::FigureText(s->m_dUmOut, 1));
     // The outlet carries the moisture the form's delta x says.
     m_pMoisture->setText(QStringLiteral("x %1 \u2192 %2 g/kg")
-                             .arg(QString::number(s->m_dXOut - s->m_dDeltaX, 'f', 2), QString::number(s->m_dXOut, 'f', 2)));
+                             .arg(zolva::ui::FigureText(s->m_dXOut - s->m_dDeltaX, 2), zolva::ui::FigureText(s->m_dXOut, 2)));
 }

@@ -5,6 +5,7 @@
 #include "platform/Notifier.h"
 #include "sections/recovery/forms/RecoveryForms.h"
 #include "ui/EditControls.h"
+#include "ui/Figures.h"
 #include "ui/SectionGrid.h"
 
 #include <QAbstractButton>
@@ -35,7 +36,7 @@ QString Shown(const QWidget &form, int id)
 void SetValue(const QWidget &form, int id, const QString &text)
 {
     if (auto *l = qobject_cast<QLabel *>(Control(form, id)))
-        l->setText(text);
+        l->setText(zolva::ui::LocalFigures(text));
 }
 
 QString Number(double v, int decimals) { return QString::number(RoundValue(v, decimals), 'f', decimals); }
@@ -54,13 +55,18 @@ CNumberEntry *Entry(const QWidget &form, int id) { return CNumberEntry::Of(Edit(
 double EditValue(const QWidget &form, int id, double kept)
 {
     const CEditHNum *e = Edit(form, id);
-    return e ? StringToDouble(e->text()) : kept;
+    if (!e)
+        return kept;
+    // The figure the field was filled from, whole while it still shows it.
+    if (e->text().trimmed() == zolva::ui::FieldFigure(kept))
+        return kept;
+    return StringToDouble(zolva::ui::EngineFigure(e->text()));
 }
 
 void ShowEditValue(const QWidget &form, int id, double value)
 {
     if (CEditHNum *e = Edit(form, id))
-        e->setText(QString::number(value, 'g', 10));
+        e->setText(zolva::ui::FieldFigure(value));
 }
 
 void ApplyAllGrids(CSectionGrid &grid, CRecupSerrandeTab *dampers)

@@ -15,6 +15,7 @@
 #include "sections/recovery/RecupRotativoSect.h"
 #include "ui/DAOCombo.h"
 #include "ui/EditControls.h"
+#include "ui/Figures.h"
 #include "ui/SectionGrid.h"
 #include "ui/ZolvaDoc.h"
 #include "pricing/UnitRecalculation.h"
@@ -49,11 +50,13 @@ const EditBinding kEdits[] = {
     {1278, &CRecupRotativoSect::m_dTempEstr, true, kAirTemperature},     {1028, &CRecupRotativoSect::m_dUmEstr, true, kRelativeHumidity},
 };
 
-// Headings replaced by language texts at start.
+// Headings replaced by language texts at start. The wheel's efficiencies by
+// their basis: the winter supply side's temperature ratio is EN 308's (the
+// plate's headline too), the exhaust side's and the summer's by their sides.
 const std::pair<int, int> kHeadings[] = {
     {1069, 14580}, {1071, 14500}, {1070, 14510},  {1072, 14590},  {1073, 14600},  {1074, 14610},  {1159, 14620},
-    {1068, 14540}, {1067, 14560}, {1066, 14550},  {1085, 14552},  {1075, 17110},  {1076, 14555},  {1045, 47090},
-    {1078, 14560}, {1084, 14550}, {1087, 14552},  {1090, 14600},  {1091, 132490}, {1089, 132500}, {1092, 132510},
+    {1068, 14540}, {1067, 14560}, {1066, 14642},  {1085, 979840}, {1075, 17110},  {1076, 14555},  {1045, 47090},
+    {1078, 14560}, {1084, 979841}, {1087, 979840}, {1090, 14600}, {1091, 132490}, {1089, 132500}, {1092, 132510},
     {1088, 132520}, {1077, 132530}, {1281, 132560}, {1094, 132565}, {1298, 47010}, {1096, 135835}};
 
 // The unit's air lines are stacked when the arrangement (257) says 801,
@@ -395,8 +398,8 @@ bool CRecupRotativoView::UpdateData(bool saveAndValidate)
     m_pPrintCheck->setChecked(s->m_nStampaVerifica != 0);
     m_pErpMessage->setText(s->m_strErpMessage);
     m_pWarning->setText(s->m_strSupplierWarning);
-    m_pFrostNote->setText(RotaryFrostNote(*s));
-    m_pDropNote->setText(RotaryDropNote(*s));
+    m_pFrostNote->setText(zolva::ui::LocalFigures(RotaryFrostNote(*s)));
+    m_pDropNote->setText(zolva::ui::LocalFigures(RotaryDropNote(*s)));
     {
         const QSignalBlocker b1(m_pFinPitch), b2(m_pResults);
         if (s->m_nPassoAlette >= 0 && s->m_nPassoAlette < m_pFinPitch->count())

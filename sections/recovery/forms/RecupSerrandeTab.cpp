@@ -134,7 +134,8 @@ void CRecupSerrandeTab::OnInitialUpdate()
             d->SetOffer(r->m_pOffer);
         g->Initialize();
         g->SetRowCount(kRows[i]);
-        g->Setup(230);
+        // The tab holds the three grids one under the other: room for their rows' texts.
+        g->Setup(320);
         g->SetColumnTitle(LookupText(kTitles[i]));
     }
     COffer *u = Unit();

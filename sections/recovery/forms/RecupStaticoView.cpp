@@ -17,6 +17,7 @@
 #include "sections/recovery/SerrandeSect.h"
 #include "ui/DAOCombo.h"
 #include "ui/EditControls.h"
+#include "ui/Figures.h"
 #include "ui/MainFrame.h"
 #include "ui/SectionForms.h"
 #include "ui/SectionGrid.h"
@@ -31,6 +32,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace zolva::platform;
@@ -102,13 +104,16 @@ void CPlateResultsGrid::Initialize()
 
 void CPlateResultsGrid::SetUpResultGrid(double dpi)
 {
-    const QFontMetrics metrics(font());
+    QFont heading = horizontalHeader()->font();
+    heading.setBold(true);
+    const QFontMetrics metrics(heading);
     for (int c = 0; c <= kResultColumns; ++c) {
         // Without a stored width a column is wide enough for its heading (50 at least).
-        const int wide = std::max(50, metrics.horizontalAdvance(GetValueRowCol(0, c)) + 10);
+        const int wide = std::max(50, metrics.horizontalAdvance(GetValueRowCol(0, c)) + 16);
         const int fallback = c == 2 ? std::max(wide, 130) : wide;
-        const int stored =
-            AppState().GetProfileInt(QStringLiteral("Recuperatore"), QStringLiteral("C%1").arg(c), fallback);
+        // A stored width, kept from another language or a narrower font, never cuts the heading.
+        const int stored = std::max(
+            wide, AppState().GetProfileInt(QStringLiteral("Recuperatore"), QStringLiteral("C%1").arg(c), fallback));
         Grid().SetColWidth(c, c, int(stored * (dpi / 96.0)));
         m_shownWidths[size_t(c)] = {Grid().GetColWidth(c), stored};
     }
@@ -236,7 +241,7 @@ CRecupStaticoView::CRecupStaticoView(CZolvaDoc *document, QWidget *parent) : QWi
     grid->addWidget(m_pResults, 18, 0, 1, 6);
     m_pGrid = new CSectionGrid(this);
     named(m_pGrid, 1064);
-    grid->addWidget(m_pGrid, 1, 4, 16, 2);
+    grid->addWidget(m_pGrid, 1, 4, 15, 2); // the bottom lines have the form's width
     grid->setColumnStretch(5, 1);
     grid->setRowStretch(18, 1);
 
@@ -325,6 +330,11 @@ void CRecupStaticoView::GridChanged()
         m_pResults->SetValueRowCol(r, 13, x.valoreAggiuntivo > -99.0 ? Number(x.valoreAggiuntivo, 0) : QString());
         m_pResults->SetValueRowCol(r, 14, Number(x.ErpEfficiency(), 1));
     }
+    // A column no result fills says nothing: it is not shown.
+    const bool frost = std::any_of(rows.begin(), rows.end(), [&](const auto &row) {
+        return results[std::size_t(row.index)].valoreAggiuntivo > -99.0;
+    });
+    m_pResults->Grid().HideCols(13, 13, !frost);
     m_pResults->LockUpdate(false);
     m_pResults->SyncLayout();
     m_pResults->viewport()->update();
@@ -412,7 +422,7 @@ bool CRecupStaticoView::UpdateData(bool saveAndValidate)
     m_bFilling = true;
     recovery_forms::ShowEdits(*this, *s, kEdits);
     const SRecuResult &w = s->m_risultatoEstivo;
-    SetValue(1018, QString::number(w.dpEsterna));
+    SetValue(1018, QStringLiteral("%1 Pa").arg(w.dpEsterna));
     SetValue(1015, Number(w.tEsterna, 2));
     SetValue(1026, Number(w.urEsterna, 2));
     SetValue(1021, Number(w.potenza, 2));
@@ -421,7 +431,7 @@ bool CRecupStaticoView::UpdateData(bool saveAndValidate)
     SetValue(1296, w.Code());
     m_pPrintCheck->setChecked(s->m_nStampaVerifica != 0);
     m_pBottomLine->setText(s->m_strBottomLine);
-    m_pFrostNote->setText(s->m_nPos >= 0 ? PlateFrostNote(s->m_risultato) : QString());
+    m_pFrostNote->setText(s->m_nPos >= 0 ? zolva::ui::LocalFigures(PlateFrostNote(s->m_risultato)) : QString());
     m_pGrid->LoadValuesFromSection();
     {
         const QSignalBlocker b1(m_pSupplier), b2(m_pKind);

@@ -6,11 +6,11 @@
 // removes, its enthalpy the inlet's plus what the process brings, its
 // relative humidity that of its temperature and humidity ratio.
 //
-// The program's saturation line is a two-constant fit that departs from
-// Hyland-Wexler by up to 0.51 % from 0 to 50 degC and 0.92 % below 0 (the
-// over-ice line). Each outlet is held to 0.2 RH points of the reference
-// state carried by that fit alone: the inlet's humidity ratio the fit gives
-// from its relative humidity, the outlet's relative humidity over the fit's
+// The program's saturation line is Hyland-Wexler's itself (over ice below
+// 0 degC), to rounding; the older two-constant fit, up to 0.51 % off from 0
+// to 50 degC and 0.92 % below 0, fails here. Each outlet is held to 0.2 RH
+// points of the reference state: the inlet's humidity ratio the line gives
+// from its relative humidity, the outlet's relative humidity over its
 // saturation pressure, at the temperature it shows (the temperature is held
 // to the reference's on its own). An adiabatic humidifier evaporates what
 // the enthalpy lets it: the program's vapour enthalpy, (595 + 0.46 t) kcal
@@ -53,9 +53,9 @@ double FitShare(double t)
     return air.GetSaturationPressure(t) * 1000.0 / ashrae::SaturationPressure(t) - 1.0;
 }
 
-// The fit's documented reach: a larger share is a fault of the gas model,
-// not a difference this test may carry.
-double DocumentedFitShare(double t) { return t < 0.0 ? 0.0092 : 0.0051; }
+// Rounding only: a larger share is a fault of the gas model, not a
+// difference this test may carry.
+double DocumentedFitShare(double) { return 1e-9; }
 
 // Largest differences found over every duty, printed at the end of the suite.
 struct Agreement {
@@ -262,17 +262,20 @@ TEST_F(AirStates, CoolingWaterAndDirectExpansionCoilsCondense)
     }
 }
 
-// The heater's rise on its inlet air: one sensible state, the moisture
-// kept. Its sizing takes 0.24 kcal/(kg K); moist air at ASHRAE's
-// 1.006 + 1.86 W kJ/(kg K) rises 0.2 to 1.5 % less.
+// The heater on its inlet air: one sensible state, the moisture kept, its
+// power the enthalpy rise of the inlet's dry air at its real density
+// (ASHRAE's specific volume of moist air), both ways of sizing it, within
+// the program's heat capacity of moist air (up to 0.25 % above ASHRAE's).
 TEST_F(AirStates, ElectricHeaterRise)
 {
     struct Duty {
         const char *name;
-        double tIn, rhIn, kw;
+        double tIn, rhIn, kw, rise;
     } duties[] = {
-        {"heater -12 degC 85 %, 60 kW", -12.0, 85.0, 60.0},
-        {"heater 15 degC 70 %, 30 kW", 15.0, 70.0, 30.0},
+        {"heater -12 degC 85 %, 60 kW", -12.0, 85.0, 60.0, 0.0},
+        {"heater 15 degC 70 %, 30 kW", 15.0, 70.0, 30.0, 0.0},
+        {"heater -20 degC 90 %, 25 K", -20.0, 90.0, 0.0, 25.0},
+        {"heater 30 degC 40 %, 8 K", 30.0, 40.0, 0.0, 8.0},
     };
     for (const Duty &d : duties) {
         SCOPED_TRACE(d.name);
@@ -280,12 +283,18 @@ TEST_F(AirStates, ElectricHeaterRise)
         h->Tgin = d.tIn;
         h->Umgin = d.rhIn;
         h->potenza = d.kw;
+        h->DELTA = d.rise;
         ASSERT_TRUE(zolva::coils::SizeHeater(*h, 0).accepted);
         const double w = ashrae::HumidityRatioAt(d.tIn, d.rhIn / 100.0, kPa);
-        const double m = unit->GetAirflowAt(h->GetPosition()) * 1.2 / 3600.0; // kg/s
-        const double tRef = ashrae::TemperatureFromEnthalpy(ashrae::Enthalpy(d.tIn, w) + d.kw / m, w);
+        const double dryAir = unit->GetAirflowAt(h->GetPosition()) / 3600.0 / ashrae::SpecificVolume(d.tIn, w, kPa);
+        if (d.kw > 0.0) {
+            const double tRef = ashrae::TemperatureFromEnthalpy(ashrae::Enthalpy(d.tIn, w) + d.kw / dryAir, w);
+            EXPECT_NEAR(d.tIn + h->DELTA, tRef, 0.005 + 0.003 * h->DELTA);
+        } else {
+            const double kw = dryAir * (ashrae::Enthalpy(d.tIn + d.rise, w) - ashrae::Enthalpy(d.tIn, w));
+            EXPECT_NEAR(h->potenza, kw, 0.005 + 0.003 * kw);
+        }
         const double tOut = d.tIn + h->DELTA;
-        EXPECT_NEAR(tOut, tRef, 0.016 * h->DELTA);
         const CGas air;
         ExpectAgrees(d.name, d.tIn, w, tOut, air.GetRelativeHumidity(tOut, air.GetHumidityRatio(d.tIn, d.rhIn, kBar), kBar),
                      tOut, w);

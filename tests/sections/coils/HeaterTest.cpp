@@ -9,6 +9,7 @@
 #include "platform/Helpers.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/coils/HeaterSizing.h"
+#include "support/AshraePsychrometrics.h"
 #include "support/OfferteFixture.h"
 #include "support/TestSections.h"
 
@@ -111,21 +112,38 @@ TEST(HeaterSection, PriceStepAndWeightColumn)
     }
 }
 
+// The power and the rise are the moist-air enthalpy rise of the heater's
+// inlet air at its real density, checked against the ASHRAE formulas (the
+// program's dry-air heat capacity, a fit of 1006 to 1008 J/(kg K) from -20
+// to 60 degC, lies up to 0.25 % above ASHRAE's 1.006 + 1.86 W;
+// 1.2 kg/m3 and 0.24 kcal/(kg K) lay 0.6 % under it at 20 degC and 12 %
+// at -15 degC): a unit without a design climate gives the heater room air
+// (20 degC, 50 %), one with a climate its winter outdoor air; a heater
+// after another gets that one's outlet.
 TEST_F(Heaters, SizingBothWays)
 {
+    namespace ashrae = zolva::test::ashrae;
+    constexpr double kPa = 101300.0;
     struct Case {
         int flow;
-        double kw, rise, wantKw, wantRise;
+        double kw, rise;
+        double winter; // the design climate's winter temperature; -99 none
     };
     const Case cases[] = {
-        {3600, 0.0, 20.0, 24.11, 20.0},
-        {1000, 10.0, 0.0, 10.0, 29.86},
-        {2000, 15.0, 0.0, 15.0, 22.40},
-        {2000, 15.0, 5.0, 15.0, 22.40}, // the power wins over a typed rise
+        {3600, 0.0, 20.0, -99.0},
+        {1000, 10.0, 0.0, -99.0},
+        {2000, 15.0, 0.0, -99.0},
+        {2000, 15.0, 5.0, -99.0}, // the power wins over a typed rise
+        {3600, 0.0, 20.0, -15.0},
+        {5000, 40.0, 0.0, -5.0},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.flow << " m3/h, " << c.kw << " kW, " << c.rise << " K, " << c.winter);
         unit().DeleteAllSections();
         demo.SetSize(3, c.flow);
+        unit().TEMPDRYSUM = c.winter == -99.0 ? -99.0 : 32.0;
+        unit().TEMPDEWSUM = 20.0;
+        unit().TEMPWDRYSUM = c.winter;
         Add(SECT_FAN);
         CBatteriaElettricaSect *h = AddHeater();
         h->Calculate(unit().IDMacchina);
@@ -133,11 +151,41 @@ TEST_F(Heaters, SizingBothWays)
         h->DELTA = c.rise;
         const auto check = SizeHeater(*h, 0);
         EXPECT_TRUE(check.accepted);
-        EXPECT_DOUBLE_EQ(h->potenza, c.wantKw) << c.flow;
-        EXPECT_DOUBLE_EQ(h->DELTA, c.wantRise) << c.flow;
+        const double t = c.winter == -99.0 ? 20.0 : c.winter, phi = c.winter == -99.0 ? 0.5 : 0.8;
+        EXPECT_DOUBLE_EQ(h->Tgin, t);
+        const double w = ashrae::HumidityRatioAt(t, phi, kPa);
+        const double dryAir = c.flow / 3600.0 / ashrae::SpecificVolume(t, w, kPa); // kg/s
+        if (c.kw > 0.0) {
+            EXPECT_DOUBLE_EQ(h->potenza, c.kw);
+            const double rise = ashrae::TemperatureFromEnthalpy(ashrae::Enthalpy(t, w) + c.kw / dryAir, w) - t;
+            EXPECT_NEAR(h->DELTA, rise, 0.005 + 0.003 * rise);
+        } else {
+            EXPECT_DOUBLE_EQ(h->DELTA, c.rise);
+            const double kw = dryAir * (ashrae::Enthalpy(t + c.rise, w) - ashrae::Enthalpy(t, w));
+            EXPECT_NEAR(h->potenza, kw, 0.005 + 0.003 * kw);
+        }
+        EXPECT_EQ(h->potenza, RoundValue(h->potenza, 2));
+        EXPECT_EQ(h->DELTA, RoundValue(h->DELTA, 2));
         EXPECT_TRUE(h->HeaterCalculated);
         EXPECT_TRUE(h->IsCalculated());
     }
+
+    // A second heater takes the first one's outlet: the air warmed by its rise.
+    unit().DeleteAllSections();
+    demo.SetSize(3, 3600);
+    unit().TEMPDRYSUM = 32.0;
+    unit().TEMPWDRYSUM = -10.0;
+    Add(SECT_FAN);
+    CBatteriaElettricaSect *first = AddHeater();
+    CBatteriaElettricaSect *second = AddHeater();
+    for (CBatteriaElettricaSect *h : {first, second}) {
+        h->Calculate(unit().IDMacchina);
+        h->DELTA = 12.0;
+        ASSERT_TRUE(SizeHeater(*h, 0).accepted);
+    }
+    EXPECT_DOUBLE_EQ(second->Tgin, -10.0 + 12.0);
+    EXPECT_NEAR(second->InletHumidityRatio(), first->InletHumidityRatio(), 1e-9);
+    EXPECT_LT(second->potenza, first->potenza) << "warmer air is lighter";
 }
 
 TEST_F(Heaters, RefusalsAndNotes)

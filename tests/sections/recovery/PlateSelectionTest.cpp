@@ -291,6 +291,46 @@ TEST_F(Plate, EriAndHovalRecordsBecomeResults)
     EXPECT_EQ(Convert(PLATE_HOVAL, raw).WarningText(), QStringLiteral("Frost risk"));
 }
 
+// The opening's selection and the form's reload after it ask the library
+// once for one request; a changed air or a selection the user asks for
+// asks again.
+TEST_F(Plate, AReopenedSectionAsksTheLibraryOncePerRequest)
+{
+    g_px.answers = {2};
+    g_px.records = {Pack(900, 800), Pack(1400, 1500)};
+    g_px.models = {u"NA01-07-P02-0860", u"NA01-08-P03-1360"};
+    section.m_nMarca = PLATE_TERVALO;
+    {
+        CPlateSelection chosen(section, library);
+        chosen.m_nSupplier = PLATE_TERVALO;
+        chosen.SelectPlateRecovery();
+        chosen.TickRow(0);
+    }
+    const auto reopen = [&] {
+        CPlateSelection sel(section, library);
+        sel.m_nSupplier = PLATE_TERVALO;
+        sel.m_bReselect = true;
+        sel.RestoreStoredChoice();
+        return std::pair{sel.Rows().size(), section.m_risultato.larghezza};
+    };
+    g_px.requests.clear();
+    const auto opened = reopen();
+    const auto reloaded = reopen();
+    EXPECT_EQ(g_px.requests.size(), 0u); // the list of the user's selection, the same request
+    EXPECT_EQ(opened, reloaded);
+    EXPECT_EQ(opened, (std::pair<std::size_t, int>{2u, 900}));
+    section.m_dTempEsterna -= 1.0;
+    reopen();
+    EXPECT_EQ(g_px.requests.size(), 1u);
+    reopen();
+    EXPECT_EQ(g_px.requests.size(), 1u);
+    CPlateSelection user(section, library);
+    user.m_nSupplier = PLATE_TERVALO;
+    user.SelectPlateRecovery();
+    user.SelectPlateRecovery();
+    EXPECT_EQ(g_px.requests.size(), 3u);
+}
+
 TEST_F(Plate, EuroventCorrectionAndSupplierErrors)
 {
     CPlateSelection sel(section, library);

@@ -115,7 +115,7 @@ TEST_F(RecoveryReportVariables, EveryCodeOfThePlateRecovery)
     {18, "Rotation sensor", "Rotation sensor"},
     {19, "Internal lamp", "Internal lamp with switch"},
     {21, "Removable frame", "Removable frame"},
-    {22, "G3 filters", "M5 filters"},
+    {22, "ISO Coarse 60% (G3)", "ISO ePM10 50% (M5)"},
     {25, "Err#3", "Err#3"},
     {30, "Outdoor-air damper Class 3 Damper with one actuator 400x800", "Outdoor-air opening 400x800"},
     {32, "Flexible connection", "Flexible connection"},
@@ -243,7 +243,7 @@ TEST_F(RecoveryReportVariables, EveryCodeOfTheRotaryRecovery)
     {18, "Rotation sensor", "Rotation sensor"},
     {19, "Internal lamp", "Internal lamp with switch"},
     {21, "Removable frame", "Removable frame"},
-    {22, "G4 filters", "M6 filters"},
+    {22, "ISO Coarse 80% (G4)", "ISO ePM2.5 60% (M6)"},
     {23, "Purge sector", "Purge sector"},
     {25, "Err#3", "Err#3"},
     {30, "Outdoor-air damper Class 3 Damper with one actuator 400x800", "Outdoor-air opening 400x800"},
@@ -378,5 +378,33 @@ TEST_F(RecoveryReportVariables, TheBreakdownListsTheFilterBankAndTheRecirculatio
         EXPECT_EQ(grid.GetValueRowCol(1, 18), zolva::pricing::EuroAmount(DoubleToCurrency(300.0)));
         EXPECT_EQ(grid.GetValueRowCol(2, 18), zolva::pricing::EuroAmount(DoubleToCurrency(500.0)));
         EXPECT_EQ(grid.GetValueRowCol(3, 18), QString());
+    }
+}
+
+// A recovery's own filter bank is one filter: the recovery's sheet names its
+// class as the bank's sheet does, for every filter option of either kind.
+TEST_F(RecoveryReportVariables, TheRecoverysFilterLineNamesItsBanksClass)
+{
+    struct Case {
+        CRecuperatoreSect *section;
+        int accessory;
+        int value;
+    };
+    const Case cases[] = {{&plate, 152, 392}, {&plate, 152, 393}, {&plate, 152, 394}, {&plate, 152, 965},
+                          {&plate, 152, 966}, {&rotary, 184, 575}, {&rotary, 184, 576}, {&rotary, 184, 577},
+                          {&rotary, 184, 967}, {&rotary, 184, 968}};
+    rotary.m_chosen.valid = 1, rotary.m_chosen.price = 1000; // a chosen wheel
+    rotary.m_chosen.designation = QStringLiteral("RI AL 1300");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value);
+        c.section->SetAccessoryValue(c.accessory, c.value);
+        if (c.section == &plate)
+            plate.SetupFilterFromAccessories();
+        else
+            rotary.IsAvailable(false); // sets its bank's class, as each pricing does
+        CBaseSect &bank = *c.section->m_pFilterBank;
+        const QString banks = ReportCode(bank, 8);
+        EXPECT_FALSE(banks.trimmed().isEmpty());
+        EXPECT_EQ(ReportCode(*c.section, 22), banks);
     }
 }

@@ -1,0 +1,218 @@
+// Real units in the program's own window (zolva_program_bench: the program
+// started on the full-scale catalogue): the program's own section kinds,
+// calculated and priced as the window does, stored in its offers database.
+//
+// - The walk over an offer's units, each loaded and priced again: copies of
+//   the demo plate unit (5, 10, 20), and the regression set's units in one
+//   offer. Prices writes every unit's prices back (mode 3), lists writes the
+//   transport and control list rows (mode 1, to the null device).
+// - A unit loaded into the window with its views, as choosing it in the
+//   units combo box loads it: the demo units, the regression set's, and
+//   units of 10, 20 and 40 sections built as a designer builds them.
+//
+// Targets (median): a walk of 5 units < 400 ms and of 10 and 20 units at
+// most twice the one before; a unit of 6 to 20 sections loaded < 20 ms, of
+// twice the sections at most twice the time.
+#include "BenchSmoke.h"
+#include "ProgramBench.h"
+#include "RealUnits.h"
+
+#include "db/DatabaseHolders.h"
+#include "model/BaseSect.h"
+#include "model/FormulaEvaluator.h"
+#include "model/Offer.h"
+#include "model/SectionTypes.h"
+#include "platform/Helpers.h"
+#include "platform/Messages.h"
+#include "ui/MainFrame.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <vector>
+
+using namespace zolva::platform;
+using namespace real_units;
+
+namespace {
+
+// One walk of the offer in the window, every unit loaded again.
+bool Walk(short mode)
+{
+    WindowUnit().IDOfferRighe = -1;
+    return ProgramFrame().ProduceOfferOutputs(mode);
+}
+
+void Fail(benchmark::State &state, const QString &why) { state.SkipWithError(qPrintable(why)); }
+
+// Every unit of the offer walked, its prices written back: each walk writes
+// every unit's price, the same each time.
+void WalkWritesPrices(benchmark::State &state, int offerId)
+{
+    MessageRecorder boxes;
+    QuietFormulaMessages pricing; // why a unit had no price
+    QString error;
+    if (offerId < 0 || !OpenInWindow(offerId, error))
+        return Fail(state, offerId < 0 ? QStringLiteral("the units were not stored") : error);
+    std::vector<double> first;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // The saved prices wiped: the walk has to write each one.
+        const bool wiped =
+            Offers().Execute(QStringLiteral("UPDATE OFFERTE_RIGHE SET PREZZOMACCHINA = 0 WHERE IDOffer = ?"), {offerId});
+        state.ResumeTiming();
+        if (!wiped || !Walk(3))
+            return Fail(state, QStringLiteral("the walk failed: ") + boxes.texts().join(u'|') + QLatin1Char(' ')
+                                   + pricing.Take().join(u'|'));
+        state.PauseTiming();
+        const std::vector<double> walked = StoredPrices(offerId);
+        if (first.empty())
+            first = walked;
+        state.ResumeTiming();
+        for (std::size_t i = 0; i < walked.size(); ++i)
+            if (!(walked[i] > 0.0) || walked != first)
+                return Fail(state, QStringLiteral("unit %1 walked to %2, before to %3").arg(i + 1).arg(walked[i]).arg(first[i]));
+    }
+    if (!boxes.texts().isEmpty())
+        return Fail(state, QStringLiteral("the walk said: ") + boxes.texts().join(u'|'));
+    state.counters["units"] = double(first.size());
+}
+
+// Every unit of the offer walked, its list rows written.
+void WalkLists(benchmark::State &state, int offerId)
+{
+    MessageRecorder boxes;
+    QString error;
+    if (offerId < 0 || !OpenInWindow(offerId, error))
+        return Fail(state, offerId < 0 ? QStringLiteral("the units were not stored") : error);
+    auto transport = std::make_shared<QFile>(QStringLiteral("/dev/null"));
+    auto control = std::make_shared<QFile>(QStringLiteral("/dev/null"));
+    if (!transport->open(QIODevice::WriteOnly) || !control->open(QIODevice::WriteOnly))
+        return Fail(state, QStringLiteral("no null device"));
+    ProgramFrame().SetListFilesForTest(transport, control);
+    COffer &u = WindowUnit();
+    bool walked = true;
+    for (auto _ : state) {
+        u.m_strListText.clear();
+        if (!(walked = Walk(1)))
+            break;
+    }
+    ProgramFrame().SetListFilesForTest(nullptr, nullptr);
+    if (!walked)
+        return Fail(state, QStringLiteral("the walk failed: ") + boxes.texts().join(u'|'));
+    const int units = int(u.m_arrRigheOfferta.size());
+    for (const RigheOffertaS &row : u.m_arrRigheOfferta)
+        if (!u.m_strListText.contains(QStringLiteral(" Mac :%1 Sez :").arg(row.m_strRiferimento)))
+            return Fail(state, QStringLiteral("%1 has no list rows").arg(row.m_strRiferimento));
+    if (!boxes.texts().isEmpty())
+        return Fail(state, QStringLiteral("the walk said: ") + boxes.texts().join(u'|'));
+    state.counters["units"] = units;
+}
+
+void BM_WalkWritesPricesPlateCopies(benchmark::State &state)
+{
+    WalkWritesPrices(state, PlateCopies(int(state.range(0))));
+}
+void BM_WalkListsPlateCopies(benchmark::State &state) { WalkLists(state, PlateCopies(int(state.range(0)))); }
+void BM_WalkWritesPricesRegressionSet(benchmark::State &state) { WalkWritesPrices(state, RegressionSet()); }
+void BM_WalkListsRegressionSet(benchmark::State &state) { WalkLists(state, RegressionSet()); }
+BENCHMARK(BM_WalkWritesPricesPlateCopies)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
+BENCHMARK(BM_WalkListsPlateCopies)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
+BENCHMARK(BM_WalkWritesPricesRegressionSet)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
+BENCHMARK(BM_WalkListsRegressionSet)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
+
+// The stored unit loaded into the window with its views, as choosing it in
+// the units combo box loads it, over and over.
+void LoadIntoWindow(benchmark::State &state, std::optional<UnitRow> unit)
+{
+    MessageRecorder boxes;
+    if (!unit)
+        return Fail(state, QStringLiteral("the unit was not stored"));
+    const auto [offerId, rowId] = *unit;
+    CMainFrame &frame = ProgramFrame();
+    COffer &u = WindowUnit();
+    u.ResetUnit(false);
+    if (!u.OpenOffer(offerId, rowId))
+        return Fail(state, QStringLiteral("the offer was not opened"));
+    bool loaded = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // The program's event loop delivers what the last load posted before
+        // the user loads another unit.
+        QCoreApplication::sendPostedEvents();
+        loaded = u.LoadUnit(rowId);
+        u.IDOfferRighe = rowId;
+        state.ResumeTiming();
+        if (!loaded || !(loaded = frame.LoadCurrentUnit(nullptr)))
+            break;
+    }
+    QCoreApplication::sendPostedEvents();
+    if (!loaded)
+        return Fail(state, QStringLiteral("the unit was not loaded: ") + boxes.texts().join(u'|'));
+    int shown = 0;
+    for (int i = 0; i < u.GetSectionCount(); ++i)
+        shown += u.GetSection(i)->m_nType != SECT_MODULE_ACCESSORIES;
+    if (frame.SectionViewCount() < shown)
+        return Fail(state, QStringLiteral("%1 views for %2 sections").arg(frame.SectionViewCount()).arg(shown));
+    if (!u.IsUnitCalculated() || !(CurrencyToDouble(u.m_curUnitPrice) > 0.0))
+    {
+        QStringList not_;
+        for (int i = 0; i < u.GetSectionCount(); ++i)
+            if (!u.GetSection(i)->IsCalculated())
+                not_ << QString::number(u.GetSection(i)->m_nType);
+        return Fail(state, QStringLiteral("the loaded unit is not calculated and priced: %1 %2 base %3 [%4] %5")
+                               .arg(CurrencyToDouble(u.m_curUnitPrice)).arg(u.PrezzoMacchina).arg(u.Base).arg(not_.join(u','))
+                               .arg(boxes.texts().join(u'|')));
+    }
+    if (!boxes.texts().isEmpty())
+        return Fail(state, QStringLiteral("the load said: ") + boxes.texts().join(u'|'));
+    state.counters["sections"] = shown;
+    state.counters["price"] = CurrencyToDouble(u.m_curUnitPrice);
+}
+
+void BM_LoadIntoWindowDemoPlateUnit(benchmark::State &state) { LoadIntoWindow(state, DemoPlateUnit()); }
+void BM_LoadIntoWindowDemoRotaryUnit(benchmark::State &state) { LoadIntoWindow(state, DemoRotaryUnit()); }
+void BM_LoadIntoWindowBuiltUnit(benchmark::State &state)
+{
+    LoadIntoWindow(state, BuiltUnit(int(state.range(0))));
+}
+BENCHMARK(BM_LoadIntoWindowDemoPlateUnit)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
+BENCHMARK(BM_LoadIntoWindowDemoRotaryUnit)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
+BENCHMARK(BM_LoadIntoWindowBuiltUnit)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
+
+// Each unit of the regression set loaded in turn.
+void BM_LoadIntoWindowRegressionSetUnits(benchmark::State &state)
+{
+    MessageRecorder boxes;
+    const int offerId = RegressionSet();
+    if (offerId < 0)
+        return Fail(state, QStringLiteral("the set was not stored"));
+    const std::vector<int> rows = UnitsOf(offerId);
+    COffer &u = WindowUnit();
+    u.ResetUnit(false);
+    if (!u.OpenOffer(offerId, rows.front()))
+        return Fail(state, QStringLiteral("the offer was not opened"));
+    for (auto _ : state) {
+        for (int row : rows) {
+            state.PauseTiming();
+            QCoreApplication::sendPostedEvents();
+            const bool read = u.LoadUnit(row);
+            u.IDOfferRighe = row;
+            state.ResumeTiming();
+            if (!read || !ProgramFrame().LoadCurrentUnit(nullptr))
+                return Fail(state, QStringLiteral("unit %1 was not loaded: ").arg(row) + boxes.texts().join(u'|'));
+        }
+    }
+    QCoreApplication::sendPostedEvents();
+    if (!boxes.texts().isEmpty())
+        return Fail(state, QStringLiteral("the load said: ") + boxes.texts().join(u'|'));
+    state.counters["units"] = double(rows.size());
+}
+BENCHMARK(BM_LoadIntoWindowRegressionSetUnits)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
+
+} // namespace
