@@ -1059,3 +1059,64 @@ TEST_P(DemoOffersPrint, EachCoilsFinPitchIsTheSelectedCoilsOnItsFormAndSheet)
         EXPECT_EQ(printed, selected) << "each coil's sheet";
     }
 }
+
+// A unidirectional unit built from scratch (a mixing box and one supply
+// fan): its Ecodesign page names its kind and leaves out the heat recovery
+// minimum, which binds bidirectional units only, in both languages.
+TEST_P(DemoOffersPrint, AUnidirectionalUnitsEcodesignPageHasNoHeatRecoveryMinimum)
+{
+    const int row = StoreUnit(QStringLiteral("Unidirectional"), {{SECT_MIXING_BOX_2, false}, {SECT_FAN, false}});
+    if (HasFailure())
+        return;
+    OpenRow(row);
+    if (HasFatalFailure())
+        return;
+    COffer &o = Unit();
+    o.ECO = 1;
+    ASSERT_FALSE(o.IsErpBidirectional());
+    ASSERT_NE(o.HasHeatRecovery(), 1);
+    for (const QString &language : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
+        SCOPED_TRACE(language.toStdString());
+        const QString text = Print(language, QStringLiteral("unidirectional"));
+        EXPECT_TRUE(text.contains(AppPrintLanguage().GetText(979681))) << "the Ecodesign page";
+        EXPECT_TRUE(text.contains(AppPrintLanguage().GetText(979803)));
+        EXPECT_FALSE(text.contains(AppPrintLanguage().GetText(979682))) << qPrintable(text);
+        EXPECT_FALSE(text.contains(AppPrintLanguage().GetText(979808)));
+    }
+}
+
+// A steam coil's sheet prints its steam-side velocity and drop under steam's
+// own labels, never a liquid's, each with its figure, in both languages.
+TEST_P(DemoOffersPrint, ASteamCoilsSheetNamesItsSteamSideFigures)
+{
+    const int row = StoreUnit(QStringLiteral("Steam coil"),
+                              {{SECT_MIXING_BOX_2, false}, {SECT_CONDENSER_COIL, false}, {SECT_FAN, false}});
+    if (HasFailure())
+        return;
+    OpenRow(row);
+    if (HasFatalFailure())
+        return;
+    COffer &o = Unit();
+    CBatteriaCondSect *coil = nullptr;
+    for (int i = 0; i < o.GetSectionCount() && !coil; ++i)
+        coil = dynamic_cast<CBatteriaCondSect *>(o.GetSection(i));
+    ASSERT_NE(coil, nullptr);
+    ASSERT_TRUE(coil->IsCalculated());
+    ASSERT_EQ(coil->TipoLiq, 9);
+    for (const QString &language : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
+        SCOPED_TRACE(language.toStdString());
+        const QString text = Print(language, QStringLiteral("steam-coil"));
+        for (const auto &[label, code] : {std::pair{979845, "/v16"}, std::pair{979846, "/v17"}}) {
+            QString figure;
+            coil->GetReportVariable(0, QString::fromLatin1(code), figure);
+            ASSERT_FALSE(figure.trimmed().isEmpty()) << code;
+            const QString caption = AppPrintLanguage().GetText(label);
+            const qsizetype at = text.indexOf(caption);
+            ASSERT_GE(at, 0) << qPrintable(caption) << "\n" << qPrintable(text);
+            const QString line = text.mid(at + caption.size(), text.indexOf(QLatin1Char('\n'), at) - at - caption.size());
+            EXPECT_EQ(line.trimmed(), figure.trimmed()) << qPrintable(caption);
+        }
+        for (int liquid : {147095, 147800})
+            EXPECT_FALSE(text.contains(AppPrintLanguage().GetText(liquid))) << liquid;
+    }
+}
