@@ -2,6 +2,7 @@
 #include "db/EditionStrings.h"
 
 #include "app/CloudManager.h"
+#include "db/AppData.h"
 #include "platform/FileEncryption.h"
 #include "platform/Helpers.h"
 #include "drawings/MyDrawingTools.h"
@@ -24,25 +25,21 @@
 
 CZolvaApp theApp;
 
-CAppState &AppState()
+namespace {
+// The one application object gives the layers below it its state, once, as
+// it is made (other application objects, a test's, install nothing).
+bool installAppServices(CZolvaApp &app)
 {
-    return theApp;
+    InstallAppState(app);
+    InstallAppData({&app.m_dataSources, &app.m_catalogueBlocks, &app.m_priceListBlocks, &app.m_language,
+                    &app.m_printLanguage});
+    InstallCadSession(app.m_cadSession);
+    zolva::suppliers::InstallLoadedLibraries(app.m_supplierLibraries);
+    return true;
 }
+const bool g_appServicesInstalled = installAppServices(theApp);
+} // namespace
 
-CLocalDataSources &DataSources() { return theApp.m_dataSources; }
-CCatalogueBlocks &CatalogueBlocks()
-{
-    WaitForCachedTables();
-    return theApp.m_catalogueBlocks;
-}
-CPriceListBlocks &PriceListBlocks()
-{
-    WaitForCachedTables();
-    return theApp.m_priceListBlocks;
-}
-CLanguage &AppLanguage() { return theApp.m_language; }
-CLanguage &AppPrintLanguage() { return theApp.m_printLanguage; }
-CCadSession &CadSession() { return theApp.m_cadSession; }
 
 namespace {
 

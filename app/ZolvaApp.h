@@ -24,7 +24,7 @@
 #include "app/MyThreadJob.h"
 #include "platform/PdfPrinter.h"
 #include "app/SingleDocTemplate.h"
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "db/CachedTables.h"
 #include "drawings/CadSession.h"
 #include "db/DatabaseHolders.h"
@@ -49,6 +49,8 @@ public:
     static constexpr const char *kDocumentClsid = "{24253486-DE24-459D-8823-F9359947AB7D}";
     static constexpr const char *kProgId = "PelvaWin.Application";
     static constexpr const char *kTypeLibId = "{E4AA9A59-02AD-4BA9-A4BD-113AB7A9592A}";
+
+    QString CollectLibraryVersions(qint16 group) const override;
 
     // The suppliers' libraries as start-up loaded them.
     zolva::suppliers::LoadedLibraries m_supplierLibraries;

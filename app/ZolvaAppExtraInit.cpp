@@ -18,7 +18,7 @@
 #include "platform/Options.h"
 #include "db/Prezzi.h"
 #include "platform/StartupEnvironment.h"
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "db/TextLookup.h"
 #include "app/ZolvaShell.h"
 #include "platform/Ansi.h"
@@ -600,7 +600,7 @@ qint16 CZolvaApp::CheckVersions(bool skipDatabases)
     return r.code;
 }
 
-QString CAppState::CollectLibraryVersions(qint16 group) const
+QString CZolvaApp::CollectLibraryVersions(qint16 group) const
 {
     return ::CollectLibraryVersions(group, InstallationFolder(), zolva::suppliers::ebmPapst().path);
 }

@@ -5,7 +5,7 @@
 // the set, recalculated, priced and recorded in a fresh test database.
 // Target (median): < 150 ms per evaluated unit (the "s_per_unit" counter).
 #include "BenchCatalogue.h"
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "model/AutoTestRequest.h"
 #include "autotest/AutoTestRun.h"
 #include "autotest/HeadlessAutoTestHost.h"

@@ -4,7 +4,7 @@
 // the chosen Comefri fan's curves for a chart cell < 2 ms; through the
 // running Nicotra/Gebhardt service < 100 ms; through Ziehl-Abegg < 60 ms.
 #include "BenchCatalogue.h"
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "model/Offer.h"
 #include "model/SectionFactory.h"
 #include "platform/DeploymentSettings.h"

@@ -3,7 +3,7 @@
 // form runs it. Target: median under 20 ms.
 
 #include "BenchCatalogue.h"
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "pricing/PricingEngine.h"
 #include "model/Offer.h"
 #include "sections/recovery/PlateSelection.h"

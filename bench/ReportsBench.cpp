@@ -78,7 +78,7 @@ void BM_BuildStandInUnitReport(benchmark::State &state)
         CPrnGridView view;
         view.SetOffer(&fixture.unit);
         view.OnInitialUpdate();
-        zolva::reports::BuildUnitReport(fixture.unit, &view, 0, nullptr);
+        zolva::reports::BuildUnitReport(fixture.unit, &view, 0);
         benchmark::DoNotOptimize(view.Grid().GetRowCount());
         fixture.unit.m_arrQuote1.clear();
     }
@@ -92,9 +92,9 @@ void BM_PrintStandInReportToPdf30Pages(benchmark::State &state)
     view.SetOffer(&fixture.unit);
     view.OnInitialUpdate();
     for (int i = 0; i < 3; ++i)
-        zolva::reports::BuildUnitReport(fixture.unit, &view, 2, nullptr);
+        zolva::reports::BuildUnitReport(fixture.unit, &view, 2);
     while (view.Grid().Paginate().size() < 30)
-        zolva::reports::BuildUnitReport(fixture.unit, &view, 2, nullptr);
+        zolva::reports::BuildUnitReport(fixture.unit, &view, 2);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
     for (auto _ : state) {

@@ -3,7 +3,7 @@
 // The CAD references the drawing routines share: the CAD application, its
 // open drawing with its graphics and layers, the dimension and profile
 // layers and the part view. The application object holds the one session
-// (CadSession()); everything runs on the user-interface thread.
+// and installs it at start-up (CadSession()); everything runs on the user-interface thread.
 
 #include "drawings/cad/CadApplication.h"
 #include "drawings/cad/CadInterfaces.h"
@@ -23,3 +23,4 @@ struct CCadSession {
 };
 
 CCadSession &CadSession();
+void InstallCadSession(CCadSession &session);

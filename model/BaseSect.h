@@ -44,9 +44,6 @@ class QPainter;
 struct infoPannelliSezione;
 struct infoPareteSezione;
 struct svilPann;
-namespace zolva::cad {
-class CCadBlock;
-}
 
 using CCoreGrid = zolva::platform::CCoreGrid;
 using CEMF = zolva::platform::CEMF;

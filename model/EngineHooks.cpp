@@ -14,14 +14,107 @@ using zolva::platform::HookSlot;
 
 HookSlot<CPricingHooks> g_pricing;
 HookSlot<CDrawingHooks> g_drawing;
+CPricingHooks *g_pricingEngine = nullptr;
 } // namespace
 
 CPricingHooks &PricingHooks() { return g_pricing.get(); }
 void SetPricingHooks(CPricingHooks *hooks) { g_pricing.installed = hooks; }
+void SetPricingEngineHooks(CPricingHooks *engine) { g_pricingEngine = engine; }
 CDrawingHooks &DrawingHooks() { return g_drawing.get(); }
 void SetDrawingHooks(CDrawingHooks *hooks) { g_drawing.installed = hooks; }
 
 CPricingHooks::~CPricingHooks() = default;
+
+
+// The bodies the pricing engine gives them, once it is installed.
+
+void CPricingHooks::AppendToReport(CBaseSect &section, CPrnGridView &view)
+{
+    if (g_pricingEngine)
+        g_pricingEngine->AppendToReport(section, view);
+}
+
+double CPricingHooks::CalcOperationTimes(CBaseSect &section)
+{
+    return g_pricingEngine ? g_pricingEngine->CalcOperationTimes(section) : double{};
+}
+
+COleCurrency CPricingHooks::CalcPriceSheet(COffer &unit, bool detail, zolva::platform::CStatusWindow *status)
+{
+    return g_pricingEngine ? g_pricingEngine->CalcPriceSheet(unit, detail, status) : COleCurrency{};
+}
+
+COleCurrency CPricingHooks::CalcSheetMetalCost(CBaseSect &section, int selector, double area, std::vector<CQuotaLamiera> *parts, int id)
+{
+    return g_pricingEngine ? g_pricingEngine->CalcSheetMetalCost(section, selector, area, parts, id) : COleCurrency{};
+}
+
+bool CPricingHooks::CalculateAllSections(COffer &unit, int machineId, int returnMachineId, int split)
+{
+    return g_pricingEngine ? g_pricingEngine->CalculateAllSections(unit, machineId, returnMachineId, split) : bool{};
+}
+
+bool CPricingHooks::CanEndModuleAfter(CBaseSect &section, double runningLength, int level)
+{
+    return g_pricingEngine ? g_pricingEngine->CanEndModuleAfter(section, runningLength, level) : bool{};
+}
+
+void CPricingHooks::FillCostReport(CBaseSect &section, zolva::platform::CCoreGrid &grid, bool embedded)
+{
+    if (g_pricingEngine)
+        g_pricingEngine->FillCostReport(section, grid, embedded);
+}
+
+void CPricingHooks::FillDataSheet(CBaseSect &section, zolva::platform::CCoreGrid *grid)
+{
+    if (g_pricingEngine)
+        g_pricingEngine->FillDataSheet(section, grid);
+}
+
+void CPricingHooks::FillPriceDetail(CBaseSect &section, zolva::platform::CCoreGrid &grid, bool embedded)
+{
+    if (g_pricingEngine)
+        g_pricingEngine->FillPriceDetail(section, grid, embedded);
+}
+
+void CPricingHooks::FillTechnicalSheet(CBaseSect &section, zolva::platform::CCoreGrid &grid)
+{
+    if (g_pricingEngine)
+        g_pricingEngine->FillTechnicalSheet(section, grid);
+}
+
+void CPricingHooks::FormatDataLines(CBaseSect &section, zolva::platform::CCoreGrid &grid, int &row, bool upperLevel)
+{
+    if (g_pricingEngine)
+        g_pricingEngine->FormatDataLines(section, grid, row, upperLevel);
+}
+
+void CPricingHooks::FormatReportGrid(CBaseSect &section, int textId, int number, const QString &text)
+{
+    if (g_pricingEngine)
+        g_pricingEngine->FormatReportGrid(section, textId, number, text);
+}
+
+QString CPricingHooks::GetReportVariable(CBaseSect &section, int pos, const QString &text)
+{
+    return g_pricingEngine ? g_pricingEngine->GetReportVariable(section, pos, text) : QString{};
+}
+
+bool CPricingHooks::LayoutModules(COffer &unit, bool keepExtraLengths)
+{
+    return g_pricingEngine ? g_pricingEngine->LayoutModules(unit, keepExtraLengths) : bool{};
+}
+
+void CPricingHooks::LoadAttenuation(CBaseSect &section, double id, bool add)
+{
+    if (g_pricingEngine)
+        g_pricingEngine->LoadAttenuation(section, id, add);
+}
+
+bool CPricingHooks::LoadDataSheetTemplate(CBaseSect &section, int a, int b)
+{
+    return g_pricingEngine ? g_pricingEngine->LoadDataSheetTemplate(section, a, b) : bool{};
+}
 
 double CPricingHooks::EvaluateFormula(CBaseSect &section, const QString &formula)
 {

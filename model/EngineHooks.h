@@ -190,5 +190,8 @@ void SetEcodesignHooks(CEcodesignHooks *hooks); // nullptr: the defaults
 
 CPricingHooks &PricingHooks();
 void SetPricingHooks(CPricingHooks *hooks); // nullptr: the defaults
+// The pricing engine's bodies of the defaults (pricing/PricingEngineHooks.h),
+// installed once at start-up; until then those hooks do nothing.
+void SetPricingEngineHooks(CPricingHooks *engine);
 CDrawingHooks &DrawingHooks();
 void SetDrawingHooks(CDrawingHooks *hooks);

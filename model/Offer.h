@@ -46,7 +46,6 @@ class CProgressBar;
 namespace zolva::platform {
 enum class OfferSaveChoice;
 }
-class CZolvaDoc;
 using CDib = zolva::platform::CDib;
 
 // Deletes a module accessory as a CBaseSect: the model knows its class by

@@ -5,6 +5,7 @@
 #include "model/Ecodesign.h"
 #include "model/Offer.h"
 
+#include "db/CachedTables.h"
 #include "db/DatabaseHolders.h"
 #include "db/DynamicCommand.h"
 #include "model/BaseSect.h"
@@ -17,6 +18,9 @@
 
 #include <algorithm>
 #include <cmath>
+
+double BagFilterMaxVelocity() { return CatalogueBlocks().m_dMoltVari[8]; }
+double CellFilterMaxVelocity() { return CatalogueBlocks().m_dMoltVari[10]; }
 
 namespace {
 

@@ -6,8 +6,8 @@
 // the unit's price multiplier (the pricing engine). They install their own
 // implementation at start-up; until one is installed a unit is saved and
 // loaded without controls rows and without a multiplier. The controls code
-// defines the base body of the update an opened unit's set gets, so it
-// answers for every hooks object.
+// installs the base body of the update an opened unit's set gets
+// (SetControlsUpdate), so it answers for every hooks object.
 //
 // Not owned; tests install theirs for their own life.
 
@@ -31,3 +31,6 @@ public:
 
 COfferStoreHooks &OfferStoreHooks();
 void SetOfferStoreHooks(COfferStoreHooks *hooks); // nullptr: the defaults
+// The controls code's body of UpdateControls, installed once at start-up;
+// until then the update does nothing.
+void SetControlsUpdate(void (*update)(COffer &unit, bool notify, int fullCheck));

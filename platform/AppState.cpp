@@ -32,3 +32,10 @@ bool CAppState::EnsureFolder(const QString &path)
         return true;
     return QDir().mkdir(p);
 }
+
+namespace {
+CAppState *g_appState = nullptr;
+} // namespace
+
+void InstallAppState(CAppState &state) { g_appState = &state; }
+CAppState &AppState() { return *g_appState; }

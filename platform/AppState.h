@@ -3,8 +3,7 @@
 // What the layers below the start-up code read and write of the application
 // object: the per-user profile and the user's settings, the edition's brand,
 // country and texts, the version texts, the price-list state, the output
-// folders, the flags of the windows, the supplier libraries as start-up
-// loaded them and the fan web service. The application
+// folders, the flags of the windows and the fan web service. The application
 // object (CZolvaApp, app/ZolvaApp.h) is one; the data layer, the model, the
 // pricing and the section kinds reach it through AppState() and never
 // include the start-up code.
@@ -45,8 +44,9 @@ public:
 
     // The installation folder of the profile ("Path"/"INSTALLATION").
     QString InstallationFolder() const;
-    // The version text of a library group (0-8), or "N.A.".
-    QString CollectLibraryVersions(qint16 group) const;
+    // The version text of a library group (0-8), or "N.A.": the application
+    // object knows where each library was loaded from.
+    virtual QString CollectLibraryVersions(qint16 group) const = 0;
     // The fan web service's program and its start (0 when it started); the
     // application object installs them with its job.
     QString FanServiceProgramPath() const { return m_fanServiceProgram ? m_fanServiceProgram() : QString(); }
@@ -135,32 +135,7 @@ protected:
     std::function<bool(QObject *)> m_registerRunningObject;
 };
 
-// The application object (theApp).
+// The application object, installed once at start-up by its constructor.
 CAppState &AppState();
+void InstallAppState(CAppState &state);
 
-// The suppliers' libraries as start-up loaded them (their tables:
-// suppliers/LibraryTables.h); an entry point is valid only once `ready` is
-// true.
-namespace zolva::suppliers {
-struct ComefriLibrary;
-struct CalcLibrary;
-struct EbmLibrary;
-struct SireLibrary;
-struct FanSelectLibrary;
-
-const ComefriLibrary &comefri();
-const CalcLibrary &calcdll();
-const EbmLibrary &ebmPapst();
-const SireLibrary &sirelib();
-// The Ziehl-Abegg library as it stands, without binding it.
-const FanSelectLibrary &fanSelectState();
-// The Ziehl-Abegg library, bound first from the program's installation
-// folder when it is not yet. A missing file or entry point shows no box (the
-// selection lists no fan) and the next call tries again.
-const FanSelectLibrary &fanSelect();
-
-// A folder of the profile (backslashes allowed) as an absolute path: a
-// relative one is taken inside the installation folder, and an existing
-// folder is found without regard to case.
-QString supplierFolder(const QString &folder, const QString &installationFolder);
-} // namespace zolva::suppliers

@@ -4,6 +4,7 @@
 // frame, panel sizes and module extras from the modules.
 
 #include "pricing/CasingBuildUp.h"
+#include "pricing/PricingEngineHooks.h"
 
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
@@ -506,7 +507,7 @@ void AssignModuleDoors(COffer &unit, infoPannelliSezione &module)
 
 } // namespace zolva::pricing
 
-bool CPricingHooks::LayoutModules(COffer &unit, bool keepExtraLengths)
+bool CPricingEngineHooks::LayoutModules(COffer &unit, bool keepExtraLengths)
 {
     return zolva::pricing::LayoutModules(unit, keepExtraLengths);
 }

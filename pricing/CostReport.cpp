@@ -3,6 +3,7 @@
 // centre and per operation, its price and its attenuation.
 
 #include "pricing/CostReport.h"
+#include "pricing/PricingEngineHooks.h"
 
 #include "platform/Helpers.h"
 #include "platform/Options.h"
@@ -162,7 +163,7 @@ bool Reportable(const CQuotaLamiera &part)
 
 } // namespace
 
-void CPricingHooks::FillCostReport(CBaseSect &section, CCoreGrid &grid, bool embedded)
+void CPricingEngineHooks::FillCostReport(CBaseSect &section, CCoreGrid &grid, bool embedded)
 {
     CSheetLines lines(grid);
     // The report keeps one empty row at its end and writes above it.
@@ -237,7 +238,7 @@ void CPricingHooks::FillCostReport(CBaseSect &section, CCoreGrid &grid, bool emb
     lines.Text(first + 3, SheetCol::Value, bands);
 }
 
-void CPricingHooks::FillPriceDetail(CBaseSect &section, CCoreGrid &grid, bool embedded)
+void CPricingEngineHooks::FillPriceDetail(CBaseSect &section, CCoreGrid &grid, bool embedded)
 {
     COffer *unit = section.GetOffer();
     if (!(GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0.0 && unit && unit->REGOLAZIONE != 0 &&

@@ -4,6 +4,7 @@
 // of the report variables; the heading row that the controls options add.
 
 #include "platform/AppState.h"
+#include "pricing/PricingEngineHooks.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
@@ -57,7 +58,7 @@ QString WholeNumber(double value) { return QString::asprintf("%.0f", RoundValue(
 
 } // namespace
 
-bool CPricingHooks::LoadDataSheetTemplate(CBaseSect &section, int, int)
+bool CPricingEngineHooks::LoadDataSheetTemplate(CBaseSect &section, int, int)
 {
     if (section.m_strTemplate.isEmpty())
         return false;
@@ -68,7 +69,7 @@ bool CPricingHooks::LoadDataSheetTemplate(CBaseSect &section, int, int)
     return true;
 }
 
-void CPricingHooks::FillDataSheet(CBaseSect &section, CCoreGrid *target)
+void CPricingEngineHooks::FillDataSheet(CBaseSect &section, CCoreGrid *target)
 {
     CCoreGrid &grid = target ? *target : section.m_grid;
     const int cols = grid.GetColCount();
@@ -183,13 +184,13 @@ void CPricingHooks::FillDataSheet(CBaseSect &section, CCoreGrid *target)
     }
 }
 
-void CPricingHooks::AppendToReport(CBaseSect &section, CPrnGridView &view)
+void CPricingEngineHooks::AppendToReport(CBaseSect &section, CPrnGridView &view)
 {
     section.OnReportEvent();
     ReportHooks().AppendDataSheet(view, section.m_grid, section.GetExtraReportRows());
 }
 
-QString CPricingHooks::GetReportVariable(CBaseSect &section, int pos, const QString &text)
+QString CPricingEngineHooks::GetReportVariable(CBaseSect &section, int pos, const QString &text)
 {
     using zolva::pricing::PrintLanguage;
     switch (CodeNumber(text, pos)) {
@@ -225,7 +226,7 @@ QString CPricingHooks::GetReportVariable(CBaseSect &section, int pos, const QStr
     return QStringLiteral(" ");
 }
 
-void CPricingHooks::FormatReportGrid(CBaseSect &section, int textId, int number, const QString &)
+void CPricingEngineHooks::FormatReportGrid(CBaseSect &section, int textId, int number, const QString &)
 {
     CCoreGrid &grid = section.m_grid;
     const int row = grid.GetRowCount() + 1;

@@ -5,6 +5,7 @@
 // counted.
 
 #include "platform/Helpers.h"
+#include "pricing/PricingEngineHooks.h"
 #include "db/Language.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
@@ -43,7 +44,7 @@ bool IsOperationText(const QString &text, QLatin1String operation, const QString
 
 } // namespace
 
-double CPricingHooks::CalcOperationTimes(CBaseSect &s)
+double CPricingEngineHooks::CalcOperationTimes(CBaseSect &s)
 {
     double total = 0.0;
     for (tempi &t : s.m_arrLabourTimes) {

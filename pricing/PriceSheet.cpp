@@ -3,6 +3,7 @@
 // header, the controls message, the dump files and the failure states.
 
 #include "pricing/PriceSheet.h"
+#include "pricing/PricingEngineHooks.h"
 
 #include "db/CachedTables.h"
 #include "platform/Helpers.h"
@@ -306,7 +307,7 @@ void zolva::pricing::FillLabourSummary(COffer &unit, CCoreGrid &grid, int &row)
     zolva::pricing::WriteLabourSummary(unit, grid, row, in);
 }
 
-COleCurrency CPricingHooks::CalcPriceSheet(COffer &unit, bool detail, zolva::platform::CStatusWindow *status)
+COleCurrency CPricingEngineHooks::CalcPriceSheet(COffer &unit, bool detail, zolva::platform::CStatusWindow *status)
 {
     return zolva::pricing::CalcPriceSheet(unit, detail, status);
 }

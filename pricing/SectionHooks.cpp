@@ -3,6 +3,7 @@
 // end.
 
 #include "db/CachedTables.h"
+#include "pricing/PricingEngineHooks.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
@@ -15,7 +16,7 @@ constexpr int kAttenuationColumns = 10; // code, eight octave bands, one more
 constexpr int kLongSectionLength = 2280; // mm
 } // namespace
 
-void CPricingHooks::LoadAttenuation(CBaseSect &section, double id, bool add)
+void CPricingEngineHooks::LoadAttenuation(CBaseSect &section, double id, bool add)
 {
     for (int r = 0; r < kAttenuationRows; ++r) {
         const double *row = CatalogueBlocks().m_dAttenuazioni.data() + r * kAttenuationColumns;
@@ -27,7 +28,7 @@ void CPricingHooks::LoadAttenuation(CBaseSect &section, double id, bool add)
     }
 }
 
-bool CPricingHooks::CanEndModuleAfter(CBaseSect &section, double moduleLength, int level)
+bool CPricingEngineHooks::CanEndModuleAfter(CBaseSect &section, double moduleLength, int level)
 {
     COffer *unit = section.GetOffer();
     if (!unit)

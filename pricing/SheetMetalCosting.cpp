@@ -4,6 +4,7 @@
 // their own price items.
 
 #include "pricing/SheetMetalCosting.h"
+#include "pricing/PricingEngineHooks.h"
 
 #include "platform/Helpers.h"
 #include "db/Language.h"
@@ -246,7 +247,7 @@ COleCurrency BuildSubassemblyPriceItems(CBaseSect &s, std::int16_t id)
 
 } // namespace zolva::pricing
 
-COleCurrency CPricingHooks::CalcSheetMetalCost(CBaseSect &section, int, double area, std::vector<CQuotaLamiera> *parts,
+COleCurrency CPricingEngineHooks::CalcSheetMetalCost(CBaseSect &section, int, double area, std::vector<CQuotaLamiera> *parts,
                                                int id)
 {
     return zolva::pricing::CalcSheetMetalCost(section, area, parts, id);

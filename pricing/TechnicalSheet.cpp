@@ -2,6 +2,7 @@
 // the section's row of octave-band attenuation in the unit's sound summary.
 
 #include "platform/Helpers.h"
+#include "pricing/PricingEngineHooks.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
@@ -31,7 +32,7 @@ int ItemNumber(CBaseSect &section)
 }
 } // namespace
 
-void CPricingHooks::FillTechnicalSheet(CBaseSect &section, CCoreGrid &grid)
+void CPricingEngineHooks::FillTechnicalSheet(CBaseSect &section, CCoreGrid &grid)
 {
     CSheetLines lines(grid);
     const int r = grid.GetRowCount() + 1;
@@ -63,7 +64,7 @@ void CPricingHooks::FillTechnicalSheet(CBaseSect &section, CCoreGrid &grid)
     lines.Number(r + 7, kTechnicalValueCol, section.GetPressureDrop(0));
 }
 
-void CPricingHooks::FormatDataLines(CBaseSect &section, CCoreGrid &grid, int &row, bool upperLevel)
+void CPricingEngineHooks::FormatDataLines(CBaseSect &section, CCoreGrid &grid, int &row, bool upperLevel)
 {
     if (section.GetLength() <= 0 && section.m_nType != SECT_MIXING_BOX_1)
         return;

@@ -3,6 +3,7 @@
 // prices and price-list tables of the unit's price list.
 
 #include "pricing/UnitRecalculation.h"
+#include "pricing/PricingEngineHooks.h"
 
 #include "db/CachedTables.h"
 #include "db/DatabaseHolders.h"
@@ -104,7 +105,7 @@ bool zolva::pricing::CalculateAllSections(COffer &unit, int idMacchina, int idAh
     return true;
 }
 
-bool CPricingHooks::CalculateAllSections(COffer &unit, int machineId, int returnMachineId, int split)
+bool CPricingEngineHooks::CalculateAllSections(COffer &unit, int machineId, int returnMachineId, int split)
 {
     return zolva::pricing::CalculateAllSections(unit, machineId, returnMachineId, split);
 }

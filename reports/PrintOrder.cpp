@@ -18,8 +18,7 @@ bool Marked(const CBaseSect *s) { return s && s->m_nLine != 0; }
 
 } // namespace
 
-void zolva::reports::AppendSectionPages(COffer &unit, std::int16_t selector, bool rebuild, CWaitDialog *,
-                                        CPrnGridView *view)
+void zolva::reports::AppendSectionPages(COffer &unit, std::int16_t selector, bool rebuild, CPrnGridView *view)
 {
     if (!view)
         return;

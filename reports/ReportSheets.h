@@ -21,16 +21,15 @@ public:
 void InstallReportSheets();
 
 class COffer;
-class CWaitDialog;
 
 namespace zolva::reports {
 // Fills the print view with the unit's report (mode 2 appends behind the
 // pages it holds).
-void BuildUnitReport(COffer &offer, CPrnGridView *view, int mode, CWaitDialog *wait);
+void BuildUnitReport(COffer &offer, CPrnGridView *view, int mode);
 // The unit's price detail: mode 1 preview, 4 the PDF printer, otherwise the
 // printer.
 void PrintPriceDetail(COffer &offer, int mode);
 // The section pages of the unit's report: the return line then the supply
 // line (selector 0 both, 1 supply, 2 return).
-void AppendSectionPages(COffer &unit, std::int16_t selector, bool rebuild, CWaitDialog *wait, CPrnGridView *view);
+void AppendSectionPages(COffer &unit, std::int16_t selector, bool rebuild, CPrnGridView *view);
 } // namespace zolva::reports

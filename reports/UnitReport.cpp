@@ -30,7 +30,7 @@ void CPrnGridView::AppendEuroventPage()
     AppendReportPage(m_work, false);
 }
 
-void zolva::reports::BuildUnitReport(COffer &offer, CPrnGridView *view, int mode, CWaitDialog *wait)
+void zolva::reports::BuildUnitReport(COffer &offer, CPrnGridView *view, int mode)
 {
     if (!view)
         return;
@@ -53,7 +53,7 @@ void zolva::reports::BuildUnitReport(COffer &offer, CPrnGridView *view, int mode
         // A unit of one return-line module prints it on the supply line too.
         if (offer.m_arrReturnLineModules.size() == 1 && offer.m_arrSupplyLineModules.empty())
             offer.m_arrSupplyLineModules.push_back(offer.m_arrReturnLineModules.front());
-        zolva::reports::AppendSectionPages(offer, 0, false, wait, view);
+        zolva::reports::AppendSectionPages(offer, 0, false, view);
         view->AppendClosingPages();
     }
     offer.m_nReportMode = 0;

@@ -4,7 +4,10 @@
 #include "sections/KindRegistration.h"
 
 #include "model/SectionFactory.h"
+#include "model/OfferStoreHooks.h"
 #include "model/SectionTypes.h"
+#include "pricing/PricingEngineHooks.h"
+#include "sections/controls/ControlsOptionSet.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/fans/VentMandata.h"
 #include "sections/accessories/AccessoriModuloSect.h"
@@ -86,6 +89,10 @@ CBaseSect *ModuleAsSection(CAccessoriModuloSect *module) { return module; }
 // inside their sections, never in a unit's list.
 void RegisterSectionKinds()
 {
+    // What the model reaches above itself: the pricing engine's bodies of
+    // its hooks and the controls' update.
+    InstallPricingEngineHooks();
+    SetControlsUpdate(&UpdateControls);
     RegisterSectionCreator(SECT_MODULE_ACCESSORIES, &CreateModuleAccessories);
     RegisterSectionCreator(SECT_COOLING_COIL, &CreateWaterCoil);
     RegisterSectionCreator(SECT_HEATING_COIL, &CreateWaterCoil);

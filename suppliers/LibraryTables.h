@@ -1,7 +1,7 @@
 #pragma once
 
 // The entry-point tables of the suppliers' libraries as the program loads
-// them: app/SupplierLibraries fills them at start-up, everyone else reads
+// them: sections/common/SupplierLibraries fills them at start-up, everyone else reads
 // them through the accessors of app/AppState.h.
 
 #include "suppliers/calcdll/calcdll.h"

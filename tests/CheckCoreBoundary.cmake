@@ -1,4 +1,4 @@
-# Fails when a source of zolva_core includes a Qt Widgets header.
+# Fails when a source of the engine includes a Qt Widgets header.
 file(STRINGS ${SOURCE_LIST} sources)
 set(bad "")
 foreach(src IN LISTS sources)
@@ -26,6 +26,6 @@ foreach(src IN LISTS sources)
 endforeach()
 if(bad)
   list(JOIN bad "\n" text)
-  message(FATAL_ERROR "zolva_core includes Qt Widgets:\n${text}")
+  message(FATAL_ERROR "The engine includes Qt Widgets:\n${text}")
 endif()
 message(STATUS "zolva_core: no Qt Widgets includes")

@@ -193,7 +193,7 @@ void CMainFrame::PrintReport(int mode, int, const QString &printer)
         bool go = true;
         CWaitDialog wait(&go, LookupText(25050));
         CWaitDialog::PumpMessages();
-        m_pDoc->BuildUnitReport(&view, mode, &wait);
+        m_pDoc->BuildUnitReport(&view, mode);
         wait.Close();
         view.m_strPrinterName = printer;
         if (mode == 1) {
@@ -450,7 +450,7 @@ void CMainFrame::BuildTransportList(int unit, bool goOn, CWaitDialog *dialog, bo
     }
 }
 
-void CMainFrame::AppendUnitToOfferReport(int, bool goOn, CWaitDialog *dialog)
+void CMainFrame::AppendUnitToOfferReport(int, bool goOn, CWaitDialog *)
 {
     if (!m_pDoc)
         return;
@@ -465,7 +465,7 @@ void CMainFrame::AppendUnitToOfferReport(int, bool goOn, CWaitDialog *dialog)
         DrawControlsDiagram();
     }
     if (m_pOfferReport)
-        m_pDoc->BuildUnitReport(m_pOfferReport.get(), 2, dialog);
+        m_pDoc->BuildUnitReport(m_pOfferReport.get(), 2);
     CWaitDialog::PumpMessages();
     if (goOn && !offer.m_bPrintSummaryOnly && m_pOfferReport)
         m_pOfferReport->AddPageBreak(true);

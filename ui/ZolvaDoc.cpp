@@ -196,10 +196,10 @@ bool CZolvaDoc::CanPrintAccelerator() const
     return UnitPricedOrGlossary() && !m_pOffer->m_bProductionMode;
 }
 
-void CZolvaDoc::BuildUnitReport(CPrnGridView *printView, int mode, CWaitDialog *wait)
+void CZolvaDoc::BuildUnitReport(CPrnGridView *printView, int mode)
 {
     UpdateAllViews(nullptr, HINT_REPORT_PREPARE);
-    zolva::reports::BuildUnitReport(*m_pOffer, printView, mode, wait);
+    zolva::reports::BuildUnitReport(*m_pOffer, printView, mode);
 }
 
 void CZolvaDoc::PrintPriceDetail(int mode) { zolva::reports::PrintPriceDetail(*m_pOffer, mode); }

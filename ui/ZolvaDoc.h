@@ -17,7 +17,6 @@
 class CBaseSect;
 class CPrnGridView;
 class CQuadrelService;
-class CWaitDialog;
 
 class CZolvaDoc : public QObject, public IOfferDocument {
 public:
@@ -70,7 +69,7 @@ public:
     CQuadrelService *Automation() const { return m_pAutomation; }
 
     // Hint 9 to every view, then the offer fills the print view.
-    void BuildUnitReport(CPrnGridView *printView, int mode, CWaitDialog *wait);
+    void BuildUnitReport(CPrnGridView *printView, int mode);
     void PrintPriceDetail(int mode);
 
     // The enabling rules of commands 32778, 32822 and 32823.

@@ -4,6 +4,7 @@
 #include "sections/coils/CoilRating.h"
 
 #include "sections/common/InputRanges.h"
+#include "sections/common/SupplierLibraries.h"
 
 #include "db/CachedTables.h"
 #include "platform/Helpers.h"

@@ -12,6 +12,7 @@
 #include "platform/Messages.h"
 #include "platform/Options.h"
 #include "sections/coils/BatteriaSect.h"
+#include "sections/common/SupplierLibraries.h"
 
 #include <cmath>
 #include <limits>

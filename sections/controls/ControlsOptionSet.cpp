@@ -404,8 +404,3 @@ void zolva::sections::UpdateControls(COffer &unit, bool notify, int fullCheck)
 }
 
 bool zolva::sections::CheckControlsAvailable(COffer &, QString &) { return true; }
-
-void COfferStoreHooks::UpdateControls(COffer &unit, bool notify, int fullCheck)
-{
-    zolva::sections::UpdateControls(unit, notify, fullCheck);
-}

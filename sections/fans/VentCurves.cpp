@@ -4,6 +4,7 @@
 
 #include "sections/fans/VentMandata.h"
 #include "sections/fans/VentCurves.h"
+#include "sections/common/SupplierLibraries.h"
 
 #include "platform/AppState.h"
 #include "suppliers/LibraryTables.h"

@@ -16,6 +16,7 @@
 #include "platform/Notifier.h"
 #include "platform/Options.h"
 #include "pricing/RowQuery.h"
+#include "sections/common/SupplierLibraries.h"
 
 #include <QByteArray>
 

@@ -11,6 +11,7 @@
 #include "platform/Helpers.h"
 #include "platform/Messages.h"
 #include "platform/Options.h"
+#include "sections/common/SupplierLibraries.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -15,6 +15,7 @@
 #include "platform/Messages.h"
 #include "platform/Options.h"
 #include "sections/recovery/RecoveryPictures.h"
+#include "sections/common/SupplierLibraries.h"
 
 #include <QDir>
 #include <QFile>

@@ -15,9 +15,6 @@
 #include <algorithm>
 #include <cmath>
 
-double BagFilterMaxVelocity() { return CatalogueBlocks().m_dMoltVari[8]; }
-double CellFilterMaxVelocity() { return CatalogueBlocks().m_dMoltVari[10]; }
-
 CFiltri::CFiltri(int type)
     : CBaseSectGrid(type)
 {

@@ -10,6 +10,7 @@
 #include "platform/Messages.h"
 #include "platform/Options.h"
 #include "sections/common/SupplierReply.h"
+#include "sections/common/SupplierLibraries.h"
 
 #include <QDir>
 #include <QFile>

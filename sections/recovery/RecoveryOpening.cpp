@@ -6,6 +6,7 @@
 #include "sections/recovery/RecupRotativoSect.h"
 #include "sections/recovery/RecupStaticoSect.h"
 #include "sections/recovery/RotarySelection.h"
+#include "sections/common/SupplierLibraries.h"
 
 void RestoreStoredRecovery(CRecuperatoreSect &recovery)
 {

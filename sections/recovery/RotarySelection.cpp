@@ -10,6 +10,7 @@
 #include "model/Offer.h"
 #include "platform/Ansi.h"
 #include "platform/Messages.h"
+#include "sections/common/SupplierLibraries.h"
 
 #include <QDir>
 #include <QFile>

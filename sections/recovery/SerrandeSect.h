@@ -6,7 +6,6 @@
 
 #include "model/BaseSect.h"
 
-class CSectionGrid;
 class CRecuperatoreSect;
 
 class CSerrandeSect : public CBaseSect {
@@ -25,7 +24,6 @@ public:
     // (the sides untouched) while it is unsized.
     bool Sides(int &height, int &length) const;
 
-    CSectionGrid *m_pGrid = nullptr;                 // the damper form's grid, not owned
     CRecuperatoreSect *m_pRecoverySection = nullptr; // not owned
     // Drawn on the view of the unit's far end (an end-face damper at the
     // section's end in a side-by-side plate unit); set by the layout drawing.

@@ -15,7 +15,7 @@
 #include "db/EditionStrings.h"
 #include "db/Language.h"
 #include "platform/Options.h"
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "app/ZolvaApp.h"
 #include "app/ZolvaShell.h"
 #include "platform/DeploymentSettings.h"

@@ -1,4 +1,4 @@
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 
 #include "platform/Messages.h"
 #include "support/TempDir.h"

@@ -9,7 +9,7 @@
 
 #include "../ui/DemoFrameFixture.h"
 
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "db/DBCmdBase.h"
 #include "db/DataSource.h"
 #include "exchange/ProductionOrder.h"

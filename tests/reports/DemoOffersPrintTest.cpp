@@ -9,7 +9,7 @@
 #include "../ui/DemoFrameFixture.h"
 #include "../ui/ProgramForms.h"
 #include "LanguageWords.h"
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "app/ZolvaApp.h"
 #include "app/forms/AboutDlg.h"
 #include "db/EditionStrings.h"
@@ -192,7 +192,7 @@ protected:
         CPrnGridView view;
         view.SetOffer(&o);
         view.OnInitialUpdate();
-        doc->BuildUnitReport(&view, 0, nullptr);
+        doc->BuildUnitReport(&view, 0);
         const QString pdf = m_out + QLatin1Char('/') + name + QLatin1Char('-') + language + QStringLiteral(".pdf");
         EXPECT_TRUE(view.WritePdf(pdf).ok());
         return zolva::test::pdfText(pdf, 0, 0, true);

@@ -441,7 +441,7 @@ TEST_F(UnitReport, HeaderSectionAndClosingPagesThenOneUnitRecord)
     CPrnGridView view;
     view.SetOffer(&offer);
     view.OnInitialUpdate();
-    zolva::reports::BuildUnitReport(offer, &view, 0, nullptr);
+    zolva::reports::BuildUnitReport(offer, &view, 0);
     const CCoreGrid &grid = view.Grid();
     QStringList texts;
     for (int r = 1; r <= grid.GetRowCount(); ++r)
@@ -458,9 +458,9 @@ TEST_F(UnitReport, HeaderSectionAndClosingPagesThenOneUnitRecord)
 
     // Mode 2 appends behind the pages; another mode starts again.
     const int rows = grid.GetRowCount();
-    zolva::reports::BuildUnitReport(offer, &view, 2, nullptr);
+    zolva::reports::BuildUnitReport(offer, &view, 2);
     EXPECT_GT(view.Grid().GetRowCount(), rows + 10);
-    zolva::reports::BuildUnitReport(offer, &view, 0, nullptr);
+    zolva::reports::BuildUnitReport(offer, &view, 0);
     EXPECT_EQ(view.Grid().GetRowCount(), rows);
     EXPECT_EQ(offer.m_arrQuote1.size(), 3u);
 }
@@ -478,7 +478,7 @@ TEST_F(UnitReport, ASectionWithoutItsSheetIsNamedWhereItsSheetWouldBe)
     CPrnGridView view;
     view.SetOffer(&offer);
     view.OnInitialUpdate();
-    zolva::reports::BuildUnitReport(offer, &view, 0, nullptr);
+    zolva::reports::BuildUnitReport(offer, &view, 0);
     const QString name = zolva::pricing::GetTypeName(*fan).trimmed();
     ASSERT_FALSE(name.isEmpty());
     EXPECT_EQ(view.m_arrMissingSheets, QStringList({zolva::pricing::GetTypeName(*fan)}));
@@ -502,7 +502,7 @@ TEST_F(UnitReport, PrintedPricesAreOnThePagesAndSummaryOnlyKeepsTheRecordAlone)
         CPrnGridView view;
         view.SetOffer(&offer);
         view.OnInitialUpdate();
-        zolva::reports::BuildUnitReport(offer, &view, 0, nullptr);
+        zolva::reports::BuildUnitReport(offer, &view, 0);
         QString all;
         for (int r = 1; r <= view.Grid().GetRowCount(); ++r)
             for (int c = 1; c <= view.Grid().GetColCount(); ++c)
@@ -534,7 +534,7 @@ TEST_F(UnitReport, PdfHasTheFooterOnEveryPageAndLandscapeCadPage)
     CPrnGridView view;
     view.SetOffer(&offer);
     view.OnInitialUpdate();
-    zolva::reports::BuildUnitReport(offer, &view, 0, nullptr);
+    zolva::reports::BuildUnitReport(offer, &view, 0);
     const QString pdf = dir.file(QStringLiteral("unit.pdf"));
     ASSERT_TRUE(view.WritePdf(pdf).ok());
     const auto pages = zolva::test::pdfPageImages(pdf, 24);
@@ -678,7 +678,7 @@ TEST_F(UnitReport, PrintingToThePdfPrinterNeedsAnExistingFolder)
     CPrnGridView view;
     view.SetOffer(&offer);
     view.OnInitialUpdate();
-    zolva::reports::BuildUnitReport(offer, &view, 0, nullptr);
+    zolva::reports::BuildUnitReport(offer, &view, 0);
     view.m_strPrinterName = g_szPdfPrinterName;
     const zolva::Status missing = view.Print();
     ASSERT_FALSE(missing.ok());

@@ -11,7 +11,7 @@
 // 0), so that N runs side by side walk them all; CTest runs it so
 // (CatalogueWalk.DemoCatalogue_K).
 
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "platform/AppState.h"
 #include "autotest/HeadlessAutoTestHost.h"
 #include "db/DatabaseHolders.h"

@@ -1,6 +1,6 @@
 #include "support/HeadlessBuild.h"
 
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "app/ZolvaApp.h"
 #include "db/DatabaseHolders.h"
 #include "model/BaseSect.h"

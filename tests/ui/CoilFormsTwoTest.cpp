@@ -5,7 +5,7 @@
 
 #include "FrameFixture.h"
 
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "model/Offer.h"
 #include "model/SectionFactory.h"
 #include "model/WindowMessages.h"

@@ -6,7 +6,7 @@
 
 #include "../pricing/DemoCatalogueTest.h"
 #include "../sections/other/DemoSections.h"
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "ui/TabFormView.h"
 #include "db/Language.h"
 #include "db/TextLookup.h"

@@ -5,7 +5,7 @@
 #include "FrameFixture.h"
 
 #include "../sections/other/DemoSections.h"
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "ui/TabFormView.h"
 #include "db/Language.h"
 #include "model/SectionFactory.h"

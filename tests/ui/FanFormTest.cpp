@@ -6,7 +6,7 @@
 #include "FrameFixture.h"
 
 #include "../sections/other/DemoSections.h"
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "app/ZolvaApp.h"
 #include "ui/TabFormView.h"
 #include "db/Language.h"

@@ -259,7 +259,7 @@ TEST_F(MainFrameCommands, ReportAndPriceDetailOfTheDocumentsUnit)
     doc.AddView(&views);
     CPrnGridView view;
     view.m_strTitle1 = QStringLiteral("an earlier unit");
-    doc.BuildUnitReport(&view, 2, nullptr);
+    doc.BuildUnitReport(&view, 2);
     doc.RemoveView(&views);
     // The views hear of the report; a unit without sections prints no titles.
     EXPECT_EQ(views.hints, std::vector<int>{HINT_REPORT_PREPARE});

@@ -5,7 +5,7 @@
 
 #include "DemoFrameFixture.h"
 
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "sections/fans/forms/VentilView.h"
 #include "sections/filters/forms/FiltriView.h"
 #include "sections/forms/OtherSectionForms.h"

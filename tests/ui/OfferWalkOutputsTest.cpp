@@ -6,7 +6,7 @@
 // shown again afterwards, with its views.
 
 #include "DemoFrameFixture.h"
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "app/ZolvaApp.h"
 #include "db/CachedTables.h"
 #include "model/Offer.h"
@@ -236,7 +236,7 @@ TEST_P(OfferWalkOutputs, ReportPagesAreTheWindowsPagesAndTheShownUnitComesBack)
         view.SetOffer(&u);
         view.OnInitialUpdate();
         view.ClearPages();
-        doc->BuildUnitReport(&view, 2, nullptr);
+        doc->BuildUnitReport(&view, 2);
         const QStringList expected = ReportRows(view.Grid(), 1, view.Grid().GetRowCount() + 1);
         EXPECT_GT(expected.size(), 10);
         const QStringList walked = ReportRows(report, from, starts[size_t(i)]);

@@ -83,7 +83,6 @@ TEST_F(RecoveryForms, TheTabViewWiresItsTwoFormsToTheSection)
     EXPECT_EQ(section.m_pDamperForm, &Dampers());
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(Dampers().Grid(i)->m_pSection, section.Dampers()[size_t(i)]);
-        EXPECT_EQ(section.Damper(i).m_pGrid, Dampers().Grid(i));
         EXPECT_EQ(section.Damper(i).m_pRecoverySection, &section);
         EXPECT_EQ(section.Damper(i).m_pOffer, &unit());
     }
@@ -111,7 +110,6 @@ TEST_F(RecoveryForms, TheTabViewWiresItsTwoFormsToTheSection)
     // The form goes first: the section forgets it only when it was its own.
     host.reset();
     EXPECT_EQ(section.m_pDamperForm, nullptr);
-    EXPECT_EQ(section.Damper(0).m_pGrid, nullptr);
 }
 
 TEST_F(RecoveryForms, CalcolaListsTheWheelsAndShowsTheCheapest)

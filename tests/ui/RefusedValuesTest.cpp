@@ -11,7 +11,7 @@
 
 #include "DemoFrameFixture.h"
 
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "db/Language.h"
 #include "dialogs/DialogForms.h"
 #include "dialogs/DlgImportOfferta.h"

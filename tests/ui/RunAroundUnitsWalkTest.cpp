@@ -8,7 +8,7 @@
 #include "../pricing/PricingCatalogue.h"
 #include "../sections/other/DemoSections.h"
 #include "RunAroundSteps.h"
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "ui/TabFormView.h"
 #include "db/Language.h"
 #include "db/TextLookup.h"

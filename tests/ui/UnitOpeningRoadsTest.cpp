@@ -9,7 +9,7 @@
 #include "DemoFrameFixture.h"
 #include "UnitFigures.h"
 #include "platform/AppState.h"
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "db/DatabaseVersion.h"
 #include "db/DynamicCommand.h"
 #include "autotest/AutoTestRun.h"

@@ -8,7 +8,7 @@
 
 #include "DemoFrameFixture.h"
 
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "platform/AppState.h"
 #include "db/CachedTables.h"
 #include "db/DatabaseVersion.h"

@@ -7,7 +7,7 @@
 
 #include "DemoFrameFixture.h"
 #include "platform/AppState.h"
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "app/ZolvaApp.h"
 #include "app/forms/AboutDlg.h"
 #include "ui/MainWnd.h"

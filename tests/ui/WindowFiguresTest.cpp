@@ -12,7 +12,7 @@
 #include "WindowTexts.h"
 #include "../reports/LanguageWords.h"
 
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "app/ZolvaApp.h"
 #include "model/Ecodesign.h"
 #include "model/EngineHooks.h"

@@ -8,6 +8,7 @@
 #include "platform/AppState.h"
 #include "sections/common/InputRanges.h"
 #include "ui/NumberEntry.h"
+#include "sections/common/SupplierLibraries.h"
 
 #include <QString>
 

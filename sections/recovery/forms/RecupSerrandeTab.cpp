@@ -72,9 +72,6 @@ CRecupSerrandeTab::~CRecupSerrandeTab()
         m_pDoc->RemoveView(this);
     if (CRecuperatoreSect *r = Recovery(); r && r->m_pDamperForm == this)
         r->m_pDamperForm = nullptr;
-    for (int i = 0; i < 3; ++i)
-        if (auto *d = dynamic_cast<CSerrandeSect *>(Damper(i)); d && d->m_pGrid == m_pGrids[std::size_t(i)])
-            d->m_pGrid = nullptr;
 }
 
 CRecuperatoreSect *CRecupSerrandeTab::Recovery() const { return dynamic_cast<CRecuperatoreSect *>(m_pSection); }
@@ -133,11 +130,8 @@ void CRecupSerrandeTab::OnInitialUpdate()
         auto *d = dynamic_cast<CSerrandeSect *>(Damper(i));
         CSectionGrid *g = m_pGrids[std::size_t(i)];
         g->m_pSection = d;
-        if (d) {
-            d->m_pGrid = g;
-            if (i > 0)
-                d->SetOffer(r->m_pOffer);
-        }
+        if (d && i > 0)
+            d->SetOffer(r->m_pOffer);
         g->Initialize();
         g->SetRowCount(kRows[i]);
         // The tab holds the three grids one under the other: room for their rows' texts.

@@ -18,7 +18,7 @@
 // that share more of the evaporated water. The raw difference to the
 // reference and the rest after the fit are both printed at the end.
 
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "platform/Gas.h"
 #include "model/Offer.h"
 #include "model/SectionFactory.h"

@@ -2,7 +2,7 @@
 // selection that meets its duty where one row fewer does not, the energy
 // balance of what it answers, and the statuses of impossible requests.
 
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "platform/Gas.h"
 #include "platform/Messages.h"
 #include "suppliers/coilmodel/CoilModel.h"

@@ -5,7 +5,7 @@
 #include "db/CachedTables.h"
 #include "platform/Helpers.h"
 #include "platform/Options.h"
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "platform/Gas.h"
 #include "model/Offer.h"
 #include "model/SectionFactory.h"

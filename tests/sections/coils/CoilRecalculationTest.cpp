@@ -2,7 +2,7 @@
 // the rating input takes from a tube entry is the wall the rated coil moves
 // the tube list back to, on every coil kind, geometry and tube entry.
 
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "model/Offer.h"
 #include "model/SectionFactory.h"
 #include "platform/Messages.h"

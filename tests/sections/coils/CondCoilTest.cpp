@@ -2,7 +2,7 @@
 // written column back, the load rules, old rows), its code-suffix line and
 // its report variables.
 
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "app/ZolvaApp.h"
 #include "pricing/PricingEngine.h"
 #include "db/DynamicCommand.h"

@@ -2,7 +2,7 @@
 // engines, its report variables, and the "&Calcola" command without its
 // form (checks in order, inputs, statuses, a real rating written back).
 
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "db/CachedTables.h"
 #include "db/DynamicCommand.h"
 #include "model/Offer.h"

@@ -3,7 +3,7 @@
 // published tables, the refrigerant flow closing the energy balance, the
 // pressures, connections and statuses of what it answers.
 
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "suppliers/coilmodel/CoilModel.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // figures and rules, and the pair rating of the form without widgets on a
 // unit with both coils and on a coil whose partner is in another unit.
 
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "db/Language.h"
 #include "model/Offer.h"
 #include "model/SectionFactory.h"

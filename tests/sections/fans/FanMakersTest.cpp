@@ -6,7 +6,7 @@
 // nothing.
 #include "FanFixture.h"
 
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "db/Language.h"
 #include "db/TextLookup.h"
 #include "model/Offer.h"

@@ -3,7 +3,7 @@
 // [DIMENSIONI VENTILATORI], and what a missing row of each does.
 #include "FanFixture.h"
 
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "platform/Helpers.h"
 #include "platform/Messages.h"
 #include "sections/fans/VentilSelection.h"

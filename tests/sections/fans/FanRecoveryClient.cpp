@@ -20,7 +20,7 @@
 #include "sections/fans/VentilSelection.h"
 #include "sections/recovery/PlateSelection.h"
 #include "sections/recovery/RecupStaticoSect.h"
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "platform/Gas.h"
 #include "suppliers/sirelib/sirelib.h"
 #include "support/HeadlessBuild.h"

@@ -5,7 +5,7 @@
 // spoil its reply; on the demo unit.
 #include "FanFixture.h"
 
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "platform/Messages.h"
 #include "platform/Options.h"
 #include "sections/common/SupplierReply.h"

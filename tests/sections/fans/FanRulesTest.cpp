@@ -3,7 +3,7 @@
 // on the accessories, the combos and the section.
 #include "FanFixture.h"
 
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "model/WindowMessages.h"
 #include "platform/Notifier.h"
 #include "platform/Options.h"

@@ -3,7 +3,7 @@
 // Ecodesign and motor rules.
 #include "FanFixture.h"
 
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "app/ZolvaApp.h"
 #include "db/Language.h"
 #include "db/TextLookup.h"

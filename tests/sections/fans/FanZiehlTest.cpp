@@ -3,7 +3,7 @@
 // through the stand-in on the demo unit.
 #include "FanFixture.h"
 
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "app/ZolvaApp.h"
 #include "db/TextLookup.h"
 #include "model/Offer.h"

@@ -4,7 +4,7 @@
 
 #include "../other/DemoSections.h"
 
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 #include "model/Offer.h"
 #include "model/SectionFactory.h"
 #include "model/UnitOpening.h"

@@ -1,6 +1,6 @@
-#include "app/SupplierLibraries.h"
+#include "sections/common/SupplierLibraries.h"
 
-#include "app/ZolvaApp.h"
+#include "platform/AppState.h"
 #include "platform/Ansi.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
@@ -23,7 +23,8 @@ namespace {
 
 using platform::joinPath;
 
-LoadedLibraries &loaded() { return theApp.m_supplierLibraries; }
+LoadedLibraries *g_loaded = nullptr;
+LoadedLibraries &loaded() { return *g_loaded; }
 
 constexpr std::size_t kPathBuffer = 261; // both fan libraries' folder buffers, with the zero
 constexpr std::size_t kProductsReply = EBM_REPLY_BUFFER;
@@ -222,6 +223,8 @@ void unloadCalcdll()
 
 } // namespace
 
+void InstallLoadedLibraries(LoadedLibraries &libraries) { g_loaded = &libraries; }
+
 bool LoadCalcLibrary(const QString &installationFolder)
 {
     unloadCalcdll();
@@ -273,7 +276,7 @@ const FanSelectLibrary &fanSelectState() { return loaded().fanSelect; }
 const FanSelectLibrary &fanSelect()
 {
     if (!loaded().fanSelect.FanSelectJson)
-        BindFanSelectLibrary(theApp.InstallationFolder());
+        BindFanSelectLibrary(AppState().InstallationFolder());
     return loaded().fanSelect;
 }
 

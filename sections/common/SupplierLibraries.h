@@ -6,10 +6,9 @@
 // loaded by full path from the folder the profile names, never through the
 // library search path. Handles and entry points are process-wide: only the
 // loaders write them, everyone reads them through comefri(), ebmPapst() and
-// sirelib() (app/AppState.h), and an entry point is valid only once `ready` is true.
+// sirelib(), and an entry point is valid only once `ready` is true.
 // User-interface thread only.
 
-#include "platform/AppState.h"
 #include "suppliers/LibraryTables.h"
 
 #include <QLatin1String>
@@ -34,6 +33,27 @@ struct LoadedLibraries {
     CalcLibrary calcdll;
     FanSelectLibrary fanSelect;
 };
+
+// The application object holds the one set and installs it at start-up.
+void InstallLoadedLibraries(LoadedLibraries &libraries);
+
+// The libraries as start-up loaded them; an entry point is valid only once
+// `ready` is true.
+const ComefriLibrary &comefri();
+const CalcLibrary &calcdll();
+const EbmLibrary &ebmPapst();
+const SireLibrary &sirelib();
+// The Ziehl-Abegg library as it stands, without binding it.
+const FanSelectLibrary &fanSelectState();
+// The Ziehl-Abegg library, bound first from the program's installation
+// folder when it is not yet. A missing file or entry point shows no box (the
+// selection lists no fan) and the next call tries again.
+const FanSelectLibrary &fanSelect();
+
+// A folder of the profile (backslashes allowed) as an absolute path: a
+// relative one is taken inside the installation folder, and an existing
+// folder is found without regard to case.
+QString supplierFolder(const QString &folder, const QString &installationFolder);
 
 // Loads <installation>/libcalcdll.so with every entry point (the Windows
 // program imports it statically): a missing file or entry point shows a box

@@ -1,0 +1,7 @@
+#include "pricing/PricingEngineHooks.h"
+
+void InstallPricingEngineHooks()
+{
+    static CPricingEngineHooks engine;
+    SetPricingEngineHooks(&engine);
+}
