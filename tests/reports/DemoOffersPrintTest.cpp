@@ -180,6 +180,16 @@ protected:
                                            "LIMIT 1 OFFSET ?"),
                             {n - 1}).toInt());
     }
+    // A unit built from scratch as a designer builds it (StoreUnit) and
+    // opened again through the window; null when either failed.
+    COffer *StoreAndOpen(const QString &reference, const std::vector<std::pair<int, bool>> &kinds)
+    {
+        const int row = StoreUnit(reference, kinds);
+        if (HasFailure())
+            return nullptr;
+        OpenRow(row);
+        return HasFatalFailure() ? nullptr : &Unit();
+    }
     // The unit report in a print language, as a PDF; its text.
     QString Print(const QString &language, const QString &name)
     {
@@ -1006,15 +1016,12 @@ TEST_P(DemoOffersPrint, EachTransportPieceWeighsTheSameInEveryPrint)
 // direct-expansion coil in a unit built from scratch, in both languages).
 TEST_P(DemoOffersPrint, EachCoilsFinPitchIsTheSelectedCoilsOnItsFormAndSheet)
 {
-    const int row = StoreUnit(QStringLiteral("Fin pitches"), {{SECT_MIXING_BOX_2, false}, {SECT_HEATING_COIL, false},
-                                                             {SECT_CONDENSER_COIL, false}, {SECT_DX_COIL, false},
-                                                             {SECT_FAN, false}});
-    if (HasFailure())
+    COffer *unit = StoreAndOpen(QStringLiteral("Fin pitches"), {{SECT_MIXING_BOX_2, false}, {SECT_HEATING_COIL, false},
+                                                               {SECT_CONDENSER_COIL, false}, {SECT_DX_COIL, false},
+                                                               {SECT_FAN, false}});
+    if (!unit)
         return;
-    OpenRow(row);
-    if (HasFatalFailure())
-        return;
-    COffer &o = Unit();
+    COffer &o = *unit;
     static const QRegularExpression leading(QStringLiteral("^\\s*(\\d+(?:[.,]\\d+)?)"));
     const auto number = [](const QString &text) {
         const QRegularExpressionMatch m = leading.match(text);
@@ -1065,13 +1072,10 @@ TEST_P(DemoOffersPrint, EachCoilsFinPitchIsTheSelectedCoilsOnItsFormAndSheet)
 // minimum, which binds bidirectional units only, in both languages.
 TEST_P(DemoOffersPrint, AUnidirectionalUnitsEcodesignPageHasNoHeatRecoveryMinimum)
 {
-    const int row = StoreUnit(QStringLiteral("Unidirectional"), {{SECT_MIXING_BOX_2, false}, {SECT_FAN, false}});
-    if (HasFailure())
+    COffer *unit = StoreAndOpen(QStringLiteral("Unidirectional"), {{SECT_MIXING_BOX_2, false}, {SECT_FAN, false}});
+    if (!unit)
         return;
-    OpenRow(row);
-    if (HasFatalFailure())
-        return;
-    COffer &o = Unit();
+    COffer &o = *unit;
     o.ECO = 1;
     ASSERT_FALSE(o.IsErpBidirectional());
     ASSERT_NE(o.HasHeatRecovery(), 1);
@@ -1089,14 +1093,11 @@ TEST_P(DemoOffersPrint, AUnidirectionalUnitsEcodesignPageHasNoHeatRecoveryMinimu
 // own labels, never a liquid's, each with its figure, in both languages.
 TEST_P(DemoOffersPrint, ASteamCoilsSheetNamesItsSteamSideFigures)
 {
-    const int row = StoreUnit(QStringLiteral("Steam coil"),
-                              {{SECT_MIXING_BOX_2, false}, {SECT_CONDENSER_COIL, false}, {SECT_FAN, false}});
-    if (HasFailure())
+    COffer *unit = StoreAndOpen(QStringLiteral("Steam coil"),
+                                {{SECT_MIXING_BOX_2, false}, {SECT_CONDENSER_COIL, false}, {SECT_FAN, false}});
+    if (!unit)
         return;
-    OpenRow(row);
-    if (HasFatalFailure())
-        return;
-    COffer &o = Unit();
+    COffer &o = *unit;
     CBatteriaCondSect *coil = nullptr;
     for (int i = 0; i < o.GetSectionCount() && !coil; ++i)
         coil = dynamic_cast<CBatteriaCondSect *>(o.GetSection(i));
