@@ -247,6 +247,11 @@ bool ErpValue(COffer &o, int code, QString &value)
         if (o.HasHeatRecovery() == 1)
             value = fixed("%.1f", o.m_dErpRecoveryEfficiency);
         return true;
+    // The heat recovery minimum binds bidirectional units only.
+    case 9111:
+        if (o.IsErpBidirectional())
+            value = text(979682);
+        return true;
     case 9110: value = flow(o.GetAirflowAt(99)); return true;
     case 91110:
         if (split)

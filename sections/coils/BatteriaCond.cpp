@@ -82,6 +82,19 @@ int CBatteriaCondSect::GetCodeSuffix(QStringList &lines)
     return int(lines.size()) - 1;
 }
 
+// Steam is no liquid: its velocity and drop go under their own labels.
+QString &CBatteriaCondSect::GetDescriptionText(int pos, const QString &text, QString &out)
+{
+    if (TipoLiq == 9) {
+        const int n = StringToInt(QStringView(text).mid(pos + 2));
+        if (n == 147095 || n == 147800) {
+            out = AppPrintLanguage().GetText(n == 147095 ? 979845 : 979846);
+            return out;
+        }
+    }
+    return CBatteriaSect::GetDescriptionText(pos, text, out);
+}
+
 QString &CBatteriaCondSect::GetReportVariable(int pos, const QString &text, QString &out)
 {
     const int n = StringToInt(QStringView(text).mid(pos + 2));

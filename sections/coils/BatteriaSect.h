@@ -283,6 +283,7 @@ public:
     static const std::vector<std::pair<const char *, int>> &Refrigerants();
 
     int GetCodeSuffix(QStringList &lines) override;
+    QString &GetDescriptionText(int pos, const QString &text, QString &out) override;
     QString &GetReportVariable(int pos, const QString &text, QString &out) override;
     bool Load(CDynamicCommand &rows, int offerRowId, int sectionId) override;
     bool Save(int offerRowId, int sectionId, int sectionIndex, CDBCmdBase &db) override;

@@ -597,6 +597,18 @@ void CRotarySelection::ApplyRotaryEuroventFactors()
     }
 }
 
+void CRotarySelection::DropRowsUnderMinimum()
+{
+    const CRecupRotativoSect &s = m_section;
+    // The Ecodesign kind has its fixed floor, the library's.
+    if (s.m_nTipoRend == 5 || s.m_dMinRend <= 0)
+        return;
+    const bool humidity = s.m_nTipoRend == 3;
+    std::erase_if(m_rows, [&](const std::unique_ptr<sRecup> &row) {
+        return (humidity ? row->humidityEfficiency : row->efficiency) < s.m_dMinRend;
+    });
+}
+
 bool CRotarySelection::OverAllowance(double drop) const
 {
     const double allowance = m_section.m_dDpImpostata;
@@ -907,6 +919,17 @@ void CRotarySelection::SelectRotaryRecovery()
         return;
     }
 
+    // No wheel to list: the form shows none and the message says why.
+    const auto noWheel = [&](const QString &message, bool calculated = false) {
+        ClearRotaryResults();
+        m_view->SetWaitCursor(false);
+        s.SetChanged(false);
+        m_view->ShowValues();
+        if (calculated)
+            s.m_bCalculated = 1;
+        m_view->RedrawUnitStrip();
+        Box(message);
+    };
     SRecuInput in;
     if (supplier == RECOVERY_TERVALO) {
         BuildRotarySelectionInput(in);
@@ -930,12 +953,7 @@ void CRotarySelection::SelectRotaryRecovery()
             return;
         if (m_rows.empty()) {
             ReportRotarySupplierError(count, true);
-            ClearRotaryResults();
-            m_view->SetWaitCursor(false);
-            s.SetChanged(false);
-            m_view->ShowValues();
-            m_view->RedrawUnitStrip();
-            Box(QStringLiteral("Recuperatore non selezionabile.\nErr N.:%1").arg(count));
+            noWheel(QStringLiteral("Recuperatore non selezionabile.\nErr N.:%1").arg(count));
             return;
         }
         s.m_nPassoAlette = static_cast<std::int16_t>(m_nFinPitchPosition);
@@ -954,18 +972,17 @@ void CRotarySelection::SelectRotaryRecovery()
         if (refused())
             return;
         if (m_rows.empty()) {
-            ClearRotaryResults();
-            m_view->SetWaitCursor(false);
-            s.SetChanged(false);
-            m_view->ShowValues();
-            s.m_bCalculated = 1;
-            m_view->RedrawUnitStrip();
-            Box(QStringLiteral("Recuperatore non selezionabile.\nErr:%1 Recuperi").arg(m_rows.size()));
+            noWheel(QStringLiteral("Recuperatore non selezionabile.\nErr:%1 Recuperi").arg(m_rows.size()), true);
             return;
         }
     }
 
     ApplyRotaryEuroventFactors();
+    DropRowsUnderMinimum();
+    if (m_rows.empty()) {
+        noWheel(Text(1150058)); // "Rendimento insufficiente"
+        return;
+    }
     MarkRowsOverAllowance();
     int index = PickRotaryResult(1);
     if (m_rows.empty()) {

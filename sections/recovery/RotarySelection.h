@@ -44,6 +44,10 @@ public:
     void ReportRotarySupplierError(int code, bool show);
     void AddRotaryResultRow(const SRecuRawResult &result, int index);
     void ApplyRotaryEuroventFactors();
+    // Drops the wheels whose figure of the kind asked for (the thermal or
+    // the humidity efficiency the form shows) is under the minimum typed:
+    // the makers' searches accept wheels within a tolerance of it.
+    void DropRowsUnderMinimum();
     int PickRotaryResult(int mode) const;
     void ApplyRotaryResult(int index);
     void ComputeRotarySummerCheck(int index);

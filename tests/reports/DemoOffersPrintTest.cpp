@@ -180,6 +180,16 @@ protected:
                                            "LIMIT 1 OFFSET ?"),
                             {n - 1}).toInt());
     }
+    // A unit built from scratch as a designer builds it (StoreUnit) and
+    // opened again through the window; null when either failed.
+    COffer *StoreAndOpen(const QString &reference, const std::vector<std::pair<int, bool>> &kinds)
+    {
+        const int row = StoreUnit(reference, kinds);
+        if (HasFailure())
+            return nullptr;
+        OpenRow(row);
+        return HasFatalFailure() ? nullptr : &Unit();
+    }
     // The unit report in a print language, as a PDF; its text.
     QString Print(const QString &language, const QString &name)
     {
@@ -1006,15 +1016,12 @@ TEST_P(DemoOffersPrint, EachTransportPieceWeighsTheSameInEveryPrint)
 // direct-expansion coil in a unit built from scratch, in both languages).
 TEST_P(DemoOffersPrint, EachCoilsFinPitchIsTheSelectedCoilsOnItsFormAndSheet)
 {
-    const int row = StoreUnit(QStringLiteral("Fin pitches"), {{SECT_MIXING_BOX_2, false}, {SECT_HEATING_COIL, false},
-                                                             {SECT_CONDENSER_COIL, false}, {SECT_DX_COIL, false},
-                                                             {SECT_FAN, false}});
-    if (HasFailure())
+    COffer *unit = StoreAndOpen(QStringLiteral("Fin pitches"), {{SECT_MIXING_BOX_2, false}, {SECT_HEATING_COIL, false},
+                                                               {SECT_CONDENSER_COIL, false}, {SECT_DX_COIL, false},
+                                                               {SECT_FAN, false}});
+    if (!unit)
         return;
-    OpenRow(row);
-    if (HasFatalFailure())
-        return;
-    COffer &o = Unit();
+    COffer &o = *unit;
     static const QRegularExpression leading(QStringLiteral("^\\s*(\\d+(?:[.,]\\d+)?)"));
     const auto number = [](const QString &text) {
         const QRegularExpressionMatch m = leading.match(text);
@@ -1057,5 +1064,60 @@ TEST_P(DemoOffersPrint, EachCoilsFinPitchIsTheSelectedCoilsOnItsFormAndSheet)
                 printed.push_back(number(line.trimmed().mid(label.size())));
         std::sort(printed.begin(), printed.end());
         EXPECT_EQ(printed, selected) << "each coil's sheet";
+    }
+}
+
+// A unidirectional unit built from scratch (a mixing box and one supply
+// fan): its Ecodesign page names its kind and leaves out the heat recovery
+// minimum, which binds bidirectional units only, in both languages.
+TEST_P(DemoOffersPrint, AUnidirectionalUnitsEcodesignPageHasNoHeatRecoveryMinimum)
+{
+    COffer *unit = StoreAndOpen(QStringLiteral("Unidirectional"), {{SECT_MIXING_BOX_2, false}, {SECT_FAN, false}});
+    if (!unit)
+        return;
+    COffer &o = *unit;
+    o.ECO = 1;
+    ASSERT_FALSE(o.IsErpBidirectional());
+    ASSERT_NE(o.HasHeatRecovery(), 1);
+    for (const QString &language : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
+        SCOPED_TRACE(language.toStdString());
+        const QString text = Print(language, QStringLiteral("unidirectional"));
+        EXPECT_TRUE(text.contains(AppPrintLanguage().GetText(979681))) << "the Ecodesign page";
+        EXPECT_TRUE(text.contains(AppPrintLanguage().GetText(979803)));
+        EXPECT_FALSE(text.contains(AppPrintLanguage().GetText(979682))) << qPrintable(text);
+        EXPECT_FALSE(text.contains(AppPrintLanguage().GetText(979808)));
+    }
+}
+
+// A steam coil's sheet prints its steam-side velocity and drop under steam's
+// own labels, never a liquid's, each with its figure, in both languages.
+TEST_P(DemoOffersPrint, ASteamCoilsSheetNamesItsSteamSideFigures)
+{
+    COffer *unit = StoreAndOpen(QStringLiteral("Steam coil"),
+                                {{SECT_MIXING_BOX_2, false}, {SECT_CONDENSER_COIL, false}, {SECT_FAN, false}});
+    if (!unit)
+        return;
+    COffer &o = *unit;
+    CBatteriaCondSect *coil = nullptr;
+    for (int i = 0; i < o.GetSectionCount() && !coil; ++i)
+        coil = dynamic_cast<CBatteriaCondSect *>(o.GetSection(i));
+    ASSERT_NE(coil, nullptr);
+    ASSERT_TRUE(coil->IsCalculated());
+    ASSERT_EQ(coil->TipoLiq, 9);
+    for (const QString &language : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
+        SCOPED_TRACE(language.toStdString());
+        const QString text = Print(language, QStringLiteral("steam-coil"));
+        for (const auto &[label, code] : {std::pair{979845, "/v16"}, std::pair{979846, "/v17"}}) {
+            QString figure;
+            coil->GetReportVariable(0, QString::fromLatin1(code), figure);
+            ASSERT_FALSE(figure.trimmed().isEmpty()) << code;
+            const QString caption = AppPrintLanguage().GetText(label);
+            const qsizetype at = text.indexOf(caption);
+            ASSERT_GE(at, 0) << qPrintable(caption) << "\n" << qPrintable(text);
+            const QString line = text.mid(at + caption.size(), text.indexOf(QLatin1Char('\n'), at) - at - caption.size());
+            EXPECT_EQ(line.trimmed(), figure.trimmed()) << qPrintable(caption);
+        }
+        for (int liquid : {147095, 147800})
+            EXPECT_FALSE(text.contains(AppPrintLanguage().GetText(liquid))) << liquid;
     }
 }

@@ -148,13 +148,23 @@ void OpenRecoveryForms(COffer &u)
 
 void SelectTervaloRecoveries(COffer &u, double minimumEfficiency, const SectionMakers &makers)
 {
+    // A maker with nothing that reaches the minimum on the figure shown (a
+    // dry ratio of the heavier cold outdoor air, a wheel the unit's face
+    // limits, say): the designer asks for 2 points less until it lists one.
+    const auto untilListed = [](const auto &selection, double &minimum, const auto &select) {
+        select();
+        for (int step = 0; step < 10 && selection.Rows().empty() && minimum > 2; ++step) {
+            minimum -= 2;
+            select();
+        }
+    };
     for (int i = 0; i < u.GetSectionCount(); ++i) {
         CBaseSect *s = u.GetSection(i);
         if (auto *rotary = dynamic_cast<CRecupRotativoSect *>(s)) {
             rotary->m_nMarca = MakerOf(makers, s, RECOVERY_TERVALO);
             rotary->m_dMinRend = minimumEfficiency;
             CRotarySelection selection(*rotary, zolva::suppliers::sirelib());
-            selection.SelectRotaryRecovery();
+            untilListed(selection, rotary->m_dMinRend, [&] { selection.SelectRotaryRecovery(); });
         } else if (auto *plate = dynamic_cast<CRecupStaticoSect *>(s)) {
             plate->m_dMinRend = minimumEfficiency;
             CPlateSelection selection(*plate, zolva::suppliers::sirelib());
@@ -162,14 +172,7 @@ void SelectTervaloRecoveries(COffer &u, double minimumEfficiency, const SectionM
             // The efficiency kind the form gives the maker chosen.
             plate->m_nTipoRend = std::int16_t(PlateKindForSupplier(plate->m_nMarca, plate->m_nTipoRend));
             selection.m_nSupplier = plate->m_nMarca;
-            selection.SelectPlateRecovery();
-            // A maker with no exchanger that reaches the minimum (a dry ratio
-            // of the heavier cold outdoor air, say): the designer asks for
-            // 2 points less until it lists one.
-            for (int step = 0; step < 10 && selection.Rows().empty() && plate->m_dMinRend > 2; ++step) {
-                plate->m_dMinRend -= 2;
-                selection.SelectPlateRecovery();
-            }
+            untilListed(selection, plate->m_dMinRend, [&] { selection.SelectPlateRecovery(); });
         }
     }
 }

@@ -6070,3 +6070,11 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (33, 979842, 'Exhaust-side temperature ratio %'),
   (33, 979843, 'Fan static pressure Pa'),
   (33, 979844, 'not applicable: unidirectional unit without a filter');
+
+-- The steam coil's steam-side figures, under their own names.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (33, 979845, 'Velocità vapore (m/s)'),
+  (33, 979846, 'Perdita di carico vapore (kPa)');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (33, 979845, 'Steam velocity (m/s)'),
+  (33, 979846, 'Steam pressure drop (kPa)');

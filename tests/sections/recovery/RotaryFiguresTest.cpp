@@ -361,4 +361,56 @@ TEST_F(RotaryFigures, EveryMakerKindDutyAndSeasonShowsTheLibrarysClosedFigures)
     std::fflush(stdout);
 }
 
+// The minimum typed is met by the figure the form shows against it (the
+// thermal or the humidity efficiency), though each maker's search accepts
+// wheels within a tolerance of it: with the minimum just above one listed
+// wheel's figure and under another's, the first is no longer listed, the
+// second still is, and no wheel under the minimum is listed or taken.
+TEST_F(RotaryFigures, EveryListedWheelMeetsTheMinimumOnTheFigureShown)
+{
+    const Libraries lib;
+    ASSERT_TRUE(lib.l.ready);
+    const auto shown = [](const sRecup &r, int kind) { return kind == 3 ? r.humidityEfficiency : r.efficiency; };
+    int tight = 0;
+    for (const int maker : {RECOVERY_TERVALO, RECOVERY_HOVAL, RECOVERY_KLINGENBURG}) {
+        for (const int kind : {1, 3}) {
+            for (std::size_t di = 0; di < std::size(kDuties); di += 4) {
+                const Duty &d = kDuties[di];
+                SCOPED_TRACE(testing::Message() << maker << " kind " << kind << ", " << d.name);
+                CRecupRotativoSect s;
+                Prepare(s, d);
+                s.m_nMarca = maker;
+                s.m_nTipoRend = std::int16_t(kind);
+                s.m_dMinRend = 40;
+                CRotarySelection sel(s, lib.l);
+                int wave = 2;
+                sel.m_nFinPitchPosition = FinPitchFor(maker, wave);
+                sel.SelectRotaryRecovery();
+                if (sel.Rows().empty())
+                    continue;
+                // The minimum just above one listed figure and under the next.
+                std::vector<double> figures;
+                for (const auto &row : sel.Rows())
+                    figures.push_back(shown(*row, kind));
+                std::sort(figures.begin(), figures.end());
+                const auto gap = std::adjacent_find(figures.begin(), figures.end(),
+                                                    [](double a, double b) { return a >= 45 && b - a >= 0.3; });
+                if (gap == figures.end())
+                    continue;
+                s.m_dMinRend = *gap + 0.2;
+                s.m_nResultIndex = -1;
+                sel.SelectRotaryRecovery();
+                ++tight;
+                EXPECT_FALSE(sel.Rows().empty());
+                for (const auto &row : sel.Rows())
+                    EXPECT_GE(shown(*row, kind), s.m_dMinRend) << row->designation.toStdString();
+                if (s.IsCalculated()) {
+                    EXPECT_GE(shown(s.m_chosen, kind), s.m_dMinRend);
+                }
+            }
+        }
+    }
+    EXPECT_GT(tight, 10);
+}
+
 } // namespace
