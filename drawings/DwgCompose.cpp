@@ -248,9 +248,10 @@ void CProduzioneDwg::DrawLayoutDimensions()
     // 6. The upper line's chain: the lengths of the upper line's modules in
     // their order (the modules' own measure that the chain first read is
     // set nowhere, and it showed the blocks' spans).
+    // A split section's upper piece is the split's module, measured below.
     std::vector<double> upperModules;
     for (const infoPannelliSezione &m : u.m_arrModules)
-        if (m.m_bUpper && m.m_dLength > 0)
+        if (m.m_bUpper && !m.m_bHasSplit && m.m_dLength > 0)
             upperModules.push_back(m.m_dLength);
     const auto upperMeasure = [&](int n) {
         if (upperModules.empty())

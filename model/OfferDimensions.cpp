@@ -280,6 +280,14 @@ COffer::UpperLinePlacement COffer::PlaceUpperLine() const
         const infoPannelliSezione &m = m_arrModules[i];
         if (!m.m_bUpper)
             continue;
+        // A split section in two pieces: its upper piece stands on its
+        // lower one, the split's module.
+        if (m.m_bHasSplit && !m.m_bBeforeSplit && !after) {
+            starts[i] = splitStart;
+            x = std::max(splitStart + m.m_dLength, splitEnd);
+            after = true;
+            continue;
+        }
         if (!m.m_bBeforeSplit && !after) {
             x = std::max(x, splitEnd);
             after = true;

@@ -112,13 +112,6 @@ int CBatteriaElettricaSect::GetPartitionKind(int side)
     }
 }
 
-infoPannelliSezione &CBatteriaElettricaSect::AdjustModuleLayout(infoPannelliSezione &module)
-{
-    if (IsCalculated() && module.m_nDrawCount > 0)
-        module.m_bDrawFlag = 0;
-    return module;
-}
-
 double CBatteriaElettricaSect::GetPartValue()
 {
     m_dSectionValue = 0.0;

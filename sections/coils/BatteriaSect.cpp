@@ -386,6 +386,9 @@ int CBatteriaSect::GetPartitionKind(int side)
 
 infoPannelliSezione &CBatteriaSect::AdjustModuleLayout(infoPannelliSezione &module)
 {
+    // One casing module, as any section: a coil alone in its module made
+    // four of them, each longer by the end panels.
+    CBaseSect::AdjustModuleLayout(module);
     if (IsCalculated() && module.m_nDrawCount > 0)
         module.m_bDrawFlag = 0;
     return module;

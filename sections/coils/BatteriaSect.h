@@ -320,7 +320,6 @@ public:
     bool Save(int offerRowId, int sectionId, int sectionIndex, CDBCmdBase &db) override;
     double GetPartValue() override;
     int GetPartitionKind(int side) override;
-    infoPannelliSezione &AdjustModuleLayout(infoPannelliSezione &module) override;
     bool PrepareControls(int context) override;
     CoilInlet GetInlet() const override;
 

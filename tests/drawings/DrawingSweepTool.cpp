@@ -30,6 +30,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <algorithm>
@@ -186,9 +187,9 @@ int Sweep(bool calculate, int execution, const QString &outFile, const QString &
             int kinds = 0, built = 0, written = 0, lacking = 0, boxes = 0;
             for (const Case &c : CasesOf(e, n, size, kinds)) {
                 const QString where = QStringLiteral("%1 %2 %3").arg(QLatin1String(e.name), size.code, c.name);
-                // ZOLVA_SWEEP_ONLY="<text>" exports the units whose description holds it, and lists their blocks.
+                // ZOLVA_SWEEP_ONLY="<pattern>" exports the units whose description matches it, and lists their blocks.
                 const QString only = qEnvironmentVariable("ZOLVA_SWEEP_ONLY");
-                if (!only.isEmpty() && !where.contains(only))
+                if (!only.isEmpty() && !where.contains(QRegularExpression(only)))
                     continue;
                 auto unit = std::make_unique<COffer>();
                 COffer &u = *unit;

@@ -87,6 +87,9 @@ def facts(path):
                 out.setdefault('positions', []).append(int(t[1]) + 1)
         elif t[0] == 'module':
             out[t[1]].append(float(t[2]))
+            # A split section's upper piece stands on its lower one.
+            if t[1] == 'upper' and t[-1] == 'split':
+                out.setdefault('upper-split', []).append(float(t[2]))
         elif t[0].startswith('hidden-'):
             out[t[0]] = set(t[1:])
         elif t[0] == 'levels':
@@ -116,6 +119,8 @@ def chains(unit):
         return lower, []
     ub = unit['upper-before']
     ua = unit['upper'][len(ub):]
+    for piece in unit.get('upper-split', []):
+        ua.remove(piece)
     lead, tail = first + before, unit['length'] - before - last
     upper = ([lead] if lead > 0.5 else []) + ub + [split_end - split_start] + ua + ([tail] if tail > 0.5 else [])
     return lower, upper
@@ -352,12 +357,14 @@ def check_layout(name, doc, unit):
                 b[3] > frame.extmax.y + TOL:
             fail('%s layout: %s on %s at %r outside the unit %r' % (name, e.dxftype(), e.dxf.layer, b,
                                                                    (frame.extmin, frame.extmax)))
-    # The unit fills the sheet's free width as the sheet's scale rule has it.
+    # The unit fills the sheet's free width as the sheet's scale rule has it,
+    # or its height where the unit is the taller for the sheet (a short unit).
     sheet = max(msp.query('LWPOLYLINE[layer=="0"]'), key=lambda e: box(e)[2] - box(e)[0])
     s = box(sheet)
     share = frame.size.x / (s[2] - s[0])
-    if share < 0.5:
-        fail('%s layout: the unit takes %.0f %% of the sheet\'s width' % (name, share * 100))
+    if share < 0.5 and frame.size.y / (s[3] - s[1]) < 0.5:
+        fail('%s layout: the unit takes %.0f %% of the sheet\'s width and %.0f %% of its height' %
+             (name, share * 100, frame.size.y / (s[3] - s[1]) * 100))
     return share
 
 

@@ -2,7 +2,10 @@
 """The drawing sweep's exports read back with ezdxf and checked as
 geometry (tests/drawings/DrawingSweepTool.cpp):
 
-    check_sweep_drawings.py <zolva_drawing_sweep> <execution> <folder>
+    check_sweep_drawings.py <zolva_drawing_sweep> <execution> <folder> [pattern]
+
+With a pattern only the units whose description matches it (a regular
+expression, the sweep's ZOLVA_SWEEP_ONLY) are exported and checked.
 
 The sweep exports every palette kind at every size of the execution, on
 both sides and lines, and keeps both drawings of each export. Each file
@@ -69,11 +72,14 @@ def check_unit(args):
 
 def main():
     tool, execution, folder = sys.argv[1], sys.argv[2], os.path.abspath(sys.argv[3])
+    env = dict(os.environ)
+    if len(sys.argv) > 4:
+        env['ZOLVA_SWEEP_ONLY'] = sys.argv[4]
     os.makedirs(folder, exist_ok=True)
     for name in os.listdir(folder):
         os.remove(os.path.join(folder, name))
     sweep = subprocess.run([tool, '--calculate', '--execution', execution, '--keep', folder,
-                            folder + '.txt'], capture_output=True, text=True)
+                            folder + '.txt'], capture_output=True, text=True, env=env)
     print(sweep.stdout)
     if sweep.returncode != 0:
         print(sweep.stderr[-3000:])
