@@ -81,6 +81,10 @@ void WalkWritesPrices(benchmark::State &state, int offerId)
     if (!boxes.texts().isEmpty())
         return Fail(state, QStringLiteral("the walk said: ") + boxes.texts().join(u'|'));
     state.counters["units"] = double(first.size());
+    double total = 0.0;
+    for (double price : first)
+        total += price;
+    state.counters["prices"] = total;
 }
 
 // Every unit of the offer walked, its list rows written.
