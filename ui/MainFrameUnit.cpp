@@ -18,6 +18,7 @@
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "model/OrderSystemHooks.h"
+#include "model/SectionKinds.h"
 #include "model/SectionTypes.h"
 #include "model/UnitLoader.h"
 #include "model/UnitOpening.h"
@@ -216,8 +217,13 @@ bool CMainFrame::LoadCurrentUnit(CWaitDialog *wait)
         return false;
     }
     Q_UNUSED(viewFailed);
-    // What the opening calculates, before the views show it.
-    RecalculateOpenedSections(offer);
+    // What the opening calculates, before the views show it. A fan with a
+    // form is selected once, by its form, when the views are told below.
+    const bool split = offer.PosRipresa != -1;
+    RecalculateOpenedSections(offer, [split](CBaseSect &s) {
+        const IFanSection *fan = s.AsFan();
+        return fan && s.m_pHostView && (split || !fan->ServesReturnLine());
+    });
     bar.Clear();
     if (wait)
         wait->SetProgress(-1, 93);
