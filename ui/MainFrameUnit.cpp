@@ -47,6 +47,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QUrl>
 
 #include <algorithm>
@@ -126,6 +127,27 @@ public:
 private:
     CMainFrame &m_frame;
     bool m_wasOn;
+};
+
+// A widget not painted while this lives; painted again after it.
+class UpdatesHeld {
+public:
+    explicit UpdatesHeld(QWidget *widget) : m_widget(widget), m_held(widget && widget->updatesEnabled())
+    {
+        if (m_held)
+            m_widget->setUpdatesEnabled(false);
+    }
+    ~UpdatesHeld()
+    {
+        if (m_held && m_widget)
+            m_widget->setUpdatesEnabled(true);
+    }
+    UpdatesHeld(const UpdatesHeld &) = delete;
+    UpdatesHeld &operator=(const UpdatesHeld &) = delete;
+
+private:
+    QPointer<QWidget> m_widget;
+    bool m_held;
 };
 
 // Loading a unit resets the output dialog's print options, the discount and
@@ -364,6 +386,9 @@ bool CMainFrame::ProduceOfferOutputs(short mode)
     {
         // A library file the units' drawings cannot read is named once for the walk.
         const zolva::drawings::LibraryFileScope files(true);
+        // The unit drawing is not painted for each unit walked: it shows the
+        // unit loaded once the walk is over.
+        const UpdatesHeld drawing(m_pSchematic);
         produced = WalkOfferUnits(mode, walked);
     }
     if (walked == -1)
