@@ -240,11 +240,12 @@ bool CMainFrame::LoadCurrentUnit(CWaitDialog *wait)
     }
     Q_UNUSED(viewFailed);
     // What the opening calculates, before the views show it. A fan with a
-    // form is selected once, by its form, when the views are told below.
+    // form is selected once, by its form, when the views are told below
+    // (both lines' fans with a split, else the supply line's).
     const bool split = offer.PosRipresa != -1;
     RecalculateOpenedSections(offer, [split](CBaseSect &s) {
         const IFanSection *fan = s.AsFan();
-        return fan && s.m_pHostView && (split || !fan->ServesReturnLine());
+        return fan && s.m_pHostView && section_forms::FirstTab(s.m_nType) && (split || !fan->ServesReturnLine());
     });
     bar.Clear();
     if (wait)
