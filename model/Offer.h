@@ -39,7 +39,6 @@
 
 class CBaseSect;
 struct infoCfgCoeffEurovent;
-class CAccessoriModuloSect;
 class IModuleAccessorySection;
 class CDBCmdBase;
 class CProgressBar;
@@ -48,14 +47,9 @@ enum class OfferSaveChoice;
 }
 using CDib = zolva::platform::CDib;
 
-// Deletes a module accessory as a CBaseSect: the model knows its class by
-// name only. A plain std::unique_ptr of the class converts to it.
-struct ModuleAccessoryDeleter {
-    ModuleAccessoryDeleter() = default;
-    ModuleAccessoryDeleter(std::default_delete<CAccessoriModuloSect>) noexcept {}
-    void operator()(CAccessoriModuloSect *module) const;
-};
-using ModuleAccessoryPtr = std::unique_ptr<CAccessoriModuloSect, ModuleAccessoryDeleter>;
+// A module accessory, kept as a section: its class is its kind's
+// (ModuleAccessory in sections/accessories/AccessoriModuloSect.h).
+using ModuleAccessoryPtr = std::unique_ptr<CBaseSect>;
 
 // The base of what an engine keeps for one unit (COffer::m_pPricingState).
 class CUnitEngineState {
