@@ -389,7 +389,7 @@ void CMainFrame::BuildTransportList(int unit, bool goOn, CWaitDialog *dialog, bo
         for (CBaseSect *section : module.m_arrSections) {
             if (!section)
                 continue;
-            if (section->m_nType == 22 || section->m_nType == 23) {
+            if (section->m_nType == SECT_PLATE_RECOVERY || section->m_nType == SECT_ROTARY_RECOVERY) {
                 split = true;
                 splitPosition = section->GetPosition();
                 // The module holds no recovery value of its own here.
