@@ -83,9 +83,9 @@ QString Amount(const COffer &offer, double amount)
     return QString::asprintf("%.0f ", amount) + CurrencySymbol(offer);
 }
 
-const infoQuota1 *CurrentUnit(const COffer &offer)
+const infoQuota1 *CurrentUnit(const COffer &offer, const zolva::reports::PrintJob &job)
 {
-    const int i = offer.m_nCurrentReportUnit;
+    const int i = job.currentUnit;
     return i >= 0 && i < int(offer.m_arrQuote1.size()) ? &offer.m_arrQuote1[size_t(i)] : nullptr;
 }
 
@@ -513,6 +513,7 @@ struct OfferReport {
     int code;
     bool et3;
     bool *rowFlag; // set by a printed extra price line
+    const zolva::reports::PrintJob &job;
 };
 
 using OfferRow = zolva::model::ReportVariable<OfferReport>;
@@ -602,7 +603,7 @@ QString InternalCode(const OfferReport &r)
 QString CurrentUnitValue(const OfferReport &r)
 {
     const COffer &o = r.o;
-    const infoQuota1 *unit = CurrentUnit(o);
+    const infoQuota1 *unit = CurrentUnit(o, r.job);
     if (!unit)
         return QString();
     switch (r.code) {
@@ -623,7 +624,7 @@ QString CurrentUnitValue(const OfferReport &r)
 QString ControlsPrice(const OfferReport &r)
 {
     const COffer &o = r.o;
-    const infoQuota1 *unit = CurrentUnit(o);
+    const infoQuota1 *unit = CurrentUnit(o, r.job);
     if (!(GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0) || !unit || !o.m_bPrintPrices || !unit->m_bHasControls)
         return QString();
     if (!unit->m_bSeparateControls)
@@ -808,7 +809,7 @@ const OfferRow kOfferRows[] = {
          return Amount(r.o, HasUnitMultiplier(r.o) ? total : 0.0);
      }},
     {496, 496, [](const OfferReport &r) {
-         const infoQuota1 *unit = CurrentUnit(r.o);
+         const infoQuota1 *unit = CurrentUnit(r.o, r.job);
          return GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0 && unit && unit->m_bHasControls ? UiLanguage::GetText(134248)
                                                                                                    : UiLanguage::GetText(134249);
      }},
@@ -859,11 +860,12 @@ const OfferRow kOfferRows[] = {
 
 } // namespace
 
-void zolva::reports::GetReportValue(COffer &unit, int pos, const QString &text, QString &value, bool *rowFlag)
+void zolva::reports::GetReportValue(COffer &unit, int pos, const QString &text, QString &value, bool *rowFlag,
+                                    const PrintJob &job)
 {
     const int code = pos >= 0 ? int(StringToLong(text.mid(pos + 2))) : 0;
     value.clear();
-    const OfferReport report{unit, code, unit.IsExecutionType3(false), rowFlag};
+    const OfferReport report{unit, code, unit.IsExecutionType3(false), rowFlag, job};
     // The Ecodesign family answers the codes of its ranges the table leaves.
     if (!zolva::model::WriteReportVariable<OfferReport>(kOfferRows, report, code, value))
         ErpValue(unit, code, value);
