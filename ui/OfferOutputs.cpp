@@ -154,24 +154,6 @@ QString DrawingFile(const QString &path)
 
 bool IsPriced(const COffer &offer) { return offer.IsPriced(); }
 
-// A selling level for the length of a print (below 0: none): the walk prices
-// and the pages print at it, and the unit's own discount is back after.
-class PrintDiscount {
-public:
-    PrintDiscount(COffer &offer, double level) : m_offer(offer), m_kept(offer.Sconto)
-    {
-        if (level >= 0.0)
-            offer.Sconto = level;
-    }
-    ~PrintDiscount() { m_offer.Sconto = m_kept; }
-    PrintDiscount(const PrintDiscount &) = delete;
-    PrintDiscount &operator=(const PrintDiscount &) = delete;
-
-private:
-    COffer &m_offer;
-    const double m_kept;
-};
-
 } // namespace
 
 // ---- the print drivers ----------------------------------------------------------
@@ -262,8 +244,9 @@ void CMainFrame::PrintCompleteOffer(bool preview, int mode)
     m_pOfferReport->m_strTitle1.clear();
     m_printJob.wholeOffer = true;
     m_pOfferReport->m_job = m_printJob;
-    // The print prices at the dialog's selling level; the unit keeps its own discount.
-    const PrintDiscount discount(offer, choice.discount);
+    // The dialog shows the offer's discount for the user to change: its level is the offer's from now on.
+    if (choice.discount >= 0.0)
+        offer.Sconto = choice.discount;
 
     if (!ProduceOfferOutputs(short(mode))) {
         offer.m_bPrintPrices = keptPrices;

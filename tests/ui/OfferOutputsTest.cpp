@@ -329,7 +329,7 @@ TEST_P(OfferOutputsTest, CompleteOfferPreviewKeepsBusyAndCancelChangesNothing)
     EXPECT_EQ(output.jobs, QStringList{QString()});
 }
 
-TEST_P(OfferOutputsTest, TheDialogsSellingLevelPricesTheWholePrintAndLeavesTheOffersDiscount)
+TEST_P(OfferOutputsTest, TheDialogsSellingLevelPricesTheWholePrintAndBecomesTheOffersDiscount)
 {
     OpenOffer({{QStringLiteral("R1"), 1, 1}, {QStringLiteral("R2"), 2, 1}});
     Unit().Sconto = 0.8;
@@ -337,8 +337,9 @@ TEST_P(OfferOutputsTest, TheDialogsSellingLevelPricesTheWholePrintAndLeavesTheOf
     frame->PrintCompleteOffer(true, 2);
     ASSERT_EQ(output.previews.size(), 1u);
     EXPECT_EQ(discounts, (std::vector<double>{0.5, 0.5}));
-    EXPECT_DOUBLE_EQ(Unit().Sconto, 0.8);
-    // No selling level from the dialog: the offer's own.
+    EXPECT_DOUBLE_EQ(Unit().Sconto, 0.5);
+    // No selling level from the dialog: the offer's own, kept.
+    Unit().Sconto = 0.8;
     discounts.clear();
     dialogDiscount = -1.0;
     frame->PrintCompleteOffer(true, 2);
