@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace zolva::cad;
 
@@ -43,6 +44,31 @@ QuoteRow quoteRow(int id)
     return row;
 }
 
+// A title block's value kept within its cell: narrowed to end short of the
+// first line across its row to its right (the cell's or the sheet's edge).
+void fitToCell(CCadGraphic &t)
+{
+    if (t.Vertices().empty() || !(t.textHeight > 0) || t.justify != 0)
+        return;
+    const double x = t.Vertices()[0].x, y = t.Vertices()[0].y + t.textHeight * 0.5;
+    double limit = std::numeric_limits<double>::infinity();
+    for (const auto &g : CadSession().m_pCadGraphics->Items()) {
+        if (g.get() == &t || (g->Kind() != CadKind::Line && g->Kind() != CadKind::Polyline))
+            continue;
+        const auto &v = g->Vertices();
+        for (size_t i = 0; i < v.size(); ++i) {
+            const CCadVertex &a = v[i], &b = v[(i + 1) % v.size()];
+            if (std::fabs(a.x - b.x) < 1e-6 && a.x > x && std::min(a.y, b.y) <= y && y <= std::max(a.y, b.y))
+                limit = std::min(limit, a.x);
+        }
+    }
+    // Glyphs run up to a tenth wider than the estimate; half a height clear.
+    const double room = limit - x - t.textHeight * 0.5;
+    const double width = 1.1 * EstimateTextWidth(t.Text(), t.textHeight) * t.widthFactor;
+    if (std::isfinite(limit) && room > 0 && width > room)
+        t.widthFactor *= room / width;
+}
+
 } // namespace
 
 void CProduzioneDwg::AddSheetText(double x, double y, double a, double b, double c, long n, const QString &text,
@@ -58,6 +84,7 @@ void CProduzioneDwg::AddSheetText(double x, double y, double a, double b, double
     }
     CadGraphicRef g = CadSession().m_pLayerQuote->AddText(text, px, py, 0.0, double(h), a, b, c, n);
     g->Properties().Item(QStringLiteral("TextFont")).SetValue(0, QStringLiteral("Arial"));
+    fitToCell(*g);
 }
 
 void CProduzioneDwg::ComposeSheet()
