@@ -743,7 +743,10 @@ void CProduzioneDwg::DrawAirflowArrows()
         return;
 
     const double e = 2 * t1 + split->GetHeight();
-    const double yU = 0.75 * e;
+    // The upper line's arrows at its middle; a three-damper box is one
+    // level high, the recoveries span both.
+    const auto [lowerLevel, casingHeight] = LevelHeights();
+    const double yU = !u.Verticale && splitType == SECT_MIXING_BOX_3 ? (lowerLevel + casingHeight) / 2 : 0.75 * e;
     const double sixth = (u.Verticale ? mod0 : modL).m_dHeight / 2;
     const double splitLength = split->GetLength();
     bool verticalReturn = false;
