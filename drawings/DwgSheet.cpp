@@ -357,8 +357,11 @@ void CProduzioneDwg::KeepArrowsClearOfDimensions(double margin)
             const CCadBox a = g->BoundingBox();
             const bool right = a.CentreX() > middle;
             double move = 0.0;
+            // Within the margin of a dimension counts as on it: a CAD
+            // program's box of a figure is a little larger than ours.
             for (const CCadBox &d : dims)
-                if (d.second.x < a.first.x && d.first.x > a.second.x && d.second.y < a.first.y && d.first.y > a.second.y)
+                if (d.second.x - margin < a.first.x && d.first.x + margin > a.second.x && d.second.y < a.first.y &&
+                    d.first.y > a.second.y)
                     move = right ? std::max(move, d.first.x + margin - a.second.x)
                                  : std::min(move, d.second.x - margin - a.first.x);
             if (move == 0.0)
