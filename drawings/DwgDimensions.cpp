@@ -249,6 +249,9 @@ void CProduzioneDwg::AddSectionNumbers(double X0)
                                                                                             : S->GetMidLengthOffset();
             else
                 h = S->GetMidLengthOffset();
+            // A short section's offset falls before its start: the number
+            // stands in its middle, or nowhere for a section without length.
+            h = std::max(h, 0.0);
             // Every section of some length has its number, in its middle
             // when its kind names no place of its own.
             if (h == 0.0 && S->GetLength() > 0)

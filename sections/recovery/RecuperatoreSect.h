@@ -123,6 +123,8 @@ public:
     // calculates, prices and saves without its forms.
     std::array<CBaseSect *, 3> Dampers() const override { return m_pDampers; }
     CSerrandeSect &Damper(int i) const { return *m_dampers[static_cast<std::size_t>(i)]; }
+    // The outdoor-air and exhaust dampers have their sides.
+    bool EndDampersSized() const;
 
     CRecupSerrandeTab *m_pDamperForm = nullptr; // not owned
     double m_dTempEste = 32.0;   // summer outdoor temperature, °C (TEMPESTE)
