@@ -396,6 +396,13 @@ def check_structure(name, doc, unit):
         if b[1] >= -TOL and b[3] - b[1] < TOL and (b[0] < lo - TOL or b[2] > hi + TOL):
             fail('%s structure: a frame line at x %.0f-%.0f outside the unit\'s length %.0f-%.0f' %
                  (name, b[0], b[2], lo, hi))
+    # The frames' corners too: a far wall past its box stands into the next
+    # module and, at the unit's end, past its length.
+    for e in doc.modelspace().query('INSERT[layer=="PROFILI"]'):
+        b = box(e)
+        if e.dxf.name.startswith('ANG') and b[1] >= -TOL and (b[0] < lo - TOL or b[2] > hi + TOL):
+            fail('%s structure: a frame corner at x %.0f-%.0f outside the unit\'s length %.0f-%.0f' %
+                 (name, b[0], b[2], lo, hi))
 
 
 def sheet_width(doc):
