@@ -30,8 +30,8 @@ constexpr int kDamperOutside = 683;
 constexpr int kDamperOpeningOnly = 743;
 } // namespace recovery_option
 
-class CRecupSerrandeTab;
 class CSerrandeSect;
+class QWidget;
 
 class CRecuperatoreSect : public CBaseSect, public IRecoverySection {
 public:
@@ -126,7 +126,8 @@ public:
     // The outdoor-air and exhaust dampers have their sides.
     bool EndDampersSized() const;
 
-    CRecupSerrandeTab *m_pDamperForm = nullptr; // not owned
+    // The form editing the dampers while one is open; the forms know its class.
+    QWidget *m_pDamperForm = nullptr; // not owned
     double m_dTempEste = 32.0;   // summer outdoor temperature, °C (TEMPESTE)
     double m_dUmEste = 50.0;     // % (UMESTE)
     double m_dTempEstr = 26.0;   // summer extract temperature, °C (TEMPESTR)
