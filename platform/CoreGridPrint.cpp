@@ -274,8 +274,7 @@ QRectF CCoreGrid::RunOnRoom(int row, int col, const QRectF &rect, const CGridSty
     const QString text = style.GetValue();
     if (text.isEmpty() || style.GetWrapText() || IsColHidden(col))
         return {};
-    const QFontMetricsF fm(CGXControl::MakeFont(style, ctx), ctx.device);
-    const double need = fm.horizontalAdvance(text);
+    const double need = CGXControl::TextWidth(style, ctx, text);
     const QRectF wide(0.0, 0.0, 1e6, 1e6);
     const double padding = wide.width() - CGXControl::TextRect(wide, ctx).width();
     if (need <= rect.width() - padding)

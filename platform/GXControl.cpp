@@ -4,6 +4,8 @@
 #include "platform/InstallationFonts.h"
 
 #include <QFontMetricsF>
+#include <QHash>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 
@@ -70,16 +72,86 @@ QRectF CGXControl::TextRect(const QRectF &rect, const CGridDrawContext &ctx)
     return r;
 }
 
+namespace {
+
+// What a cell's font is made of.
+struct FontKey {
+    QString face;
+    double pointSize;
+    int weight;
+    bool italic;
+    bool underline;
+    int dpi; // the device's (0: none)
+    bool operator==(const FontKey &) const = default;
+};
+
+size_t qHash(const FontKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.face, k.pointSize, k.weight, k.italic, k.underline, k.dpi);
+}
+
+// A cell font and the widths of the texts set in it, as the font is made
+// and as a painter holds it once set.
+struct MeasuredFont {
+    QFont font;
+    QHash<QString, double> widths;
+    QHash<QString, double> paintedWidths;
+};
+
+constexpr qsizetype kMaxFonts = 256;
+constexpr qsizetype kMaxWidths = 8192;
+
+// A report sets the same labels in the same few fonts on every unit, and a
+// text that may run on is measured before it is drawn: each font is made,
+// and each text measured, once.
+MeasuredFont &Measured(const CGridStyle &style, const CGridDrawContext &ctx)
+{
+    thread_local QHash<FontKey, MeasuredFont> fonts;
+    const FontKey key{style.GetFaceName(),
+                      std::max(style.GetFontSize() * ctx.fontScale, 0.5),
+                      std::clamp(style.GetFontWeight(), 100, 900),
+                      style.GetItalic(),
+                      style.GetUnderline(),
+                      ctx.device ? ctx.device->logicalDpiY() : 0};
+    auto it = fonts.find(key);
+    if (it == fonts.end()) {
+        if (fonts.size() >= kMaxFonts)
+            fonts.clear();
+        QFont f = zolva::platform::LayoutFont(key.face);
+        f.setPointSizeF(key.pointSize);
+        f.setWeight(QFont::Weight(key.weight));
+        f.setItalic(key.italic);
+        f.setUnderline(key.underline);
+        // No ligatures: a PDF's "fl" must stay two letters to be found and copied.
+        f.setStyleStrategy(QFont::PreferNoShaping);
+        it = fonts.insert(key, MeasuredFont{ctx.device ? QFont(f, ctx.device) : f, {}, {}});
+    }
+    return *it;
+}
+
+double MeasuredWidth(QHash<QString, double> &widths, const QFont &font, const QPaintDevice *device,
+                     const QString &text)
+{
+    if (const auto it = widths.constFind(text); it != widths.cend())
+        return *it;
+    if (widths.size() >= kMaxWidths)
+        widths.clear();
+    const double width = QFontMetricsF(font, device).horizontalAdvance(text);
+    widths.insert(text, width);
+    return width;
+}
+
+} // namespace
+
 QFont CGXControl::MakeFont(const CGridStyle &style, const CGridDrawContext &ctx)
 {
-    QFont f = zolva::platform::LayoutFont(style.GetFaceName());
-    f.setPointSizeF(std::max(style.GetFontSize() * ctx.fontScale, 0.5));
-    f.setWeight(QFont::Weight(std::clamp(style.GetFontWeight(), 100, 900)));
-    f.setItalic(style.GetItalic());
-    f.setUnderline(style.GetUnderline());
-    // No ligatures: a PDF's "fl" must stay two letters to be found and copied.
-    f.setStyleStrategy(QFont::PreferNoShaping);
-    return ctx.device ? QFont(f, ctx.device) : f;
+    return Measured(style, ctx).font;
+}
+
+double CGXControl::TextWidth(const CGridStyle &style, const CGridDrawContext &ctx, const QString &text)
+{
+    MeasuredFont &measured = Measured(style, ctx);
+    return MeasuredWidth(measured.widths, measured.font, ctx.device, text);
 }
 
 int CGXControl::AlignmentFlags(const CGridStyle &style)
@@ -105,7 +177,8 @@ void CGXControl::DrawText(QPainter &painter, const QRectF &textRect, const QStri
 {
     if (text.isEmpty() || textRect.isEmpty())
         return;
-    painter.setFont(MakeFont(style, ctx));
+    MeasuredFont &measured = Measured(style, ctx);
+    painter.setFont(measured.font);
     painter.setPen(style.GetTextColor());
     const int flags = AlignmentFlags(style);
     if (flags & Qt::TextWordWrap) {
@@ -117,7 +190,11 @@ void CGXControl::DrawText(QPainter &painter, const QRectF &textRect, const QStri
     // The grid widens the rectangle for a text that runs on into empty
     // neighbours; a line still longer than its room is set smaller to fit,
     // never cut off.
-    const double need = QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(text);
+    // Measured as the painter holds the font: on a page, the font made for
+    // the page's device resolved against the device's default.
+    const double need = ctx.printing && painter.device() == ctx.device
+                            ? MeasuredWidth(measured.paintedWidths, painter.font(), painter.device(), text)
+                            : QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(text);
     if (need > textRect.width() && need > 0.0 && !text.contains(QLatin1Char('\n'))) {
         QFont smaller = painter.font();
         smaller.setPointSizeF(std::max(smaller.pointSizeF() * textRect.width() / need * 0.98, 0.5));
