@@ -12,6 +12,7 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <typeinfo>
 #include <cmath>
 #include <set>
 
@@ -214,6 +215,22 @@ void CCoreGrid::PaintCells(QPainter &painter, const CGridPageInfo &info)
         CGXControl *control;
     };
     std::vector<RunOn> runOns;
+    // A text cell changes the pen and the font only: it draws without a
+    // state of its own, and any other control starts from the page's pen
+    // and font in a state of its own.
+    const QPen pagePen = painter.pen();
+    const QFont pageFont = painter.font();
+    const auto draw = [&](CGXControl *control, const QRectF &rect, int row, int col, const CGridStyle &style) {
+        if (typeid(*control) == typeid(CGXStatic)) {
+            control->Draw(painter, rect, row, col, style, ctx);
+            return;
+        }
+        painter.setPen(pagePen);
+        painter.setFont(pageFont);
+        painter.save();
+        control->Draw(painter, rect, row, col, style, ctx);
+        painter.restore();
+    };
     const auto drawCell = [&](int row, int col, const QRectF &rect, bool mayRunOn) {
         const CGridStyle style = ComposeStyleRowCol(row, col);
         CGXControl *control = ControlFor(style.GetControl());
@@ -224,9 +241,7 @@ void CCoreGrid::PaintCells(QPainter &painter, const CGridPageInfo &info)
                 return;
             }
         }
-        painter.save();
-        control->Draw(painter, rect, row, col, style, ctx);
-        painter.restore();
+        draw(control, rect, row, col, style);
     };
 
     painter.setClipRect(info.drawRect);
@@ -254,11 +269,8 @@ void CCoreGrid::PaintCells(QPainter &painter, const CGridPageInfo &info)
             if (rect.width() > 0 && rect.height() > 0)
                 drawCell(r, c, rect, true);
         }
-        for (const RunOn &t : runOns) {
-            painter.save();
-            t.control->Draw(painter, t.room, r, t.col, t.style, ctx);
-            painter.restore();
-        }
+        for (const RunOn &t : runOns)
+            draw(t.control, t.room, r, t.col, t.style);
     }
 }
 

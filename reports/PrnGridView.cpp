@@ -795,8 +795,14 @@ void CPrnGridView::UpdateFooterForPage(int page, int pageCount)
     for (const infoQuota1 &unit : offer->m_arrQuote1)
         total += unit.m_nMachines * unit.m_dTransferPrice;
 
-    const QString version = Profile("Settings", "Version");
-    const int c = AppState().GetProfileInt(QStringLiteral("Options"), QStringLiteral("SYSTABLE"), 100) * 10;
+    // The settings the footer prints, read once per print.
+    if (!m_footerSettings)
+        m_footerSettings = FooterSettings{
+            Profile("Settings", "Version"),
+            AppState().GetProfileInt(QStringLiteral("Options"), QStringLiteral("SYSTABLE"), 100),
+            Profile("Settings", "DataVersFix").trimmed()};
+    const QString &version = m_footerSettings->version;
+    const int c = m_footerSettings->sysTable * 10;
     const int r = int(offer->Sconto * 1000.0);
     if (page >= 1) {
         // The program as the edition names it in the window and the about box.
@@ -829,7 +835,7 @@ void CPrnGridView::UpdateFooterForPage(int page, int pageCount)
     else
         pageText = PrintLanguage::GetText(28010) + number + QLatin1Char('/') + UnitLetters(m_nCurrentUnitPos);
     QString date = offer->DataOfferta.toString(QStringLiteral("dd-MM-yyyy"));
-    const QString fixed = Profile("Settings", "DataVersFix").trimmed();
+    const QString &fixed = m_footerSettings->dateFix;
     if (!fixed.isEmpty())
         date = fixed;
     m_grid.SetFooterText(3, 1, pageText.isEmpty() ? date : date + QLatin1Char('-') + pageText);
@@ -869,6 +875,7 @@ void CPrnGridView::DrawUnitDrawingCell(QPainter &painter, const QRect &rect, int
 
 void CPrnGridView::PreparePrinting()
 {
+    m_footerSettings.reset();
     const QScreen *screen = QGuiApplication::primaryScreen();
     const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
     if (std::lround(dpi) != 96 && m_grid.GetColCount() >= 2) {
