@@ -12,9 +12,9 @@
 #include <QPdfWriter>
 
 #include <algorithm>
-#include <typeinfo>
 #include <cmath>
-#include <set>
+#include <limits>
+#include <typeinfo>
 
 namespace zolva::platform {
 
@@ -107,12 +107,20 @@ CCoreGrid::PageMetrics CCoreGrid::Metrics(bool landscape) const
 
 std::vector<CGridPage> CCoreGrid::Paginate() const
 {
+    return Paginate(1, std::numeric_limits<int>::max());
+}
+
+std::vector<CGridPage> CCoreGrid::Paginate(int firstRow, int maxPages) const
+{
     const int rowCount = GetRowCount();
     if (rowCount == 0)
         return {CGridPage{1, 0}};
     const PageMetrics m = Metrics(m_param.print.landscape);
     const double capacity = m.cells.height() / m.fit;
-    const std::set<int> breaks(m_param.print.rowBreaks.begin(), m_param.print.rowBreaks.end());
+    std::vector<char> breaks(size_t(rowCount) + 1, 0);
+    for (int b : m_param.print.rowBreaks)
+        if (b >= 1 && b <= rowCount)
+            breaks[size_t(b)] = 1;
 
     // Rows joined by a covered range that starts in a row travel together.
     std::vector<int> groupEnd(size_t(rowCount) + 1, 0);
@@ -121,13 +129,13 @@ std::vector<CGridPage> CCoreGrid::Paginate() const
             groupEnd[size_t(r.top)] = std::max(groupEnd[size_t(r.top)], std::min(r.bottom, rowCount));
 
     std::vector<CGridPage> pages;
-    int first = 1;
+    int first = std::max(firstRow, 1);
     double y = 0.0;
-    for (int r = 1; r <= rowCount; ++r) {
+    for (int r = first; r <= rowCount; ++r) {
         const double h = GetEffectiveRowHeight(r);
         bool newPage = false;
         if (r != first) {
-            if (breaks.count(r) != 0 || y + h > capacity + 1e-6) {
+            if (breaks[size_t(r)] != 0 || y + h > capacity + 1e-6) {
                 newPage = true;
             } else if (groupEnd[size_t(r)] > r) {
                 double group = 0.0;
@@ -138,12 +146,15 @@ std::vector<CGridPage> CCoreGrid::Paginate() const
         }
         if (newPage) {
             pages.push_back({first, r - 1});
+            if (int(pages.size()) >= maxPages)
+                return pages;
             first = r;
             y = 0.0;
         }
         y += h;
     }
-    pages.push_back({first, rowCount});
+    if (first <= rowCount)
+        pages.push_back({first, rowCount});
     return pages;
 }
 

@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 
 using zolva::Error;
@@ -934,12 +935,14 @@ void CPrnGridView::PreparePrinting()
                 if (b != next)
                     kept.push_back(b);
             m_grid.SetRowBreaks(kept);
-            const std::vector<zolva::platform::CGridPage> trial = m_grid.Paginate();
-            const bool together = std::any_of(trial.begin(), trial.end(), [&](const auto &page) {
-                return page.firstRow <= first && page.lastRow >= blockEnd;
-            });
+            // The pages before this one stay as they are; whether the two
+            // blocks come together is the matter of this page alone.
+            const std::vector<zolva::platform::CGridPage> trial = m_grid.Paginate(first, 1);
+            const bool together = !trial.empty() && trial.front().lastRow >= blockEnd;
             if (together) {
-                m_pages = trial;
+                m_pages.resize(i);
+                const std::vector<zolva::platform::CGridPage> rest = m_grid.Paginate(first, std::numeric_limits<int>::max());
+                m_pages.insert(m_pages.end(), rest.begin(), rest.end());
                 changed = true;
             } else {
                 m_grid.SetRowBreaks(breaks);
