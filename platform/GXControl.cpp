@@ -90,23 +90,23 @@ size_t qHash(const FontKey &k, size_t seed = 0)
     return qHashMulti(seed, k.face, k.pointSize, k.weight, k.italic, k.underline, k.dpi);
 }
 
-// A cell font and the widths of the texts set in it, as the font is made
-// and as a painter holds it once set.
-struct MeasuredFont {
-    QFont font;
-    QHash<QString, double> widths;
-    QHash<QString, double> paintedWidths;
+// The widths of the texts set in a cell font, as the font is made and as a
+// painter holds it once set. Only numbers are kept: no font outlives the
+// fonts of the application.
+struct TextWidths {
+    QHash<QString, double> made;
+    QHash<QString, double> painted;
 };
 
 constexpr qsizetype kMaxFonts = 256;
 constexpr qsizetype kMaxWidths = 8192;
 
 // A report sets the same labels in the same few fonts on every unit, and a
-// text that may run on is measured before it is drawn: each font is made,
-// and each text measured, once.
-MeasuredFont &Measured(const CGridStyle &style, const CGridDrawContext &ctx)
+// text that may run on is measured before it is drawn: each text is
+// measured once in each font.
+TextWidths &WidthsOf(const CGridStyle &style, const CGridDrawContext &ctx)
 {
-    thread_local QHash<FontKey, MeasuredFont> fonts;
+    thread_local QHash<FontKey, TextWidths> fonts;
     const FontKey key{style.GetFaceName(),
                       std::max(style.GetFontSize() * ctx.fontScale, 0.5),
                       std::clamp(style.GetFontWeight(), 100, 900),
@@ -117,26 +117,20 @@ MeasuredFont &Measured(const CGridStyle &style, const CGridDrawContext &ctx)
     if (it == fonts.end()) {
         if (fonts.size() >= kMaxFonts)
             fonts.clear();
-        QFont f = zolva::platform::LayoutFont(key.face);
-        f.setPointSizeF(key.pointSize);
-        f.setWeight(QFont::Weight(key.weight));
-        f.setItalic(key.italic);
-        f.setUnderline(key.underline);
-        // No ligatures: a PDF's "fl" must stay two letters to be found and copied.
-        f.setStyleStrategy(QFont::PreferNoShaping);
-        it = fonts.insert(key, MeasuredFont{ctx.device ? QFont(f, ctx.device) : f, {}, {}});
+        it = fonts.insert(key, TextWidths{});
     }
     return *it;
 }
 
-double MeasuredWidth(QHash<QString, double> &widths, const QFont &font, const QPaintDevice *device,
-                     const QString &text)
+// The width kept for `text`, else what `measure` gives, kept.
+template <typename Measure>
+double MeasuredWidth(QHash<QString, double> &widths, const QString &text, Measure measure)
 {
     if (const auto it = widths.constFind(text); it != widths.cend())
         return *it;
     if (widths.size() >= kMaxWidths)
         widths.clear();
-    const double width = QFontMetricsF(font, device).horizontalAdvance(text);
+    const double width = measure();
     widths.insert(text, width);
     return width;
 }
@@ -145,13 +139,21 @@ double MeasuredWidth(QHash<QString, double> &widths, const QFont &font, const QP
 
 QFont CGXControl::MakeFont(const CGridStyle &style, const CGridDrawContext &ctx)
 {
-    return Measured(style, ctx).font;
+    QFont f = zolva::platform::LayoutFont(style.GetFaceName());
+    f.setPointSizeF(std::max(style.GetFontSize() * ctx.fontScale, 0.5));
+    f.setWeight(QFont::Weight(std::clamp(style.GetFontWeight(), 100, 900)));
+    f.setItalic(style.GetItalic());
+    f.setUnderline(style.GetUnderline());
+    // No ligatures: a PDF's "fl" must stay two letters to be found and copied.
+    f.setStyleStrategy(QFont::PreferNoShaping);
+    return ctx.device ? QFont(f, ctx.device) : f;
 }
 
 double CGXControl::TextWidth(const CGridStyle &style, const CGridDrawContext &ctx, const QString &text)
 {
-    MeasuredFont &measured = Measured(style, ctx);
-    return MeasuredWidth(measured.widths, measured.font, ctx.device, text);
+    return MeasuredWidth(WidthsOf(style, ctx).made, text, [&] {
+        return QFontMetricsF(MakeFont(style, ctx), ctx.device).horizontalAdvance(text);
+    });
 }
 
 int CGXControl::AlignmentFlags(const CGridStyle &style)
@@ -177,8 +179,7 @@ void CGXControl::DrawText(QPainter &painter, const QRectF &textRect, const QStri
 {
     if (text.isEmpty() || textRect.isEmpty())
         return;
-    MeasuredFont &measured = Measured(style, ctx);
-    painter.setFont(measured.font);
+    painter.setFont(MakeFont(style, ctx));
     painter.setPen(style.GetTextColor());
     const int flags = AlignmentFlags(style);
     if (flags & Qt::TextWordWrap) {
@@ -192,9 +193,10 @@ void CGXControl::DrawText(QPainter &painter, const QRectF &textRect, const QStri
     // never cut off.
     // Measured as the painter holds the font: on a page, the font made for
     // the page's device resolved against the device's default.
+    const auto measure = [&] { return QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(text); };
     const double need = ctx.printing && painter.device() == ctx.device
-                            ? MeasuredWidth(measured.paintedWidths, painter.font(), painter.device(), text)
-                            : QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(text);
+                            ? MeasuredWidth(WidthsOf(style, ctx).painted, text, measure)
+                            : measure();
     if (need > textRect.width() && need > 0.0 && !text.contains(QLatin1Char('\n'))) {
         QFont smaller = painter.font();
         smaller.setPointSizeF(std::max(smaller.pointSizeF() * textRect.width() / need * 0.98, 0.5));
