@@ -140,10 +140,18 @@ COleCurrency CVentMandata::GetMotorPrice(QString &articleCode, int motorId)
         return kMinusOne;
     const int id = motorId != -1 ? motorId : m_motor.motorId;
     CDBCmdBase *db = PricesDatabase();
-    QVariantList row;
-    if (!db || !zolva::pricing::FirstRowSilently(*db, QStringLiteral("SELECT PREZZO,CODART FROM [PREZZI MOTORI] WHERE IDMOTORE = ?"),
-                                                 {id}, row))
+    if (!db)
         return kNotFound;
+    // Every motor's price, read once for the session: a selection prices the
+    // motor of every fan it offers.
+    const std::vector<QVariantList> &motors =
+        zolva::pricing::RowsOncePerSession(*db, QStringLiteral("SELECT IDMOTORE, PREZZO, CODART FROM [PREZZI MOTORI]"));
+    const auto found = std::find_if(motors.begin(), motors.end(), [id](const QVariantList &r) {
+        return !r.isEmpty() && !r[0].isNull() && zolva::pricing::ColumnAsInt(r, 1) == id;
+    });
+    if (found == motors.end())
+        return kNotFound;
+    const QVariantList row = found->mid(1);
     articleCode = zolva::pricing::ColumnAsText(row, 2);
     const double d = MotorDiscount();
     COleCurrency price = Times(FanCount(), RowPrice(row, 1));

@@ -7,6 +7,7 @@
 #include "model/Offer.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -114,9 +115,11 @@ double CVentMandata::GetFormulaVariable(const QString &name, double argument)
         return nv;
     if (is("QTAPROT"))
         return nv * (a278 == 880 ? 2 : 1) + (GetAccessoryValue(281) == 886 ? 1 : 0);
-    for (int k = 1; k <= 4; ++k)
-        if (is(QStringLiteral("QTAAMM%1").arg(k).toLatin1().constData()))
-            return m_nMountQty[size_t(k - 1)];
+    // Spelled out: a name built per call would cost every variable past here.
+    static constexpr const char *mounts[] = {"QTAAMM1", "QTAAMM2", "QTAAMM3", "QTAAMM4"};
+    for (size_t k = 0; k < std::size(mounts); ++k)
+        if (is(mounts[k]))
+            return m_nMountQty[k];
     if (is("DIAMVENT"))
         return m_nFanDiameter;
     if (is("POTRASM"))
@@ -129,9 +132,10 @@ double CVentMandata::GetFormulaVariable(const QString &name, double argument)
         return nv * (a278 == 880 ? 2 : 1);
     if (is("BASMOTC"))
         return BaseFrameClass();
-    for (int k = 1; k <= 3; ++k)
-        if (is(QStringLiteral("BASMOTCQTA%1").arg(k).toLatin1().constData())) {
-            const double w = m_dBaseFrameMembers[size_t(k - 1)];
+    static constexpr const char *frameMembers[] = {"BASMOTCQTA1", "BASMOTCQTA2", "BASMOTCQTA3"};
+    for (size_t k = 0; k < std::size(frameMembers); ++k)
+        if (is(frameMembers[k])) {
+            const double w = m_dBaseFrameMembers[k];
             return w > 0.0 ? w : -1.0;
         }
     if (is("TRASCALC"))
