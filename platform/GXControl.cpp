@@ -106,7 +106,7 @@ constexpr qsizetype kMaxWidths = 8192;
 // measured once in each font.
 TextWidths &WidthsOf(const CGridStyle &style, const CGridDrawContext &ctx)
 {
-    thread_local QHash<FontKey, TextWidths> fonts;
+    static thread_local QHash<FontKey, TextWidths> fonts;
     const FontKey key{style.GetFaceName(),
                       std::max(style.GetFontSize() * ctx.fontScale, 0.5),
                       std::clamp(style.GetFontWeight(), 100, 900),
