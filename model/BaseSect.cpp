@@ -220,7 +220,6 @@ double CBaseSect::GetExtraLength(int, int) { return 0.0; }
 double CBaseSect::GetManualWidth() { return (m_pOffer && m_pOffer->m_bManualDims) ? m_dManualWidth : 0.0; }
 double CBaseSect::GetManualDepth() { return (m_pOffer && m_pOffer->m_bManualDims) ? m_dManualDepth : 0.0; }
 
-QString CBaseSect::GetExtraText() { return QString(); }
 void CBaseSect::OnDoorPanel(svilPann &, int) {}
 int CBaseSect::GetExtraCount(int) { return 0; }
 
@@ -418,7 +417,6 @@ COleCurrency CBaseSect::CalcSectionPrice(CCoreGrid *grid, bool fill, int a, int 
 }
 
 bool CBaseSect::HasPriceLines() { return !m_arrSeparateItems.empty(); }
-void CBaseSect::AppendToReport(CPrnGridView &view) { PricingHooks().AppendToReport(*this, view); }
 void CBaseSect::RebuildPriceItems() { PricingHooks().RebuildPriceItems(*this); }
 
 int CBaseSect::GetCodeSuffix(QStringList &lines)
@@ -436,12 +434,6 @@ QString &CBaseSect::GetDescriptionText(int pos, const QString &text, QString &ou
 QString &CBaseSect::GetReportVariable(int pos, const QString &text, QString &out)
 {
     out = PricingHooks().GetReportVariable(*this, pos, text);
-    return out;
-}
-
-QString &CBaseSect::GetTypeText(int pos, const QString &text, QString &out)
-{
-    out = PricingHooks().GetTypeText(*this, pos, text);
     return out;
 }
 
@@ -519,8 +511,6 @@ infoPannelliSezione &CBaseSect::AdjustModuleLayout(infoPannelliSezione &module)
     return module;
 }
 
-int CBaseSect::GetExtraReportRows() { return 0; }
-
 COleCurrency CBaseSect::CalcSheetMetalCost(int selector, double area, std::vector<CQuotaLamiera> *parts, int id)
 {
     return PricingHooks().CalcSheetMetalCost(*this, selector, area, parts, id);
@@ -536,7 +526,6 @@ bool CBaseSect::DrawStartPanel(QPainter *dc, double x1, double x2, double bottom
     return DrawingHooks().DrawStartPanel(*this, dc, x1, x2, bottom, top, measure, cad);
 }
 
-void CBaseSect::OnReportEvent() {}
 QString CBaseSect::LoadPicture(int kind) { return DrawingHooks().LoadPicture(*this, kind); }
 bool CBaseSect::MapFlag(bool flag) { return flag; }
 QString CBaseSect::GetBlockFileName(int view) { return DrawingHooks().GetBlockFileName(*this, view); }
@@ -568,11 +557,6 @@ void CBaseSect::FillPriceDetail(CCoreGrid &grid, bool embedded)
 }
 
 void CBaseSect::AddFlowData(int, int, int) {}
-
-void CBaseSect::FormatReportGrid(int textId, int number, const QString &text)
-{
-    PricingHooks().FormatReportGrid(*this, textId, number, text);
-}
 
 // ---- accessories ----------------------------------------------------------
 

@@ -38,7 +38,6 @@ class COffer;
 class CDynamicCommand;
 class CDBCmdBase;
 class CAccessoriADOAccessor;
-class CPrnGridView;
 class CFanCurves;
 class QPainter;
 struct infoPannelliSezione;
@@ -143,7 +142,6 @@ public:
     /*  65 */ virtual double GetExtraLength(int a, int b);
     /*  66 */ virtual double GetManualWidth();
     /*  67 */ virtual double GetManualDepth();
-    /*  68 */ virtual QString GetExtraText();
     /*  69 */ virtual void OnDoorPanel(svilPann &panel, int face);
     /*  70 */ virtual int GetExtraCount(int kind);
     /*  71 */ virtual double GetCadClearance();
@@ -205,12 +203,10 @@ public:
     /* 123 */ virtual void FillDataSheet(CCoreGrid *grid);
     /* 124 */ virtual COleCurrency CalcSectionPrice(CCoreGrid *grid, bool fill, int a, int b, int c, int layout);
     /* 125 */ virtual bool HasPriceLines();
-    /* 126 */ virtual void AppendToReport(CPrnGridView &view);
     /* 127 */ virtual void RebuildPriceItems();
     /* 128 */ virtual int GetCodeSuffix(QStringList &lines);
     /* 129 */ virtual QString &GetDescriptionText(int pos, const QString &text, QString &out);
     /* 130 */ virtual QString &GetReportVariable(int pos, const QString &text, QString &out);
-    /* 131 */ virtual QString &GetTypeText(int pos, const QString &text, QString &out);
     /* 132 */ virtual void FillTechnicalSheet(CCoreGrid &grid);
     /* 133 */ virtual void FillCostReport(CCoreGrid &grid, bool embedded);
     /* 134 */ virtual void FillPriceBreakdown(CCoreGrid *grid);
@@ -237,7 +233,6 @@ public:
     /* 155 */ virtual void LoadSectionData(int id);
     /* 156 */ virtual double GetSheetMetalWeight();
     /* 157 */ virtual infoPannelliSezione &AdjustModuleLayout(infoPannelliSezione &module);
-    /* 158 */ virtual int GetExtraReportRows();
     /* 159 */ virtual COleCurrency CalcSheetMetalCost(int selector, double area, std::vector<CQuotaLamiera> *parts,
                                                       int id);
     /* 160 */ virtual double CalcOperationTimes();
@@ -247,7 +242,6 @@ public:
     // The opening end panel: measuring only answers whether the section carries it.
     /* 164 */ virtual bool DrawStartPanel(QPainter *dc, double x1, double x2, double bottom, double top, bool measure,
                                           bool cad);
-    /* 165 */ virtual void OnReportEvent();
     /* 166 */ virtual QString LoadPicture(int kind);
     /* 167 */ virtual bool MapFlag(bool flag);
     /* 168 */ virtual QString GetBlockFileName(int view);
@@ -264,7 +258,6 @@ public:
     /* 179 */ virtual void OnFlowEvent(int value);
     /* 180 */ virtual void FillPriceDetail(CCoreGrid &grid, bool embedded);
     /* 181 */ virtual void AddFlowData(int a, int b, int c);
-    /* 182 */ virtual void FormatReportGrid(int textId, int number, const QString &text);
     // ---- end of the base virtual table --------------------------------
 
     // What the offer asks of a kind beyond the operations above

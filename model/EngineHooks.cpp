@@ -28,12 +28,6 @@ CPricingHooks::~CPricingHooks() = default;
 
 // The bodies the pricing engine gives them, once it is installed.
 
-void CPricingHooks::AppendToReport(CBaseSect &section, CPrnGridView &view)
-{
-    if (g_pricingEngine)
-        g_pricingEngine->AppendToReport(section, view);
-}
-
 double CPricingHooks::CalcOperationTimes(CBaseSect &section)
 {
     return g_pricingEngine ? g_pricingEngine->CalcOperationTimes(section) : double{};
@@ -87,12 +81,6 @@ void CPricingHooks::FormatDataLines(CBaseSect &section, zolva::platform::CCoreGr
 {
     if (g_pricingEngine)
         g_pricingEngine->FormatDataLines(section, grid, row, upperLevel);
-}
-
-void CPricingHooks::FormatReportGrid(CBaseSect &section, int textId, int number, const QString &text)
-{
-    if (g_pricingEngine)
-        g_pricingEngine->FormatReportGrid(section, textId, number, text);
 }
 
 QString CPricingHooks::GetReportVariable(CBaseSect &section, int pos, const QString &text)
@@ -171,7 +159,6 @@ QString CPricingHooks::GetBomLineText(CBaseSect &, int textId, const QString &ar
 double CPricingHooks::GetUnitFormulaVariable(COffer &, const QString &, CBaseSect *) { return 0.0; }
 bool CPricingHooks::LookupPriceRecord(COffer &, const QString &, priceInfo &) { return false; }
 double CPricingHooks::EvaluateSheetMetalParts(COffer &, CBaseSect &, int, int, bool) { return 0.0; }
-void CPricingHooks::BuildSheetMetalParts(COffer &, CBaseSect &, int, int) {}
 
 void CPricingHooks::LoadStructurePrices(COffer &) {}
 void CPricingHooks::ResetUnitPricing(COffer &) {}

@@ -145,11 +145,6 @@ double CPricingEngine::EvaluateSheetMetalParts(COffer &unit, CBaseSect &section,
     return zolva::pricing::EvaluateSheetMetalParts(unit, &section, nullptr, -1, nullptr);
 }
 
-void CPricingEngine::BuildSheetMetalParts(COffer &unit, CBaseSect &section, int type, int machineId)
-{
-    zolva::pricing::BuildSheetMetalParts(unit, &section, type, true, QString(), nullptr, machineId);
-}
-
 void CPricingEngine::LoadStructurePrices(COffer &unit) { zolva::pricing::LoadStructurePrices(unit); }
 
 // The unit evaluator's outputs and row cache belong to the unit it last

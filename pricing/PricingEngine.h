@@ -38,7 +38,6 @@ public:
     double GetUnitFormulaVariable(COffer &unit, const QString &name, CBaseSect *section) override;
     bool LookupPriceRecord(COffer &unit, const QString &code, priceInfo &record) override;
     double EvaluateSheetMetalParts(COffer &unit, CBaseSect &section, int first, int last, bool flag) override;
-    void BuildSheetMetalParts(COffer &unit, CBaseSect &section, int type, int machineId) override;
     void LoadStructurePrices(COffer &unit) override;
     // Also starts the unit's pricing state afresh: a full unit reset (and the
     // unit's constructor) asks for the version.

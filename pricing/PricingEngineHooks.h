@@ -8,7 +8,6 @@
 
 class CPricingEngineHooks final : public CPricingHooks {
 public:
-    void AppendToReport(CBaseSect &section, CPrnGridView &view) override;
     double CalcOperationTimes(CBaseSect &section) override;
     COleCurrency CalcPriceSheet(COffer &unit, bool detail, zolva::platform::CStatusWindow *status) override;
     COleCurrency CalcSheetMetalCost(CBaseSect &section, int selector, double area, std::vector<CQuotaLamiera> *parts, int id) override;
@@ -19,7 +18,6 @@ public:
     void FillPriceDetail(CBaseSect &section, zolva::platform::CCoreGrid &grid, bool embedded) override;
     void FillTechnicalSheet(CBaseSect &section, zolva::platform::CCoreGrid &grid) override;
     void FormatDataLines(CBaseSect &section, zolva::platform::CCoreGrid &grid, int &row, bool upperLevel) override;
-    void FormatReportGrid(CBaseSect &section, int textId, int number, const QString &text) override;
     QString GetReportVariable(CBaseSect &section, int pos, const QString &text) override;
     bool LayoutModules(COffer &unit, bool keepExtraLengths) override;
     void LoadAttenuation(CBaseSect &section, double id, bool add) override;

@@ -6,6 +6,7 @@
 #include "model/SectionTypes.h"
 #include "platform/Options.h"
 #include "pricing/SectionPriceItems.h"
+#include "pricing/SectionReport.h"
 #include "reports/PrnGridView.h"
 #include "reports/ReportSheets.h"
 #include "sections/accessories/AccessoriModuloSect.h"
@@ -67,7 +68,7 @@ void zolva::reports::AppendSectionPages(COffer &unit, std::int16_t selector, boo
                     continue;
                 if (s->LoadDataSheetTemplate(0, m.m_nJoin)) {
                     s->FillDataSheet(nullptr);
-                    s->AppendToReport(*view);
+                    zolva::pricing::AppendSectionToReport(*s, *view);
                 } else {
                     // Never silently: the reader learns which section the report leaves out.
                     view->AppendMissingSheetNotice(zolva::pricing::GetTypeName(*s));

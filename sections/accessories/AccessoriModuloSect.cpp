@@ -5,13 +5,13 @@
 #include "db/DBCmdBase.h"
 #include "db/DynamicCommand.h"
 #include "db/Language.h"
-#include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "model/SectionPersistence.h"
 #include "platform/Helpers.h"
 #include "pricing/ReportHooks.h"
 #include "pricing/SectionPriceItems.h"
 #include "pricing/SheetLines.h"
+#include "pricing/SheetMetalParts.h"
 #include "sections/fans/VentMandata.h"
 #include "sections/joints/GiunzioneSect.h"
 #include "sections/common/SectionCommon.h"
@@ -132,7 +132,7 @@ void CAccessoriModuloSect::Calculate(int machineId)
         return;
     m_nLastRealMachineId = m_pOffer->IDMacchinaReale;
     m_nDimensionLimit = m_pOffer->m_nSizeLimit;
-    PricingHooks().BuildSheetMetalParts(*m_pOffer, *this, SECT_MODULE_ACCESSORIES, machineId);
+    zolva::pricing::BuildSectionParts(*m_pOffer, *this, SECT_MODULE_ACCESSORIES, machineId);
     LoadTimes(-1, false);
 }
 
@@ -377,8 +377,7 @@ void CAccessoriModuloSect::FillDataSheet(CCoreGrid *grid)
 
 void CAccessoriModuloSect::AppendToReport(CPrnGridView &view)
 {
-    OnReportEvent();
-    ReportHooks().AppendDataSheet(view, m_grid, GetExtraReportRows());
+    ReportHooks().AppendDataSheet(view, m_grid, 0);
     if (!m_arrExtraPrices.empty())
         ReportHooks().AppendDataSheet(view, m_gridExtraPrices, 0);
     ReportHooks().AppendDataSheet(view, m_gridEnd, 0);

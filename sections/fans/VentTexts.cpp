@@ -195,7 +195,6 @@ void CVentMandata::FillDataSheet(CCoreGrid *)
 
 void CVentMandata::AppendToReport(CPrnGridView &view)
 {
-    OnReportEvent();
     ReportHooks().AppendReportPage(view, m_grid, true, 0);
     ReportHooks().AppendReportPage(view, m_motorGrid, true, 0);
 }

@@ -6,12 +6,12 @@
 #include "db/Language.h"
 #include "db/Prezzi.h"
 #include "platform/AppState.h"
-#include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "model/SectionFactory.h"
 #include "model/SectionPersistence.h"
 #include "pricing/RowQuery.h"
 #include "pricing/SheetLines.h"
+#include "pricing/SheetMetalParts.h"
 #include "pricing/UnitPrices.h"
 #include "pricing/ReportHooks.h"
 #include "sections/common/SectionCommon.h"
@@ -89,7 +89,7 @@ void CMultizonaSect::Calculate(int machineId)
         m_bCalculated = 0;
     }
     m_nLimits[2] = u.m_nSizeLimit;
-    PricingHooks().BuildSheetMetalParts(u, *this, -1, machineId);
+    zolva::pricing::BuildSectionParts(u, *this, -1, machineId);
     LoadTimes(-1, false);
 }
 
@@ -255,7 +255,6 @@ void CMultizonaSect::FillDataSheet(CCoreGrid *grid)
 
 void CMultizonaSect::AppendToReport(CPrnGridView &view)
 {
-    OnReportEvent();
     ReportHooks().AppendReportPage(view, m_grid, true);
     if (Arrangement() != 125)
         ReportHooks().AppendReportPage(view, m_gridHeating, true);

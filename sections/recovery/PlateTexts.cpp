@@ -50,7 +50,6 @@ void CRecupStaticoSect::FillDataSheet(CCoreGrid *)
 
 void CRecupStaticoSect::AppendToReport(CPrnGridView &view)
 {
-    OnReportEvent();
     ReportHooks().AppendReportPage(view, m_grid, true, 0);
     if (HasFilter())
         ReportHooks().AppendReportPage(view, m_pFilterBank->m_grid, true, 0);

@@ -59,7 +59,6 @@ COleCurrency CRecupRotativoSect::CalcSectionPrice(CCoreGrid *grid, bool fill, in
 
 void CRecupRotativoSect::AppendToReport(CPrnGridView &view)
 {
-    OnReportEvent();
     ReportHooks().AppendReportPage(view, m_grid, true, 0);
     if (HasFilterBank())
         ReportHooks().AppendReportPage(view, m_pFilterBank->m_grid, true, 0);

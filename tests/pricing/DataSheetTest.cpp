@@ -6,6 +6,7 @@
 #include "app/ZolvaApp.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
+#include "pricing/SectionReport.h"
 #include "platform/GridTemplate.h"
 #include "reports/FanChartControl.h"
 #include "support/ImageProbe.h"
@@ -36,7 +37,6 @@ public:
     {
         return QStringLiteral("D") + text.mid(pos + 2);
     }
-    QString GetTypeText(CBaseSect &, int, const QString &) override { return QStringLiteral("T"); }
 };
 
 template <typename Base>
@@ -132,7 +132,7 @@ TEST_F(DataSheet, CodesResolveAndOptionalRowsGo)
                                             QStringLiteral("650 mm"), QStringLiteral("Kept")}));
     EXPECT_EQ(grid.GetValueRowCol(1, 2), QStringLiteral("D0"));
     EXPECT_EQ(grid.GetValueRowCol(4, 2), QStringLiteral("650 mm"));
-    EXPECT_EQ(grid.GetValueRowCol(5, 2), QStringLiteral("T"));
+    EXPECT_EQ(grid.GetValueRowCol(5, 2), QStringLiteral("Fan"));
     const auto picture = grid.GetStyleRowCol(6, 2);
     EXPECT_EQ(picture.GetControl(), GridControlId::Bitmap);
     EXPECT_EQ(picture.GetValue(), QStringLiteral("picture.png"));
@@ -218,7 +218,7 @@ TEST_F(DataSheet, TemplateFromTheReportFolderWithEveryCode)
     EXPECT_EQ(Column(grid, 2), QStringList({QString(), QStringLiteral("D0"), QStringLiteral("650 mm"), QString(), QString(),
                                             QStringLiteral("D10400"), QStringLiteral("D10230"), QString(), QString(),
                                             QString()}));
-    EXPECT_EQ(grid.GetValueRowCol(1, 3), QStringLiteral("T"));
+    EXPECT_EQ(grid.GetValueRowCol(1, 3), QStringLiteral("Fan"));
     EXPECT_EQ(grid.GetStyleRowCol(9, 1).GetControl(), GridControlId::Bitmap);
     EXPECT_EQ(grid.GetStyleRowCol(10, 1).GetControl(), GridControlId::FanGraph);
 }
@@ -271,7 +271,7 @@ TEST_F(DataSheet, HeadingRowInTheEditionsFont)
         SCOPED_TRACE(c.brand);
         theApp.m_nBrand = c.brand;
         Fill(section.m_grid, {{QString(), QString(), QString(), QString(), QString(), QString()}});
-        section.FormatReportGrid(kFanText, c.brand == 2 ? 2 : 1, QString());
+        zolva::pricing::AddReportHeadingRow(section, kFanText, c.brand == 2 ? 2 : 1);
         const CCoreGrid &grid = section.m_grid;
         ASSERT_EQ(grid.GetRowCount(), 2);
         EXPECT_EQ(grid.GetValueRowCol(2, 1), c.brand == 2 ? QStringLiteral("N° 2 Fan") : QStringLiteral("Fan"));
@@ -289,10 +289,10 @@ TEST_F(DataSheet, AppendedSheetsBreakPagesAtSixtyRows)
     CPrnGridView view;
     Fill(section.m_grid, std::vector<std::vector<QString>>(25, {QStringLiteral("x")}));
     section.m_grid.SetCoveredCellsRowCol(2, 1, 3, 1);
-    section.AppendToReport(view);
-    section.AppendToReport(view); // 50 rows: one page
+    zolva::pricing::AppendSectionToReport(section, view);
+    zolva::pricing::AppendSectionToReport(section, view); // 50 rows: one page
     EXPECT_TRUE(view.Grid().GetRowBreaks().empty());
-    section.AppendToReport(view); // 75: the third starts a page
+    zolva::pricing::AppendSectionToReport(section, view); // 75: the third starts a page
     EXPECT_EQ(view.Grid().GetRowBreaks(), std::vector<int>({51}));
     EXPECT_EQ(view.m_nPageRows, 25);
     EXPECT_EQ(view.Grid().GetRowCount(), 75);

@@ -141,7 +141,6 @@ public:
     void FillPriceBreakdown(CCoreGrid *grid) override { CBaseSect::FillPriceBreakdown(grid); }
     bool LoadDataSheetTemplate(int a, int b) override { return CBaseSect::LoadDataSheetTemplate(a, b); }
     void FillDataSheet(CCoreGrid *grid) override { CBaseSect::FillDataSheet(grid); }
-    void AppendToReport(CPrnGridView &view) override { CBaseSect::AppendToReport(view); }
     int GetCodeSuffix(QStringList &lines) override { return CBaseSect::GetCodeSuffix(lines); }
     QString &GetDescriptionText(int pos, const QString &text, QString &out) override
     {
