@@ -20,6 +20,7 @@
 #include "model/OfferteSchema.h"
 #include "platform/Helpers.h"
 #include "pricing/PriceSheet.h"
+#include "pricing/PricingEngine.h"
 #include "pricing/UnitRecalculation.h"
 #include "reports/forms/ReportForms.h"
 #include "sections/coils/forms/BatteriaBaseView.h"
@@ -327,6 +328,7 @@ TEST_P(RefusedValues, TheFansUsefulPressureRefusedKeepsItsChoiceAndItsBoundaries
 // figures leave its choice.
 TEST_P(RefusedValues, ARecoverysRefusedFigureKeepsItsChoice)
 {
+    ScopedPricingEngine engine;
     COffer &u = Unit();
     StartUnit(QStringLiteral("Rossi Impianti"), 0, 3, 5000);
     u.UpdateMaxModuleLength();
@@ -337,6 +339,9 @@ TEST_P(RefusedValues, ARecoverysRefusedFigureKeepsItsChoice)
     }
     zolva::test::RunDesignerCommands(u);
     zolva::pricing::CalcPriceSheet(u, false, nullptr);
+    // The commands laid the unit out behind the frame (joints between its
+    // modules): the forms are made again for the unit as it stands.
+    frame->RebuildSectionViews();
     ASSERT_TRUE(Section(SECT_PLATE_RECOVERY)->IsCalculated()) << qPrintable(boxes());
     const QStringList stored = Database();
     const Refusal refusals[] = {
