@@ -394,7 +394,6 @@ double CBaseSect::GetWeight() { return GetSheetMetalWeight() + m_dExtraWeight; }
 double CBaseSect::GetExtraWeight() { return 0.0; }
 void CBaseSect::LoadPerformanceCurves(CFanCurves *, int) {}
 COleCurrency CBaseSect::GetTotalPrice() { return PricingHooks().GetTotalPrice(*this); }
-COleCurrency CBaseSect::GetExtraPrice() { return COleCurrency(); }
 
 int CBaseSect::DrawPicture(QPainter *dc, int left, int base, int right, int top, bool oriented)
 {
@@ -417,7 +416,6 @@ COleCurrency CBaseSect::CalcSectionPrice(CCoreGrid *grid, bool fill, int a, int 
 }
 
 bool CBaseSect::HasPriceLines() { return !m_arrSeparateItems.empty(); }
-void CBaseSect::RebuildPriceItems() { PricingHooks().RebuildPriceItems(*this); }
 
 int CBaseSect::GetCodeSuffix(QStringList &lines)
 {
@@ -440,7 +438,6 @@ QString &CBaseSect::GetReportVariable(int pos, const QString &text, QString &out
 void CBaseSect::FillTechnicalSheet(CCoreGrid &grid) { PricingHooks().FillTechnicalSheet(*this, grid); }
 void CBaseSect::FillCostReport(CCoreGrid &grid, bool embedded) { PricingHooks().FillCostReport(*this, grid, embedded); }
 void CBaseSect::FillPriceBreakdown(CCoreGrid *) {}
-void CBaseSect::SetLabourClass(int machineId) { PricingHooks().SetLabourClass(*this, machineId); }
 
 void CBaseSect::FormatDataLines(CCoreGrid &grid, int &row, bool upperLevel)
 {
@@ -542,19 +539,11 @@ void CBaseSect::CollectControlItems(std::vector<infoControlItem> &items)
 
 double CBaseSect::GetFactor(int) { return 2.0; }
 
-void CBaseSect::GetPrices(COleCurrency &first, COleCurrency &second)
-{
-    PricingHooks().GetPrices(*this, first, second);
-}
 
 QString CBaseSect::GetFormulaText(const QString &formula) { return PricingHooks().GetFormulaText(*this, formula); }
 void CBaseSect::AddFlowItem(int, int, QString &) {}
 void CBaseSect::OnFlowEvent(int) {}
 
-void CBaseSect::FillPriceDetail(CCoreGrid &grid, bool embedded)
-{
-    PricingHooks().FillPriceDetail(*this, grid, embedded);
-}
 
 void CBaseSect::AddFlowData(int, int, int) {}
 

@@ -193,7 +193,6 @@ public:
     /* 113 */ virtual double CalcSheetMetalWeights(int a, int b, int c, int d);
     /* 114 */ virtual void LoadPerformanceCurves(CFanCurves *control, int kind);
     /* 115 */ virtual COleCurrency GetTotalPrice();
-    /* 116 */ virtual COleCurrency GetExtraPrice();
     /* 117 */ virtual int DrawPicture(QPainter *dc, int left, int base, int right, int top, bool oriented);
     /* 118 */ virtual void Calculate(int machineId) = 0;
     /* 119 */ virtual int GetLowerPartLength();
@@ -203,14 +202,12 @@ public:
     /* 123 */ virtual void FillDataSheet(CCoreGrid *grid);
     /* 124 */ virtual COleCurrency CalcSectionPrice(CCoreGrid *grid, bool fill, int a, int b, int c, int layout);
     /* 125 */ virtual bool HasPriceLines();
-    /* 127 */ virtual void RebuildPriceItems();
     /* 128 */ virtual int GetCodeSuffix(QStringList &lines);
     /* 129 */ virtual QString &GetDescriptionText(int pos, const QString &text, QString &out);
     /* 130 */ virtual QString &GetReportVariable(int pos, const QString &text, QString &out);
     /* 132 */ virtual void FillTechnicalSheet(CCoreGrid &grid);
     /* 133 */ virtual void FillCostReport(CCoreGrid &grid, bool embedded);
     /* 134 */ virtual void FillPriceBreakdown(CCoreGrid *grid);
-    /* 135 */ virtual void SetLabourClass(int machineId);
     /* 136 */ virtual void FormatDataLines(CCoreGrid &grid, int &row, bool upperLevel);
     /* 137 */ virtual int GetLength();
     /* 138 */ virtual int GetHeightAllowance();
@@ -252,11 +249,9 @@ public:
     /* 173 */ virtual bool PrepareControls(int context);
     /* 174 */ virtual void CollectControlItems(std::vector<infoControlItem> &items);
     /* 175 */ virtual double GetFactor(int kind);
-    /* 176 */ virtual void GetPrices(COleCurrency &first, COleCurrency &second);
     /* 177 */ virtual QString GetFormulaText(const QString &formula);
     /* 178 */ virtual void AddFlowItem(int id, int n, QString &replacement);
     /* 179 */ virtual void OnFlowEvent(int value);
-    /* 180 */ virtual void FillPriceDetail(CCoreGrid &grid, bool embedded);
     /* 181 */ virtual void AddFlowData(int a, int b, int c);
     // ---- end of the base virtual table --------------------------------
 

@@ -65,12 +65,6 @@ void CPricingHooks::FillDataSheet(CBaseSect &section, zolva::platform::CCoreGrid
         g_pricingEngine->FillDataSheet(section, grid);
 }
 
-void CPricingHooks::FillPriceDetail(CBaseSect &section, zolva::platform::CCoreGrid &grid, bool embedded)
-{
-    if (g_pricingEngine)
-        g_pricingEngine->FillPriceDetail(section, grid, embedded);
-}
-
 void CPricingHooks::FillTechnicalSheet(CBaseSect &section, zolva::platform::CCoreGrid &grid)
 {
     if (g_pricingEngine)
@@ -130,21 +124,13 @@ COleCurrency CPricingHooks::CalcSectionPrice(CBaseSect &, zolva::platform::CCore
     return COleCurrency();
 }
 
-void CPricingHooks::RebuildPriceItems(CBaseSect &) {}
 QString CPricingHooks::GetDescriptionText(CBaseSect &, int, const QString &) { return QString(); }
 QString CPricingHooks::GetTypeText(CBaseSect &section, int, const QString &) { return LookupText(section.m_nTypeTextId); }
-void CPricingHooks::SetLabourClass(CBaseSect &, int) {}
 
 double CPricingHooks::GetErpRecoveryValue(CBaseSect &, int) { return 0.0; }
 bool CPricingHooks::IsErpRecovery(CBaseSect &) { return false; }
 bool CPricingHooks::PrepareControls(CBaseSect &, int) { return true; }
 void CPricingHooks::CollectControlItems(CBaseSect &, std::vector<infoControlItem> &) {}
-
-void CPricingHooks::GetPrices(CBaseSect &section, COleCurrency &first, COleCurrency &second)
-{
-    first = section.m_curSheetMetalCost;
-    second = section.m_curSheetMetalControls;
-}
 
 QString CPricingHooks::GetFormulaText(CBaseSect &, const QString &) { return QString(); }
 

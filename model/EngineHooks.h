@@ -56,13 +56,11 @@ public:
     virtual void FillDataSheet(CBaseSect &section, zolva::platform::CCoreGrid *grid);
     virtual COleCurrency CalcSectionPrice(CBaseSect &section, zolva::platform::CCoreGrid *grid, bool fill, int a,
                                           int b, int c, int layout);
-    virtual void RebuildPriceItems(CBaseSect &section);
     virtual QString GetDescriptionText(CBaseSect &section, int pos, const QString &text);
     virtual QString GetReportVariable(CBaseSect &section, int pos, const QString &text);
     virtual QString GetTypeText(CBaseSect &section, int pos, const QString &text);
     virtual void FillTechnicalSheet(CBaseSect &section, zolva::platform::CCoreGrid &grid);
     virtual void FillCostReport(CBaseSect &section, zolva::platform::CCoreGrid &grid, bool embedded);
-    virtual void SetLabourClass(CBaseSect &section, int machineId);
     virtual void FormatDataLines(CBaseSect &section, zolva::platform::CCoreGrid &grid, int &row, bool upperLevel);
     virtual COleCurrency CalcSheetMetalCost(CBaseSect &section, int selector, double area,
                                             std::vector<CQuotaLamiera> *parts, int id);
@@ -71,9 +69,7 @@ public:
     virtual bool IsErpRecovery(CBaseSect &section);
     virtual bool PrepareControls(CBaseSect &section, int context);
     virtual void CollectControlItems(CBaseSect &section, std::vector<infoControlItem> &items);
-    virtual void GetPrices(CBaseSect &section, COleCurrency &first, COleCurrency &second);
     virtual QString GetFormulaText(CBaseSect &section, const QString &formula);
-    virtual void FillPriceDetail(CBaseSect &section, zolva::platform::CCoreGrid &grid, bool embedded);
     // The language text of the item's description; ids below 1 compose
     // text 500000 with the codes.
     virtual QString GetBomLineText(CBaseSect &section, int textId, const QString &articleCode,

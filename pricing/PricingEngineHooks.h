@@ -15,7 +15,6 @@ public:
     bool CanEndModuleAfter(CBaseSect &section, double runningLength, int level) override;
     void FillCostReport(CBaseSect &section, zolva::platform::CCoreGrid &grid, bool embedded) override;
     void FillDataSheet(CBaseSect &section, zolva::platform::CCoreGrid *grid) override;
-    void FillPriceDetail(CBaseSect &section, zolva::platform::CCoreGrid &grid, bool embedded) override;
     void FillTechnicalSheet(CBaseSect &section, zolva::platform::CCoreGrid &grid) override;
     void FormatDataLines(CBaseSect &section, zolva::platform::CCoreGrid &grid, int &row, bool upperLevel) override;
     QString GetReportVariable(CBaseSect &section, int pos, const QString &text) override;

@@ -18,10 +18,6 @@ constexpr int kLongSectionLength = 2280; // mm
 
 void CPricingEngineHooks::LoadAttenuation(CBaseSect &section, double id, bool add)
 {
-    // A code without a row sets no attenuation of its own: what is added
-    // next must not land on a previous load's values.
-    if (!add)
-        section.m_dAttenuation.fill(0.0);
     for (int r = 0; r < kAttenuationRows; ++r) {
         const double *row = CatalogueBlocks().m_dAttenuazioni.data() + r * kAttenuationColumns;
         if (row[0] != id)

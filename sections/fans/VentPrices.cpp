@@ -231,7 +231,6 @@ void CVentMandata::AddExcludedItem(int accessoryId, const COleCurrency &total, d
 
 void CVentMandata::CalcPrice()
 {
-    SetLabourClass(m_nLastMachineId);
     m_arrPriceItems.clear();
     if (!m_pOffer)
         return;

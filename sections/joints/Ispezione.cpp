@@ -115,11 +115,7 @@ double CIspezione::GetWeight()
     return m_nWeight;
 }
 
-void CIspezione::CalcPrice()
-{
-    if (m_bCalculated)
-        SetLabourClass(m_nLastMachineId);
-}
+void CIspezione::CalcPrice() {}
 
 int CIspezione::GetCodeSuffix(QStringList &lines)
 {

@@ -20,7 +20,6 @@
 #include "model/OfferteSchema.h"
 #include "platform/Helpers.h"
 #include "pricing/PriceSheet.h"
-#include "pricing/PricingEngine.h"
 #include "pricing/UnitRecalculation.h"
 #include "reports/forms/ReportForms.h"
 #include "sections/coils/forms/BatteriaBaseView.h"
@@ -328,7 +327,6 @@ TEST_P(RefusedValues, TheFansUsefulPressureRefusedKeepsItsChoiceAndItsBoundaries
 // figures leave its choice.
 TEST_P(RefusedValues, ARecoverysRefusedFigureKeepsItsChoice)
 {
-    ScopedPricingEngine engine;
     COffer &u = Unit();
     StartUnit(QStringLiteral("Rossi Impianti"), 0, 3, 5000);
     u.UpdateMaxModuleLength();

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -60,6 +61,25 @@ TEST_P(RecoveryFlows, FollowTheUnitUnlessTypedForTheSize)
         EXPECT_EQ(section->m_dPortEsterna, c.follows ? unit.GetAirflowAt(99) : 3700);
         EXPECT_EQ(section->m_dPortEspulsa, c.follows ? unit.GetAirflowAt(-1) : 3700);
     }
+}
+
+// The price sheet loads the attenuation at every run: a second load gives
+// the first one's figures, whether or not the kind's code has a row.
+TEST_P(RecoveryFlows, AttenuationLoadedAgainStaysTheSame)
+{
+    DemoSections demo;
+    ASSERT_TRUE(demo.open());
+    demo.SetSize(3, 5000);
+    COffer &unit = *demo.unit;
+    auto section = Make();
+    section->SetOffer(&unit);
+    section->SetPosition(1);
+    section->Calculate(unit.IDMacchina);
+    section->LoadAttenuation(double(GetParam()), false);
+    const std::array<double, 8> first = section->m_dAttenuation;
+    EXPECT_GT(first[3], 0.0) << "the dampers add their share";
+    section->LoadAttenuation(double(GetParam()), false);
+    EXPECT_EQ(section->m_dAttenuation, first);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RecoveryFlows, testing::Values(SECT_ROTARY_RECOVERY, SECT_PLATE_RECOVERY));
