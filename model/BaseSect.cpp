@@ -407,8 +407,6 @@ int CBaseSect::GetUpperPartLength() { return 0; }
 
 int CBaseSect::GetOverlap() { return int(m_dOverlap); }
 
-bool CBaseSect::LoadDataSheetTemplate(int a, int b) { return PricingHooks().LoadDataSheetTemplate(*this, a, b); }
-void CBaseSect::FillDataSheet(CCoreGrid *grid) { PricingHooks().FillDataSheet(*this, grid); }
 
 COleCurrency CBaseSect::CalcSectionPrice(CCoreGrid *grid, bool fill, int a, int b, int c, int layout)
 {

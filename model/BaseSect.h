@@ -198,8 +198,6 @@ public:
     /* 119 */ virtual int GetLowerPartLength();
     /* 120 */ virtual int GetUpperPartLength();
     /* 121 */ virtual int GetOverlap();
-    /* 122 */ virtual bool LoadDataSheetTemplate(int a, int b);
-    /* 123 */ virtual void FillDataSheet(CCoreGrid *grid);
     /* 124 */ virtual COleCurrency CalcSectionPrice(CCoreGrid *grid, bool fill, int a, int b, int c, int layout);
     /* 125 */ virtual bool HasPriceLines();
     /* 128 */ virtual int GetCodeSuffix(QStringList &lines);

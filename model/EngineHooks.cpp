@@ -59,12 +59,6 @@ void CPricingHooks::FillCostReport(CBaseSect &section, zolva::platform::CCoreGri
         g_pricingEngine->FillCostReport(section, grid, embedded);
 }
 
-void CPricingHooks::FillDataSheet(CBaseSect &section, zolva::platform::CCoreGrid *grid)
-{
-    if (g_pricingEngine)
-        g_pricingEngine->FillDataSheet(section, grid);
-}
-
 void CPricingHooks::FillTechnicalSheet(CBaseSect &section, zolva::platform::CCoreGrid &grid)
 {
     if (g_pricingEngine)
@@ -91,11 +85,6 @@ void CPricingHooks::LoadAttenuation(CBaseSect &section, double id, bool add)
 {
     if (g_pricingEngine)
         g_pricingEngine->LoadAttenuation(section, id, add);
-}
-
-bool CPricingHooks::LoadDataSheetTemplate(CBaseSect &section, int a, int b)
-{
-    return g_pricingEngine ? g_pricingEngine->LoadDataSheetTemplate(section, a, b) : bool{};
 }
 
 double CPricingHooks::EvaluateFormula(CBaseSect &section, const QString &formula)

@@ -52,8 +52,6 @@ public:
     virtual double GetFormulaVariable(CBaseSect &section, const QString &name, double argument);
     virtual bool CanEndModuleAfter(CBaseSect &section, double runningLength, int level);
     virtual COleCurrency GetTotalPrice(CBaseSect &section);
-    virtual bool LoadDataSheetTemplate(CBaseSect &section, int a, int b);
-    virtual void FillDataSheet(CBaseSect &section, zolva::platform::CCoreGrid *grid);
     virtual COleCurrency CalcSectionPrice(CBaseSect &section, zolva::platform::CCoreGrid *grid, bool fill, int a,
                                           int b, int c, int layout);
     virtual QString GetDescriptionText(CBaseSect &section, int pos, const QString &text);

@@ -60,7 +60,9 @@ QString WholeNumber(double value) { return QString::asprintf("%.0f", RoundValue(
 
 } // namespace
 
-bool CPricingEngineHooks::LoadDataSheetTemplate(CBaseSect &section, int, int)
+namespace zolva::pricing {
+
+bool LoadBaseDataSheet(CBaseSect &section)
 {
     if (section.m_strTemplate.isEmpty())
         return false;
@@ -71,7 +73,7 @@ bool CPricingEngineHooks::LoadDataSheetTemplate(CBaseSect &section, int, int)
     return true;
 }
 
-void CPricingEngineHooks::FillDataSheet(CBaseSect &section, CCoreGrid *target)
+void FillBaseDataSheet(CBaseSect &section, CCoreGrid *target)
 {
     CCoreGrid &grid = target ? *target : section.m_grid;
     const int cols = grid.GetColCount();
@@ -184,7 +186,20 @@ void CPricingEngineHooks::FillDataSheet(CBaseSect &section, CCoreGrid *target)
     }
 }
 
-namespace zolva::pricing {
+bool LoadSectionDataSheet(CBaseSect &section, int a, int b)
+{
+    if (auto *own = dynamic_cast<ISectionReport *>(&section))
+        return own->LoadDataSheetTemplate(a, b);
+    return LoadBaseDataSheet(section);
+}
+
+void FillSectionDataSheet(CBaseSect &section, CCoreGrid *grid)
+{
+    if (auto *own = dynamic_cast<ISectionReport *>(&section))
+        own->FillDataSheet(grid);
+    else
+        FillBaseDataSheet(section, grid);
+}
 
 void AppendSectionToReport(CBaseSect &section, CPrnGridView &view)
 {
@@ -198,6 +213,15 @@ void AppendDataSheetToReport(CBaseSect &section, CPrnGridView &view, int extraRo
 {
     ReportHooks().AppendDataSheet(view, section.m_grid, extraRows);
 }
+
+} // namespace zolva::pricing
+
+CBaseSect &ISectionReport::Reported() { return dynamic_cast<CBaseSect &>(*this); }
+bool ISectionReport::LoadDataSheetTemplate(int, int) { return zolva::pricing::LoadBaseDataSheet(Reported()); }
+void ISectionReport::FillDataSheet(CCoreGrid *grid) { zolva::pricing::FillBaseDataSheet(Reported(), grid); }
+void ISectionReport::AppendToReport(CPrnGridView &view) { zolva::pricing::AppendDataSheetToReport(Reported(), view); }
+
+namespace zolva::pricing {
 
 void AddReportHeadingRow(CBaseSect &section, int textId, int number)
 {

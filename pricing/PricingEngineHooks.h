@@ -14,13 +14,11 @@ public:
     bool CalculateAllSections(COffer &unit, int machineId, int returnMachineId, int split) override;
     bool CanEndModuleAfter(CBaseSect &section, double runningLength, int level) override;
     void FillCostReport(CBaseSect &section, zolva::platform::CCoreGrid &grid, bool embedded) override;
-    void FillDataSheet(CBaseSect &section, zolva::platform::CCoreGrid *grid) override;
     void FillTechnicalSheet(CBaseSect &section, zolva::platform::CCoreGrid &grid) override;
     void FormatDataLines(CBaseSect &section, zolva::platform::CCoreGrid &grid, int &row, bool upperLevel) override;
     QString GetReportVariable(CBaseSect &section, int pos, const QString &text) override;
     bool LayoutModules(COffer &unit, bool keepExtraLengths) override;
     void LoadAttenuation(CBaseSect &section, double id, bool add) override;
-    bool LoadDataSheetTemplate(CBaseSect &section, int a, int b) override;
 };
 
 void InstallPricingEngineHooks();

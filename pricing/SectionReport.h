@@ -1,21 +1,37 @@
 #pragma once
 
-// What the print asks of a section: its sheets appended to the report's
-// print grid. Every kind appends its data sheet; the kinds with sheets of
-// their own, or further report rows, implement ISectionReport. The report
-// grid is the reports' (ReportHooks).
+// What the print asks of a section: its data sheet read from its
+// template, filled and appended to the report's print grid. Every kind has
+// the base data sheet; the kinds with sheets of their own, or further
+// report rows, implement ISectionReport (its defaults are the base sheet).
+// The report grid is the reports' (ReportHooks).
 
 #include "pricing/ReportHooks.h"
 
 class ISectionReport {
 public:
-    virtual void AppendToReport(CPrnGridView &view) = 0;
+    // The template(s) read into the sheet(s); false without one.
+    virtual bool LoadDataSheetTemplate(int a, int b);
+    // The codes of the sheet(s) resolved; grid null: the section's own.
+    virtual void FillDataSheet(zolva::platform::CCoreGrid *grid);
+    virtual void AppendToReport(CPrnGridView &view);
 
 protected:
     ~ISectionReport() = default;
+
+private:
+    CBaseSect &Reported(); // the section that implements it
 };
 
 namespace zolva::pricing {
+
+// The section's data sheet(s): the kind's own, else the base sheet.
+bool LoadSectionDataSheet(CBaseSect &section, int a, int b);
+void FillSectionDataSheet(CBaseSect &section, zolva::platform::CCoreGrid *grid);
+// The base data sheet: the section's template from the report folder, its
+// codes resolved into `grid` (null: the section's own).
+bool LoadBaseDataSheet(CBaseSect &section);
+void FillBaseDataSheet(CBaseSect &section, zolva::platform::CCoreGrid *grid);
 
 // The section's sheets appended to the report: the kind's own, else its
 // data sheet.

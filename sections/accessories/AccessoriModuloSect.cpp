@@ -352,7 +352,7 @@ bool CAccessoriModuloSect::LoadDataSheetTemplate(int a, int b)
 {
     if (m_strTemplate.isEmpty())
         return false;
-    CBaseSect::LoadDataSheetTemplate(a, b);
+    zolva::pricing::LoadBaseDataSheet(*this);
     const QString folder = AppState().m_strReportPath;
     const auto load = [&](CCoreGrid &grid, const QString &name) {
         CCoreGrid loaded;
@@ -367,12 +367,12 @@ bool CAccessoriModuloSect::LoadDataSheetTemplate(int a, int b)
 
 void CAccessoriModuloSect::FillDataSheet(CCoreGrid *grid)
 {
-    CBaseSect::FillDataSheet(grid);
+    zolva::pricing::FillBaseDataSheet(*this, grid);
     if (!m_arrExtraPrices.empty()) {
-        CBaseSect::FillDataSheet(&m_gridExtraPrices);
+        zolva::pricing::FillBaseDataSheet(*this, &m_gridExtraPrices);
         CalcSectionPrice(&m_gridExtraPrices, true, 1, -1, -1, 0);
     }
-    CBaseSect::FillDataSheet(&m_gridEnd);
+    zolva::pricing::FillBaseDataSheet(*this, &m_gridEnd);
 }
 
 void CAccessoriModuloSect::AppendToReport(CPrnGridView &view)

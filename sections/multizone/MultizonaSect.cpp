@@ -227,7 +227,7 @@ void CMultizonaSect::FillPriceBreakdown(CCoreGrid *grid)
 
 bool CMultizonaSect::LoadDataSheetTemplate(int a, int b)
 {
-    if (!m_strTemplate.isEmpty() && !CBaseSect::LoadDataSheetTemplate(a, b))
+    if (!m_strTemplate.isEmpty() && !zolva::pricing::LoadBaseDataSheet(*this))
         return false;
     const auto load = [](CCoreGrid &grid, const QString &name) {
         CCoreGrid loaded;
@@ -246,11 +246,11 @@ bool CMultizonaSect::LoadDataSheetTemplate(int a, int b)
 
 void CMultizonaSect::FillDataSheet(CCoreGrid *grid)
 {
-    CBaseSect::FillDataSheet(grid);
+    zolva::pricing::FillBaseDataSheet(*this, grid);
     if (Arrangement() != 125)
-        CBaseSect::FillDataSheet(&m_gridHeating);
-    CBaseSect::FillDataSheet(&m_gridCooling);
-    CBaseSect::FillDataSheet(&m_gridThird);
+        zolva::pricing::FillBaseDataSheet(*this, &m_gridHeating);
+    zolva::pricing::FillBaseDataSheet(*this, &m_gridCooling);
+    zolva::pricing::FillBaseDataSheet(*this, &m_gridThird);
 }
 
 void CMultizonaSect::AppendToReport(CPrnGridView &view)

@@ -125,7 +125,7 @@ TEST_F(DataSheet, CodesResolveAndOptionalRowsGo)
                });
     grid.SetCoveredCellsRowCol(11, 1, 11, 2);
     grid.SetCoveredCellsRowCol(12, 1, 12, 2);
-    section.FillDataSheet(nullptr);
+    zolva::pricing::FillSectionDataSheet(section, nullptr);
 
     EXPECT_EQ(Column(grid, 1), QStringList({QStringLiteral("3 Fan"), QStringLiteral(" "), QString(),
                                             QStringLiteral("D13"), QStringLiteral("Pressure drop 123 Pa"),
@@ -144,7 +144,7 @@ TEST_F(DataSheet, PressureDropLines)
     Fill(grid, {{QStringLiteral("/n/v6023")}, {QStringLiteral("/v6024")}});
     section.drop0 = -1.0; // not calculated: the marked row goes
     section.drop1 = 40.6;
-    section.FillDataSheet(&grid);
+    zolva::pricing::FillSectionDataSheet(section, &grid);
     EXPECT_EQ(Column(grid, 1), QStringList({QStringLiteral("Return side pressure drop 41 Pa")}));
 
     // A three-damper box shows the share of its linked box apart.
@@ -152,7 +152,7 @@ TEST_F(DataSheet, PressureDropLines)
     box.drop0 = 100.0;
     box.m_dExtraPressureDrop = 20.0;
     Fill(grid, {{QStringLiteral("/v6023")}});
-    box.FillDataSheet(&grid);
+    zolva::pricing::FillSectionDataSheet(box, &grid);
     EXPECT_EQ(grid.GetValueRowCol(1, 1), QStringLiteral("Pressure drop 80 + 20 Pa"));
 }
 
@@ -164,11 +164,11 @@ TEST_F(DataSheet, MixingBoxLooksUpAccessoriesBelowOneThousand)
     box.m_mapValueTextIds[77] = kFanText;
     CCoreGrid grid;
     Fill(grid, {{QStringLiteral("/d1005")}});
-    box.FillDataSheet(&grid);
+    zolva::pricing::FillSectionDataSheet(box, &grid);
     EXPECT_EQ(grid.GetValueRowCol(1, 1), QStringLiteral("Fan")); // no price lines: answered
     box.m_arrSeparateItems.emplace_back();
     Fill(grid, {{QStringLiteral("/d1005")}});
-    box.FillDataSheet(&grid);
+    zolva::pricing::FillSectionDataSheet(box, &grid);
     EXPECT_EQ(grid.GetValueRowCol(1, 1), QString());
 }
 
@@ -187,7 +187,7 @@ TEST_F(DataSheet, CompactedColumnClosesUp)
                 {QStringLiteral("e"), QStringLiteral("/d9")},
                 {QStringLiteral("f"), QStringLiteral("/e")}});
     grid.SetColCount(2);
-    section.FillDataSheet(&grid);
+    zolva::pricing::FillSectionDataSheet(section, &grid);
     EXPECT_EQ(Column(grid, 2).mid(4), QStringList({QStringLiteral("D1"), QStringLiteral("D9"), QString(), QString(),
                                                    QStringLiteral(" "), QString()}));
 }
@@ -197,11 +197,11 @@ TEST_F(DataSheet, TemplateFromTheReportFolderWithEveryCode)
     const QString previous = theApp.m_strReportPath;
     theApp.m_strReportPath = QStringLiteral(ZOLVA_TEST_DATA_DIR "/datasheet/");
     section.m_strTemplate.clear();
-    EXPECT_FALSE(section.LoadDataSheetTemplate(0, 0));
+    EXPECT_FALSE(zolva::pricing::LoadSectionDataSheet(section, 0, 0));
     section.m_strTemplate = QStringLiteral("Missing.ogl");
-    EXPECT_FALSE(section.LoadDataSheetTemplate(0, 0));
+    EXPECT_FALSE(zolva::pricing::LoadSectionDataSheet(section, 0, 0));
     section.m_strTemplate = QStringLiteral("allcodes.ogl"); // found without regard to case
-    ASSERT_TRUE(section.LoadDataSheetTemplate(0, 0));
+    ASSERT_TRUE(zolva::pricing::LoadSectionDataSheet(section, 0, 0));
     theApp.m_strReportPath = previous;
 
     DescriptionHooks hooks;
@@ -209,7 +209,7 @@ TEST_F(DataSheet, TemplateFromTheReportFolderWithEveryCode)
     section.drop1 = 25.0;
     section.m_mapAccessori[31].m_nEscluso = 1; // priced and excluded: blank, and its marked row goes
     section.m_arrSeparateItems.emplace_back();
-    section.FillDataSheet(nullptr);
+    zolva::pricing::FillSectionDataSheet(section, nullptr);
     const CCoreGrid &grid = section.m_grid;
     EXPECT_EQ(Column(grid, 1), QStringList({QStringLiteral("3 Fan"), QStringLiteral("Position"), QStringLiteral("Length"),
                                             QStringLiteral("Return side pressure drop 25 Pa"), QStringLiteral(" "),
@@ -227,7 +227,7 @@ TEST_F(DataSheet, FanChartCellFilledByTheSection)
 {
     CCoreGrid grid;
     Fill(grid, {{QStringLiteral("/G")}});
-    section.FillDataSheet(&grid);
+    zolva::pricing::FillSectionDataSheet(section, &grid);
     EXPECT_EQ(grid.GetStyleRowCol(1, 1).GetControl(), GridControlId::FanGraph);
     const auto *chart = dynamic_cast<const CFanChartControl *>(grid.GetRegisteredControl(GridControlId::FanGraph));
     ASSERT_NE(chart, nullptr);
@@ -252,7 +252,7 @@ TEST_F(DataSheet, FanChartCellFilledByTheSection)
         SCOPED_TRACE(qPrintable(c.picture));
         section.picture = c.picture;
         Fill(grid, {{QStringLiteral("/G")}});
-        section.FillDataSheet(&grid);
+        zolva::pricing::FillSectionDataSheet(section, &grid);
         const auto style = grid.GetStyleRowCol(1, 1);
         EXPECT_EQ(style.GetControl(), c.control);
         EXPECT_EQ(style.GetValue(), c.control == GridControlId::Drawing ? existing : QString());

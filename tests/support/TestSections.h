@@ -139,8 +139,6 @@ public:
     }
     // Its sheets, texts and pictures are the base's too.
     void FillPriceBreakdown(CCoreGrid *grid) override { CBaseSect::FillPriceBreakdown(grid); }
-    bool LoadDataSheetTemplate(int a, int b) override { return CBaseSect::LoadDataSheetTemplate(a, b); }
-    void FillDataSheet(CCoreGrid *grid) override { CBaseSect::FillDataSheet(grid); }
     int GetCodeSuffix(QStringList &lines) override { return CBaseSect::GetCodeSuffix(lines); }
     QString &GetDescriptionText(int pos, const QString &text, QString &out) override
     {
