@@ -4,8 +4,9 @@
 //
 // - The walk over an offer's units, each loaded and priced again: copies of
 //   the demo plate unit (5, 10, 20), and the regression set's units in one
-//   offer. Prices writes every unit's prices back (mode 3), lists writes the
-//   transport and control list rows (mode 1, to the null device).
+//   offer. Prices writes every unit's prices back (mode 3; the total of what
+//   it writes is reported as "prices"), lists writes the transport and
+//   control list rows (mode 1, to the null device).
 // - A unit loaded into the window with its views, as choosing it in the
 //   units combo box loads it: the demo units, the regression set's, and
 //   units of 10, 20 and 40 sections built as a designer builds them.
@@ -81,6 +82,10 @@ void WalkWritesPrices(benchmark::State &state, int offerId)
     if (!boxes.texts().isEmpty())
         return Fail(state, QStringLiteral("the walk said: ") + boxes.texts().join(u'|'));
     state.counters["units"] = double(first.size());
+    double total = 0.0;
+    for (double price : first)
+        total += price;
+    state.counters["prices"] = total;
 }
 
 // Every unit of the offer walked, its list rows written.

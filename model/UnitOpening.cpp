@@ -18,7 +18,7 @@ void RecalculateOpenedSection(CBaseSect &section)
     section.RecalculateOpened();
 }
 
-void RecalculateOpenedSections(COffer &offer)
+void RecalculateOpenedSections(COffer &offer, const std::function<bool(CBaseSect &)> &selectedLater)
 {
     offer.RecalculateAllSections();
     for (int i = 0; i < offer.GetSectionCount(); ++i)
@@ -26,7 +26,7 @@ void RecalculateOpenedSections(COffer &offer)
             RecalculateOpenedSection(*s);
     offer.RecalculateAllSections();
     for (int i = 0; i < offer.GetSectionCount(); ++i)
-        if (CBaseSect *s = offer.GetSection(i); s && IsFan(*s))
+        if (CBaseSect *s = offer.GetSection(i); s && IsFan(*s) && !(selectedLater && selectedLater(*s)))
             RecalculateOpenedSection(*s);
 }
 

@@ -12,6 +12,8 @@
 
 #include "model/UnitLoader.h"
 
+#include <functional>
+
 class COffer;
 class CBaseSect;
 
@@ -22,8 +24,9 @@ void RecalculateOpenedSection(CBaseSect &section);
 
 // Every section's opening calculation, in the unit's order, fans last (their
 // pressure follows the other sections), each line's sections calculated
-// between.
-void RecalculateOpenedSections(COffer &offer);
+// between. A fan `selectedLater` names is left to whoever selects it after
+// (the window's fan forms select theirs once their views are up).
+void RecalculateOpenedSections(COffer &offer, const std::function<bool(CBaseSect &)> &selectedLater = {});
 
 // The opened unit's sections calculated again, its controls option and its
 // price sheet (when every section is available, as the price command asks). Its strip stays as it was stored (the regression run lays it

@@ -18,6 +18,7 @@
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "model/OrderSystemHooks.h"
+#include "model/SectionKinds.h"
 #include "model/SectionTypes.h"
 #include "model/UnitLoader.h"
 #include "model/UnitOpening.h"
@@ -46,6 +47,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QUrl>
 
 #include <algorithm>
@@ -125,6 +127,27 @@ public:
 private:
     CMainFrame &m_frame;
     bool m_wasOn;
+};
+
+// A widget not painted while this lives; painted again after it.
+class UpdatesHeld {
+public:
+    explicit UpdatesHeld(QWidget *widget) : m_widget(widget), m_held(widget && widget->updatesEnabled())
+    {
+        if (m_held)
+            m_widget->setUpdatesEnabled(false);
+    }
+    ~UpdatesHeld()
+    {
+        if (m_held && m_widget)
+            m_widget->setUpdatesEnabled(true);
+    }
+    UpdatesHeld(const UpdatesHeld &) = delete;
+    UpdatesHeld &operator=(const UpdatesHeld &) = delete;
+
+private:
+    QPointer<QWidget> m_widget;
+    bool m_held;
 };
 
 // Loading a unit resets the output dialog's print options, the discount and
@@ -216,8 +239,14 @@ bool CMainFrame::LoadCurrentUnit(CWaitDialog *wait)
         return false;
     }
     Q_UNUSED(viewFailed);
-    // What the opening calculates, before the views show it.
-    RecalculateOpenedSections(offer);
+    // What the opening calculates, before the views show it. A fan with a
+    // form is selected once, by its form, when the views are told below
+    // (both lines' fans with a split, else the supply line's).
+    const bool split = offer.PosRipresa != -1;
+    RecalculateOpenedSections(offer, [split](CBaseSect &s) {
+        const IFanSection *fan = s.AsFan();
+        return fan && s.m_pHostView && section_forms::FirstTab(s.m_nType) && (split || !fan->ServesReturnLine());
+    });
     bar.Clear();
     if (wait)
         wait->SetProgress(-1, 93);
@@ -358,6 +387,9 @@ bool CMainFrame::ProduceOfferOutputs(short mode)
     {
         // A library file the units' drawings cannot read is named once for the walk.
         const zolva::drawings::LibraryFileScope files(true);
+        // The unit drawing is not painted for each unit walked: it shows the
+        // unit loaded once the walk is over.
+        const UpdatesHeld drawing(m_pSchematic);
         produced = WalkOfferUnits(mode, walked);
     }
     if (walked == -1)

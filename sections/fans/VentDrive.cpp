@@ -13,27 +13,57 @@
 #include "pricing/UnitPrices.h"
 
 #include <cmath>
+#include <vector>
+
+using namespace fan_option;
 
 namespace {
 
-constexpr int kPlugFan = 855;
 constexpr int kNoMotorText = 132350;
 
 QString TextOf(const char *field, size_t size) { return QString::fromLatin1(field, int(qstrnlen(field, uint(size)))); }
 
-// The shortest enabled belt of the type at least `length` long: its row
-// (type, length, code), or null.
-const QVariantList *BeltFor(CDBCmdBase &machines, int type, double length)
-{
-    const std::vector<QVariantList> &belts = zolva::pricing::RowsOncePerSession(
-        machines, QStringLiteral("SELECT TIPO, LUNGHEZZA, CODICE FROM [CINGHIE] WHERE ABILITATA <> 0 ORDER BY LUNGHEZZA, "
-                                 "TIPO, IDCINGHIA"));
-    for (const QVariantList &b : belts)
-        if (!b[0].isNull() && !b[1].isNull() && zolva::pricing::ColumnAsInt(b, 1) == type
-            && zolva::pricing::ColumnAsInt(b, 2) >= length)
-            return &b;
-    return nullptr;
-}
+// The enabled belts, shortest first, their type and length read once for a
+// drive's design (it looks a belt up for every pass it tries), when it
+// first looks one up.
+class Belts {
+public:
+    explicit Belts(CDBCmdBase *machines) : m_machines(machines) {}
+    // The shortest of the type at least `length` long: its row (type,
+    // length, code), or null.
+    const QVariantList *For(int type, double length)
+    {
+        if (!m_machines)
+            return nullptr;
+        if (!m_read)
+            Read();
+        for (const Belt &b : m_belts)
+            if (b.type == type && b.length >= length)
+                return b.row;
+        return nullptr;
+    }
+
+private:
+    void Read()
+    {
+        m_read = true;
+        const std::vector<QVariantList> &rows = zolva::pricing::RowsOncePerSession(
+            *m_machines, QStringLiteral("SELECT TIPO, LUNGHEZZA, CODICE FROM [CINGHIE] WHERE ABILITATA <> 0 ORDER BY "
+                                        "LUNGHEZZA, TIPO, IDCINGHIA"));
+        m_belts.reserve(rows.size());
+        for (const QVariantList &b : rows)
+            if (!b[0].isNull() && !b[1].isNull())
+                m_belts.push_back({zolva::pricing::ColumnAsInt(b, 1), zolva::pricing::ColumnAsInt(b, 2), &b});
+    }
+
+    struct Belt {
+        int type, length;
+        const QVariantList *row;
+    };
+    CDBCmdBase *m_machines;
+    bool m_read = false;
+    std::vector<Belt> m_belts;
+};
 
 } // namespace
 
@@ -63,7 +93,7 @@ double CVentMandata::BeltLength(double ds, double dl, double c)
 bool CVentMandata::DesignDrive()
 {
     m_drive.Reset();
-    if (m_bSuspendCalc || GetAccessoryValue(51) == kPlugFan)
+    if (m_bSuspendCalc || GetAccessoryValue(kFanType) == kPlugFan)
         return false;
     SetStatusMessage(0);
     if (m_motor.motorId == -1) {
@@ -97,13 +127,14 @@ bool CVentMandata::DesignDrive()
         int type, belts;
     };
     // Which pulleys are of each belt profile, compared once for the design.
-    const auto ofProfile = [&](const QString &profile) {
+    const auto ofProfile = [&](QLatin1StringView profile) {
         std::vector<char> match(pulleys.size());
         for (size_t k = 0; k < pulleys.size(); ++k)
-            match[k] = pulleys[k].strTipo.compare(profile, Qt::CaseInsensitive) == 0;
+            match[k] = IsNamed(pulleys[k].strTipo, profile);
         return match;
     };
-    const std::vector<char> spa = ofProfile(QStringLiteral("SPA")), spb = ofProfile(QStringLiteral("SPB"));
+    const std::vector<char> spa = ofProfile(QLatin1StringView("SPA")), spb = ofProfile(QLatin1StringView("SPB"));
+    Belts belts(db ? &db->m_dbMacchine : nullptr);
     size_t slot = 0;
     for (const Pass &pass : {Pass{"SPA", 0, 1}, Pass{"SPA", 0, 2}, Pass{"SPA", 0, 3}, Pass{"SPA", 0, 4},
                             Pass{"SPB", 1, 1}, Pass{"SPB", 1, 2}, Pass{"SPB", 1, 3}, Pass{"SPB", 1, 4},
@@ -161,7 +192,7 @@ bool CVentMandata::DesignDrive()
             }
             const double ds = small->nDiametro, dl = large->nDiametro;
             const double lb = BeltLength(ds, dl, centre);
-            if (const QVariantList *belt = db ? BeltFor(db->m_dbMacchine, pass.type, RoundValue(lb, 0)) : nullptr) {
+            if (const QVariantList *belt = belts.For(pass.type, RoundValue(lb, 0))) {
                 m_drive.beltCode = zolva::pricing::ColumnAsText(*belt, 3);
                 m_drive.beltLength = std::int16_t(zolva::pricing::ColumnAsInt(*belt, 2));
             } else {
@@ -335,7 +366,7 @@ double CVentMandata::GetWeight()
     if (!IsCalculated())
         return 0.0;
     const int side = FansSideBySide();
-    const int a51 = GetAccessoryValue(51), a57 = GetAccessoryValue(57);
+    const int a51 = GetAccessoryValue(kFanType), a57 = GetAccessoryValue(57);
     double base = 0.0, perFan = 0.0;
     if (!ReadSectionWeights(base, perFan)) {
         m_dSectionWeight = 0.0;
@@ -420,7 +451,7 @@ bool CVentMandata::CalcWeightsAndMounts()
         return true;
     }
     const int side = FansSideBySide();
-    const int a51 = GetAccessoryValue(51), a57 = GetAccessoryValue(57);
+    const int a51 = GetAccessoryValue(kFanType), a57 = GetAccessoryValue(57);
     double W = 0.0, Lf = 0.0;
     if (a51 == kPlugFan && m_nSupplier != FAN_ZIEHL_ABEGG) {
         if (FindPlugFanRow()) {

@@ -7,10 +7,11 @@
 #include "model/Offer.h"
 
 #include <cmath>
+#include <iterator>
+
+using namespace fan_option;
 
 namespace {
-
-constexpr int kPlugFan = 855;
 
 double OrMinusOne(const COleCurrency &price) { return price == COleCurrency() ? -1.0 : CurrencyToDouble(price); }
 
@@ -37,7 +38,7 @@ int CVentMandata::BaseFrameClass() const
 
 bool CVentMandata::OpensTowardsItsLine()
 {
-    const bool plug = GetAccessoryValue(51) == kPlugFan;
+    const bool plug = GetAccessoryValue(kFanType) == kPlugFan;
     const bool I = m_bInverted, R = m_bReturnFan, U = m_bUpperLevel;
     const bool first = IsFirstOfLine(), last = IsLastOfLine();
     bool c = plug ? (I ? !last : !first) : (I ? !first : !last);
@@ -68,7 +69,7 @@ double CVentMandata::GetFormulaVariable(const QString &name, double argument)
 {
     const auto is = [&name](const char *text) { return IsNamed(name, QLatin1StringView(text)); };
     const int nv = FansSideBySide();
-    const int a51 = GetAccessoryValue(51), a278 = GetAccessoryValue(278);
+    const int a51 = GetAccessoryValue(kFanType), a278 = GetAccessoryValue(278);
     const double hserr = 1000.0 * RoundValue(m_nFanDim6 / 1000.0 + 0.0449, 2);
     const double lserr = 1000.0 * RoundValue(m_nFanDim4 / 1000.0 + 0.0449, 2);
     if (is("DITTA"))
@@ -114,9 +115,11 @@ double CVentMandata::GetFormulaVariable(const QString &name, double argument)
         return nv;
     if (is("QTAPROT"))
         return nv * (a278 == 880 ? 2 : 1) + (GetAccessoryValue(281) == 886 ? 1 : 0);
-    for (int k = 1; k <= 4; ++k)
-        if (is(QStringLiteral("QTAAMM%1").arg(k).toLatin1().constData()))
-            return m_nMountQty[size_t(k - 1)];
+    // Spelled out: a name built per call would cost every variable past here.
+    static constexpr const char *mounts[] = {"QTAAMM1", "QTAAMM2", "QTAAMM3", "QTAAMM4"};
+    for (size_t k = 0; k < std::size(mounts); ++k)
+        if (is(mounts[k]))
+            return m_nMountQty[k];
     if (is("DIAMVENT"))
         return m_nFanDiameter;
     if (is("POTRASM"))
@@ -129,9 +132,10 @@ double CVentMandata::GetFormulaVariable(const QString &name, double argument)
         return nv * (a278 == 880 ? 2 : 1);
     if (is("BASMOTC"))
         return BaseFrameClass();
-    for (int k = 1; k <= 3; ++k)
-        if (is(QStringLiteral("BASMOTCQTA%1").arg(k).toLatin1().constData())) {
-            const double w = m_dBaseFrameMembers[size_t(k - 1)];
+    static constexpr const char *frameMembers[] = {"BASMOTCQTA1", "BASMOTCQTA2", "BASMOTCQTA3"};
+    for (size_t k = 0; k < std::size(frameMembers); ++k)
+        if (is(frameMembers[k])) {
+            const double w = m_dBaseFrameMembers[k];
             return w > 0.0 ? w : -1.0;
         }
     if (is("TRASCALC"))

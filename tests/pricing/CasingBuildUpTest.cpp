@@ -416,9 +416,9 @@ TEST_F(CasingTest, AccessorySectionsFollowTheModuleCount)
     ASSERT_TRUE(zolva::pricing::LayoutModules(unit, false));
     ASSERT_EQ(unit.ModuleAccessories().size(), 4u);
     std::vector<CAccessoriModuloSect *> before;
-    for (const auto &a : unit.ModuleAccessories()) {
-        EXPECT_EQ(a->GetOffer(), &unit);
-        before.push_back(a.get());
+    for (size_t j = 0; j < unit.ModuleAccessories().size(); ++j) {
+        before.push_back(ModuleAccessory(unit, j));
+        EXPECT_EQ(before.back()->GetOffer(), &unit);
     }
     before[2]->m_dLiningArea = 2.5;
 
@@ -430,7 +430,7 @@ TEST_F(CasingTest, AccessorySectionsFollowTheModuleCount)
     ASSERT_EQ(unit.ModuleAccessories().size(), 3u);
     for (size_t i = 0; i < 3; ++i)
         EXPECT_EQ(unit.ModuleAccessories()[i].get(), before[i]);
-    EXPECT_DOUBLE_EQ(unit.ModuleAccessories()[2]->m_dLiningArea, 2.5);
+    EXPECT_DOUBLE_EQ(ModuleAccessory(unit, 2)->m_dLiningArea, 2.5);
 
     // A junction on the lower line again: one more, fresh, at the end.
     CBaseSect *joint = AddTestSection(unit, SECT_JOINT, 5, 90);
@@ -439,7 +439,7 @@ TEST_F(CasingTest, AccessorySectionsFollowTheModuleCount)
     ASSERT_TRUE(zolva::pricing::LayoutModules(unit, false));
     ASSERT_EQ(unit.ModuleAccessories().size(), 4u);
     EXPECT_EQ(unit.ModuleAccessories()[2].get(), before[2]);
-    EXPECT_DOUBLE_EQ(unit.ModuleAccessories()[3]->m_dLiningArea, 0.0);
+    EXPECT_DOUBLE_EQ(ModuleAccessory(unit, 3)->m_dLiningArea, 0.0);
 }
 
 TEST_F(CasingTest, SectionWithoutLengthStopsTheLayout)

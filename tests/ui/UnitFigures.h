@@ -9,6 +9,7 @@
 #include "model/SectionTypes.h"
 #include "platform/Helpers.h"
 #include "sections/coils/BatteriaSect.h"
+#include "sections/fans/VentMandata.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,10 @@ inline std::vector<std::string> Figures(COffer &u)
             line << " kind " << r->TipoRecupero << " other " << r->TGIN1 << "/" << r->UMGIN1 << " " << r->PORTATA1 << " "
                  << r->BASE1 << "x" << r->ALTEZZA1 << " rows " << r->RANGHI1 << " effmin " << r->EFFMIN << " summer "
                  << r->TGINSUMMER << "/" << r->UMINSUMMER << " " << r->TGINRECSUMMER << "/" << r->UMINRECSUMMER;
+        // The fan chosen again on opening: its size, motor, drive and duty.
+        if (auto *f = dynamic_cast<CVentMandata *>(s))
+            line << " fan " << f->m_nFanDiameter << " motor " << f->m_motor.motorId << " pulleys " << f->m_drive.fanPulley
+                 << "/" << f->m_drive.motorPulley << " pressure " << f->m_dTotalPressure << " power " << f->m_dPotAss;
         // A plenum's options are left out: its form still applies its
         // opening rules (and the second plenum takes the first's option
         // list) whenever the views reload, which moves none of its figures.
