@@ -25,6 +25,18 @@ protected:
             return std::make_unique<CRecupRotativoSect>();
         return std::make_unique<CRecupStaticoSect>();
     }
+    // The kind calculated first in a unit of the demo catalogue.
+    std::unique_ptr<CRecuperatoreSect> Calculated(DemoSections &demo) const
+    {
+        if (!demo.open())
+            return nullptr;
+        demo.SetSize(3, 5000);
+        auto section = Make();
+        section->SetOffer(demo.unit.get());
+        section->SetPosition(1);
+        section->Calculate(demo.unit->IDMacchina);
+        return section;
+    }
 };
 
 } // namespace
@@ -46,13 +58,9 @@ TEST_P(RecoveryFlows, FollowTheUnitUnlessTypedForTheSize)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         DemoSections demo;
-        ASSERT_TRUE(demo.open());
-        demo.SetSize(3, 5000);
+        auto section = Calculated(demo);
+        ASSERT_TRUE(section);
         COffer &unit = *demo.unit;
-        auto section = Make();
-        section->SetOffer(&unit);
-        section->SetPosition(1);
-        section->Calculate(unit.IDMacchina);
         ASSERT_EQ(section->m_dPortEsterna, unit.GetAirflowAt(99));
         ASSERT_EQ(section->m_dPortEspulsa, unit.GetAirflowAt(-1));
         section->m_dPortEsterna = section->m_dPortEspulsa = 3700;
@@ -68,13 +76,8 @@ TEST_P(RecoveryFlows, FollowTheUnitUnlessTypedForTheSize)
 TEST_P(RecoveryFlows, AttenuationLoadedAgainStaysTheSame)
 {
     DemoSections demo;
-    ASSERT_TRUE(demo.open());
-    demo.SetSize(3, 5000);
-    COffer &unit = *demo.unit;
-    auto section = Make();
-    section->SetOffer(&unit);
-    section->SetPosition(1);
-    section->Calculate(unit.IDMacchina);
+    auto section = Calculated(demo);
+    ASSERT_TRUE(section);
     section->LoadAttenuation(double(GetParam()), false);
     const std::array<double, 8> first = section->m_dAttenuation;
     EXPECT_GT(first[3], 0.0) << "the dampers add their share";
