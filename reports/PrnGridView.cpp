@@ -14,6 +14,7 @@
 #include "platform/Options.h"
 #include "platform/Paths.h"
 #include "platform/SaveFile.h"
+#include "pricing/SectionReport.h"
 #include "pricing/SheetTexts.h"
 #include "reports/FanChartControl.h"
 #include "reports/ReportCodes.h"
@@ -686,7 +687,7 @@ void CPrnGridView::AppendFanPages()
         m_work.RegisterControl(GridControlId::FanGraph, std::make_unique<CFanChartControl>(&m_work));
         // The fan's own FillDataSheet fills its data-sheet grids whatever it is
         // given; the base fills this page with the fan's codes and chart.
-        fan->CBaseSect::FillDataSheet(&m_work);
+        zolva::pricing::FillBaseDataSheet(*fan, &m_work);
         AppendReportPage(m_work, false);
     }
 }

@@ -33,7 +33,6 @@ bool CRecuperatoreSect::HasFilterBankFitted() const
 
 void CRecuperatoreSect::CalcPrice()
 {
-    SetLabourClass(m_pOffer ? m_pOffer->IDMacchina : 0);
     for (CBaseSect *d : m_pDampers) {
         d->m_arrBomLines.clear();
         d->m_arrBomLines.shrink_to_fit();
@@ -307,6 +306,9 @@ int CRecupRotativoSect::GetWidthAllowance(bool panels)
 
 void CRecupRotativoSect::LoadAttenuation(double id, bool)
 {
+    // The kind's code may have no row: the dampers' and filters' shares are
+    // added to nothing, never again onto the last load's sum.
+    m_dAttenuation.fill(0.0);
     CBaseSect::LoadAttenuation(id, false);
     for (int d : {1, 0, 2})
         if (Damper(d).GetAccessoryValue(kDamperExecution) != kDamperOpeningOnly) {
