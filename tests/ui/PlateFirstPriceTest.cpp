@@ -58,10 +58,14 @@ protected:
             return;
         m_previousMax = CatalogueBlocks().m_nMaxIdMacchina;
         CatalogueBlocks().m_nMaxIdMacchina = 40;
+        m_exeVersion = AppState().m_strExeVer;
+    }
+    // The demo installation's offers (their own ids: no offer is saved after).
+    void LoadTheDemoOffers()
+    {
         ASSERT_TRUE(LoadDemoOffers());
         // The program as old as its catalogue and the offers: an open loads
         // the unit as it stands.
-        m_exeVersion = AppState().m_strExeVer;
         CDatabaseHolders &h = m_db->Holders();
         AppState().m_strExeVer = GetDatabaseVersion(&h.m_dbMacchine);
         ASSERT_TRUE(m_db->Exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET VERSIONEPROGRAMMA = ?, VERSIONEDATABASEPREZZI = ?"),
@@ -125,6 +129,9 @@ ZOLVA_OFFERTE_ENGINES(PlateFirstPrice);
 
 TEST_P(PlateFirstPrice, TheDemoPlateUnitIsPricedSettledOnItsFirstSheet)
 {
+    LoadTheDemoOffers();
+    if (HasFatalFailure())
+        return;
     const int offer = OfferOf("Demo plate heat recovery");
     ASSERT_GT(offer, 0);
     ExpectSettledOnOpening(offer);
