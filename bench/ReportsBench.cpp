@@ -115,7 +115,6 @@ void BM_GetReportValueEveryCodeStandIns(benchmark::State &state)
         codes << QStringLiteral("/v%1").arg(n);
     QString value;
     for (auto _ : state) {
-        fixture.unit.m_nModuleCursor = 0;
         for (const QString &code : codes)
             zolva::reports::GetReportValue(fixture.unit, 0, code, value);
         benchmark::DoNotOptimize(value);

@@ -341,7 +341,10 @@ QString CDlgPrezzi::PriceInputs() const
     };
     for (const auto &extra : m_offer.m_arrExtraPrices)
         line(*extra);
-    for (const auto &module : m_offer.ModuleAccessories()) {
+    for (size_t j = 0; j < m_offer.ModuleAccessories().size(); ++j) {
+        const CAccessoriModuloSect *module = ModuleAccessory(m_offer, j);
+        if (!module)
+            continue;
         text += QStringLiteral("#");
         for (double q : module->m_adQuantities)
             text += QStringLiteral(";%1").arg(q, 0, 'g', 12);

@@ -95,8 +95,7 @@ CDlgPrezziModuleTab::CDlgPrezziModuleTab(COffer &offer, QWidget *parent) : CProp
 
 CAccessoriModuloSect *CDlgPrezziModuleTab::Module(int index) const
 {
-    const auto &modules = m_offer.m_arrModuleAccessories;
-    return index >= 0 && index < int(modules.size()) ? modules[size_t(index)].get() : nullptr;
+    return index >= 0 ? ModuleAccessory(m_offer, size_t(index)) : nullptr;
 }
 
 void CDlgPrezziModuleTab::OnInitDialog()

@@ -71,13 +71,14 @@ QIcon SectionPicture(int type)
     QPainter p(&pix);
     p.setRenderHint(QPainter::Antialiasing);
     QColor body(200, 210, 225);
-    if (type >= 9 && type <= 14)
+    const bool cooling = type == SECT_COOLING_COIL || type == SECT_DX_COIL;
+    if (IsFilterType(type))
         body = QColor(235, 225, 180);
-    else if ((type >= 1 && type <= 5) || type == 29)
-        body = QColor(type == 3 || type == 1 ? 170 : 235, 200, type == 3 || type == 1 ? 235 : 170);
-    else if (type >= 17 && type <= 19)
+    else if (IsCoilType(type))
+        body = QColor(cooling ? 170 : 235, 200, cooling ? 235 : 170);
+    else if (IsHumidifierType(type))
         body = QColor(190, 230, 235);
-    else if (type == 22 || type == 23)
+    else if (type == SECT_PLATE_RECOVERY || type == SECT_ROTARY_RECOVERY)
         body = QColor(200, 235, 195);
     p.setPen(QPen(QColor(60, 70, 90), 1.5));
     p.setBrush(body);
@@ -86,86 +87,88 @@ QIcon SectionPicture(int type)
     p.setPen(QPen(ink, 1.5));
     p.setBrush(Qt::NoBrush);
     switch (type) {
-    case 9: case 10: case 11: case 12: case 13: case 14: {
+    case SECT_CARBON_FILTER: case SECT_CELL_FILTER: case SECT_BAG_FILTER: case SECT_CELL_BAG_FILTER:
+    case SECT_ABSOLUTE_FILTER: case SECT_ROTARY_FILTER: {
         // Pleats; bag filters hang pockets, rotary filters a roll.
         QPainterPath path;
         path.moveTo(8, 8);
         for (int i = 0; i < 4; ++i) {
-            path.lineTo(12 + i * 4, type == 11 || type == 12 ? 23 : 13);
+            path.lineTo(12 + i * 4, type == SECT_BAG_FILTER || type == SECT_CELL_BAG_FILTER ? 23 : 13);
             path.lineTo(8 + (i + 1) * 4, 8);
         }
-        if (type != 11 && type != 14)
+        if (type != SECT_BAG_FILTER && type != SECT_ROTARY_FILTER)
             p.drawPath(path);
-        if (type == 11 || type == 12)
+        if (type == SECT_BAG_FILTER || type == SECT_CELL_BAG_FILTER)
             for (int i = 0; i < 3; ++i)
                 p.drawLine(QPointF(10 + i * 6, 14), QPointF(10 + i * 6, 23));
-        if (type == 13)
+        if (type == SECT_ABSOLUTE_FILTER)
             p.drawText(QRectF(4, 12, 24, 14), Qt::AlignCenter, QStringLiteral("H"));
-        if (type == 14) {
+        if (type == SECT_ROTARY_FILTER) {
             p.drawEllipse(QPointF(11, 10), 3, 3);
             p.drawEllipse(QPointF(11, 22), 3, 3);
             p.drawLine(QPointF(14, 10), QPointF(14, 22));
         }
-        if (type == 9)
+        if (type == SECT_CARBON_FILTER)
             p.setBrush(ink), p.drawEllipse(QPointF(16, 19), 3, 3);
         break;
     }
-    case 1: case 2: case 3: case 4: case 29: {
+    case SECT_DX_COIL: case SECT_CONDENSER_COIL: case SECT_COOLING_COIL: case SECT_HEATING_COIL:
+    case SECT_RECOVERY_COIL: {
         QPainterPath path;
         path.moveTo(7, 9);
         for (int i = 0; i < 5; ++i)
             path.lineTo(i % 2 ? 7 : 25, 9 + (i + 1) * 3);
         p.drawPath(path);
-        if (type == 29)
+        if (type == SECT_RECOVERY_COIL)
             p.drawLine(QPointF(25, 24), QPointF(30, 24));
         break;
     }
-    case 5:
+    case SECT_ELECTRIC_HEATER:
         for (int i = 0; i < 3; ++i)
             p.drawLine(QPointF(9 + i * 7, 9), QPointF(9 + i * 7, 23));
         p.drawLine(QPointF(9, 9), QPointF(23, 9));
         break;
-    case 17: case 18: case 19:
+    case SECT_STEAM_HUMIDIFIER: case SECT_PACK_HUMIDIFIER: case SECT_NOZZLE_HUMIDIFIER:
         p.setBrush(QColor(60, 130, 200));
         for (int i = 0; i < 3; ++i)
-            p.drawEllipse(QPointF(10 + i * 6, type == 18 ? 16 : 12 + (i % 2) * 6), 2, 2);
-        if (type == 18)
+            p.drawEllipse(QPointF(10 + i * 6, type == SECT_PACK_HUMIDIFIER ? 16 : 12 + (i % 2) * 6), 2, 2);
+        if (type == SECT_PACK_HUMIDIFIER)
             p.setBrush(Qt::NoBrush), p.drawRect(QRectF(8, 10, 16, 12));
         break;
-    case 21:
+    case SECT_FAN:
         p.drawEllipse(QPointF(16, 16), 7, 7);
         p.drawLine(QPointF(16, 9), QPointF(16, 23));
         p.drawLine(QPointF(9, 16), QPointF(23, 16));
         break;
-    case 6: case 7: case 8:
-        for (int i = 0; i < type - 5; ++i)
+    case SECT_MIXING_BOX_1: case SECT_MIXING_BOX_2: case SECT_MIXING_BOX_3:
+        for (int i = 0; i < type - SECT_MIXING_BOX_1 + 1; ++i)
             for (int j = 0; j < 3; ++j)
                 p.drawLine(QPointF(6 + i * 8, 10 + j * 5), QPointF(11 + i * 8, 12 + j * 5));
         break;
-    case 22:
+    case SECT_PLATE_RECOVERY:
         p.drawLine(QPointF(6, 8), QPointF(26, 24));
         p.drawLine(QPointF(6, 24), QPointF(26, 8));
         break;
-    case 23:
+    case SECT_ROTARY_RECOVERY:
         p.drawEllipse(QPointF(16, 16), 8, 8);
         p.drawEllipse(QPointF(16, 16), 2, 2);
         break;
-    case 20:
+    case SECT_SILENCER:
         for (int i = 0; i < 3; ++i)
             p.fillRect(QRectF(8 + i * 7, 9, 3, 14), ink);
         break;
-    case 25:
+    case SECT_JOINT:
         p.drawLine(QPointF(16, 6), QPointF(16, 26));
         break;
-    case 26:
+    case SECT_INSPECTION:
         p.drawRect(QRectF(11, 9, 10, 14));
         p.drawPoint(QPointF(19, 16));
         break;
-    case 15:
+    case SECT_MULTIZONE:
         for (int i = 0; i < 3; ++i)
             p.drawLine(QPointF(6, 11 + i * 5), QPointF(26, 11 + i * 5));
         break;
-    case 35:
+    case SECT_CUSTOM:
         p.drawText(QRectF(4, 6, 24, 20), Qt::AlignCenter, QStringLiteral("?"));
         break;
     default: // plenum: the empty casing
@@ -266,7 +269,7 @@ void CSelSectionView::OnSectionButton(int button)
     const SectionPaletteRow *row = FindRow(button);
     if (!row || !m_pDoc)
         return;
-    if (row->type == 14 && m_pDoc->GetOffer()->ESECUZIONE == 3) {
+    if (row->type == SECT_ROTARY_FILTER && m_pDoc->GetOffer()->ESECUZIONE == 3) {
         zolva::platform::MessageBox(LookupText(1570005));
         return;
     }

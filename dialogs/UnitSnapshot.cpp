@@ -30,8 +30,11 @@ CUnitSnapshot::CUnitSnapshot(const COffer &offer, unsigned parts) : m_parts(part
         for (const auto &line : offer.m_arrExtraPrices)
             if (line)
                 m_extraPrices.push_back(*line);
-        for (const ModuleAccessoryPtr &module : offer.ModuleAccessories())
-            m_modules.push_back({module->m_mapAccessori, module->m_adQuantities, module->m_arrExtraPrices});
+        for (size_t j = 0; j < offer.ModuleAccessories().size(); ++j) {
+            const CAccessoriModuloSect *module = ModuleAccessory(offer, j);
+            m_modules.push_back(module ? Module{module->m_mapAccessori, module->m_adQuantities, module->m_arrExtraPrices}
+                                       : Module{});
+        }
         m_dripTray = offer.TIPObac;
     }
     if (parts & UnitRow) {
@@ -52,11 +55,12 @@ void CUnitSnapshot::Restore(COffer &offer) const
         for (const przextra &line : m_extraPrices)
             offer.m_arrExtraPrices.push_back(std::make_unique<przextra>(line));
         // The modules are the ones the dialog found: it adds or drops none.
-        const auto &modules = offer.ModuleAccessories();
-        for (size_t j = 0; j < modules.size() && j < m_modules.size(); ++j) {
-            modules[j]->m_mapAccessori = m_modules[j].options;
-            modules[j]->m_adQuantities = m_modules[j].quantities;
-            modules[j]->m_arrExtraPrices = m_modules[j].lines;
+        for (size_t j = 0; j < offer.ModuleAccessories().size() && j < m_modules.size(); ++j) {
+            if (CAccessoriModuloSect *module = ModuleAccessory(offer, j)) {
+                module->m_mapAccessori = m_modules[j].options;
+                module->m_adQuantities = m_modules[j].quantities;
+                module->m_arrExtraPrices = m_modules[j].lines;
+            }
         }
         offer.TIPObac = m_dripTray;
     }

@@ -39,7 +39,6 @@
 
 class CBaseSect;
 struct infoCfgCoeffEurovent;
-class CAccessoriModuloSect;
 class IModuleAccessorySection;
 class CDBCmdBase;
 class CProgressBar;
@@ -48,14 +47,9 @@ enum class OfferSaveChoice;
 }
 using CDib = zolva::platform::CDib;
 
-// Deletes a module accessory as a CBaseSect: the model knows its class by
-// name only. A plain std::unique_ptr of the class converts to it.
-struct ModuleAccessoryDeleter {
-    ModuleAccessoryDeleter() = default;
-    ModuleAccessoryDeleter(std::default_delete<CAccessoriModuloSect>) noexcept {}
-    void operator()(CAccessoriModuloSect *module) const;
-};
-using ModuleAccessoryPtr = std::unique_ptr<CAccessoriModuloSect, ModuleAccessoryDeleter>;
+// A module accessory, kept as a section: its class is its kind's
+// (ModuleAccessory in sections/accessories/AccessoriModuloSect.h).
+using ModuleAccessoryPtr = std::unique_ptr<CBaseSect>;
 
 // The base of what an engine keeps for one unit (COffer::m_pPricingState).
 class CUnitEngineState {
@@ -729,9 +723,6 @@ public:
     std::int32_t m_bPrintPrices = 0, m_bPrintSummary = 0, m_bPrintSummaryOnly = 0;
     std::int32_t m_bPrintCadSheet = 0, m_bSaveCadFile = 0, m_bPrintFanGraph = 0, m_bPrintControlsDiagram = 0;
     std::int32_t m_nCoilPrintOption = 2, m_bPrintCoilResidual = 0;
-    std::int32_t m_nOutputMode = 0; // 0 one unit, 1 the whole offer, 4 PDF files under a prepared name
-    QString m_strOutputFileName;    // the name the command prepared for output mode 4
-    std::uint8_t m_bOfferPrint = 0; // the whole offer is being printed
     std::uint8_t m_bAutoTest = 0;   // the regression test prints into its own folder
     // The unit's schematic print settings, stored with the unit.
     int m_nSchemaZoom = 100;        // percent
@@ -741,9 +732,6 @@ public:
     QString m_strAutoTestFolder;
     std::uint8_t m_bReportData = 1; // set for a new offer object
     std::uint8_t m_bPanelCodeFlag = 0; // set while the whole-offer print walks the units
-    std::int32_t m_nCurrentReportUnit = -1;
-    std::int32_t m_nModuleCursor = 0;
-    std::int32_t m_nReportCounter = 0;
     std::int16_t m_nCurrentPrintModule = 0;
     std::int16_t m_nCurrentControlsLine = -1;
     std::int32_t m_nCurrentGlossaryLine = 0;

@@ -22,7 +22,6 @@ struct SectionRegistry {
     std::array<SectionCreator, kMaxType + 1> registered{};
     // A test's replacement stands before the registered creator, null included.
     std::array<std::optional<SectionCreator>, kMaxType + 1> replaced{};
-    ModuleAccessoryClass moduleAccessories;
 };
 
 SectionRegistry &Registry()
@@ -39,12 +38,9 @@ bool KindsRegistered()
     return std::any_of(registered.begin(), registered.end(), [](SectionCreator c) { return c != nullptr; });
 }
 
-CBaseSect *AsSection(CAccessoriModuloSect *module)
-{
-    const auto toSection = Registry().moduleAccessories.toSection;
-    ZOLVA_ASSERT(toSection, return nullptr);
-    return module ? toSection(module) : nullptr;
-}
+// A module accessory is a section of the kind's class, which implements
+// the module accessories' interface.
+bool IsModuleAccessory(CBaseSect *section) { return dynamic_cast<IModuleAccessorySection *>(section) != nullptr; }
 
 void Forget(std::vector<CBaseSect *> &list, const CBaseSect *section)
 {
@@ -58,20 +54,9 @@ void RegisterSectionCreator(int type, SectionCreator creator)
         Registry().registered[size_t(type)] = creator;
 }
 
-void RegisterModuleAccessoryClass(const ModuleAccessoryClass &casts) { Registry().moduleAccessories = casts; }
-
 void ClearSectionRegistry()
 {
     Registry().registered.fill(nullptr);
-    Registry().moduleAccessories = {};
-}
-
-void ModuleAccessoryDeleter::operator()(CAccessoriModuloSect *module) const
-{
-    // Without the kinds' class the object cannot be reached as a CBaseSect:
-    // it is left rather than deleted through the wrong type.
-    if (CBaseSect *section = AsSection(module))
-        delete section;
 }
 
 std::unique_ptr<CBaseSect> MakeReferenceFilter(int type)
@@ -102,7 +87,7 @@ COffer::~COffer()
     m_arrModuleAccessories.clear();
 }
 
-CBaseSect *COffer::ModuleAccessorySection(size_t j) const { return AsSection(m_arrModuleAccessories[j].get()); }
+CBaseSect *COffer::ModuleAccessorySection(size_t j) const { return m_arrModuleAccessories[j].get(); }
 
 IModuleAccessorySection *COffer::ModuleAccessoryKind(size_t j) const
 {
@@ -113,14 +98,11 @@ CBaseSect *COffer::NewModuleAccessory(size_t j)
 {
     // The kind's own class, whatever replacement a test has put over the type.
     const SectionCreator create = Registry().registered[size_t(SECT_MODULE_ACCESSORIES)];
-    const auto fromSection = Registry().moduleAccessories.fromSection;
-    std::unique_ptr<CBaseSect> made = create && fromSection ? create(SECT_MODULE_ACCESSORIES) : nullptr;
-    CAccessoriModuloSect *module = made ? fromSection(made.get()) : nullptr;
-    if (!module)
+    std::unique_ptr<CBaseSect> made = create ? create(SECT_MODULE_ACCESSORIES) : nullptr;
+    if (!IsModuleAccessory(made.get()))
         return nullptr;
-    CBaseSect *section = made.release();
-    m_arrModuleAccessories[j].reset(module);
-    return section;
+    m_arrModuleAccessories[j] = std::move(made);
+    return m_arrModuleAccessories[j].get();
 }
 
 SectionCreator GetSectionCreator(int type)
@@ -175,12 +157,9 @@ CBaseSect *COffer::AddSection(int type, int position)
     }
     CBaseSect *section = made.get();
     if (type == SECT_MODULE_ACCESSORIES) {
-        const auto fromSection = Registry().moduleAccessories.fromSection;
-        CAccessoriModuloSect *module = fromSection ? fromSection(section) : nullptr;
-        if (!module)
+        if (!IsModuleAccessory(section))
             return nullptr;
-        made.release();
-        m_arrModuleAccessories.emplace_back(module);
+        m_arrModuleAccessories.push_back(std::move(made));
     } else {
         m_arrSections.insert(m_arrSections.begin() + cursor, std::move(made));
         ++cursor;

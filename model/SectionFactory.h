@@ -10,7 +10,6 @@
 #include <memory>
 
 class CBaseSect;
-class CAccessoriModuloSect;
 
 // Makes the section of a type code with its defaults.
 using SectionCreator = std::unique_ptr<CBaseSect> (*)(int type);
@@ -18,15 +17,7 @@ using SectionCreator = std::unique_ptr<CBaseSect> (*)(int type);
 // The kind's own creator of a type code; codes outside 1 to 35 are ignored.
 void RegisterSectionCreator(int type, SectionCreator creator);
 
-// The offer keeps the module accessories as their class, which only their
-// kind knows; these two convert between it and CBaseSect.
-struct ModuleAccessoryClass {
-    CAccessoriModuloSect *(*fromSection)(CBaseSect *) = nullptr; // null for another kind
-    CBaseSect *(*toSection)(CAccessoriModuloSect *) = nullptr;
-};
-void RegisterModuleAccessoryClass(const ModuleAccessoryClass &casts);
-
-// Forgets every registered creator and the module accessories' class, as in
+// Forgets every registered creator, as in
 // a program whose kinds have not registered (a test replacement stays).
 void ClearSectionRegistry();
 

@@ -1,5 +1,7 @@
 #include "pricing/ControlItems.h"
 
+#include "model/SectionTypes.h"
+
 namespace zolva::pricing {
 
 std::vector<ControlBlock> MatchingControlBlocks(const std::vector<InfoDwgBloccoRegElement> &rows, int sectionType,
@@ -7,7 +9,7 @@ std::vector<ControlBlock> MatchingControlBlocks(const std::vector<InfoDwgBloccoR
 {
     std::vector<ControlBlock> blocks;
     for (const InfoDwgBloccoRegElement &row : rows) {
-        if (row.IDSEZIONE != sectionType && row.IDSEZIONE != 99)
+        if (row.IDSEZIONE != sectionType && row.IDSEZIONE != kAnySectionId)
             continue;
         if (!row.COND1.isEmpty() && evaluate(row.COND1) == 0.0)
             continue;

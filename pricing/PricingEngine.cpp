@@ -41,14 +41,14 @@ CPricingTableFunctions::ActuatorInputs actuatorInputs(const CBaseSect &section)
     in.count = int(std::trunc(s.GetFormulaVariable(QStringLiteral("NSERV"), 0.0)));
     const double w = section.m_infoSection.m_dWidth, h = section.m_infoSection.m_dHeight;
     switch (section.m_nType) {
-    case 6:
-    case 7:
-    case 8:
-    case 22:
-    case 23:
-    case 27:
-    case 28:
-    case 30:
+    case SECT_MIXING_BOX_1:
+    case SECT_MIXING_BOX_2:
+    case SECT_MIXING_BOX_3:
+    case SECT_PLATE_RECOVERY:
+    case SECT_ROTARY_RECOVERY:
+    case SECT_DAMPER:
+    case SECT_MIXING_BOX_LINKED:
+    case SECT_RECIRCULATION_DAMPER:
         in.area = w / 1000.0 * (h / 1000.0);
         break;
     case SECT_FAN:

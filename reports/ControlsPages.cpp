@@ -229,7 +229,7 @@ void CPrnGridView::AppendControlsSelectionPage(std::int16_t n, bool flag)
             if (line->IDSEZIONE > 0) {
                 for (int i = 0; i < offer.GetSectionCount() && !shown; ++i) {
                     CBaseSect *section = offer.GetSection(i);
-                    if (section && (section->m_nType == line->IDSEZIONE || line->IDSEZIONE == 99))
+                    if (section && (section->m_nType == line->IDSEZIONE || line->IDSEZIONE == kAnySectionId))
                         shown = holds(line->COND, section);
                 }
             } else {

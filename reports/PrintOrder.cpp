@@ -44,7 +44,7 @@ void zolva::reports::AppendSectionPages(COffer &unit, std::int16_t selector, boo
             unit.m_dCurrentModuleWidth = m.m_dWidth;
             unit.m_nCurrentModuleNumber = counter;
             if (int(unit.ModuleAccessories().size()) >= counter) {
-                CAccessoriModuloSect *accessories = unit.ModuleAccessories()[size_t(counter - 1)].get();
+                CAccessoriModuloSect *accessories = ModuleAccessory(unit, size_t(counter - 1));
                 // A module without accessories or extra lines has nothing to print.
                 const bool hasAccessories =
                     accessories && (!accessories->m_arrExtraPrices.empty() ||

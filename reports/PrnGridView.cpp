@@ -308,7 +308,7 @@ void CPrnGridView::GetVariableValue(int pos, const QString &text, QString &value
     m_bVariableFlag = false;
     value.clear();
     if (m_pOffer)
-        zolva::reports::GetReportValue(*m_pOffer, pos, text, value, &m_bVariableFlag);
+        zolva::reports::GetReportValue(*m_pOffer, pos, text, value, &m_bVariableFlag, m_job);
 }
 
 QString CPrnGridView::GetDescriptionValue(int pos, const QString &text) const
@@ -729,7 +729,7 @@ void CPrnGridView::AppendPriceSummaryPages()
     const bool layoutB = brand == 2 || brand == 3 || brand == 7;
     insert(layoutB ? "RiepPrezziHeadPelva.ogl" : "RiepPrezziHeadPelvaPage2.ogl");
     for (size_t i = 0; i < m_pOffer->m_arrQuote1.size(); ++i) {
-        m_pOffer->m_nCurrentReportUnit = int(i);
+        m_job.currentUnit = int(i);
         insert("riepprezzi.ogl");
     }
     insert("RiepPrezziFoot.ogl");
@@ -778,7 +778,7 @@ void CPrnGridView::UpdateFooterForPage(int page, int pageCount)
         return;
     offer->m_nReportPage = page;
     const int brand = AppState().m_nBrand;
-    const bool wholeOffer = offer->m_bOfferPrint != 0;
+    const bool wholeOffer = m_job.wholeOffer;
 
     double price = 0.0;
     bool found = false;
@@ -1072,11 +1072,11 @@ QString CPrnGridView::PdfFilePath()
     }
     if (name.isEmpty()) {
         const QString base = QStringLiteral("\\%1%2-%3").arg(AppState().m_strUserName).arg(offer.Anno).arg(offer.Progr);
-        if (offer.m_nOutputMode == 4)
-            name = QLatin1Char('\\') + offer.m_strOutputFileName;
+        if (m_job.outputMode == 4)
+            name = QLatin1Char('\\') + m_job.outputFileName;
         else if (offer.m_bPrintSummaryOnly)
             name = base + QStringLiteral("PRZ.PDF");
-        else if (offer.m_nOutputMode == 0)
+        else if (m_job.outputMode == 0)
             name = base + UnitLetters(offer.POSMACCHINA) + QStringLiteral(".PDF");
         else
             name = base + QStringLiteral(".PDF");

@@ -9,6 +9,7 @@
 
 #include "platform/CoreGrid.h"
 #include "platform/Result.h"
+#include "reports/PrintJob.h"
 
 #include <QRect>
 #include <QString>
@@ -162,6 +163,7 @@ public:
     void UpdateFooterForPage(int page, int pageCount);
 
     // ---- members ----
+    zolva::reports::PrintJob m_job; // the print this view makes
     QString m_strPrinterName;
     QString m_strOfferHeader;
     QString m_strUnitHeader = QStringLiteral("Rephead1.ogl");

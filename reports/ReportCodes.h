@@ -5,6 +5,8 @@
 // divisor ([Reports] PriceCodeDivisor), rounded to 3 decimals; without a
 // usable divisor it prints 0.000.
 
+#include "reports/PrintJob.h"
+
 #include <QString>
 
 class COffer;
@@ -15,6 +17,8 @@ QString InternalPriceCode(const COffer &offer, double transferPrice);
 
 namespace zolva::reports {
 // The text of the "/v" code at `pos` of a report cell; `rowFlag`, when
-// given, is set when the row of the value must be fitted in height.
-void GetReportValue(COffer &unit, int pos, const QString &text, QString &value, bool *rowFlag = nullptr);
+// given, is set when the row of the value must be fitted in height; `job`
+// is the print the value is for.
+void GetReportValue(COffer &unit, int pos, const QString &text, QString &value, bool *rowFlag = nullptr,
+                    const PrintJob &job = {});
 } // namespace zolva::reports

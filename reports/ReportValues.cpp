@@ -47,7 +47,7 @@ const CVentMandata *FirstFan(const COffer &offer, bool returnFan)
 {
     for (int i = 0; i < offer.GetSectionCount(); ++i)
         if (const auto *fan = dynamic_cast<const CVentMandata *>(offer.GetSection(i)))
-            if (fan->m_nType == 21 && (fan->m_bReturnFan != 0) == returnFan)
+            if (fan->m_nType == SECT_FAN && (fan->m_bReturnFan != 0) == returnFan)
                 return fan;
     return nullptr;
 }
@@ -83,9 +83,9 @@ QString Amount(const COffer &offer, double amount)
     return QString::asprintf("%.0f ", amount) + CurrencySymbol(offer);
 }
 
-const infoQuota1 *CurrentUnit(const COffer &offer)
+const infoQuota1 *CurrentUnit(const COffer &offer, const zolva::reports::PrintJob &job)
 {
-    const int i = offer.m_nCurrentReportUnit;
+    const int i = job.currentUnit;
     return i >= 0 && i < int(offer.m_arrQuote1.size()) ? &offer.m_arrQuote1[size_t(i)] : nullptr;
 }
 
@@ -187,34 +187,37 @@ QString SfpIntAgainstLimit(COffer &o, bool tier2018)
     return QString::asprintf("%.0f", sfp) + (limit > 0.0 ? QString::asprintf(" / %.0f", limit) : QString());
 }
 
-// The Ecodesign, certification and design-condition codes; false for a
-// code of another family.
-bool ErpValue(COffer &o, int code, QString &value)
-{
-    const auto in = [code](int a, int b) { return code >= a && code <= b; };
-    if (!(in(528, 533) || in(3330, 3336) || in(9103, 9129) || code == 17080 || code == 91040 || code == 91110 ||
-          in(91180, 91190) || in(99200, 99230) || in(149000, 149008) || in(911111, 911116)))
-        return false;
-    const auto text = [](int id) { return PrintLanguage::GetText(id); };
-    const auto ui = [](int id) { return UiLanguage::GetText(id); };
-    const bool split = o.PosRipresa != -1;
-    const int category = o.GetErpUnitCategory();
+// A figure in the format given; one not finite prints as 0.
+QString Fixed(const char *format, double v) { return QString::asprintf(format, std::isfinite(v) ? v : 0.0); }
+QString Printed(int id) { return PrintLanguage::GetText(id); }
+// No location chosen: the design conditions are unknown.
+bool NoLocation(const COffer &o) { return o.TEMPDRYSUM == -99.0; }
+bool OneOf(int code, std::initializer_list<int> codes) { return std::find(codes.begin(), codes.end(), code) != codes.end(); }
+
+// What the Ecodesign lines read of the unit: its lines, its fans, its tier.
+struct EcodesignUnit {
+    explicit EcodesignUnit(COffer &offer)
+        : o(offer), split(offer.PosRipresa != -1), category(offer.GetErpUnitCategory()),
+          gated(split || category == 1), rules2016(!offer.IsErp2018TierInForce()), supplyFan(FirstFan(offer, false)),
+          returnFan(FirstFan(offer, true))
+    {
+    }
+    COffer &o;
+    const bool split;
+    const int category;
     // The exhaust side prints for a unit with a return line or a run-around pair of kind 1.
-    const bool gated = split || category == 1;
-    const bool rules2016 = !o.IsErp2018TierInForce();
-    const CVentMandata *supplyFan = FirstFan(o, false);
-    const CVentMandata *returnFan = FirstFan(o, true);
-    // A line without its fan has no fan figures: nothing, not 0 kW or 0 Pa.
-    const auto in2 = [code](std::initializer_list<int> codes) { return std::find(codes.begin(), codes.end(), code) != codes.end(); };
-    if ((!supplyFan && in2({9114, 9118, 9120, 9122, 9124})) ||
-        (split && !returnFan && in2({9115, 9119, 9121, 9123, 9125})))
-        return true;
-    // Nor a heat recovery's drops without a heat recovery.
-    if (in2({9116, 9117}) && o.HasHeatRecovery() != 1)
-        return true;
-    const infoSfpFigures &f = o.m_sfp;
-    const bool noLocation = o.TEMPDRYSUM == -99.0;
-    const auto fixed = [](const char *format, double v) { return QString::asprintf(format, std::isfinite(v) ? v : 0.0); };
+    const bool gated;
+    const bool rules2016;
+    const CVentMandata *const supplyFan;
+    const CVentMandata *const returnFan;
+};
+
+// The unit's kind, SFPint against its tier, the heat recovery, the flows,
+// the reference filters and the fans' motor powers.
+bool EcodesignUnitValue(const EcodesignUnit &u, int code, QString &value)
+{
+    COffer &o = u.o;
+    const auto text = Printed;
     const auto flow = [](double m3h) { return QString::asprintf("%.2f", RoundValue(m3h / 3600.0, 2)); };
     const auto motor = [&](bool ec) { return ec ? text(911106) : text(911107); };
     // The fan's own drive: EC, AC with its inverter, or AC started direct on line.
@@ -232,7 +235,7 @@ bool ErpValue(COffer &o, int code, QString &value)
     // A unidirectional unit without a filter has no SFPint to meet: the
     // line says so.
     case 9104:
-        if (!rules2016)
+        if (!u.rules2016)
             value = SfpIntAgainstLimit(o, false);
         return true;
     case 9105: value = SfpIntAgainstLimit(o, true); return true;
@@ -245,7 +248,7 @@ bool ErpValue(COffer &o, int code, QString &value)
     }
     case 9107:
         if (o.HasHeatRecovery() == 1)
-            value = fixed("%.1f", o.m_dErpRecoveryEfficiency);
+            value = Fixed("%.1f", o.m_dErpRecoveryEfficiency);
         return true;
     // The heat recovery minimum binds bidirectional units only.
     case 9111:
@@ -254,48 +257,23 @@ bool ErpValue(COffer &o, int code, QString &value)
         return true;
     case 9110: value = flow(o.GetAirflowAt(99)); return true;
     case 91110:
-        if (split)
+        if (u.split)
             value = flow(o.GetAirflowAt(-1));
-        else if (category == 1)
+        else if (u.category == 1)
             value = flow(o.m_erpPartner.Portata);
         return true;
     case 9112:
-        if (supplyFan)
-            value = fanMotor(*supplyFan);
+        if (u.supplyFan)
+            value = fanMotor(*u.supplyFan);
         return true;
     case 9113:
-        if (split) {
-            if (returnFan)
-                value = fanMotor(*returnFan);
-        } else if (category == 1 && supplyFan) {
+        if (u.split) {
+            if (u.returnFan)
+                value = fanMotor(*u.returnFan);
+        } else if (u.category == 1 && u.supplyFan) {
             value = motor(o.m_erpPartner.IsBrushless);
         }
         return true;
-    case 9114: value = fixed("%.1f", f.powerSupply); return true;
-    case 9115: if (gated) value = fixed("%.1f", f.powerExhaust); return true;
-    case 9116: value = fixed("%.2f", o.m_energyInput[0].v[COffer::infoEnergyClassInput::dpRecoverySupply]); return true;
-    case 9117:
-        if (gated)
-            value = fixed("%.2f", o.m_energyInput[0].v[COffer::infoEnergyClassInput::dpRecoveryExhaust]);
-        return true;
-    case 9118: value = fixed("%.0f", f.extPressureSupply); return true;
-    case 9119: if (gated) value = fixed("%.0f", f.extPressureExhaust); return true;
-    // The internal drop SFPint rests on (the heat recovery's at standard
-    // air density and the reference filter), so that SFPint is the page's
-    // own drops over its own efficiencies; the fan's whole internal
-    // pressure is its own page's figure.
-    case 9120:
-        if (supplyFan)
-            value = fixed("%.1f", f.dpInternalSupply);
-        return true;
-    case 9121:
-        if (gated)
-            value = fixed("%.1f", f.dpInternalExhaust);
-        return true;
-    case 9122: value = fixed("%.1f", f.effSystemSupply * 100.0); return true;
-    case 9123: if (gated) value = fixed("%.1f", f.effSystemExhaust * 100.0); return true;
-    case 9124: value = fixed("%.0f", f.effSystemSupply); return true;
-    case 9125: if (gated) value = fixed("%.0f", f.effSystemExhaust); return true;
     // The reference filters by their classes, as the filters' own sheets
     // name them: F7 on the supply, M5 on the exhaust; none, nothing.
     case 9128:
@@ -303,27 +281,74 @@ bool ErpValue(COffer &o, int code, QString &value)
             value = QString(text(148260)).replace(QStringLiteral("(V1)"), text(135485));
         return true;
     case 9129:
-        if (split ? o.CalcReferenceFilterDpM5() != 0.0 : category == 1 && o.m_erpPartner.DPM5 != 0.0)
+        if (u.split ? o.CalcReferenceFilterDpM5() != 0.0 : u.category == 1 && o.m_erpPartner.DPM5 != 0.0)
             value = QString(text(148230)).replace(QStringLiteral("(V1)"), text(135483));
         return true;
-    case 17080: if (gated) value = text(911142); return true;
+    case 17080: if (u.gated) value = text(911142); return true;
     // The SFPint line's label goes with its figure.
     case 91040:
-        if (!rules2016 && !SfpIntAgainstLimit(o, true).isEmpty())
+        if (!u.rules2016 && !SfpIntAgainstLimit(o, true).isEmpty())
             value = text(911088);
         return true;
-    case 91180: value = fixed("%.0f", RoundValue(zolva::pricing::UnitFormulaVariable(o, QStringLiteral("MANVENT5")), 0)); return true;
+    case 91180: value = Fixed("%.0f", RoundValue(zolva::pricing::UnitFormulaVariable(o, QStringLiteral("MANVENT5")), 0)); return true;
     case 91190:
-        if (split)
-            value = fixed("%.0f", RoundValue(zolva::pricing::UnitFormulaVariable(o, QStringLiteral("RIPVENT5")), 0));
+        if (u.split)
+            value = Fixed("%.0f", RoundValue(zolva::pricing::UnitFormulaVariable(o, QStringLiteral("RIPVENT5")), 0));
         return true;
+    default: return false;
+    }
+}
+
+// The figures of the supply and exhaust lines: fan power, the heat
+// recovery's drops, external and internal pressure, system efficiency.
+bool EcodesignLineValue(const EcodesignUnit &u, int code, QString &value)
+{
+    if (!OneOf(code, {9114, 9115, 9116, 9117, 9118, 9119, 9120, 9121, 9122, 9123, 9124, 9125}))
+        return false;
+    // A line without its fan has no fan figures: nothing, not 0 kW or 0 Pa.
+    if ((!u.supplyFan && OneOf(code, {9114, 9118, 9120, 9122, 9124})) ||
+        (u.split && !u.returnFan && OneOf(code, {9115, 9119, 9121, 9123, 9125})))
+        return true;
+    // Nor a heat recovery's drops without a heat recovery.
+    if (OneOf(code, {9116, 9117}) && u.o.HasHeatRecovery() != 1)
+        return true;
+    const infoSfpFigures &f = u.o.m_sfp;
+    const auto &drops = u.o.m_energyInput[0].v;
+    using In = COffer::infoEnergyClassInput;
+    switch (code) {
+    case 9114: value = Fixed("%.1f", f.powerSupply); return true;
+    case 9115: if (u.gated) value = Fixed("%.1f", f.powerExhaust); return true;
+    case 9116: value = Fixed("%.2f", drops[In::dpRecoverySupply]); return true;
+    case 9117: if (u.gated) value = Fixed("%.2f", drops[In::dpRecoveryExhaust]); return true;
+    case 9118: value = Fixed("%.0f", f.extPressureSupply); return true;
+    case 9119: if (u.gated) value = Fixed("%.0f", f.extPressureExhaust); return true;
+    // The internal drop SFPint rests on (the heat recovery's at standard
+    // air density and the reference filter), so that SFPint is the page's
+    // own drops over its own efficiencies; the fan's whole internal
+    // pressure is its own page's figure.
+    case 9120: value = Fixed("%.1f", f.dpInternalSupply); return true;
+    case 9121: if (u.gated) value = Fixed("%.1f", f.dpInternalExhaust); return true;
+    case 9122: value = Fixed("%.1f", f.effSystemSupply * 100.0); return true;
+    case 9123: if (u.gated) value = Fixed("%.1f", f.effSystemExhaust * 100.0); return true;
+    case 9124: value = Fixed("%.0f", f.effSystemSupply); return true;
+    case 9125: if (u.gated) value = Fixed("%.0f", f.effSystemExhaust); return true;
+    default: return false;
+    }
+}
+
+// The compliance lines and the captions of the supply and exhaust pairs.
+bool EcodesignComplianceValue(const EcodesignUnit &u, int code, QString &value)
+{
+    COffer &o = u.o;
+    const auto text = Printed;
+    switch (code) {
     // An exhaust-only unit swaps the pairs, so that one template serves both kinds.
-    case 99200: value = text(category == 2 ? 99220 : 99200); return true;
-    case 99210: value = text(category == 2 ? 99230 : 99210); return true;
-    case 99220: value = text(category == 2 ? 99200 : 99220); return true;
-    case 99230: value = text(category == 2 ? 99210 : 99230); return true;
+    case 99200: value = text(u.category == 2 ? 99220 : 99200); return true;
+    case 99210: value = text(u.category == 2 ? 99230 : 99210); return true;
+    case 99220: value = text(u.category == 2 ? 99200 : 99220); return true;
+    case 99230: value = text(u.category == 2 ? 99210 : 99230); return true;
     case 911111:
-        if (o.ECO != 0 && o.CheckErpCompliance() > 0 && !rules2016)
+        if (o.ECO != 0 && o.CheckErpCompliance() > 0 && !u.rules2016)
             value = text(911111);
         return true;
     case 911112: if (o.CheckErpCompliance() == 2) value = text(911112); return true;
@@ -335,14 +360,24 @@ bool ErpValue(COffer &o, int code, QString &value)
         const int c = o.CheckErpCompliance();
         if (c <= 0)
             value = text(911113);
-        else if (!rules2016)
+        else if (!u.rules2016)
             value = text(911111);
         else if (c == 1)
             value = text(911113);
         return true;
     }
     case 911116: if (o.CheckErpCompliance() == 2) value = text(911159); return true;
-    // ---- certification, panel classes and the fan power line
+    default: return false;
+    }
+}
+
+// The certification lines: the casing's classes by execution and panels,
+// the fan power line and the energy class.
+bool CertificationValue(COffer &o, int code, QString &value)
+{
+    const auto text = Printed;
+    const auto ui = [](int id) { return UiLanguage::GetText(id); };
+    switch (code) {
     case 3330:
     case 9108: {
         const int e = o.ESECUZIONE, sp = o.SpessorePannelli;
@@ -396,26 +431,51 @@ bool ErpValue(COffer &o, int code, QString &value)
         if (!o.m_bReportData)
             return true;
         using R = COffer::infoEnergyClassResult;
-        value = QStringLiteral("%1 %2").arg(text(149005), fixed("%.2f", o.m_energyResult[0].v[R::ratio]));
-        value += noLocation ? QStringLiteral("/N.C.") : QLatin1Char('/') + fixed("%.2f", o.m_energyResult[1].v[R::ratio]);
+        value = QStringLiteral("%1 %2").arg(text(149005), Fixed("%.2f", o.m_energyResult[0].v[R::ratio]));
+        value += NoLocation(o) ? QStringLiteral("/N.C.") : QLatin1Char('/') + Fixed("%.2f", o.m_energyResult[1].v[R::ratio]);
         return true;
     }
     case 3336:
         if (o.m_bReportData && o.classIndex[0] >= 6 && o.SpessorePannelli != 1)
             value = text(149007);
         return true;
-    // ---- design conditions of the location
-    case 528: if (!noLocation) value = fixed("%.1f", o.TEMPDRYSUM); return true;
-    case 529: if (!noLocation) value = fixed("%.1f", o.TEMPDEWSUM); return true;
-    case 530: if (!noLocation) value = fixed("%.1f", o.TEMPWETSUM); return true;
-    case 531: if (!noLocation) value = o.GetAshraeLocationText(0); return true;
-    case 533: if (o.TEMPWDRYSUM != -99.0) value = fixed("%.1f", o.TEMPWDRYSUM); return true;
+    default: return false;
+    }
+}
+
+// The design conditions of the unit's location.
+bool DesignConditionValue(const COffer &o, int code, QString &value)
+{
+    const bool known = !NoLocation(o);
+    switch (code) {
+    case 528: if (known) value = Fixed("%.1f", o.TEMPDRYSUM); return true;
+    case 529: if (known) value = Fixed("%.1f", o.TEMPDEWSUM); return true;
+    case 530: if (known) value = Fixed("%.1f", o.TEMPWETSUM); return true;
+    case 531: if (known) value = o.GetAshraeLocationText(0); return true;
+    case 533: if (o.TEMPWDRYSUM != -99.0) value = Fixed("%.1f", o.TEMPWDRYSUM); return true;
     case 149000: case 149001: case 149002: case 149003: case 149004: case 149008:
-        if (!noLocation)
-            value = text(code);
+        if (known)
+            value = Printed(code);
         return true;
     default: return false;
     }
+}
+
+// The Ecodesign, certification and design-condition codes; false for a
+// code of another family.
+bool ErpValue(COffer &o, int code, QString &value)
+{
+    const auto in = [code](int a, int b) { return code >= a && code <= b; };
+    if (in(528, 533) || in(149000, 149008))
+        return DesignConditionValue(o, code, value);
+    if (in(3330, 3336) || code == 9108 || code == 9109)
+        return CertificationValue(o, code, value);
+    if (!(in(9103, 9129) || code == 17080 || code == 91040 || code == 91110 || in(91180, 91190) ||
+          in(99200, 99230) || in(911111, 911116)))
+        return false;
+    const EcodesignUnit unit(o);
+    return EcodesignLineValue(unit, code, value) || EcodesignUnitValue(unit, code, value) ||
+           EcodesignComplianceValue(unit, code, value);
 }
 
 } // namespace
@@ -453,6 +513,7 @@ struct OfferReport {
     int code;
     bool et3;
     bool *rowFlag; // set by a printed extra price line
+    const zolva::reports::PrintJob &job;
 };
 
 using OfferRow = zolva::model::ReportVariable<OfferReport>;
@@ -542,7 +603,7 @@ QString InternalCode(const OfferReport &r)
 QString CurrentUnitValue(const OfferReport &r)
 {
     const COffer &o = r.o;
-    const infoQuota1 *unit = CurrentUnit(o);
+    const infoQuota1 *unit = CurrentUnit(o, r.job);
     if (!unit)
         return QString();
     switch (r.code) {
@@ -563,7 +624,7 @@ QString CurrentUnitValue(const OfferReport &r)
 QString ControlsPrice(const OfferReport &r)
 {
     const COffer &o = r.o;
-    const infoQuota1 *unit = CurrentUnit(o);
+    const infoQuota1 *unit = CurrentUnit(o, r.job);
     if (!(GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0) || !unit || !o.m_bPrintPrices || !unit->m_bHasControls)
         return QString();
     if (!unit->m_bSeparateControls)
@@ -748,7 +809,7 @@ const OfferRow kOfferRows[] = {
          return Amount(r.o, HasUnitMultiplier(r.o) ? total : 0.0);
      }},
     {496, 496, [](const OfferReport &r) {
-         const infoQuota1 *unit = CurrentUnit(r.o);
+         const infoQuota1 *unit = CurrentUnit(r.o, r.job);
          return GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0 && unit && unit->m_bHasControls ? UiLanguage::GetText(134248)
                                                                                                    : UiLanguage::GetText(134249);
      }},
@@ -799,11 +860,12 @@ const OfferRow kOfferRows[] = {
 
 } // namespace
 
-void zolva::reports::GetReportValue(COffer &unit, int pos, const QString &text, QString &value, bool *rowFlag)
+void zolva::reports::GetReportValue(COffer &unit, int pos, const QString &text, QString &value, bool *rowFlag,
+                                    const PrintJob &job)
 {
     const int code = pos >= 0 ? int(StringToLong(text.mid(pos + 2))) : 0;
     value.clear();
-    const OfferReport report{unit, code, unit.IsExecutionType3(false), rowFlag};
+    const OfferReport report{unit, code, unit.IsExecutionType3(false), rowFlag, job};
     // The Ecodesign family answers the codes of its ranges the table leaves.
     if (!zolva::model::WriteReportVariable<OfferReport>(kOfferRows, report, code, value))
         ErpValue(unit, code, value);

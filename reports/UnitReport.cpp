@@ -36,9 +36,7 @@ void zolva::reports::BuildUnitReport(COffer &offer, CPrnGridView *view, int mode
         return;
     if (mode != 2)
         view->ClearPages();
-    offer.m_nModuleCursor = 0;
-    offer.m_nCurrentReportUnit = -1;
-    offer.m_nReportCounter = 0;
+    view->m_job.currentUnit = -1;
     offer.m_nReportMode = 1;
     offer.UpdateSectionLayout(true);
     if (offer.GetSectionCount() == 0) {

@@ -80,9 +80,6 @@ std::unique_ptr<CBaseSect> CreateFilter(int type)
     }
 }
 
-CAccessoriModuloSect *ModuleFromSection(CBaseSect *section) { return dynamic_cast<CAccessoriModuloSect *>(section); }
-CBaseSect *ModuleAsSection(CAccessoriModuloSect *module) { return module; }
-
 } // namespace
 
 // 27, 28, 30 and 32-34 create nothing: the dampers and the linked box live
@@ -116,7 +113,6 @@ void RegisterSectionKinds()
     RegisterSectionCreator(SECT_DX_COIL, &CreateDxCoil);
     RegisterSectionCreator(SECT_CONDENSER_COIL, &CreateCondensingCoil);
     RegisterSectionCreator(SECT_RECOVERY_COIL, &CreateRecoveryCoil);
-    RegisterModuleAccessoryClass({&ModuleFromSection, &ModuleAsSection});
 }
 
 } // namespace zolva::sections

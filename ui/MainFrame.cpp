@@ -1571,12 +1571,15 @@ namespace {
 // that builds its own tabs.
 int HostKind(int type)
 {
-    if ((type >= 1 && type <= 5) || (type >= 9 && type <= 14) || (type >= 16 && type <= 21) || type == 24
-        || type == 25 || type == 26 || type == 29 || type == 35)
-        return 1;
-    if (type == 6 || type == 7 || type == 8 || type == 15 || type == 22 || type == 23)
+    switch (type) {
+    case SECT_MIXING_BOX_1: case SECT_MIXING_BOX_2: case SECT_MIXING_BOX_3: case SECT_MULTIZONE:
+    case SECT_PLATE_RECOVERY: case SECT_ROTARY_RECOVERY:
         return 2;
-    return 0;
+    case SECT_PLENUM: case SECT_SILENCER: case SECT_FAN: case SECT_PLENUM_2: case SECT_JOINT: case SECT_INSPECTION:
+    case SECT_CUSTOM:
+        return 1;
+    default: return IsCoilType(type) || IsFilterType(type) || IsHumidifierType(type) ? 1 : 0;
+    }
 }
 
 void SendInitialUpdate(QWidget *view)

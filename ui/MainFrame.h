@@ -10,6 +10,7 @@
 #include "platform/AppState.h"
 #include "model/OfferRecords.h"
 #include "platform/Notifier.h"
+#include "reports/PrintJob.h"
 
 #include <QColor>
 #include <QComboBox>
@@ -294,6 +295,9 @@ public:
     bool m_bCadMode = false;
     int m_nPresetOfferId = -1;
     int m_nLastPrintKind = 0;
+    // The print the output commands are making, handed to each report view
+    // they make: the whole offer or a unit, where its PDF goes.
+    zolva::reports::PrintJob m_printJob;
 
 protected:
     bool event(QEvent *e) override;

@@ -168,6 +168,7 @@ void CMainFrame::PrintReport(int mode, int, const QString &printer)
     {
         CPrnGridView view;
         view.SetOffer(&offer);
+        view.m_job = m_printJob;
         offer.m_arrQuote1.clear();
         const bool cadMode = m_bCadMode;
         m_bCadMode = false;
@@ -241,7 +242,9 @@ void CMainFrame::PrintCompleteOffer(bool preview, int mode)
     AttachCadCells(*m_pOfferReport);
     m_pOfferReport->ClearPages();
     m_pOfferReport->m_strTitle1.clear();
-    offer.m_bOfferPrint = 1;
+    m_printJob.wholeOffer = true;
+    m_pOfferReport->m_job = m_printJob;
+    // The dialog shows the offer's discount for the user to change: its level is the offer's from now on.
     if (choice.discount >= 0.0)
         offer.Sconto = choice.discount;
 
@@ -389,7 +392,7 @@ void CMainFrame::BuildTransportList(int unit, bool goOn, CWaitDialog *dialog, bo
         for (CBaseSect *section : module.m_arrSections) {
             if (!section)
                 continue;
-            if (section->m_nType == 22 || section->m_nType == 23) {
+            if (section->m_nType == SECT_PLATE_RECOVERY || section->m_nType == SECT_ROTARY_RECOVERY) {
                 split = true;
                 splitPosition = section->GetPosition();
                 // The module holds no recovery value of its own here.
@@ -546,14 +549,14 @@ void CMainFrame::ProducePdfCopies(int, bool)
         entry.m_strText1 = numbered;
         entry.m_strText2 = QLatin1Char('\\') + plainFile + QStringLiteral(".PDF");
         if (copy == 1) {
-            offer.m_nOutputMode = 4;
+            m_printJob.outputMode = 4;
             send(Window::MainFrame, UM_PREPARE_PRINT, 0, 0);
             offer.m_strPdfSubPath += numbered;
             // The report view names its file below the PDF folder.
             QString below = offer.m_strPdfSubPath;
             if (below.startsWith(QLatin1Char('\\')))
                 below.remove(0, 1);
-            offer.m_strOutputFileName = below;
+            m_printJob.outputFileName = below;
             PrintReport(0, 100, g_szPdfPrinterName);
             if (m_pOfferReport)
                 m_pOfferReport->m_strPrinterName = m_strReportPrinter;
@@ -620,8 +623,7 @@ void CMainFrame::UpdateOutputCommandUI()
 void CMainFrame::RunUnitPrint(bool preview)
 {
     COffer &offer = *m_pDoc->GetOffer();
-    offer.m_bOfferPrint = 0;
-    offer.m_nOutputMode = 0;
+    m_printJob = {};
     AppState().m_bBusy = true;
     offer_outputs::PrintChoice choice;
     if (offer_outputs::RunPrintDialog(*this, true, preview, choice)) {
@@ -699,7 +701,7 @@ void CMainFrame::OnExportPdf()
     // The folder the PDF copies go to: the PDF folder and the offer's name.
     MakeFolders(offer_outputs::PdfFolder() + QLatin1Char('\\') + name);
     offer.m_strPdfSubPath = QLatin1Char('\\') + name;
-    offer.m_nOutputMode = 4;
+    m_printJob.outputMode = 4;
     PrintCompleteOffer(false, 4);
     offer.m_strPdfSubPath.clear();
 }
@@ -733,18 +735,18 @@ bool CMainFrame::OnOutputCommand(int command)
         case 1: PrintPriceDetail(0); break;
         case 2: RunUnitPrint(false); break;
         case 3:
-            offer.m_nOutputMode = 1;
+            m_printJob.outputMode = 1;
             PrintCompleteOffer(false, 2);
             break;
         default: break;
         }
         return true;
     case ID_OFFER_PRINT:
-        offer.m_nOutputMode = 1;
+        m_printJob.outputMode = 1;
         PrintCompleteOffer(false, 2);
         return true;
     case ID_OFFER_PDF:
-        offer.m_nOutputMode = 1;
+        m_printJob.outputMode = 1;
         PrintCompleteOffer(true, 2);
         return true;
     case ID_EXPORT_PDF: OnExportPdf(); return true;

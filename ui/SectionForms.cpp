@@ -104,33 +104,33 @@ void RegisterMainWindowForms()
 int SectionListTextId(int type)
 {
     switch (type) {
-    case 1: return 10200;
-    case 2: return 10210;
-    case 3: return 10220;
-    case 4: return 10230;
-    case 5: return 10240;
-    case 29: return 10440;
-    case 9: return 10280;
-    case 10: return 10290;
-    case 11: return 10310;
-    case 12: return 10300;
-    case 13: return 10320;
-    case 14: return 10330;
-    case 17: return 10360;
-    case 18: return 10370;
-    case 19: return 10380;
-    case 6: return 10250;
-    case 7: return 10260;
-    case 8: return 10270;
-    case 22: return 10410;
-    case 23: return 10415;
-    case 16:
-    case 24: return 10350;
-    case 20: return 10390;
-    case 21: return 10400;
-    case 25: return 10420;
-    case 26: return 10430;
-    case 35: return 10445;
+    case SECT_DX_COIL: return 10200;
+    case SECT_CONDENSER_COIL: return 10210;
+    case SECT_COOLING_COIL: return 10220;
+    case SECT_HEATING_COIL: return 10230;
+    case SECT_ELECTRIC_HEATER: return 10240;
+    case SECT_RECOVERY_COIL: return 10440;
+    case SECT_CARBON_FILTER: return 10280;
+    case SECT_CELL_FILTER: return 10290;
+    case SECT_BAG_FILTER: return 10310;
+    case SECT_CELL_BAG_FILTER: return 10300;
+    case SECT_ABSOLUTE_FILTER: return 10320;
+    case SECT_ROTARY_FILTER: return 10330;
+    case SECT_STEAM_HUMIDIFIER: return 10360;
+    case SECT_PACK_HUMIDIFIER: return 10370;
+    case SECT_NOZZLE_HUMIDIFIER: return 10380;
+    case SECT_MIXING_BOX_1: return 10250;
+    case SECT_MIXING_BOX_2: return 10260;
+    case SECT_MIXING_BOX_3: return 10270;
+    case SECT_PLATE_RECOVERY: return 10410;
+    case SECT_ROTARY_RECOVERY: return 10415;
+    case SECT_PLENUM:
+    case SECT_PLENUM_2: return 10350;
+    case SECT_SILENCER: return 10390;
+    case SECT_FAN: return 10400;
+    case SECT_JOINT: return 10420;
+    case SECT_INSPECTION: return 10430;
+    case SECT_CUSTOM: return 10445;
     default: return 0;
     }
 }

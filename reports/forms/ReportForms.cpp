@@ -116,8 +116,8 @@ zolva::Status PaintReportOnPrinter(zolva::platform::CCoreGrid &grid, QPrinter &p
     return PaintReportPages(grid, printer);
 }
 
-CDlgStampaTutti::CDlgStampaTutti(bool currentUnit, bool noPdf, COffer *offer, QWidget *parent)
-    : QDialog(parent), m_bCurrentUnit(currentUnit), m_bNoPdf(noPdf), m_pOffer(offer)
+CDlgStampaTutti::CDlgStampaTutti(bool currentUnit, bool noPdf, COffer *offer, QWidget *parent, int outputMode)
+    : QDialog(parent), m_bCurrentUnit(currentUnit), m_bNoPdf(noPdf), m_nOutputMode(outputMode), m_pOffer(offer)
 {
     setObjectName(QStringLiteral("dialog267"));
     setWindowTitle(Caption(UiLanguage::GetText(102730), "Stampa"));
@@ -255,7 +255,7 @@ void CDlgStampaTutti::OnInitDialog()
         m_pPrices->setEnabled(!m_bCurrentUnit);
         m_pCalcola->setEnabled(!m_bCurrentUnit);
     }
-    if (offer.m_nOutputMode == 4)
+    if (m_nOutputMode == 4)
         for (QWidget *w : std::initializer_list<QWidget *>{m_pCad, m_pSaveCad, m_pPdf, m_pDiagram})
             w->hide();
     // A command that cannot write a PDF (the preview) does not offer it.
@@ -423,7 +423,7 @@ void RegisterReportForms()
         COffer *offer = frame.GetDocument() ? frame.GetDocument()->GetOffer() : nullptr;
         if (!offer)
             return false;
-        CDlgStampaTutti dialog(currentUnit, preview, offer, &frame);
+        CDlgStampaTutti dialog(currentUnit, preview, offer, &frame, frame.m_printJob.outputMode);
         if (dialog.exec() != QDialog::Accepted)
             return false;
         dialog.ApplyToOffer(*offer);

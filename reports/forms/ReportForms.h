@@ -25,8 +25,10 @@ class QTableWidget;
 class CDlgStampaTutti : public QDialog {
 public:
     // `currentUnit`: the report of the current unit; `noPdf`: the PDF
-    // choice is disabled (the previews).
-    CDlgStampaTutti(bool currentUnit, bool noPdf, COffer *offer, QWidget *parent = nullptr);
+    // choice is disabled (the previews); `outputMode` the print's
+    // (zolva::reports::PrintJob): 4, a PDF file per copy, offers no CAD,
+    // PDF or diagram choice.
+    CDlgStampaTutti(bool currentUnit, bool noPdf, COffer *offer, QWidget *parent = nullptr, int outputMode = 0);
     // False when the offer's unit rows could not be read (the dialog then
     // ends as cancelled).
     bool IsLoaded() const { return m_bLoaded; }
@@ -57,6 +59,7 @@ private:
 
     bool m_bCurrentUnit;
     bool m_bNoPdf;
+    int m_nOutputMode;
     QCheckBox *m_pDrawing, *m_pPdf, *m_pPrices, *m_pResidual, *m_pCad, *m_pSaveCad, *m_pFanGraph, *m_pDiagram;
     QComboBox *m_pCoilOption; // item data 1, 2, 3
     CDAOCombo *m_pLanguage;

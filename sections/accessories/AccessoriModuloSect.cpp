@@ -466,3 +466,9 @@ bool CAccessoriModuloSect::Load(CDynamicCommand &rows, int offerRowId, int secti
     LoadCatalogueAccessories(SECT_MODULE_ACCESSORIES);
     return CBaseSect::Load(rows, offerRowId, sectionId);
 }
+
+CAccessoriModuloSect *ModuleAccessory(const COffer &unit, std::size_t j)
+{
+    return j < unit.ModuleAccessories().size() ? dynamic_cast<CAccessoriModuloSect *>(unit.ModuleAccessorySection(j))
+                                               : nullptr;
+}

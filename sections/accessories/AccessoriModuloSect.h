@@ -11,6 +11,7 @@
 #include "model/SectionKinds.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -78,3 +79,8 @@ public:
 private:
     QStringList m_arrSlotCodes;
 };
+
+class COffer;
+// The unit's module accessory j as its class (the unit keeps it as a
+// section); null for an empty slot or one past the list.
+CAccessoriModuloSect *ModuleAccessory(const COffer &unit, std::size_t j);

@@ -16,9 +16,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+using namespace fan_option;
 
-constexpr int kPlugFan = 855;
+namespace {
 
 QString PictureStem(const QString &name)
 {
@@ -43,7 +43,7 @@ struct Discharge {
 
 Discharge DischargeOf(const CBaseSect &s)
 {
-    const bool plug = s.GetAccessoryValue(51) == kPlugFan;
+    const bool plug = s.GetAccessoryValue(kFanType) == kPlugFan;
     const int a52 = s.GetAccessoryValue(52), a282 = s.GetAccessoryValue(282);
     Discharge d;
     d.plug = plug;
@@ -61,7 +61,7 @@ QString CVentMandata::GetBlockFileName(int view)
 {
     const COffer *u = m_pOffer;
     const int twin = u ? u->TIPOVENT : 1;
-    const bool plug = GetAccessoryValue(51) == kPlugFan;
+    const bool plug = GetAccessoryValue(kFanType) == kPlugFan;
     const int a52 = GetAccessoryValue(52);
     QString stem = PictureStem(m_strPictureName);
     if (stem.isEmpty()) // the layout drawing before any strip

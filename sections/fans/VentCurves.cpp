@@ -23,9 +23,10 @@
 #include <cstring>
 #include <vector>
 
+using namespace fan_option;
+
 namespace {
 
-constexpr int kPlugFan = 855;
 constexpr unsigned kBlack = 0, kGreen = 0x8000, kLightGreen = 0xFF00, kDarkBlue = 0x800000, kRed = 0xFF;
 
 // One curve record of the Comefri library: value, c0..c5, x from, x to.
@@ -413,7 +414,7 @@ void CVentMandata::LoadPerformanceCurves(CFanCurves *chart, int)
     chart->m_bLargePicture = false;
     const int fans = m_nWallFans != 1 ? std::max<int>(1, m_nWallFans) : std::max(1, u.TIPOVENT);
     const double q = std::trunc(double(flow) / fans);
-    const int type = GetAccessoryValue(51);
+    const int type = GetAccessoryValue(kFanType);
     double p = m_fan.staticPressure + m_fan.dynamicPressure;
     if (m_nSupplier == FAN_NICOTRA_GEBHARDT)
         p = m_fan.totalPressure;

@@ -15,9 +15,10 @@
 #include <cmath>
 #include <vector>
 
+using namespace fan_option;
+
 namespace {
 
-constexpr int kPlugFan = 855;
 constexpr int kNoMotorText = 132350;
 
 QString TextOf(const char *field, size_t size) { return QString::fromLatin1(field, int(qstrnlen(field, uint(size)))); }
@@ -92,7 +93,7 @@ double CVentMandata::BeltLength(double ds, double dl, double c)
 bool CVentMandata::DesignDrive()
 {
     m_drive.Reset();
-    if (m_bSuspendCalc || GetAccessoryValue(51) == kPlugFan)
+    if (m_bSuspendCalc || GetAccessoryValue(kFanType) == kPlugFan)
         return false;
     SetStatusMessage(0);
     if (m_motor.motorId == -1) {
@@ -365,7 +366,7 @@ double CVentMandata::GetWeight()
     if (!IsCalculated())
         return 0.0;
     const int side = FansSideBySide();
-    const int a51 = GetAccessoryValue(51), a57 = GetAccessoryValue(57);
+    const int a51 = GetAccessoryValue(kFanType), a57 = GetAccessoryValue(57);
     double base = 0.0, perFan = 0.0;
     if (!ReadSectionWeights(base, perFan)) {
         m_dSectionWeight = 0.0;
@@ -450,7 +451,7 @@ bool CVentMandata::CalcWeightsAndMounts()
         return true;
     }
     const int side = FansSideBySide();
-    const int a51 = GetAccessoryValue(51), a57 = GetAccessoryValue(57);
+    const int a51 = GetAccessoryValue(kFanType), a57 = GetAccessoryValue(57);
     double W = 0.0, Lf = 0.0;
     if (a51 == kPlugFan && m_nSupplier != FAN_ZIEHL_ABEGG) {
         if (FindPlugFanRow()) {

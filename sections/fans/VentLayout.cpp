@@ -18,9 +18,9 @@
 
 #include <cmath>
 
-namespace {
+using namespace fan_option;
 
-constexpr int kPlugFan = 855;
+namespace {
 
 // Up to the next 10 mm from 1 mm above a multiple: the rounding of the
 // height rules, with exact halves rounded up.
@@ -213,7 +213,7 @@ int CVentMandata::GetLength()
         return m_nFixedLength;
     }
     m_nComputedLength = 0;
-    const int a51 = GetAccessoryValue(51);
+    const int a51 = GetAccessoryValue(kFanType);
     if (a51 != kPlugFan) {
         const int kind = a51 == 146 ? 1 : 2;
         m_nFanDimKind = m_nFanDimSize = m_nFanDim2 = m_nFanDim3 = m_nFanDim4 = m_nFanDim5 = m_nFanDim6 = 0;
@@ -350,7 +350,7 @@ int CVentMandata::GetHeightAllowance()
     COffer &u = *m_pOffer;
     const int D = m_fan.fanSize;
     const double kW = m_motor.powerKw;
-    const int a51 = GetAccessoryValue(51), a52 = GetAccessoryValue(52);
+    const int a51 = GetAccessoryValue(kFanType), a52 = GetAccessoryValue(52);
     int h0 = (u.Serie >= 4 && u.Serie <= 7) ? 170 : 115;
     if (u.ESECUZIONE == 2)
         h0 -= 40;
@@ -423,7 +423,7 @@ int CVentMandata::GetWidthAllowance(bool)
         } else {
             W = 2.0 * m_nFanDim3 + D;
         }
-    } else if (GetAccessoryValue(51) == kPlugFan) {
+    } else if (GetAccessoryValue(kFanType) == kPlugFan) {
         W = side == 2 ? 2.0 * (D + 50) + 1.3 * D + 0.9 * D : 1.8 * D;
     } else {
         W = side == 2 ? 2.0 * m_nFanDim4 + 1.3 * D + 0.9 * D : m_nFanDim5 + 1.5 * D;
@@ -544,7 +544,7 @@ bool CVentMandata::IsAvailable(bool recompute)
     if (!recompute && m_pOffer) {
         COffer &u = *m_pOffer;
         m_dPlugDamperHeight = m_dPlugDamperLength = 0.0;
-        if (GetAccessoryValue(51) == kPlugFan) {
+        if (GetAccessoryValue(kFanType) == kPlugFan) {
             const int a282 = GetAccessoryValue(282);
             const int face = a282 == 887 ? 1 : a282 == 888 ? 3 : a282 == 889 ? 2 : 0;
             int height = u.GetHeightAt(m_nPosition);

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace fan_option;
+
 namespace {
 
 const QString kTable = QStringLiteral("SEZIONE_VENTILATORI");
@@ -124,7 +126,7 @@ double CVentMandata::NeedsInverter()
 {
     if (m_nFanType == 855)
         return IsEcMotor(0, 0) ? 0.0 : 1.0;
-    if (GetAccessoryValue(174) == 520 && !(m_pOffer && m_pOffer->m_bInverterInControls))
+    if (GetAccessoryValue(kInverter) == kNoInverter && !(m_pOffer && m_pOffer->m_bInverterInControls))
         return 0.0;
     return 1.0;
 }
@@ -133,7 +135,7 @@ bool CVentMandata::HasInverter() const
 {
     if (IsEcMotor(0, 0))
         return false;
-    return GetAccessoryValue(51) == 855 || GetAccessoryValue(174) != 520;
+    return GetAccessoryValue(kFanType) == 855 || GetAccessoryValue(kInverter) != kNoInverter;
 }
 
 double CVentMandata::SystemEfficiency() const

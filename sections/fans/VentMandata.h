@@ -29,6 +29,14 @@ enum FanSupplier : std::int32_t {
 
 // One row of the built-in plug-fan dimension table: kind (1 fan type 146,
 // 2 the other centrifugal types, 3 EC plug fans), impeller size, Dim 2-9.
+// The fan accessories the fan's rules test, by name.
+namespace fan_option {
+constexpr int kFanType = 51;    // the fan's kind; its value the selection's fan type
+constexpr int kPlugFan = 855;   // kFanType: the EC plug fan
+constexpr int kInverter = 174;  // the inverter the fan is driven by
+constexpr int kNoInverter = 520;
+} // namespace fan_option
+
 namespace zolva::suppliers {
 struct FanSelectLibrary;
 }

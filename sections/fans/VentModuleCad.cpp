@@ -12,9 +12,10 @@
 
 #include <cmath>
 
+using namespace fan_option;
+
 namespace {
 
-constexpr int kPlugFan = 855;
 constexpr std::int16_t kSide = 1, kTop = 4;
 
 infoOggettiCad MarkTemplate()
@@ -36,7 +37,7 @@ void CVentMandata::ResetDrawRect(infoPannelliSezione *module)
         return;
     COffer &u = *m_pOffer;
     // 1.
-    const bool plug = GetAccessoryValue(51) == kPlugFan;
+    const bool plug = GetAccessoryValue(kFanType) == kPlugFan;
     const int a52 = GetAccessoryValue(52);
     const double P = u.GetPanelThickness(true);
     const bool first = IsFirstOfLine(), last = IsLastOfLine();

@@ -10,9 +10,9 @@
 #include <QDir>
 #include <QPainter>
 
-namespace {
+using namespace fan_option;
 
-constexpr int kPlugFan = 855;
+namespace {
 
 QString PictureFile(const QString &name) { return QDir(AppState().m_strDisegniPath).filePath(name); }
 
@@ -21,7 +21,7 @@ QString PictureFile(const QString &name) { return QDir(AppState().m_strDisegniPa
 QString CVentMandata::FanPictureStem(int arrangement) const
 {
     const QString suffix = GetAccessoryValue(278) == 880 ? QStringLiteral("RIS") : QString();
-    if (GetAccessoryValue(51) == kPlugFan)
+    if (GetAccessoryValue(kFanType) == kPlugFan)
         return (IsEcFan() ? QStringLiteral("ECBLUE") : QStringLiteral("Plugfan")) + suffix;
     switch (arrangement) {
     case 148: return QStringLiteral("Vent1ASM") + suffix;
@@ -50,7 +50,7 @@ void CVentMandata::OnAccessoryChanged(long accessoryId, long valueId)
 
 int CVentMandata::DrawPicture(QPainter *dc, int L, int B, int R, int T, bool draw)
 {
-    const bool plug = GetAccessoryValue(51) == kPlugFan;
+    const bool plug = GetAccessoryValue(kFanType) == kPlugFan;
     int a = GetAccessoryValue(52);
     if (m_bReturnFan && a == 149)
         a = 148;

@@ -17,9 +17,10 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace fan_option;
+
 namespace {
 
-constexpr int kPlugFan = 855;
 const COleCurrency kNotFound = COleCurrency::fromRaw(-10001); // -1.0001
 const COleCurrency kMinusOne(-1, 0);
 
@@ -80,7 +81,7 @@ COleCurrency CVentMandata::GetFanResultPrice(const infoVentResult &r)
     if (m_nSupplier == FAN_NICOTRA_GEBHARDT || m_nSupplier == FAN_COMEFRI) {
         QString code;
         bool lookup = true;
-        if (m_nSupplier == FAN_COMEFRI && GetAccessoryValue(51) == kPlugFan) {
+        if (m_nSupplier == FAN_COMEFRI && GetAccessoryValue(kFanType) == kPlugFan) {
             d = 0.0;
             const QString tag = TextOf(r.supplierTag, sizeof r.supplierTag);
             QString size = QString::number(r.fanSize);
@@ -134,7 +135,7 @@ COleCurrency CVentMandata::GetFanResultPrice(const infoVentResult &r)
 
 COleCurrency CVentMandata::GetMotorPrice(QString &articleCode, int motorId)
 {
-    if (GetAccessoryValue(51) == kPlugFan)
+    if (GetAccessoryValue(kFanType) == kPlugFan)
         return COleCurrency();
     if (m_motor.motorId == -1)
         return kMinusOne;
@@ -170,7 +171,7 @@ COleCurrency CVentMandata::GetInverterPrice(double &power, QString &description,
     const bool shared = p0 <= 37.5 && n > 1; // one inverter for two motors
     if (shared)
         power = 2.0 * p0;
-    if (GetAccessoryValue(174) == 520)
+    if (GetAccessoryValue(kInverter) == kNoInverter)
         return COleCurrency();
     QVariantList row;
     if (!ReadInverterRow(1, power, row))
@@ -183,7 +184,7 @@ COleCurrency CVentMandata::GetInverterPrice(double &power, QString &description,
     material = price;
     description = zolva::pricing::ColumnAsText(row, 14);
     articleCode = zolva::pricing::ColumnAsText(row, 15);
-    if (GetAccessoryValue(174) == 522) {
+    if (GetAccessoryValue(kInverter) == 522) {
         const double factor = m_pOffer && m_pOffer->TETTOINCLINATO ? 2.0 : 1.0;
         price += Times(int(single ? factor : 2.0 * factor), RowPrice(row, 13));
     }
@@ -282,7 +283,7 @@ void CVentMandata::CalcPrice()
     {
         priceInfo listPrice(m_curFanListPrice);
         const QString noCode;
-        const bool ecWall = GetAccessoryValue(51) == kPlugFan && (m_nSupplier == FAN_ZIEHL_ABEGG || m_nSupplier == FAN_EBM_PAPST)
+        const bool ecWall = GetAccessoryValue(kFanType) == kPlugFan && (m_nSupplier == FAN_ZIEHL_ABEGG || m_nSupplier == FAN_EBM_PAPST)
                             && m_nWallFans != 1;
         AddBomLine(m_strFanDescription, &listPrice, &m_strFanArticleCode, &noCode, ecWall ? m_nWallFans : n);
         static constexpr int category[4] = {36, 37, 101, 121};
@@ -290,7 +291,7 @@ void CVentMandata::CalcPrice()
     }
 
     const QString noCode;
-    if (GetAccessoryValue(174) != 520) {
+    if (GetAccessoryValue(kInverter) != kNoInverter) {
         double p = power;
         QString description, article;
         COleCurrency material;
@@ -349,7 +350,7 @@ void CVentMandata::CalcPrice()
             m_arrPriceItems.push_back(priceInfo(price));
         }
     }
-    if (GetAccessoryValue(51) != kPlugFan) {
+    if (GetAccessoryValue(kFanType) != kPlugFan) {
         QString article;
         const COleCurrency price = GetMotorPrice(article, -1);
         m_arrPriceItems.push_back(priceInfo(price));

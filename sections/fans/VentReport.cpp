@@ -16,9 +16,9 @@
 #include <array>
 #include <cmath>
 
-namespace {
+using namespace fan_option;
 
-constexpr int kPlugFan = 855;
+namespace {
 
 QString Text(int id) { return AppPrintLanguage().GetText(id); }
 QString Field(const char *field, size_t size) { return QString::fromLatin1(field, int(qstrnlen(field, uint(size)))); }
@@ -475,7 +475,7 @@ QString AccessoryTextOf(const FanReport &r, const AccessoryText &row)
 QString &CVentMandata::GetReportVariable(int pos, const QString &text, QString &out)
 {
     const int code = StringToInt(QStringView(text).mid(pos + 2));
-    const bool plug = GetAccessoryValue(51) == kPlugFan;
+    const bool plug = GetAccessoryValue(kFanType) == kPlugFan;
     const bool wallSupplier = m_nSupplier == FAN_ZIEHL_ABEGG || m_nSupplier == FAN_EBM_PAPST;
     const int tipovent = m_pOffer ? m_pOffer->TIPOVENT : 1;
     const FanReport report{*this,

@@ -12,9 +12,9 @@
 #include "pricing/SheetLines.h"
 #include "pricing/ReportHooks.h"
 
-namespace {
+using namespace fan_option;
 
-constexpr int kPlugFan = 855;
+namespace {
 
 QString PrintText(int id) { return AppPrintLanguage().GetText(id); }
 
@@ -48,7 +48,7 @@ void CVentMandata::FillPriceBreakdown(CCoreGrid *grid)
         return;
     using namespace zolva::pricing;
     CSheetLines lines(*grid);
-    const bool plug = GetAccessoryValue(51) == kPlugFan;
+    const bool plug = GetAccessoryValue(kFanType) == kPlugFan;
     // A line whose item the last price calculation did not leave shows "-".
     const auto price = [this](size_t i) {
         return i < m_arrPriceItems.size() ? EuroAmount(m_arrPriceItems[i].m_curPrice) : QStringLiteral("-");
@@ -119,8 +119,8 @@ void CVentMandata::FillPriceBreakdown(CCoreGrid *grid)
     const double power = EffectivePower();
     const int count = power > 37.5 && n > 1 ? 2 : 1;
     const double shared = power <= 37.5 && n > 1 ? 2.0 * power : power;
-    const int a174 = GetAccessoryValue(174);
-    if (a174 != 520 && !HasAccessory(174)) {
+    const int a174 = GetAccessoryValue(kInverter);
+    if (a174 != kNoInverter && !HasAccessory(kInverter)) {
         const char *format = a174 == 521 ? "N\u00b0%d Inverter %.2f kW material only" : "N\u00b0 %d Inverter %.2f kW with cabling";
         lines.Add(QString::asprintf(format, count, shared), price(1));
         item = 2;
@@ -203,7 +203,7 @@ void CVentMandata::AppendToReport(CPrnGridView &view)
 int CVentMandata::GetCodeSuffix(QStringList &lines)
 {
     const QString first = PrintText(m_bReturnFan ? 102300 : 102310) + QStringLiteral(" - ")
-                          + AppLanguage().GetText(GetAccessoryValue(51) == 146 ? 12130 : 12140);
+                          + AppLanguage().GetText(GetAccessoryValue(kFanType) == 146 ? 12130 : 12140);
     QString second = PrintText(102390);
     ReplaceInString(QStringLiteral("(V1)"), second, PoleText(m_motor.poleIndex));
     ReplaceInString(QStringLiteral("(V2)"), second, QString::asprintf("%.2f", m_motor.powerKw));

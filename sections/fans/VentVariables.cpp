@@ -9,9 +9,9 @@
 #include <cmath>
 #include <iterator>
 
-namespace {
+using namespace fan_option;
 
-constexpr int kPlugFan = 855;
+namespace {
 
 double OrMinusOne(const COleCurrency &price) { return price == COleCurrency() ? -1.0 : CurrencyToDouble(price); }
 
@@ -38,7 +38,7 @@ int CVentMandata::BaseFrameClass() const
 
 bool CVentMandata::OpensTowardsItsLine()
 {
-    const bool plug = GetAccessoryValue(51) == kPlugFan;
+    const bool plug = GetAccessoryValue(kFanType) == kPlugFan;
     const bool I = m_bInverted, R = m_bReturnFan, U = m_bUpperLevel;
     const bool first = IsFirstOfLine(), last = IsLastOfLine();
     bool c = plug ? (I ? !last : !first) : (I ? !first : !last);
@@ -69,7 +69,7 @@ double CVentMandata::GetFormulaVariable(const QString &name, double argument)
 {
     const auto is = [&name](const char *text) { return IsNamed(name, QLatin1StringView(text)); };
     const int nv = FansSideBySide();
-    const int a51 = GetAccessoryValue(51), a278 = GetAccessoryValue(278);
+    const int a51 = GetAccessoryValue(kFanType), a278 = GetAccessoryValue(278);
     const double hserr = 1000.0 * RoundValue(m_nFanDim6 / 1000.0 + 0.0449, 2);
     const double lserr = 1000.0 * RoundValue(m_nFanDim4 / 1000.0 + 0.0449, 2);
     if (is("DITTA"))

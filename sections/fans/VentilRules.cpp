@@ -15,11 +15,11 @@
 
 #include <QString>
 
+using namespace fan_option;
+
 using namespace zolva::platform;
 
 namespace {
-
-constexpr int kPlugFan = 855;
 
 void RedrawSchematic(quintptr w = 0) { SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, w, 0); }
 
@@ -53,7 +53,7 @@ void CVentilSelection::ConfigureEcPlugFan(unsigned steps)
     CVentMandata &v = *m_pVent;
     const COffer *unit = v.GetOffer();
     if (steps & E1) {
-        f.SetAccessory(51, kPlugFan);
+        f.SetAccessory(kFanType, kPlugFan);
         f.SetAccessory(54, 517);
     }
     if (steps & E2)
@@ -125,7 +125,7 @@ void CVentilSelection::OnUnitLoaded()
     if (unit && unit->OPZIONEGRANDEZZA) {
         v.m_bInverted = 0;
         f.SetCheck(1244, false);
-        f.SetAccessory(51, kPlugFan);
+        f.SetAccessory(kFanType, kPlugFan);
         if (!IsEcSupplier(v.m_nSupplier)) {
             v.m_nSupplier = FAN_ZIEHL_ABEGG;
             f.SelectCombo(1025, FAN_ZIEHL_ABEGG);
@@ -157,7 +157,7 @@ void CVentilSelection::OnUnitRecalculated()
     if (unit->OPZIONEGRANDEZZA) {
         v.m_bInverted = 0;
         f.SetCheck(1244, false);
-        f.SetAccessory(51, kPlugFan);
+        f.SetAccessory(kFanType, kPlugFan);
         f.ShowControl(1018, true);
         if (!IsEcSupplier(v.m_nSupplier)) {
             v.m_nSupplier = FAN_ZIEHL_ABEGG;
@@ -283,7 +283,7 @@ void CVentilSelection::OnSupplierChanged()
     if (unit && unit->OPZIONEGRANDEZZA) {
         v.m_bInverted = 0;
         f.SetCheck(1244, false);
-        f.SetAccessory(51, kPlugFan);
+        f.SetAccessory(kFanType, kPlugFan);
         if (!IsEcSupplier(f.SupplierChoice())) {
             v.m_nSupplier = FAN_ZIEHL_ABEGG;
             f.SelectCombo(1025, FAN_ZIEHL_ABEGG);
@@ -304,7 +304,7 @@ void CVentilSelection::OnSupplierChanged()
             m_nBeltMotorKind = f.Accessory(54);
         }
         f.ShowControl(1016, false);
-        f.SetAccessory(51, kPlugFan);
+        f.SetAccessory(kFanType, kPlugFan);
         f.SetAccessory(54, 517);
         m_nLastHygiene = unit ? unit->HYGIENE : 0;
         f.RefillPoles(true);
@@ -478,7 +478,7 @@ void CVentilSelection::FanTypeRules(int v, int s)
 {
     IVentilForm &f = *m_pForm;
     if (v != kPlugFan && IsEcSupplier(s)) {
-        f.SetAccessory(51, kPlugFan);
+        f.SetAccessory(kFanType, kPlugFan);
     }
     if (v != kPlugFan && !IsEcSupplier(s)) {
         f.RefillPoles(false);

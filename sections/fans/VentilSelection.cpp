@@ -24,11 +24,11 @@
 #include <cmath>
 #include <cstring>
 
+using namespace fan_option;
+
 using namespace zolva::platform;
 
 namespace {
-
-constexpr int kPlugFan = 855;
 
 
 QString FieldText(const char *field, size_t size)
@@ -314,7 +314,7 @@ void CVentilSelection::OnSeleziona()
     // as another type (a unit the form never made) is not weighed as a belt fan.
     if ((v.m_nSupplier == FAN_ZIEHL_ABEGG || v.m_nSupplier == FAN_EBM_PAPST) && m_pForm->Accessory(51) != kPlugFan
         && m_pForm->Accessory(51) != -1)
-        m_pForm->SetAccessory(51, kPlugFan);
+        m_pForm->SetAccessory(kFanType, kPlugFan);
     const int t = FanType();
 
     // The internal pressure of the unit as it stands now, every run: a figure
@@ -613,7 +613,7 @@ bool CVentilSelection::FillResultGrid()
         double power = MotorPowerOf(v.m_motor);
         const double motorPrice = Money(v.GetMotorPrice(article, -1));
         double inverterPower = power;
-        const double inverterPrice = v.GetAccessoryValue(174) == 520 ? 0.0
+        const double inverterPrice = v.GetAccessoryValue(kInverter) == kNoInverter ? 0.0
                                          : Money(v.GetInverterPrice(inverterPower, description, article, material));
         const double zero = Money(v.GetEmptyPrice());
         const double isolator = Money(v.GetDisconnectorPrice(power, article, material, count));
@@ -872,14 +872,14 @@ void CVentilSelection::FetchComefriErp()
         a4[COMEFRI_ERP_LAST_AREA_SIZE]{};
     double value = 0.0;
     const double motor = v.m_motor.efficiency * 100.0;
-    const double inverter = v.GetAccessoryValue(174) == 520 ? 0.0 : InverterEfficiency(v.m_motor) * 100.0;
+    const double inverter = v.GetAccessoryValue(kInverter) == kNoInverter ? 0.0 : InverterEfficiency(v.m_motor) * 100.0;
     if (lib.get_erp(&v.m_fan, &erp, motor, 0.9, inverter, motor, FanType() == kPlugFan ? 2 : 1, v.m_fan.speed, 0, 0,
                     v.m_motor.powerKw, &value, a1, a2, a3, a4)
         < 0)
         return;
     std::int32_t flags[2]{};
     std::memcpy(flags, a2 + 68, sizeof flags);
-    const bool withInverter = v.GetAccessoryValue(174) != 520;
+    const bool withInverter = v.GetAccessoryValue(kInverter) != kNoInverter;
     v.m_fan.erpYear = (withInverter ? flags[1] : flags[0]) ? 2015 : erp.erpYear;
 }
 
@@ -915,7 +915,7 @@ int CVentilSelection::OnPriceColumnChanged(quintptr, int kind)
         double price = 0.0;
         v.m_fan = f;
         if (kind == 0)
-            price = v.GetAccessoryValue(174) == 520 ? 0.0 : Money(v.GetInverterPrice(power, description, article, material));
+            price = v.GetAccessoryValue(kInverter) == kNoInverter ? 0.0 : Money(v.GetInverterPrice(power, description, article, material));
         else if (kind == 1)
             price = Money(v.GetEmptyPrice());
         else if (kind == 2)
@@ -1042,7 +1042,7 @@ double CVentilSelection::CalcOverallEfficiency(double etaFan, double p, double e
     const double eta = etaFan * etaMotor * belt * c;
     if (withSection && eta != 0.0)
         v.m_motor.inverterEfficiency = ApplyPartLoadFactor(eta, pm) / eta;
-    if (v.GetAccessoryValue(174) == 520 && FanType() != kPlugFan)
+    if (v.GetAccessoryValue(kInverter) == kNoInverter && FanType() != kPlugFan)
         return eta;
     return ApplyPartLoadFactor(eta, pm);
 }

@@ -25,11 +25,11 @@
 #include <memory>
 #include <vector>
 
+using namespace fan_option;
+
 using namespace zolva::platform;
 
 namespace {
-
-constexpr int kPlugFan = 855;
 
 QString Field(const char *field, size_t size) { return QString::fromLatin1(field, int(qstrnlen(field, uint(size)))); }
 

@@ -20,9 +20,10 @@
 #include <memory>
 #include <vector>
 
+using namespace fan_option;
+
 namespace {
 
-constexpr int kPlugFan = 855;
 constexpr int kMaxRecordsPerAnswer = 30;
 constexpr int kSelectionBuffer = 1000, kChosenBuffer = 500;
 

@@ -29,11 +29,12 @@
 #include <cstring>
 #include <memory>
 
+using namespace fan_option;
+
 using namespace zolva::platform;
 
 namespace {
 
-constexpr int kPlugFan = 855;
 const QLatin1String kSpecialArticle("115666/A01");
 
 QString FieldText(const char *field, size_t size)
@@ -311,7 +312,7 @@ bool CVentilSelection::SelectZiehlFans(double pressureOverride, const QString &a
                 continue;
 
             ReadZiehlFanDetails(f, o);
-            if (unit && unit->GetSpecialSizeCase() == 24 && v.GetAccessoryValue(51) == kPlugFan && kind == 2 && !special
+            if (unit && unit->GetSpecialSizeCase() == 24 && v.GetAccessoryValue(kFanType) == kPlugFan && kind == 2 && !special
                 && m_pForm->FanWallCount() == 1)
                 f.power *= v.m_bReturnFan ? 1.057 : 1.05;
             m_arrResults.push_back(std::move(rec));

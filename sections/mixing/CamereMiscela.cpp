@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+using namespace mixing_option;
+
 namespace {
 
 // The damper face velocities of the edition, m/s: outdoor, recirculation,
@@ -136,10 +138,10 @@ void CCamereMiscela::OnAccessoryChanged(long accessoryId, long)
 int CCamereMiscela::GetServiceSide()
 {
     const int side = m_pOffer ? m_pOffer->latoispezione : 0;
-    const bool opposite = ((m_nType == SECT_MIXING_BOX_1 || m_nType == SECT_MIXING_BOX_2) && GetAccessoryValue(26) == 740)
-                          || (m_nType == SECT_MIXING_BOX_2 && m_pLinkedBox1 && m_pLinkedBox1->GetAccessoryValue(41) == 741)
+    const bool opposite = ((m_nType == SECT_MIXING_BOX_1 || m_nType == SECT_MIXING_BOX_2) && GetAccessoryValue(kOwnPlacement) == 740)
+                          || (m_nType == SECT_MIXING_BOX_2 && m_pLinkedBox1 && m_pLinkedBox1->GetAccessoryValue(kLinkedPlacement) == 741)
                           || (m_nType == SECT_MIXING_BOX_3
-                              && (GetAccessoryValue(41) == 741 || (m_pLinkedBox2 && m_pLinkedBox2->GetAccessoryValue(41) == 741)));
+                              && (GetAccessoryValue(kLinkedPlacement) == 741 || (m_pLinkedBox2 && m_pLinkedBox2->GetAccessoryValue(kLinkedPlacement) == 741)));
     if (!opposite)
         return side;
     return side != 1 ? 1 : 0;
@@ -150,14 +152,14 @@ bool CCamereMiscela::HasOwnPanels()
     const auto in = [](int v, std::initializer_list<int> list) {
         return std::find(list.begin(), list.end(), v) != list.end();
     };
-    const int a26 = GetAccessoryValue(26);
+    const int a26 = GetAccessoryValue(kOwnPlacement);
     if (m_nType == SECT_MIXING_BOX_1 && in(a26, {61, 443, 740}))
         return false;
     if (m_nType == SECT_MIXING_BOX_2
-        && (in(a26, {61, 443, 740}) || (m_pLinkedBox1 && in(m_pLinkedBox1->GetAccessoryValue(41), {93, 473, 741}))))
+        && (in(a26, {61, 443, 740}) || (m_pLinkedBox1 && in(m_pLinkedBox1->GetAccessoryValue(kLinkedPlacement), {93, 473, 741}))))
         return false;
     if (m_nType == SECT_MIXING_BOX_3) {
-        if (in(GetAccessoryValue(41), {93, 473, 741}) || (m_pLinkedBox2 && in(m_pLinkedBox2->GetAccessoryValue(41), {93, 473, 741})))
+        if (in(GetAccessoryValue(kLinkedPlacement), {93, 473, 741}) || (m_pLinkedBox2 && in(m_pLinkedBox2->GetAccessoryValue(kLinkedPlacement), {93, 473, 741})))
             return false;
         if (m_pOffer && m_pOffer->Verticale)
             return false;
@@ -335,32 +337,32 @@ void CCamereMiscela::SizeDampers(bool keepSizes)
     // Kind, face code and velocity of a type-8 object's damper (accessories 205, 41, 38).
     const auto linkedDamper = [&](CCamereMiscela &box, int &kind, int &face, double &velocity, int &A, int &B,
                                   int lengthShare) {
-        const int k205 = box.GetAccessoryValue(205);
+        const int k205 = box.GetAccessoryValue(kLinkedKind);
         kind = k205 == 606 ? 1 : 0;
         if (k205 == 605) {
             kind = 2;
             velocity = V18();
         }
-        const int p41 = box.GetAccessoryValue(41);
+        const int p41 = box.GetAccessoryValue(kLinkedPlacement);
         face = p41 == 473 ? 4 : p41 == 93 ? 2 : p41 == 229 ? 1 : (p41 == 94 || p41 == 741) ? 3 : 0;
         if (p41 == 93 || p41 == 473)
             B = lengthShare - PA;
         else if (p41 == 94 || p41 == 741)
             A = lengthShare - PA;
-        if (box.GetAccessoryValue(38) == 87)
+        if (box.GetAccessoryValue(kLinkedGrille) == 87)
             velocity = V17();
     };
 
     if (m_nType == SECT_MIXING_BOX_1 || m_nType == SECT_MIXING_BOX_2) {
         int A = width, B = GetLevelBaseDimension() - PA;
-        const int k21 = GetAccessoryValue(21);
+        const int k21 = GetAccessoryValue(kOwnKind);
         int kind = k21 == 444 ? 1 : 0;
         double velocity = V14();
         if (k21 == 52) {
             kind = 2;
             velocity = V18();
         }
-        const int p26 = GetAccessoryValue(26);
+        const int p26 = GetAccessoryValue(kOwnPlacement);
         int face = 0;
         switch (p26) {
         case 63:
@@ -379,7 +381,7 @@ void CCamereMiscela::SizeDampers(bool keepSizes)
             A = GetLength() - PA;
         else if (p26 == 442)
             A = width - 70 + PA;
-        if (GetAccessoryValue(20) == 49)
+        if (GetAccessoryValue(kOwnGrille) == 49)
             velocity = V17();
         zolva::drawings::CalcDamperSize(*this, *this, kind, face, velocity, A, B, m_dPortata, keepSizes, 1);
 
@@ -405,7 +407,7 @@ void CCamereMiscela::SizeDampers(bool keepSizes)
         zolva::drawings::CalcDamperSize(*this, *this, kind, face, velocity, A, B, m_dPortata, keepSizes, 1);
     }
     if (CCamereMiscela *a1 = m_pLinkedBox1.get()) {
-        const bool bare = a1->GetAccessoryValue(225) == 672;
+        const bool bare = a1->GetAccessoryValue(kFirstLinkedKind) == 672;
         if (a1->m_dPortata == 0.0)
             a1->m_dPortata = m_dPortata;
         const int B = stacked ? GetLength() - PA : supplyHeight;
@@ -425,15 +427,15 @@ double CCamereMiscela::GetPressureDrop(int ownDamper)
     m_dExtraPressureDrop = 0.0;
     switch (m_nType) {
     case SECT_MIXING_BOX_1:
-        return P(26) + (GetAccessoryValue(21) != 52 ? P(25) : 0.0);
+        return P(26) + (GetAccessoryValue(kOwnKind) != 52 ? P(25) : 0.0);
     case SECT_MIXING_BOX_2:
-        return P(27) + (GetAccessoryValue(21) != 52 ? P(25) : 0.0)
-               + (m_pLinkedBox1 && m_pLinkedBox1->GetAccessoryValue(205) != 605 ? P(25) : 0.0);
+        return P(27) + (GetAccessoryValue(kOwnKind) != 52 ? P(25) : 0.0)
+               + (m_pLinkedBox1 && m_pLinkedBox1->GetAccessoryValue(kLinkedKind) != 605 ? P(25) : 0.0);
     case SECT_MIXING_BOX_3: {
         if (ownDamper)
-            return GetAccessoryValue(205) != 605 ? P(25) : 0.0;
-        double dp = m_pLinkedBox2 && m_pLinkedBox2->GetAccessoryValue(205) != 605 ? P(25) : 0.0;
-        if (m_pLinkedBox1 && m_pLinkedBox1->GetAccessoryValue(225) == 673) {
+            return GetAccessoryValue(kLinkedKind) != 605 ? P(25) : 0.0;
+        double dp = m_pLinkedBox2 && m_pLinkedBox2->GetAccessoryValue(kLinkedKind) != 605 ? P(25) : 0.0;
+        if (m_pLinkedBox1 && m_pLinkedBox1->GetAccessoryValue(kFirstLinkedKind) == 673) {
             dp += P(28);
             m_dExtraPressureDrop = P(28);
         }
@@ -447,9 +449,9 @@ double CCamereMiscela::GetPressureDrop(int ownDamper)
 void CCamereMiscela::LoadAttenuation(double, bool)
 {
     CBaseSect::LoadAttenuation(98, false);
-    bool grille = GetAccessoryValue(20) == 49 || GetAccessoryValue(38) == 87;
+    bool grille = GetAccessoryValue(kOwnGrille) == 49 || GetAccessoryValue(kLinkedGrille) == 87;
     for (CCamereMiscela *box : LinkedBoxes())
-        grille = grille || box->GetAccessoryValue(38) == 87;
+        grille = grille || box->GetAccessoryValue(kLinkedGrille) == 87;
     if (grille)
         CBaseSect::LoadAttenuation(99, true);
 }

@@ -18,6 +18,17 @@
 
 #include <memory>
 
+// The accessories of the box objects, by what they choose.
+namespace mixing_option {
+constexpr int kOwnPlacement = 26;    // the listed box's damper: front, top, a side, bottom, full section
+constexpr int kOwnKind = 21;         // the listed box's damper kind
+constexpr int kOwnGrille = 20;       // the listed box's rain grille
+constexpr int kLinkedPlacement = 41; // a type-8 object's damper placement
+constexpr int kLinkedKind = 205;     // a type-8 object's damper kind
+constexpr int kLinkedGrille = 38;    // a type-8 object's rain grille
+constexpr int kFirstLinkedKind = 225; // the type-28 object's damper kind
+} // namespace mixing_option
+
 class CCamereMiscela : public CBaseSectGrid, public IMixingBoxSection {
 public:
     // type 6, 7 or 8 (28 for the first linked box of a three-damper box);

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+using namespace mixing_option;
+
 namespace {
 
 // The damper's lists always hold a value; a record read from elsewhere
@@ -84,7 +86,7 @@ void CCamereMiscela::ResetDrawRect(infoPannelliSezione *pModule)
     if (m_nType == SECT_MIXING_BOX_2) {
         AddListedDamperCad(*this, M);
         if (CCamereMiscela *b1 = m_pLinkedBox1.get()) {
-            if (SideFace41(b1->GetAccessoryValue(41)) && !u.IsExecutionType3(false))
+            if (SideFace41(b1->GetAccessoryValue(kLinkedPlacement)) && !u.IsExecutionType3(false))
                 First(b1->m_infoSection.m_arrOffsetY) = First(b1->m_infoSection.m_arrOffsetX);
             AddBoxDamperCad(*b1, M, 0.0, 0.0);
         }
@@ -100,7 +102,7 @@ void CCamereMiscela::ResetDrawRect(infoPannelliSezione *pModule)
     const bool exec3 = u.IsExecutionType3(false);
     const double t = u.GetPanelThickness(true);
     infoSection &D = m_infoSection;
-    const int own41 = GetAccessoryValue(41);
+    const int own41 = GetAccessoryValue(kLinkedPlacement);
     const double s1 = D.m_dWidth, s2 = D.m_dHeight;
     const auto upperHeight = [&] { return double(u.GetHeightAt(99)) + u.GetProfileAllowance(0.0, -1.0); };
 
@@ -118,7 +120,7 @@ void CCamereMiscela::ResetDrawRect(infoPannelliSezione *pModule)
         if (own41 != 93 && !exec3) {
             double &sl0 = First(D.m_arrOffsetY);
             sl0 = u.GetInnerWidthAt(m_nPosition, 0) == s1 ? h - s2 : h - t - s2 - 150.0;
-            if (b2 && b2->GetAccessoryValue(41) != 229)
+            if (b2 && b2->GetAccessoryValue(kLinkedPlacement) != 229)
                 sl0 += upperHeight();
         }
         AddBoxDamperCad(*this, M, 0.0, 0.0);
@@ -128,7 +130,7 @@ void CCamereMiscela::ResetDrawRect(infoPannelliSezione *pModule)
     double X = SideFace41(own41) ? s1 + 300.0 : s2 + First(D.m_arrOffsetY) + 200.0;
     D.m_rcFace.x1 = SideFace41(own41) ? X - s1 : X - s2;
 
-    if (p == 0 && b1 && b1->GetAccessoryValue(225) != 672) {
+    if (p == 0 && b1 && b1->GetAccessoryValue(kFirstLinkedKind) != 672) {
         infoSection &E = b1->m_infoSection;
         if (stacked) {
             E.m_rcFace.y1 = double(u.GetHeightAt(-1)) + u.GetProfileAllowance(0.0, -1.0);
@@ -161,7 +163,7 @@ void CCamereMiscela::ResetDrawRect(infoPannelliSezione *pModule)
     if (p == 1 || stacked)
         X = 0.0;
     infoSection &F = b2->m_infoSection;
-    const int second41 = b2->GetAccessoryValue(41);
+    const int second41 = b2->GetAccessoryValue(kLinkedPlacement);
     b2->m_bDamperPosGiven = false;
     if (!exec3) {
         if (!stacked) {
@@ -251,7 +253,7 @@ void CCamereMiscela::AddListedDamperCad(CCamereMiscela &box, infoPannelliSezione
     double &fl0 = First(D.m_arrOffsetX);
     double &sl0 = First(D.m_arrOffsetY);
     CRectD &c = D.m_rcFace;
-    const int placement = box.GetAccessoryValue(26);
+    const int placement = box.GetAccessoryValue(kOwnPlacement);
 
     if (placement == 63 || placement == 442) {
         c.x1 = 0.0;
@@ -263,7 +265,7 @@ void CCamereMiscela::AddListedDamperCad(CCamereMiscela &box, infoPannelliSezione
             c.x2 = 2 * t + M.m_dLength + GetLength() + (u.PosRipresa == -1 ? t : 0.0);
         if (IsFirstOfLine() || IsLastOfLine()) {
             m_dDrawEndOffset = 0.0;
-            if (last && box.GetAccessoryValue(21) != 52)
+            if (last && box.GetAccessoryValue(kOwnKind) != 52)
                 m_dDrawEndOffset += depth;
         }
         const float x = float(last ? c.x2 : c.x1);
@@ -318,7 +320,7 @@ void CCamereMiscela::AddListedDamperCad(CCamereMiscela &box, infoPannelliSezione
             x = float(x - t);
         {
             // The bottom face's damper is drawn as the kind-1 one whatever its kind.
-            const int before = box.GetAccessoryValue(21);
+            const int before = box.GetAccessoryValue(kOwnKind);
             KindSwitch k(box, 21, bottom || kind1, 52, bottom ? before : 444);
             zolva::drawings::AddDamperFrameCad(*this, M, box, x, false, y, 4, true);
         }
@@ -350,7 +352,7 @@ void CCamereMiscela::AddBoxDamperCad(CCamereMiscela &B, infoPannelliSezione &M, 
     double &sl0 = First(D.m_arrOffsetY);
     CRectD &c = D.m_rcFace;
     const int pos = B.GetPosition();
-    const int placement = B.GetAccessoryValue(41);
+    const int placement = B.GetAccessoryValue(kLinkedPlacement);
     const auto jointBefore = [&](bool faceDamper) {
         CBaseSect *prev = u.GetPrevSectionOnLine(pos, 1);
         if (faceDamper && prev && prev->GetLength() <= 0)
@@ -420,7 +422,7 @@ void CCamereMiscela::AddBoxDamperCad(CCamereMiscela &B, infoPannelliSezione &M, 
         const double x = t + M.m_dLength + sl0 + a - f;
         {
             // The bottom face's damper is drawn as the kind-1 one whatever its kind.
-            const int before = B.GetAccessoryValue(205);
+            const int before = B.GetAccessoryValue(kLinkedKind);
             KindSwitch k(B, 205, true, 605, before);
             zolva::drawings::AddDamperFrameCad(*this, M, B, near(true) ? x - M.m_dLength + 40.0 : x, false, t, 5, true);
         }

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <tuple>
 
+using namespace mixing_option;
+
 namespace {
 
 double &First(std::vector<double> &list)
@@ -34,7 +36,7 @@ QString CCamereMiscela::GetBlockFileName(int view)
         return name;
     const COffer &u = *m_pOffer;
     if (m_nType == SECT_MIXING_BOX_1 && m_nPosition == 1 && u.Verticale) {
-        name = GetAccessoryValue(21) == 444 ? QStringLiteral("apreSPAZIOsm") : QStringLiteral("apresm");
+        name = GetAccessoryValue(kOwnKind) == 444 ? QStringLiteral("apreSPAZIOsm") : QStringLiteral("apresm");
         if (view == 2)
             name += QStringLiteral("PT");
         return name + QStringLiteral(".dwg");
@@ -56,9 +58,9 @@ double CCamereMiscela::InsertLayoutBlock(double left, double right, double top, 
     const auto front = [](int v) { return v == 63 || v == 442; };
     bool opening = false;
     if (m_nType == SECT_MIXING_BOX_1 || m_nType == SECT_MIXING_BOX_2)
-        opening = front(GetAccessoryValue(26)) || (m_nType == SECT_MIXING_BOX_2 && Kind(m_pLinkedBox1.get(), 41, 229));
+        opening = front(GetAccessoryValue(kOwnPlacement)) || (m_nType == SECT_MIXING_BOX_2 && Kind(m_pLinkedBox1.get(), 41, 229));
     else if (m_nType == SECT_MIXING_BOX_3)
-        opening = front(GetAccessoryValue(41)) || Kind(m_pLinkedBox2.get(), 41, 229);
+        opening = front(GetAccessoryValue(kLinkedPlacement)) || Kind(m_pLinkedBox2.get(), 41, 229);
     if (opening)
         m_rcDrawing.x2 -= 2.5; // the end panel's joint overlaps the block
     return room;
@@ -72,9 +74,9 @@ double CCamereMiscela::AddDwgBlocks(int v, bool insert)
     const bool stacked = u.Verticale != 0;
     const bool three = m_nType == SECT_MIXING_BOX_3;
     // 1.
-    const int A = three ? GetAccessoryValue(41) : GetAccessoryValue(26);
+    const int A = three ? GetAccessoryValue(kLinkedPlacement) : GetAccessoryValue(kOwnPlacement);
     CCamereMiscela *D = m_nType == SECT_MIXING_BOX_2 ? m_pLinkedBox1.get() : three ? m_pLinkedBox2.get() : this;
-    const int Lv = (m_nType == SECT_MIXING_BOX_2 || three) && D ? D->GetAccessoryValue(41) : 0;
+    const int Lv = (m_nType == SECT_MIXING_BOX_2 || three) && D ? D->GetAccessoryValue(kLinkedPlacement) : 0;
     // 2. The block's rectangle: left, right in x; bottom, top in y.
     CRectD Q0;
     if (v == 1) {
@@ -141,7 +143,7 @@ double CCamereMiscela::AddDwgBlocks(int v, bool insert)
     }
     // 6. The outlet of the first linked box.
     CCamereMiscela *b1 = m_pLinkedBox1.get();
-    if (three && b1 && b1->GetAccessoryValue(225) == 673) {
+    if (three && b1 && b1->GetAccessoryValue(kFirstLinkedKind) == 673) {
         const CRectD keepFront = m_rcDrawing;
         const auto keepPlan = std::make_tuple(m_dPlanStartX, m_dPlanEndX, m_dPlanBaseY, m_dPlanTopY);
         const CRectD keepQ = Q;
@@ -160,7 +162,7 @@ double CCamereMiscela::AddDwgBlocks(int v, bool insert)
         LookupSectionRow(r, v, b1, sx, sy, 4, false, false);
         zolva::drawings::InsertDwgBlock(*this, name, r.x1, r.y1, std::fabs(r.x2 - r.x1), std::fabs(r.y2 - r.y1), true,
                                         u.m_bRightToLeft != 0, true, 1, sx, sy, false);
-        if (GetAccessoryValue(225) != 672) {
+        if (GetAccessoryValue(kFirstLinkedKind) != 672) {
             if (stacked) {
                 if (v == 1) {
                     m_rcDrawing.y2 -= 50.0;
@@ -185,7 +187,7 @@ double CCamereMiscela::AddDwgBlocks(int v, bool insert)
         Q = keepQ;
     }
     // 7. The first damper of a one- or two-damper box.
-    const int acc21 = GetAccessoryValue(21);
+    const int acc21 = GetAccessoryValue(kOwnKind);
     const bool a = acc21 == 444, b = acc21 == 52;
     const int marker = u.m_nLineEndIndex;
     const bool afterMarker = !u.m_bLineEndAtPlenum && marker != -1 && m_nPosition - 1 > marker;
@@ -216,14 +218,14 @@ CRectD CCamereMiscela::GetOpeningRect(int view)
         return at;
     auto &rows = *quote;
     COffer &u = *m_pOffer;
-    const int acc26 = GetAccessoryValue(26), own41 = GetAccessoryValue(41);
+    const int acc26 = GetAccessoryValue(kOwnPlacement), own41 = GetAccessoryValue(kLinkedPlacement);
     const auto fromDamper = [&](CBaseSect &d) {
         at.x1 = d.m_infoSection.m_rcFace.x2;
         at.y1 = GetLength() - d.m_infoSection.m_dHeight - First(d.m_infoSection.m_arrOffsetY);
     };
     if ((m_nType == SECT_MIXING_BOX_1 || m_nType == SECT_MIXING_BOX_2) && acc26 == 61) {
         fromDamper(*this);
-    } else if (m_nType == SECT_MIXING_BOX_2 && m_pLinkedBox1 && m_pLinkedBox1->GetAccessoryValue(41) == 93) {
+    } else if (m_nType == SECT_MIXING_BOX_2 && m_pLinkedBox1 && m_pLinkedBox1->GetAccessoryValue(kLinkedPlacement) == 93) {
         fromDamper(*m_pLinkedBox1);
     } else if (m_nType == SECT_MIXING_BOX_3 && view == 1 && (own41 == 93 || own41 == 94)) {
         at.x1 = m_rcDrawing.x1 + rows.m_rec.Column(11) + rows.m_rec.Column(12) - 0.5;
@@ -262,7 +264,7 @@ void CCamereMiscela::AddFrontDamperCad(double x, double x2, double y, int view, 
     const double inner = u.GetInnerWidthAt(m_nPosition, 0);
     const double upperHeight = double(u.GetHeightAt(99)) + u.GetProfileAllowance(0.0, -1.0);
     CCamereMiscela *b2 = m_pLinkedBox2.get();
-    const bool own229 = GetAccessoryValue(41) == 229;
+    const bool own229 = GetAccessoryValue(kLinkedPlacement) == 229;
     if (own229) {
         infoSection &D = m_infoSection;
         const double H = double(u.GetHeightAt(-1)) + u.GetProfileAllowance(0.0, -1.0);
@@ -277,10 +279,10 @@ void CCamereMiscela::AddFrontDamperCad(double x, double x2, double y, int view, 
     }
     if (b2) {
         infoSection &F = b2->m_infoSection;
-        if (b2->GetAccessoryValue(41) == 229)
+        if (b2->GetAccessoryValue(kLinkedPlacement) == 229)
             First(F.m_arrOffsetY) = F.m_dWidth == inner ? upperHeight - F.m_dHeight - t
                                                         : upperHeight - t - F.m_dHeight - 150.0;
-        if (own229 && b2->GetAccessoryValue(41) == 229) {
+        if (own229 && b2->GetAccessoryValue(kLinkedPlacement) == 229) {
             if (damper != b2)
                 AddDamperDimensionsCad(x, view, this, b2);
             return;

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+using namespace mixing_option;
+
 namespace {
 
 bool In(int v, std::initializer_list<int> list) { return std::find(list.begin(), list.end(), v) != list.end(); }
@@ -81,7 +83,7 @@ int CCamereMiscela::GetDamperLengthAllowance(int faceCode, infoSection damper, b
     const double s1 = damper.m_dWidth, s2 = damper.m_dHeight;
     switch (faceCode) {
     case 1: {
-        if (GetAccessoryValue(26) == 442) {
+        if (GetAccessoryValue(kOwnPlacement) == 442) {
             if (TypeOf(next) == SECT_SILENCER || TypeOf(prev) == SECT_SILENCER
                 || (TypeOf(fan) == SECT_FAN && fan->GetAccessoryValue(51) == 855))
                 return 0;
@@ -131,34 +133,34 @@ int CCamereMiscela::GetLength()
         m_nComputedLength = m_nFixedLength;
         return m_nFixedLength;
     }
-    const bool kind1 = GetAccessoryValue(21) == 444;
+    const bool kind1 = GetAccessoryValue(kOwnKind) == 444;
     switch (m_nType) {
     case SECT_MIXING_BOX_1: {
-        const int code = CodeOf26(GetAccessoryValue(26));
+        const int code = CodeOf26(GetAccessoryValue(kOwnPlacement));
         if (code)
             m_nComputedLength = GetDamperLengthAllowance(code, m_infoSection, kind1);
         break;
     }
     case SECT_MIXING_BOX_2: {
-        const int p26 = GetAccessoryValue(26);
+        const int p26 = GetAccessoryValue(kOwnPlacement);
         const int ownCode = CodeOf26(p26);
         int own = GetDamperLengthAllowance(ownCode, m_infoSection, kind1);
         if (p26 == 63 || p26 == 442)
             own = 0;
         int linked = -1;
         if (CCamereMiscela *a1 = m_pLinkedBox1.get()) {
-            int code = CodeOf41(a1->GetAccessoryValue(41));
+            int code = CodeOf41(a1->GetAccessoryValue(kLinkedPlacement));
             if (!code)
                 code = ownCode;
-            linked = GetDamperLengthAllowance(code, a1->m_infoSection, a1->GetAccessoryValue(205) == 606);
+            linked = GetDamperLengthAllowance(code, a1->m_infoSection, a1->GetAccessoryValue(kLinkedKind) == 606);
         }
         m_nComputedLength = std::max(own, linked);
         break;
     }
     case SECT_MIXING_BOX_3: {
         CCamereMiscela *a2 = m_pLinkedBox2.get();
-        const int p41 = GetAccessoryValue(41), q41 = a2 ? a2->GetAccessoryValue(41) : -1;
-        const bool kindOwn = GetAccessoryValue(205) == 606, kindA2 = a2 && a2->GetAccessoryValue(205) == 606;
+        const int p41 = GetAccessoryValue(kLinkedPlacement), q41 = a2 ? a2->GetAccessoryValue(kLinkedPlacement) : -1;
+        const bool kindOwn = GetAccessoryValue(kLinkedKind) == 606, kindA2 = a2 && a2->GetAccessoryValue(kLinkedKind) == 606;
         const infoSection a2Damper = a2 ? a2->m_infoSection : infoSection();
         if (m_pOffer && !m_pOffer->Verticale) {
             const int ownCode = (p41 == 93 || p41 == 473) ? 2 : p41 == 741 ? 4 : 3;
@@ -208,9 +210,9 @@ int CCamereMiscela::GetHeightAllowance()
     COffer &u = *m_pOffer;
     const int H = u.GetHeightAt(m_nPosition);
     int h = H;
-    bool face = In(GetAccessoryValue(26), {63, 442, 62, 740}) || In(GetAccessoryValue(41), {94, 741});
+    bool face = In(GetAccessoryValue(kOwnPlacement), {63, 442, 62, 740}) || In(GetAccessoryValue(kLinkedPlacement), {94, 741});
     for (CCamereMiscela *box : LinkedBoxes())
-        face = face || In(box->GetAccessoryValue(41), {94, 741});
+        face = face || In(box->GetAccessoryValue(kLinkedPlacement), {94, 741});
     if (face)
         h = u.GetFaceHeightAt(m_nPosition);
     if (h > H)
@@ -227,9 +229,9 @@ int CCamereMiscela::GetWidthAllowance(bool panels)
     COffer &u = *m_pOffer;
     const int W = u.GetWidthAt(m_nPosition);
     int w = W;
-    bool face = In(GetAccessoryValue(26), {63, 442, 61}) || GetAccessoryValue(41) == 93;
+    bool face = In(GetAccessoryValue(kOwnPlacement), {63, 442, 61}) || GetAccessoryValue(kLinkedPlacement) == 93;
     for (CCamereMiscela *box : LinkedBoxes())
-        face = face || box->GetAccessoryValue(41) == 93;
+        face = face || box->GetAccessoryValue(kLinkedPlacement) == 93;
     if (face)
         w = u.GetFaceWidthAt(m_nPosition);
     if (w > W)
@@ -257,7 +259,7 @@ double CCamereMiscela::GetPartHeight()
 
 double CCamereMiscela::GetPartWidth()
 {
-    if (m_pLinkedBox1 && m_pLinkedBox1->GetAccessoryValue(205) == 605)
+    if (m_pLinkedBox1 && m_pLinkedBox1->GetAccessoryValue(kLinkedKind) == 605)
         return 0.0;
     const double supply = m_pOffer ? m_pOffer->GetAirflowAt(99) : 0.0;
     // A share of no flow is none.
@@ -277,7 +279,7 @@ int CCamereMiscela::GetUpperPartLength()
 {
     if (m_nType == SECT_MIXING_BOX_3)
         return m_pOffer && m_pOffer->Verticale ? GetLength() : GetLength() / 2;
-    if (m_nType == SECT_MIXING_BOX_1 && In(GetAccessoryValue(26), {62, 740})) {
+    if (m_nType == SECT_MIXING_BOX_1 && In(GetAccessoryValue(kOwnPlacement), {62, 740})) {
         const int L = GetLength();
         return L > 2400 ? L / 2 : L;
     }
@@ -288,7 +290,7 @@ int CCamereMiscela::GetLowerPartLength()
 {
     if (m_nType == SECT_MIXING_BOX_3 && m_pOffer && m_pOffer->Verticale)
         return GetLength();
-    if (m_nType == SECT_MIXING_BOX_1 && In(GetAccessoryValue(26), {62, 740})) {
+    if (m_nType == SECT_MIXING_BOX_1 && In(GetAccessoryValue(kOwnPlacement), {62, 740})) {
         const int L = GetLength();
         return m_pOffer && ExceedsLimit(*m_pOffer, L) ? L / 2 : L;
     }
@@ -297,11 +299,11 @@ int CCamereMiscela::GetLowerPartLength()
 
 int CCamereMiscela::GetOverlap()
 {
-    const bool top = (m_nType == SECT_MIXING_BOX_1 && GetAccessoryValue(26) == 61)
+    const bool top = (m_nType == SECT_MIXING_BOX_1 && GetAccessoryValue(kOwnPlacement) == 61)
                      || (m_nType == SECT_MIXING_BOX_2
-                         && (GetAccessoryValue(26) == 61 || (m_pLinkedBox1 && m_pLinkedBox1->GetAccessoryValue(41) == 93)))
+                         && (GetAccessoryValue(kOwnPlacement) == 61 || (m_pLinkedBox1 && m_pLinkedBox1->GetAccessoryValue(kLinkedPlacement) == 93)))
                      || (m_nType == SECT_MIXING_BOX_3
-                         && (GetAccessoryValue(41) == 93 || (m_pLinkedBox2 && m_pLinkedBox2->GetAccessoryValue(41) == 93)));
+                         && (GetAccessoryValue(kLinkedPlacement) == 93 || (m_pLinkedBox2 && m_pLinkedBox2->GetAccessoryValue(kLinkedPlacement) == 93)));
     return top ? 10 : int(m_dOverlap);
 }
 
@@ -314,7 +316,7 @@ bool CCamereMiscela::CanEndModuleAfter(double runningLength, int level)
         const bool notJoint = next && next->m_nType != SECT_JOINT;
         switch (m_nType) {
         case SECT_MIXING_BOX_1:
-            if (In(GetAccessoryValue(26), {62, 740}) && over && notJoint && next->m_nType != SECT_SILENCER && level > 5)
+            if (In(GetAccessoryValue(kOwnPlacement), {62, 740}) && over && notJoint && next->m_nType != SECT_SILENCER && level > 5)
                 return true;
             break;
         case SECT_MIXING_BOX_2:
@@ -504,10 +506,10 @@ infoPannelliSezione &CCamereMiscela::AdjustModuleLayout(infoPannelliSezione &mod
         int face;
     };
     std::vector<Damper> dampers;
-    const auto own26 = [&] { dampers.push_back({this, GetAccessoryValue(26), false, m_nDamperFace}); };
+    const auto own26 = [&] { dampers.push_back({this, GetAccessoryValue(kOwnPlacement), false, m_nDamperFace}); };
     const auto by41 = [&](CCamereMiscela *box) {
         if (box)
-            dampers.push_back({box, box->GetAccessoryValue(41), true, m_nDamperFace});
+            dampers.push_back({box, box->GetAccessoryValue(kLinkedPlacement), true, m_nDamperFace});
     };
     if (part == 0 && m_nType == SECT_MIXING_BOX_1) {
         own26();
@@ -602,17 +604,17 @@ void CCamereMiscela::AssignDoorPanels(infoPannelliSezione &module)
         return;
     switch (m_nType) {
     case SECT_MIXING_BOX_1:
-        MarkDamperPanel(module, GetAccessoryValue(26), this);
+        MarkDamperPanel(module, GetAccessoryValue(kOwnPlacement), this);
         break;
     case SECT_MIXING_BOX_2:
-        MarkDamperPanel(module, GetAccessoryValue(26), this);
+        MarkDamperPanel(module, GetAccessoryValue(kOwnPlacement), this);
         if (m_pLinkedBox1)
-            MarkLinkedDamperPanel(module, m_pLinkedBox1->GetAccessoryValue(41), m_pLinkedBox1.get());
+            MarkLinkedDamperPanel(module, m_pLinkedBox1->GetAccessoryValue(kLinkedPlacement), m_pLinkedBox1.get());
         break;
     case SECT_MIXING_BOX_3:
-        MarkLinkedDamperPanel(module, GetAccessoryValue(41), this);
+        MarkLinkedDamperPanel(module, GetAccessoryValue(kLinkedPlacement), this);
         if (m_pLinkedBox2)
-            MarkLinkedDamperPanel(module, m_pLinkedBox2->GetAccessoryValue(41), m_pLinkedBox2.get());
+            MarkLinkedDamperPanel(module, m_pLinkedBox2->GetAccessoryValue(kLinkedPlacement), m_pLinkedBox2.get());
         break;
     default:
         break;
@@ -638,7 +640,7 @@ double Column(const std::vector<double> &row, int column)
 
 void CCamereMiscela::AddListedDamperAccessoryWeights(const std::vector<double> &row)
 {
-    const bool full = GetAccessoryValue(26) == 442;
+    const bool full = GetAccessoryValue(kOwnPlacement) == 442;
     const bool more = FlowShare(this) > 0.5;
     const int grilleCol = full ? 10 : more ? 11 : 12;
     const int fitCol = full ? 7 : more ? 8 : 9;
@@ -646,7 +648,7 @@ void CCamereMiscela::AddListedDamperAccessoryWeights(const std::vector<double> &
         m_arrWeights.push_back(Column(row, grilleCol));
     if (GetAccessoryValue(166) == 448)
         m_arrWeights.push_back(Column(row, grilleCol));
-    if (GetAccessoryValue(20) == 49)
+    if (GetAccessoryValue(kOwnGrille) == 49)
         m_arrWeights.push_back(Column(row, fitCol));
     if (GetAccessoryValue(27) == 64)
         m_arrWeights.push_back(Column(row, fitCol));
@@ -686,17 +688,17 @@ double CCamereMiscela::GetWeight()
 
     // The damper of a type-8 object by its accessories 205 and 41.
     const auto linkedDamper = [&](CCamereMiscela *box) {
-        if (!box || box->GetAccessoryValue(205) == 605)
+        if (!box || box->GetAccessoryValue(kLinkedKind) == 605)
             return;
-        const bool side = In(box->GetAccessoryValue(41), {94, 741});
+        const bool side = In(box->GetAccessoryValue(kLinkedPlacement), {94, 741});
         const bool more = FlowShare(box) > 0.5;
         m_arrWeights.push_back(Column(row, side ? (more ? 5 : 6) : (more ? 3 : 4)));
     };
 
-    const int p26 = GetAccessoryValue(26);
+    const int p26 = GetAccessoryValue(kOwnPlacement);
     if (m_nType == SECT_MIXING_BOX_1 || m_nType == SECT_MIXING_BOX_2) {
         double damper = 0.0;
-        if (GetAccessoryValue(21) != 52) {
+        if (GetAccessoryValue(kOwnKind) != 52) {
             const bool more = FlowShare(this) > 0.5;
             damper = p26 == 442 ? Column(row, 2) : In(p26, {62, 740}) ? Column(row, more ? 5 : 6) : Column(row, more ? 3 : 4);
         }
@@ -709,20 +711,20 @@ double CCamereMiscela::GetWeight()
         CCamereMiscela *a1 = m_pLinkedBox1.get();
         linkedDamper(a1);
         AddLinkedDamperAccessoryWeights(a1, row);
-        const bool side = In(p26, {62, 740}) || (a1 && In(a1->GetAccessoryValue(41), {94, 741}));
+        const bool side = In(p26, {62, 740}) || (a1 && In(a1->GetAccessoryValue(kLinkedPlacement), {94, 741}));
         m_arrWeights.push_back(Column(row, side ? 17 : 16));
     } else if (m_nType == SECT_MIXING_BOX_3) {
         linkedDamper(this);
         AddLinkedDamperAccessoryWeights(this, row);
-        if (CCamereMiscela *a1 = m_pLinkedBox1.get(); a1 && a1->GetAccessoryValue(225) == 673) {
-            const bool side = In(a1->GetAccessoryValue(41), {94, 741});
+        if (CCamereMiscela *a1 = m_pLinkedBox1.get(); a1 && a1->GetAccessoryValue(kFirstLinkedKind) == 673) {
+            const bool side = In(a1->GetAccessoryValue(kLinkedPlacement), {94, 741});
             const bool more = FlowShare(a1) > 0.5;
             m_arrWeights.push_back(Column(row, side ? (more ? 5 : 6) : (more ? 3 : 4)));
         }
         CCamereMiscela *a2 = m_pLinkedBox2.get();
         linkedDamper(a2);
         AddLinkedDamperAccessoryWeights(a2, row);
-        const bool side = In(GetAccessoryValue(41), {94, 741}) || (a2 && In(a2->GetAccessoryValue(41), {94, 741}));
+        const bool side = In(GetAccessoryValue(kLinkedPlacement), {94, 741}) || (a2 && In(a2->GetAccessoryValue(kLinkedPlacement), {94, 741}));
         m_arrWeights.push_back(Column(row, side ? 19 : 18));
     }
     double total = 0.0;
@@ -736,12 +738,12 @@ void CCamereMiscela::AddLinkedDamperAllowances(CCamereMiscela *box, Allowances &
     if (!box || !m_pOffer)
         return;
     const double D = m_pOffer->m_nOpeningAccessoryDepth;
-    const bool hood = box->GetAccessoryValue(205) == 604, grille = box->GetAccessoryValue(38) == 87;
+    const bool hood = box->GetAccessoryValue(kLinkedKind) == 604, grille = box->GetAccessoryValue(kLinkedGrille) == 87;
     const bool guard = box->GetAccessoryValue(39) == 89, blades = box->GetAccessoryValue(40) == 91;
     const double sum = (hood ? D : 0.0) + (grille ? 130.0 : 0.0) + (guard ? 100.0 : 0.0) + (blades ? secondSide / 2 : 0.0);
     const double endSum = (hood ? 2.75 : 0.0) + (grille ? 2.75 : 0.0) + (guard ? 3.72 : 0.0) + (blades ? 2.5 : 0.0);
     const bool sideZero = m_pOffer->latoispezione == 0;
-    switch (box->GetAccessoryValue(41)) {
+    switch (box->GetAccessoryValue(kLinkedPlacement)) {
     case 94:
         (sideZero ? a.WS : a.WD) += sum;
         break;
@@ -775,9 +777,9 @@ void CCamereMiscela::ResetPercentages(double value)
          &WS = m_dPercentages[4], &End = m_dPercentages[5];
     const double D = m_pOffer->m_nOpeningAccessoryDepth;
     const bool sideZero = m_pOffer->latoispezione == 0;
-    const int p26 = GetAccessoryValue(26);
+    const int p26 = GetAccessoryValue(kOwnPlacement);
     if (m_nType == SECT_MIXING_BOX_1 || m_nType == SECT_MIXING_BOX_2) {
-        const bool hood = GetAccessoryValue(21) == 51, grille = GetAccessoryValue(20) == 49;
+        const bool hood = GetAccessoryValue(kOwnKind) == 51, grille = GetAccessoryValue(kOwnGrille) == 49;
         const bool guard = GetAccessoryValue(23) == 55, blades = GetAccessoryValue(22) == 53;
         const double s2 = m_infoSection.m_dHeight;
         const double sum = (hood ? D : 0.0) + (grille ? 130.0 : 0.0) + (guard ? 100.0 : 0.0) + (blades ? s2 / 2 : 0.0);
@@ -814,7 +816,7 @@ void CCamereMiscela::ResetPercentages(double value)
         LD = std::max(LD, a.LD);
         H += a.H;
         End += a.end;
-        const int q41 = m_pLinkedBox1->GetAccessoryValue(41);
+        const int q41 = m_pLinkedBox1->GetAccessoryValue(kLinkedPlacement);
         if ((p26 == 62 && q41 == 741) || (p26 == 740 && q41 == 94)) {
             WD += a.WD;
             WS += a.WS;
@@ -827,7 +829,7 @@ void CCamereMiscela::ResetPercentages(double value)
         AddLinkedDamperAllowances(this, a, m_infoSection.m_dHeight);
         if (m_pLinkedBox2)
             AddLinkedDamperAllowances(m_pLinkedBox2.get(), b, m_pLinkedBox2->m_infoSection.m_dHeight);
-        const int p41 = GetAccessoryValue(41), q41 = m_pLinkedBox2 ? m_pLinkedBox2->GetAccessoryValue(41) : -1;
+        const int p41 = GetAccessoryValue(kLinkedPlacement), q41 = m_pLinkedBox2 ? m_pLinkedBox2->GetAccessoryValue(kLinkedPlacement) : -1;
         LD = std::max(a.LD, b.LD);
         LS = std::max(a.LS, b.LS);
         WD = ((p41 == 94 && q41 == 741) || (p41 == 741 && q41 == 94)) ? a.WD + b.WD : std::max(a.WD, b.WD);

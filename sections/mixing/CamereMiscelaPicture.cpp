@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace mixing_option;
+
 namespace {
 
 bool HasFeet(const COffer &u) { return u.Basamento == 2 || u.Basamento == 4; }
@@ -93,14 +95,14 @@ QString CCamereMiscela::LoadPicture(int)
         }
     };
     if (m_nType == SECT_MIXING_BOX_1) {
-        const int placement = GetAccessoryValue(26);
+        const int placement = GetAccessoryValue(kOwnPlacement);
         if (placement == 0)
             return standard; // the standard picture stays as it is
         if (placement == 63 || placement == 442) {
             m_bDrawsStartPanel = false;
             name = QStringLiteral("apreSPAZIOsm");
             if (last) {
-                name = GetAccessoryValue(21) == 444 ? QStringLiteral("chiudesmint") : QStringLiteral("chiudesm");
+                name = GetAccessoryValue(kOwnKind) == 444 ? QStringLiteral("chiudesmint") : QStringLiteral("chiudesm");
                 m_bDrawsEndPanel = false;
             }
             if (pos > 1 && pos < count && !IsFirstOfLine())
@@ -192,7 +194,7 @@ bool CCamereMiscela::MapFlag(bool)
     const bool stackedBefore = pos <= u.PosRipresa && u.Verticale;
     if (m_nType == SECT_MIXING_BOX_2)
         return IsLastInUnit() || stackedBefore;
-    if (m_nType != SECT_MIXING_BOX_1 || GetAccessoryValue(26) != 63)
+    if (m_nType != SECT_MIXING_BOX_1 || GetAccessoryValue(kOwnPlacement) != 63)
         return false;
     const int edges[] = {1,
                          u.GetSectionCount(),
@@ -231,7 +233,7 @@ bool CCamereMiscela::MapFlag(bool)
 
 namespace {
 
-int Kind205(const CBaseSect *b) { return b ? b->GetAccessoryValue(205) : -1; }
+int Kind205(const CBaseSect *b) { return b ? b->GetAccessoryValue(kLinkedKind) : -1; }
 
 } // namespace
 
@@ -246,8 +248,8 @@ void CCamereMiscela::DrawVerticalOutlet(QPainter *dc, CCamereMiscela &X, const C
         m_rcPicture.setTop(std::min(m_rcPicture.top(), int(bottom - height)));
     };
     if (!secondForm) {
-        const bool outlet = (X.m_nType == SECT_MIXING_BOX_1 && X.GetAccessoryValue(21) != 52) ||
-                            (X.m_nType == SECT_MIXING_BOX_3 && X.GetAccessoryValue(205) != 605);
+        const bool outlet = (X.m_nType == SECT_MIXING_BOX_1 && X.GetAccessoryValue(kOwnKind) != 52) ||
+                            (X.m_nType == SECT_MIXING_BOX_3 && X.GetAccessoryValue(kLinkedKind) != 605);
         if (outlet && part.load(QStringLiteral("salverticale.emf")))
             place(r.y1 - 0.3 * rw, rw * part.h() / part.w());
         const bool joint = (X.m_nType == SECT_MIXING_BOX_1 && (X.GetAccessoryValue(23) == 55 || X.GetAccessoryValue(39) == 89)) ||
@@ -256,7 +258,7 @@ void CCamereMiscela::DrawVerticalOutlet(QPainter *dc, CCamereMiscela &X, const C
             place(r.y1 - 0.02 * rw, rw * part.h() / part.w());
         return;
     }
-    if (X.GetAccessoryValue(205) != 605 && part.load(QStringLiteral("salverticale.emf"))) {
+    if (X.GetAccessoryValue(kLinkedKind) != 605 && part.load(QStringLiteral("salverticale.emf"))) {
         const double height = rw * part.h() / part.w();
         double bottom;
         if (!stacked)
@@ -296,7 +298,7 @@ void CCamereMiscela::DrawHorizontalOutlet(QPainter *dc, CCamereMiscela &X, const
         part.draw(edge - w, r.y2, edge, r.y1);
         edge -= w;
     };
-    if (boxKind && X.GetAccessoryValue(38) == 87)
+    if (boxKind && X.GetAccessoryValue(kLinkedGrille) == 87)
         before(QStringLiteral("grigliap.emf"));
     if (boxKind && X.GetAccessoryValue(39) == 89)
         before(QStringLiteral("giuntov.emf"));
@@ -322,14 +324,14 @@ void CCamereMiscela::DrawParts(QPainter *dc, double L, double T, double Rt, doub
     const bool stacked = u.Verticale != 0;
     const bool meta = Metafile(dc);
     const int pos = m_nPosition;
-    const int acc21 = GetAccessoryValue(21);
+    const int acc21 = GetAccessoryValue(kOwnKind);
     const bool a = acc21 == 444, b = acc21 == 52;
     const int marker = u.m_nLineEndIndex;
     const bool otherHeight = u.GetHeightAt(-99) != u.AltezzaMacchina;
 
     if (m_nType == SECT_MIXING_BOX_1) {
         m_bDrawsStartPanel = false;
-        const int acc26 = GetAccessoryValue(26);
+        const int acc26 = GetAccessoryValue(kOwnPlacement);
         if (acc26 == 61) {
             zolva::drawings::DrawTopOpening(*this, R, dc, this, false, 1, 2, a, b);
         } else if (acc26 == 62) {
@@ -359,7 +361,7 @@ void CCamereMiscela::DrawParts(QPainter *dc, double L, double T, double Rt, doub
     } else if (m_nType == SECT_MIXING_BOX_2) {
         if (b && !m_infoSection.m_bFanUpstream)
             DrawStartPanel(dc, L, Rt, B, T, false, false);
-        const int acc26 = GetAccessoryValue(26);
+        const int acc26 = GetAccessoryValue(kOwnPlacement);
         if (acc26 == 62) {
             const double bottom = B - 0.25 * h;
             DrawSidePart(dc, acc21 == 51 ? QStringLiteral("sallaterale.emf") : QStringLiteral("sallaterale1.emf"),
@@ -374,7 +376,7 @@ void CCamereMiscela::DrawParts(QPainter *dc, double L, double T, double Rt, doub
         }
         if (CCamereMiscela *d = m_pLinkedBox1.get()) {
             const bool a1 = Kind205(d) == 606, b1 = Kind205(d) == 605;
-            switch (d->GetAccessoryValue(41)) {
+            switch (d->GetAccessoryValue(kLinkedPlacement)) {
             case 473: DrawVerticalOutlet(dc, *d, R, false); break;
             case 229:
                 zolva::drawings::DrawFrontOpening(*this, R, dc, this, false, 1, 0, a1, b1);
@@ -442,7 +444,7 @@ void CCamereMiscela::DrawThreeDamperParts(QPainter *dc, double L, double T, doub
     // 2. The first damper, on the box itself.
     {
         const bool a = Kind205(this) == 606, b = Kind205(this) == 605;
-        switch (GetAccessoryValue(41)) {
+        switch (GetAccessoryValue(kLinkedPlacement)) {
         case 93:
             if (stacked)
                 zolva::drawings::DrawTopOpening(*this, CRectD::FromEdges(L + 0.15 * w, L + 0.15 * w + W, B, T), dc,
@@ -477,7 +479,7 @@ void CCamereMiscela::DrawThreeDamperParts(QPainter *dc, double L, double T, doub
         }
     }
     // 3. The outlet of the first linked box.
-    if (m_pLinkedBox1 && m_pLinkedBox1->GetAccessoryValue(225) == 673) {
+    if (m_pLinkedBox1 && m_pLinkedBox1->GetAccessoryValue(kFirstLinkedKind) == 673) {
         if (stacked) {
             if (part.load(QStringLiteral("salverticale.emf"))) {
                 double bottom = 0.585 * B;
@@ -503,7 +505,7 @@ void CCamereMiscela::DrawThreeDamperParts(QPainter *dc, double L, double T, doub
     // 4. The third damper, on the second linked box.
     if (CCamereMiscela *d = m_pLinkedBox2.get()) {
         const bool a = Kind205(d) == 606, b = Kind205(d) == 605;
-        switch (d->GetAccessoryValue(41)) {
+        switch (d->GetAccessoryValue(kLinkedPlacement)) {
         case 93:
             if (!stacked)
                 zolva::drawings::DrawTopOpening(*this, CRectD::FromEdges(Rt - 0.45 * w, Rt, B, T), dc, d, false, 1, 2,
@@ -567,7 +569,7 @@ int CCamereMiscela::DrawPicture(QPainter *dc, int left, int base, int right, int
     double T = std::min(base, top), B = std::max(base, top);
     const bool stacked = u.Verticale != 0;
     const bool upper = IsUpperLevel();
-    const int acc26 = GetAccessoryValue(26), acc21 = GetAccessoryValue(21);
+    const int acc26 = GetAccessoryValue(kOwnPlacement), acc21 = GetAccessoryValue(kOwnKind);
     const int marker = u.m_nLineEndIndex;
     const bool plenumMarker = u.m_bLineEndAtPlenum != 0;
     const bool split = u.PosRipresa != -1;
@@ -583,7 +585,7 @@ int CCamereMiscela::DrawPicture(QPainter *dc, int left, int base, int right, int
                 if (acc26 == 63 && acc21 == 51)
                     L += shift;
                 const CCamereMiscela *b1 = m_pLinkedBox1.get();
-                if (b1 && b1->GetAccessoryValue(41) == 229 && b1->GetAccessoryValue(205) == 604)
+                if (b1 && b1->GetAccessoryValue(kLinkedPlacement) == 229 && b1->GetAccessoryValue(kLinkedKind) == 604)
                     L += shift;
             }
         }

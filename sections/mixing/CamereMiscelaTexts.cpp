@@ -19,6 +19,8 @@
 #include <cmath>
 #include <initializer_list>
 
+using namespace mixing_option;
+
 namespace {
 
 bool In(int v, std::initializer_list<int> list) { return std::find(list.begin(), list.end(), v) != list.end(); }
@@ -34,7 +36,7 @@ int CCamereMiscela::PlacementOf(const CCamereMiscela *box) const
 {
     if (!box)
         return -1;
-    return box->m_nType == SECT_MIXING_BOX_3 ? box->GetAccessoryValue(41) : box->GetAccessoryValue(26);
+    return box->m_nType == SECT_MIXING_BOX_3 ? box->GetAccessoryValue(kLinkedPlacement) : box->GetAccessoryValue(kOwnPlacement);
 }
 
 bool CCamereMiscela::BareOpening(const CCamereMiscela *box) const
@@ -43,9 +45,9 @@ bool CCamereMiscela::BareOpening(const CCamereMiscela *box) const
         return true;
     switch (box->m_nType) {
     case SECT_MIXING_BOX_1:
-    case SECT_MIXING_BOX_2: return box->GetAccessoryValue(21) == 52;
-    case SECT_MIXING_BOX_3: return box->GetAccessoryValue(205) == 605;
-    case SECT_MIXING_BOX_LINKED: return box->GetAccessoryValue(225) == 672;
+    case SECT_MIXING_BOX_2: return box->GetAccessoryValue(kOwnKind) == 52;
+    case SECT_MIXING_BOX_3: return box->GetAccessoryValue(kLinkedKind) == 605;
+    case SECT_MIXING_BOX_LINKED: return box->GetAccessoryValue(kFirstLinkedKind) == 672;
     default: return false;
     }
 }
@@ -69,7 +71,7 @@ void CCamereMiscela::CalcPrice()
     for (int i = 0; i < 23; ++i)
         codes << QStringLiteral("-1");
     const QString &size = m_infoSection.m_strSize;
-    if (!(m_nType == SECT_MIXING_BOX_1 && GetAccessoryValue(21) == 52)) {
+    if (!(m_nType == SECT_MIXING_BOX_1 && GetAccessoryValue(kOwnKind) == 52)) {
         codes[3] = QStringLiteral("S") + size + suffix;
         codes[6] = QStringLiteral("G") + size + suffix;
     }
@@ -89,7 +91,7 @@ void CCamereMiscela::CalcPrice()
     for (priceInfo &item : m_arrPriceItems)
         item.m_curPrice = COleCurrency();
 
-    if (m_nType == SECT_MIXING_BOX_1 && GetAccessoryValue(21) == 52)
+    if (m_nType == SECT_MIXING_BOX_1 && GetAccessoryValue(kOwnKind) == 52)
         m_infoSection.m_nModules = 0;
     const auto takeLinked = [this](CCamereMiscela *box) {
         box->m_arrBomLines.clear();
@@ -100,19 +102,19 @@ void CCamereMiscela::CalcPrice()
     if (m_nType == SECT_MIXING_BOX_2 && m_pLinkedBox1) {
         linked = {m_pLinkedBox1.get()};
         takeLinked(m_pLinkedBox1.get());
-        if (GetAccessoryValue(21) == 52)
+        if (GetAccessoryValue(kOwnKind) == 52)
             m_infoSection.m_nModules = 0;
-        if (m_pLinkedBox1->GetAccessoryValue(205) == 605)
+        if (m_pLinkedBox1->GetAccessoryValue(kLinkedKind) == 605)
             m_pLinkedBox1->m_infoSection.m_nModules = 0;
     } else if (m_nType == SECT_MIXING_BOX_3) {
         linked = LinkedBoxes();
         for (CCamereMiscela *box : linked)
             takeLinked(box);
-        if (GetAccessoryValue(205) == 605)
+        if (GetAccessoryValue(kLinkedKind) == 605)
             m_infoSection.m_nModules = 0;
-        if (m_pLinkedBox1 && m_pLinkedBox1->GetAccessoryValue(225) == 672)
+        if (m_pLinkedBox1 && m_pLinkedBox1->GetAccessoryValue(kFirstLinkedKind) == 672)
             m_pLinkedBox1->m_infoSection.m_nModules = 0;
-        if (m_pLinkedBox2 && m_pLinkedBox2->GetAccessoryValue(205) == 605)
+        if (m_pLinkedBox2 && m_pLinkedBox2->GetAccessoryValue(kLinkedKind) == 605)
             m_pLinkedBox2->m_infoSection.m_nModules = 0;
     }
     // The linked items keep pointing at their own lines once these follow ours.
@@ -205,22 +207,22 @@ void CCamereMiscela::FillPriceBreakdown(CCoreGrid *grid)
     };
     switch (m_nType) {
     case SECT_MIXING_BOX_1:
-        damperLine(place26(GetAccessoryValue(26), false), this);
+        damperLine(place26(GetAccessoryValue(kOwnPlacement), false), this);
         zolva::pricing::FillAccessoryPriceGrid(*this, grid);
         break;
     case SECT_MIXING_BOX_2:
         heading(QStringLiteral("Outside air"));
-        damperLine(place26(GetAccessoryValue(26), true), this);
+        damperLine(place26(GetAccessoryValue(kOwnPlacement), true), this);
         zolva::pricing::FillAccessoryPriceGrid(*this, grid);
         if (m_pLinkedBox1) {
             heading(QStringLiteral("Recirculation"));
-            damperLine(place41(m_pLinkedBox1->GetAccessoryValue(41), false), m_pLinkedBox1.get());
+            damperLine(place41(m_pLinkedBox1->GetAccessoryValue(kLinkedPlacement), false), m_pLinkedBox1.get());
             zolva::pricing::FillAccessoryPriceGrid(*m_pLinkedBox1, grid);
         }
         break;
     case SECT_MIXING_BOX_3:
         heading(QStringLiteral("Outside air"));
-        damperLine(place41(GetAccessoryValue(41), false), this);
+        damperLine(place41(GetAccessoryValue(kLinkedPlacement), false), this);
         zolva::pricing::FillAccessoryPriceGrid(*this, grid);
         if (m_pLinkedBox1) {
             heading(QStringLiteral("Recirculation"));
@@ -229,7 +231,7 @@ void CCamereMiscela::FillPriceBreakdown(CCoreGrid *grid)
         }
         if (m_pLinkedBox2) {
             heading(QStringLiteral("Exhaust damper"));
-            damperLine(place41(m_pLinkedBox2->GetAccessoryValue(41), true), m_pLinkedBox2.get());
+            damperLine(place41(m_pLinkedBox2->GetAccessoryValue(kLinkedPlacement), true), m_pLinkedBox2.get());
             zolva::pricing::FillAccessoryPriceGrid(*m_pLinkedBox2, grid);
         }
         break;
@@ -356,64 +358,64 @@ QString &CCamereMiscela::GetReportVariable(int pos, const QString &text, QString
     switch (n) {
     case 1: {
         int id = t6 ? 101050 : (m_pOffer && m_pOffer->PosRipresa != -1 && m_nPosition > m_pOffer->PosRipresa + 1 ? 100437 : 100435);
-        if (GetAccessoryValue(21) == 444)
+        if (GetAccessoryValue(kOwnKind) == 444)
             id += 1;
-        if (GetAccessoryValue(21) == 52)
+        if (GetAccessoryValue(kOwnKind) == 52)
             id += t6 ? 2 : 20;
         out = DamperText(id, this);
         break;
     }
     case 2:
-        if (t6 && GetAccessoryValue(21) != 52)
+        if (t6 && GetAccessoryValue(kOwnKind) != 52)
             out = ExecutionTexts(this, 259, 820);
         else if (t7 && A1) {
-            int id = A1->GetAccessoryValue(205) == 606 ? 100438 : 100437;
-            if (A1->GetAccessoryValue(205) == 605)
+            int id = A1->GetAccessoryValue(kLinkedKind) == 606 ? 100438 : 100437;
+            if (A1->GetAccessoryValue(kLinkedKind) == 605)
                 id += 20;
             out = DamperText(id, A1);
         }
         break;
     case 3:
-        if (t7 && GetAccessoryValue(21) != 52)
+        if (t7 && GetAccessoryValue(kOwnKind) != 52)
             out = ExecutionTexts(this, 259, 820);
         break;
     case 4: {
-        int id = GetAccessoryValue(205) == 606 ? 99071 : 99070;
-        if (GetAccessoryValue(205) == 605)
+        int id = GetAccessoryValue(kLinkedKind) == 606 ? 99071 : 99070;
+        if (GetAccessoryValue(kLinkedKind) == 605)
             id += 2;
         out = DamperText(id, this);
         break;
     }
     case 5:
         if (A1)
-            out = DamperText(A1->GetAccessoryValue(225) == 672 ? 99082 : 99080, A1);
+            out = DamperText(A1->GetAccessoryValue(kFirstLinkedKind) == 672 ? 99082 : 99080, A1);
         break;
     case 6:
         if (A2) {
-            int id = A2->GetAccessoryValue(205) == 606 ? 99091 : 99090;
-            if (A2->GetAccessoryValue(205) == 605)
+            int id = A2->GetAccessoryValue(kLinkedKind) == 606 ? 99091 : 99090;
+            if (A2->GetAccessoryValue(kLinkedKind) == 605)
                 id += 2;
             out = DamperText(id, A2);
         }
         break;
     case 7:
-        if (t8 && GetAccessoryValue(205) != 605)
+        if (t8 && GetAccessoryValue(kLinkedKind) != 605)
             out = ExecutionTexts(this, 260, 822);
         break;
     case 8:
-        if (t8 && A1 && A1->GetAccessoryValue(225) != 672)
+        if (t8 && A1 && A1->GetAccessoryValue(kFirstLinkedKind) != 672)
             out = ExecutionTexts(A1, 261, 824);
         break;
     case 9:
-        if (t8 && A2 && A2->GetAccessoryValue(205) != 605)
+        if (t8 && A2 && A2->GetAccessoryValue(kLinkedKind) != 605)
             out = ExecutionTexts(A2, 260, 822);
         break;
     case 31:
-        if (t7 && A1 && A1->GetAccessoryValue(205) != 605)
+        if (t7 && A1 && A1->GetAccessoryValue(kLinkedKind) != 605)
             out = ExecutionTexts(A1, 260, 822);
         break;
     case 51:
-        if (t8 && A1 && A1->GetAccessoryValue(225) != 672)
+        if (t8 && A1 && A1->GetAccessoryValue(kFirstLinkedKind) != 672)
             out = A1->IsAccessoryExcluded(171) && A1->GetAccessoryValue(126) == 329 ? QString() : accText(A1, 126);
         break;
     case 52:
@@ -428,7 +430,7 @@ QString &CCamereMiscela::GetReportVariable(int pos, const QString &text, QString
         break;
     }
     case 61:
-        if (t8 && A2 && A2->GetAccessoryValue(205) != 605)
+        if (t8 && A2 && A2->GetAccessoryValue(kLinkedKind) != 605)
             out = A2->IsAccessoryExcluded(170) && A2->GetAccessoryValue(125) == 327 ? QString() : accText(A2, 125);
         break;
     case 62:
@@ -461,11 +463,11 @@ QString &CCamereMiscela::GetReportVariable(int pos, const QString &text, QString
             out = Text(135390);
         break;
     case 1024:
-        if (GetAccessoryValue(21) != 52)
+        if (GetAccessoryValue(kOwnKind) != 52)
             out = IsAccessoryExcluded(167) && GetAccessoryValue(24) == 58 ? QString() : accText(this, 24);
         break;
     case 1125:
-        if (GetAccessoryValue(205) != 605)
+        if (GetAccessoryValue(kLinkedKind) != 605)
             out = IsAccessoryExcluded(170) && GetAccessoryValue(125) == 327 ? QString() : accText(this, 125);
         break;
     case 1136:
@@ -485,7 +487,7 @@ QString &CCamereMiscela::GetReportVariable(int pos, const QString &text, QString
         }
         break;
     case 1225:
-        if (t7 && A1 && A1->GetAccessoryValue(205) != 605)
+        if (t7 && A1 && A1->GetAccessoryValue(kLinkedKind) != 605)
             out = A1->IsAccessoryExcluded(170) && A1->GetAccessoryValue(125) == 327 ? QString() : accText(A1, 125);
         break;
     case 1999:
@@ -533,14 +535,14 @@ double CCamereMiscela::GetFormulaVariable(const QString &name, double argument)
         return A1 && t8 ? A1->GetAccessoryValue(k) : -1.0;
     }
     if (is("POSSERV1"))
-        return In(GetAccessoryValue(26), {62, 740}) ? 2.0 : 1.0;
+        return In(GetAccessoryValue(kOwnPlacement), {62, 740}) ? 2.0 : 1.0;
     if (is("POSSERV2")) {
         if (A1 && t8)
             return 1.0;
         return GetAccessoryValue(34) == 78 ? 2.0 : 1.0;
     }
     if (is("POSSERV3"))
-        return In(GetAccessoryValue(41), {94, 741}) ? 2.0 : 1.0;
+        return In(GetAccessoryValue(kLinkedPlacement), {94, 741}) ? 2.0 : 1.0;
     if (name.contains(QLatin1String("TIPOSER"))) {
         const double supply = m_pOffer ? m_pOffer->GetAirflowAt(99) : 0.0;
         const double ret = m_pOffer ? m_pOffer->GetAirflowAt(-1) : 0.0;

@@ -30,8 +30,8 @@ constexpr int kDamperOutside = 683;
 constexpr int kDamperOpeningOnly = 743;
 } // namespace recovery_option
 
-class CRecupSerrandeTab;
 class CSerrandeSect;
+class QWidget;
 
 class CRecuperatoreSect : public CBaseSect, public IRecoverySection {
 public:
@@ -123,8 +123,11 @@ public:
     // calculates, prices and saves without its forms.
     std::array<CBaseSect *, 3> Dampers() const override { return m_pDampers; }
     CSerrandeSect &Damper(int i) const { return *m_dampers[static_cast<std::size_t>(i)]; }
+    // The outdoor-air and exhaust dampers have their sides.
+    bool EndDampersSized() const;
 
-    CRecupSerrandeTab *m_pDamperForm = nullptr; // not owned
+    // The form editing the dampers while one is open; the forms know its class.
+    QWidget *m_pDamperForm = nullptr; // not owned
     double m_dTempEste = 32.0;   // summer outdoor temperature, °C (TEMPESTE)
     double m_dUmEste = 50.0;     // % (UMESTE)
     double m_dTempEstr = 26.0;   // summer extract temperature, °C (TEMPESTR)

@@ -14,12 +14,12 @@
 #include "exchange/QuadrelProject.h"
 #include "exchange/TransferFile.h"
 #include "model/Offer.h"
+#include "support/DriverProgram.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
 
-#include <clocale>
 #include <cstdio>
 
 namespace {
@@ -41,15 +41,12 @@ public:
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
     const QStringList args = app.arguments().mid(1);
     if (args.size() < 5)
         return 2;
     CDatabaseHolders holders;
-    CDataSource source;
-    if (!OpenDataSource(args[0], source, QString(), QString()) || !holders.m_dbOfferte.Open(source))
+    if (!zolva::test::OpenDriverDatabase(args[0], holders))
         return 3;
-    SetActiveDatabases(&holders);
     HaltInside halt;
     zolva::exchange::TransferContext context;
     context.passphrase = args[3];

@@ -219,14 +219,14 @@ TEST_F(ModuleExtras, ModuleAccessoryPricesAndFigures)
     Sections({{SECT_CELL_FILTER, 500}, {SECT_FAN, 600}});
     for (int i = 0; i < 3; ++i) {
         unit.AddSection(SECT_MODULE_ACCESSORIES, -1);
-        unit.ModuleAccessories().back()->m_curExtraTotal = COleCurrency(10 * (i + 1), 0);
+        ModuleAccessory(unit, unit.ModuleAccessories().size() - 1)->m_curExtraTotal = COleCurrency(10 * (i + 1), 0);
     }
     // Without modules every figure is 0.
     COleCurrency total, difference;
     double minutes = 1.0;
     EXPECT_EQ(unit.CalcModuleAccessoriesPrice(total, minutes, false, nullptr, difference), COleCurrency(60, 0));
-    for (const auto &a : unit.ModuleAccessories())
-        EXPECT_EQ(a->m_nModuleSections, 0);
+    for (size_t j = 0; j < unit.ModuleAccessories().size(); ++j)
+        EXPECT_EQ(ModuleAccessory(unit, j)->m_nModuleSections, 0);
 
     OneModule();
     infoPannelliSezione second;
@@ -251,10 +251,10 @@ TEST_F(ModuleExtras, ModuleAccessoryPricesAndFigures)
             technical << grid.GetValueRowCol(r, 3);
     EXPECT_EQ(technical, (QStringList{QStringLiteral("Number of accessors N°1"), QStringLiteral("Number of accessors N°2"),
                                       QStringLiteral("Number of accessors N°3")}));
-    const auto &acc = unit.ModuleAccessories();
-    EXPECT_EQ(acc[0]->m_nModuleIndex, 0);
-    EXPECT_EQ(acc[0]->m_nModuleSections, 2);
-    EXPECT_EQ(acc[1]->m_nModuleSections, 1);
-    EXPECT_EQ(acc[2]->m_nModuleIndex, 2);
-    EXPECT_EQ(acc[2]->m_nModuleSections, 0); // more accessory sections than modules
+    const auto acc = [&](size_t j) { return ModuleAccessory(unit, j); };
+    EXPECT_EQ(acc(0)->m_nModuleIndex, 0);
+    EXPECT_EQ(acc(0)->m_nModuleSections, 2);
+    EXPECT_EQ(acc(1)->m_nModuleSections, 1);
+    EXPECT_EQ(acc(2)->m_nModuleIndex, 2);
+    EXPECT_EQ(acc(2)->m_nModuleSections, 0); // more accessory sections than modules
 }

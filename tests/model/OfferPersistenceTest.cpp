@@ -236,8 +236,8 @@ void OfferPersistenceTest::checkRoundTrip(int &offer)
     }
     ASSERT_EQ(b->ModuleAccessories().size(), size_t(zolva::test::kPersistenceModules));
     for (size_t j = 0; j < size_t(zolva::test::kPersistenceModules); ++j) {
-        const auto &la = a->ModuleAccessories()[j]->m_arrExtraPrices;
-        const auto &lb = b->ModuleAccessories()[j]->m_arrExtraPrices;
+        const auto &la = ModuleAccessory(*a, j)->m_arrExtraPrices;
+        const auto &lb = ModuleAccessory(*b, j)->m_arrExtraPrices;
         ASSERT_EQ(lb.size(), 1u);
         EXPECT_EQ(lb[0].m_strDescr, la[0].m_strDescr);
         EXPECT_EQ(lb[0].m_curPrezzo.m_cur, la[0].m_curPrezzo.m_cur);

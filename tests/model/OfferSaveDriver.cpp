@@ -19,12 +19,12 @@
 #include "model/UnitLoader.h"
 #include "platform/OfferDialogs.h"
 #include "sections/KindRegistration.h"
+#include "support/DriverProgram.h"
 #include "support/PersistingSections.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
-#include <clocale>
 #include <cstdio>
 
 namespace {
@@ -64,15 +64,12 @@ void buildVariant(COffer &o, bool b)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
     const QStringList args = app.arguments().mid(1);
     if (args.size() < 2)
         return 2;
     CDatabaseHolders holders;
-    CDataSource source;
-    if (!OpenDataSource(args[0], source, QString(), QString()) || !holders.m_dbOfferte.Open(source))
+    if (!zolva::test::OpenDriverDatabase(args[0], holders))
         return 3;
-    SetActiveDatabases(&holders);
     zolva::sections::RegisterSectionKinds();
     zolva::test::ScopedPersistingSections sections;
 

@@ -416,9 +416,9 @@ TEST_F(CasingTest, AccessorySectionsFollowTheModuleCount)
     ASSERT_TRUE(zolva::pricing::LayoutModules(unit, false));
     ASSERT_EQ(unit.ModuleAccessories().size(), 4u);
     std::vector<CAccessoriModuloSect *> before;
-    for (const auto &a : unit.ModuleAccessories()) {
-        EXPECT_EQ(a->GetOffer(), &unit);
-        before.push_back(a.get());
+    for (size_t j = 0; j < unit.ModuleAccessories().size(); ++j) {
+        before.push_back(ModuleAccessory(unit, j));
+        EXPECT_EQ(before.back()->GetOffer(), &unit);
     }
     before[2]->m_dLiningArea = 2.5;
 
@@ -430,7 +430,7 @@ TEST_F(CasingTest, AccessorySectionsFollowTheModuleCount)
     ASSERT_EQ(unit.ModuleAccessories().size(), 3u);
     for (size_t i = 0; i < 3; ++i)
         EXPECT_EQ(unit.ModuleAccessories()[i].get(), before[i]);
-    EXPECT_DOUBLE_EQ(unit.ModuleAccessories()[2]->m_dLiningArea, 2.5);
+    EXPECT_DOUBLE_EQ(ModuleAccessory(unit, 2)->m_dLiningArea, 2.5);
 
     // A junction on the lower line again: one more, fresh, at the end.
     CBaseSect *joint = AddTestSection(unit, SECT_JOINT, 5, 90);
@@ -439,7 +439,7 @@ TEST_F(CasingTest, AccessorySectionsFollowTheModuleCount)
     ASSERT_TRUE(zolva::pricing::LayoutModules(unit, false));
     ASSERT_EQ(unit.ModuleAccessories().size(), 4u);
     EXPECT_EQ(unit.ModuleAccessories()[2].get(), before[2]);
-    EXPECT_DOUBLE_EQ(unit.ModuleAccessories()[3]->m_dLiningArea, 0.0);
+    EXPECT_DOUBLE_EQ(ModuleAccessory(unit, 3)->m_dLiningArea, 0.0);
 }
 
 TEST_F(CasingTest, SectionWithoutLengthStopsTheLayout)
@@ -457,4 +457,36 @@ TEST_F(CasingTest, SectionWithoutLengthStopsTheLayout)
     EXPECT_FALSE(zolva::pricing::LayoutModules(empty, false));
     zolva::pricing::ComputeCasing(empty, true); // no machine, no sections: untouched
     EXPECT_TRUE(empty.m_arrModules.empty());
+}
+
+// Stand-in sections: a Compatta unit whose lower line starts at its split.
+// Each line's first module has its profile at its start (the lower line's
+// at the split, the upper line's before it), as a one-line unit's first
+// module has: the lower modules add up to the unit's lower line and the
+// unit's length is its footprint, the upper module standing out before it.
+TEST_F(CasingTest, StandInCompattaSplitUnitsFirstModulesHaveTheirStartProfile)
+{
+    Add(SECT_CELL_FILTER, true, 590, 10);
+    Add(SECT_PLATE_RECOVERY, false, 1220, 100);
+    Add(SECT_JOINT, false, 90, 5);
+    Add(SECT_CELL_FILTER, false, 590, 10);
+    Finish();
+    unit.ESECUZIONE = 3;
+    unit.SpessorePannelli = 2; // a profile allowance of 100 mm, 50 at each end
+    ASSERT_EQ(unit.PosRipresa, 1);
+    ASSERT_TRUE(zolva::pricing::LayoutModules(unit, false));
+    double upper = 0.0, lower = 0.0;
+    std::vector<double> lowers;
+    for (const infoPannelliSezione &m : unit.m_arrModules)
+        if (m.m_bUpper) {
+            upper += m.m_dLength;
+        } else {
+            lower += m.m_dLength;
+            lowers.push_back(m.m_dLength);
+        }
+    EXPECT_DOUBLE_EQ(upper, 50 + 590 + 50);
+    EXPECT_EQ(lowers, (std::vector<double>{50 + 1220 + 90, 590 + 50}));
+    const int length = unit.CalcUnitLength();
+    EXPECT_EQ(unit.m_nUpperOverhang[0], 690);
+    EXPECT_EQ(length, int(lower) + 690);
 }

@@ -243,7 +243,7 @@ TEST(ModuleAccessories, ThePriceCheckReadsTheModulesSectionCountSetFirst)
     unit.m_arrModules = {module};
     zolva::pricing::SyncModuleAccessorySections(unit);
     ASSERT_EQ(unit.ModuleAccessories().size(), 1u);
-    ASSERT_EQ(unit.ModuleAccessories()[0]->m_nModuleSections, 0); // not numbered yet
+    ASSERT_EQ(ModuleAccessory(unit, 0)->m_nModuleSections, 0); // not numbered yet
 
     CountedAccessoryPrices hooks;
     zolva::platform::MessageRecorder boxes;

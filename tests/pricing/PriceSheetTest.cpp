@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                         zolva::pricing::LayoutModules(
                             u, false); // one accessory section a module, kept by the sheet's layout
                         ASSERT_FALSE(u.ModuleAccessories().empty());
-                        u.ModuleAccessories().front()->m_bCalculated = 0;
+                        ModuleAccessory(u, 0)->m_bCalculated = 0;
                     },
                     false, kMissing, true},
         FailureCase{"NoEnclosureRowInDetail", "DELETE FROM [PREZZI PLENUM]", nullptr, true, -1110111, false}),

@@ -373,10 +373,11 @@ TEST_F(ControlsPages, AmountsNeedAMultiplierRow)
         unit.m_nMachines = machines;
         offer.m_arrQuote1.push_back(unit);
     }
-    offer.m_nCurrentReportUnit = 1;
+    zolva::reports::PrintJob job;
+    job.currentUnit = 1;
     const auto value = [&](int code) {
         QString v;
-        zolva::reports::GetReportValue(offer, 0, QStringLiteral("/v%1").arg(code), v);
+        zolva::reports::GetReportValue(offer, 0, QStringLiteral("/v%1").arg(code), v, nullptr, job);
         return v;
     };
     EXPECT_EQ(value(518), QStringLiteral("2999 €"));

@@ -183,12 +183,13 @@ TEST(OfferReportValues, EveryCodeOfAPricedUnitAndOfAnExecutionType3Unit)
     b.m_strReference = QStringLiteral("AHU 2"), b.m_strCode = QStringLiteral("ZV05"), b.m_nMachines = 1;
     b.m_curPrice = DoubleToCurrency(15000), b.m_dTransferPrice = 9000;
     u.m_arrQuote1 = {a, b};
-    u.m_nCurrentReportUnit = 0;
+    zolva::reports::PrintJob job;
+    job.currentUnit = 0;
     u.m_nCurrentControlsLine = 99;
-    const auto value = [&u](int code) {
+    const auto value = [&u, &job](int code) {
         QString v = QStringLiteral("stale");
         bool row = false;
-        zolva::reports::GetReportValue(u, 0, QStringLiteral("/v%1").arg(code), v, &row);
+        zolva::reports::GetReportValue(u, 0, QStringLiteral("/v%1").arg(code), v, &row, job);
         return row ? v + QStringLiteral("|row") : v;
     };
     std::vector<QString> priced;
@@ -197,7 +198,7 @@ TEST(OfferReportValues, EveryCodeOfAPricedUnitAndOfAnExecutionType3Unit)
 
     u.ESECUZIONE = 3, u.COMFORT = 1, u.m_bPrintPrices = 0, u.Sconto = 1.0, u.Progr = 0, u.DataOfferta = QDateTime();
     u.TETTOINCLINATO = 0, u.Basamento = 1, u.Serie = 7, u.Isolante = 2, u.VanoTecnico = 0, u.Anodizzato = 1;
-    u.HYGIENE = 0, u.ARI = 0, u.m_nCurrentPrintModule = 1, u.m_nCurrentReportUnit = 5, u.m_nCurrentControlsLine = 100;
+    u.HYGIENE = 0, u.ARI = 0, u.m_nCurrentPrintModule = 1, job.currentUnit = 5, u.m_nCurrentControlsLine = 100;
     u.m_arrExtraTexts.clear();
     for (std::size_t i = 0; i < std::size(pins); ++i) {
         EXPECT_EQ(priced[i], QString::fromUtf8(pins[i].priced)) << pins[i].code;

@@ -310,7 +310,6 @@ TEST(ReportValues, TransportPiecesFollowTheModuleCursor)
 
     offer.m_arrModules[1].m_nJoin = 1;
     offer.m_arrJoints.resize(2);
-    offer.m_nModuleCursor = 0;
     EXPECT_EQ(value(210), QStringLiteral("400 kg"));
     EXPECT_EQ(value(211), QStringLiteral("200 kg"));
     EXPECT_EQ(value(212), QStringLiteral("200 kg"));
@@ -348,9 +347,9 @@ TEST(ReportView, UnitLettersAndPdfNames)
                           Case{QStringLiteral("C:\\Out"), 4, false, QStringLiteral("C:\\Out\\Prepared.PDF")}}) {
         SCOPED_TRACE(qPrintable(c.expected));
         theApp.WriteProfileString(QStringLiteral("Path"), QStringLiteral("PdfPath"), c.pdfPath);
-        offer.m_nOutputMode = c.kind;
+        view.m_job.outputMode = c.kind;
         offer.m_bPrintSummaryOnly = c.summaryOnly;
-        offer.m_strOutputFileName = QStringLiteral("Prepared.PDF");
+        view.m_job.outputFileName = QStringLiteral("Prepared.PDF");
         EXPECT_EQ(view.PdfFilePath(), c.expected);
     }
     offer.m_bAutoTest = 1;
@@ -394,7 +393,7 @@ TEST(ReportView, FooterCodeAndPageTexts)
     const double savedMax = GetOptionValue(maxRows), savedHead = GetOptionValue(headRows);
     SetOptionValue(maxRows, 20);
     SetOptionValue(headRows, 5);
-    offer.m_bOfferPrint = 1;
+    view.m_job.wholeOffer = true;
     for (int page : {1, 2, 3}) {
         view.UpdateFooterForPage(page, 3);
         EXPECT_EQ(view.Grid().GetFooterText(3, 1).contains(QLatin1String("21-0042")), page == 3) << page;
@@ -406,7 +405,7 @@ TEST(ReportView, FooterCodeAndPageTexts)
     SetOptionValue(maxRows, savedMax);
     SetOptionValue(headRows, savedHead);
     theApp.m_nBrand = 3;
-    offer.m_bOfferPrint = 0;
+    view.m_job.wholeOffer = false;
     view.UpdateFooterForPage(2, 3);
     EXPECT_TRUE(view.Grid().GetFooterText(2, 1).endsWith(QLatin1String("/0350")));
     theApp.m_nBrand = brand;
@@ -849,7 +848,7 @@ TEST(PriceSummary, PagesGoInFrontAndTheBookkeepingMoves)
         const CCoreGrid &grid = view.Grid();
         const int inserted = 5 + 2 + 3 + 2 + 1;
         ASSERT_EQ(grid.GetRowCount(), 50 + inserted);
-        EXPECT_EQ(offer.m_nCurrentReportUnit, 2);
+        EXPECT_EQ(view.m_job.currentUnit, 2);
         EXPECT_EQ(offer.m_arrQuote1[0].m_nRow, 40 + inserted);
         EXPECT_EQ(view.m_arrLandscapeRows, std::vector<int>({1 + inserted}));
         EXPECT_EQ(view.m_arrFitRows.front(), 40 + inserted);

@@ -102,7 +102,7 @@ TEST(KindRegistration, TheOfferReachesAModuleAccessoryAsSectionAndKind)
     CBaseSect *added = unit.AddSection(SECT_MODULE_ACCESSORIES, -1);
     ASSERT_NE(added, nullptr);
     ASSERT_EQ(unit.ModuleAccessories().size(), 1u);
-    CAccessoriModuloSect *module = unit.ModuleAccessories()[0].get();
+    CAccessoriModuloSect *module = ModuleAccessory(unit, 0);
     EXPECT_EQ(static_cast<CBaseSect *>(module), added);
     EXPECT_EQ(unit.ModuleAccessorySection(0), added);
     EXPECT_EQ(unit.ModuleAccessoryKind(0), static_cast<IModuleAccessorySection *>(module));

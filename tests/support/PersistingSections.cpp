@@ -349,7 +349,7 @@ void BuildPersistenceUnit(COffer &unit)
 
     for (int j = 0; j < kPersistenceModules; ++j) {
         unit.AddSection(SECT_MODULE_ACCESSORIES, -1);
-        CAccessoriModuloSect &module = *unit.ModuleAccessories().back();
+        CAccessoriModuloSect &module = *ModuleAccessory(unit, unit.ModuleAccessories().size() - 1);
         przextra line;
         line.m_strDescr = text(QStringLiteral("Sonda modulo %1").arg(j));
         line.m_curPrezzo = COleCurrency::fromRaw(1234567 + j); // 123.4567

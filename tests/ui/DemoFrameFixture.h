@@ -8,6 +8,12 @@
 #include "../sections/other/DemoSections.h"
 #include "sections/common/SupplierLibraries.h"
 #include "ui/TabFormView.h"
+#include "reports/forms/ReportForms.h"
+#include "sections/coils/forms/BatteriaBaseView.h"
+#include "sections/fans/forms/VentilView.h"
+#include "sections/filters/forms/FiltriView.h"
+#include "sections/forms/OtherSectionForms.h"
+#include "sections/recovery/forms/RecoveryForms.h"
 #include "db/Language.h"
 #include "db/TextLookup.h"
 #include "model/SectionFactory.h"
@@ -53,6 +59,26 @@ class DemoFrameTest : public DemoCatalogueTest {
 protected:
     // The forms of the kinds the suite walks.
     virtual void RegisterForms() = 0;
+    // The forms a user's road walks: the filters', the other kinds', the
+    // coils', the recoveries' and the fans', and the reports' windows.
+    static void RegisterRoadForms()
+    {
+        section_forms::RegisterFilterForms();
+        RegisterOtherSectionForms();
+        RegisterCoilForms();
+        section_forms::RegisterRecoveryForms();
+        section_forms::RegisterFanForms();
+        RegisterReportForms();
+    }
+    // The suppliers' libraries as the program's start-up loads them from the
+    // demo installation; the test unloads them in its TearDown.
+    static void LoadDemoSupplierLibraries()
+    {
+        zolva::suppliers::SupplierStartup suppliers;
+        suppliers.installationFolder = QStringLiteral(ZOLVA_DEMO_DIR);
+        QString failure;
+        ASSERT_TRUE(zolva::suppliers::InitSupplierLibraries(suppliers, &failure)) << qPrintable(failure);
+    }
 
     void SetUp() override
     {

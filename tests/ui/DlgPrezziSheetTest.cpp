@@ -416,7 +416,7 @@ protected:
         line.m_nTotaleSeparato = 1;
         line.m_nModulo = 9;
         line.m_nTipo = 1;
-        offer.m_arrModuleAccessories[9]->m_arrExtraPrices.push_back(line);
+        ModuleAccessory(offer, 9)->m_arrExtraPrices.push_back(line);
     }
     std::unique_ptr<CDlgPrezziModuleTab> Page()
     {
@@ -478,7 +478,7 @@ TEST_F(DlgPrezziModuleTabTest, ModulesQuantitiesAndExtraLines)
     Edit(grid, 13, 7, QStringLiteral("12.5"));
     page->DripTray()->setChecked(true);
     page->StoreModule();
-    CAccessoriModuloSect &module = *offer.m_arrModuleAccessories[9];
+    CAccessoriModuloSect &module = *ModuleAccessory(offer, 9);
     EXPECT_EQ(ValueOf(module, 181), 541);
     // Quantity 2.5 on row 3 leaves accessory 183 alone.
     EXPECT_NE(ValueOf(module, 183), 553);

@@ -139,10 +139,12 @@ protected:
         offer_outputs::SetPrintDialog([this](CMainFrame &, bool currentUnit, bool preview, offer_outputs::PrintChoice &c) {
             dialogRuns.push_back({currentUnit, preview});
             c.exportPdf = dialogPdf;
+            c.discount = dialogDiscount;
             return dialogAnswer;
         });
         CMainFrame::SetUnitPricer([this](COffer &o) {
             priced << o.RIFERIMENTO;
+            discounts.push_back(o.Sconto);
             for (int i = 0; i < o.GetSectionCount(); ++i)
                 o.GetSection(i)->m_strTemplate = QStringLiteral("Sample.ogl");
             return failing.contains(o.RIFERIMENTO) ? -1.0 : 1000.0;
@@ -206,6 +208,8 @@ protected:
     std::vector<std::pair<bool, bool>> dialogRuns;
     bool dialogAnswer = true;
     bool dialogPdf = false;
+    double dialogDiscount = -1.0; // the selling level the dialog gives; below 0 none
+    std::vector<double> discounts; // the discount each unit of the walk was priced at
     QStringList priced;
     QStringList failing;
     std::unique_ptr<CZolvaDoc> doc;
@@ -323,6 +327,24 @@ TEST_P(OfferOutputsTest, CompleteOfferPreviewKeepsBusyAndCancelChangesNothing)
     // The print button prints what was previewed last.
     frame->OnOutputCommand(ID_FILE_PRINT);
     EXPECT_EQ(output.jobs, QStringList{QString()});
+}
+
+TEST_P(OfferOutputsTest, TheDialogsSellingLevelPricesTheWholePrintAndBecomesTheOffersDiscount)
+{
+    OpenOffer({{QStringLiteral("R1"), 1, 1}, {QStringLiteral("R2"), 2, 1}});
+    Unit().Sconto = 0.8;
+    dialogDiscount = 0.5;
+    frame->PrintCompleteOffer(true, 2);
+    ASSERT_EQ(output.previews.size(), 1u);
+    EXPECT_EQ(discounts, (std::vector<double>{0.5, 0.5}));
+    EXPECT_DOUBLE_EQ(Unit().Sconto, 0.5);
+    // No selling level from the dialog: the offer's own, kept.
+    Unit().Sconto = 0.8;
+    discounts.clear();
+    dialogDiscount = -1.0;
+    frame->PrintCompleteOffer(true, 2);
+    EXPECT_EQ(discounts, (std::vector<double>{0.8, 0.8}));
+    EXPECT_DOUBLE_EQ(Unit().Sconto, 0.8);
 }
 
 TEST_P(OfferOutputsTest, ListFilesOfEveryUnitAndAFileThatCannotBeMade)

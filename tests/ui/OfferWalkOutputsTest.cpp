@@ -214,7 +214,7 @@ TEST_P(OfferWalkOutputs, ReportPagesAreTheWindowsPagesAndTheShownUnitComesBack)
     const double shownPrice = u.PrezzoMacchina;
     const int shownSections = u.GetSectionCount();
 
-    u.m_nOutputMode = 1;
+    frame->m_printJob.outputMode = 1;
     frame->PrintCompleteOffer(true, 2);
     ASSERT_NE(frame->OfferReportView(), nullptr) << qPrintable(boxes());
     const CCoreGrid &report = frame->OfferReportView()->Grid();
@@ -231,8 +231,8 @@ TEST_P(OfferWalkOutputs, ReportPagesAreTheWindowsPagesAndTheShownUnitComesBack)
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         OpenInTheWindow(i);
-        u.m_bOfferPrint = 1;
         CPrnGridView view;
+        view.m_job.wholeOffer = true;
         view.SetOffer(&u);
         view.OnInitialUpdate();
         view.ClearPages();

@@ -63,24 +63,15 @@ struct Refusal {
 
 class RefusedValues : public zolva::test::DemoFrameTest {
 protected:
-    void RegisterForms() override
-    {
-        section_forms::RegisterFilterForms();
-        RegisterOtherSectionForms();
-        RegisterCoilForms();
-        section_forms::RegisterRecoveryForms();
-        section_forms::RegisterFanForms();
-        RegisterReportForms();
-    }
+    void RegisterForms() override { RegisterRoadForms(); }
     void SetUp() override
     {
         DemoFrameTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        zolva::suppliers::SupplierStartup suppliers;
-        suppliers.installationFolder = QStringLiteral(ZOLVA_DEMO_DIR);
-        QString failure;
-        ASSERT_TRUE(zolva::suppliers::InitSupplierLibraries(suppliers, &failure)) << qPrintable(failure);
+        LoadDemoSupplierLibraries();
+        if (HasFatalFailure())
+            return;
         m_maxMachine = CatalogueBlocks().m_nMaxIdMacchina;
         CatalogueBlocks().m_nMaxIdMacchina = std::max(m_maxMachine, 200);
     }

@@ -158,24 +158,17 @@ class UserRoad : public zolva::test::DemoFrameTest {
 protected:
     void RegisterForms() override
     {
-        section_forms::RegisterFilterForms();
+        RegisterRoadForms();
         dialog_forms::RegisterDialogForms();
-        RegisterOtherSectionForms();
-        RegisterCoilForms();
-        section_forms::RegisterRecoveryForms();
-        section_forms::RegisterFanForms();
-        RegisterReportForms();
     }
     void SetUp() override
     {
         DemoFrameTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        // The suppliers' libraries as the program's start-up loads them.
-        zolva::suppliers::SupplierStartup suppliers;
-        suppliers.installationFolder = QStringLiteral(ZOLVA_DEMO_DIR);
-        QString failure;
-        ASSERT_TRUE(zolva::suppliers::InitSupplierLibraries(suppliers, &failure)) << qPrintable(failure);
+        LoadDemoSupplierLibraries();
+        if (HasFatalFailure())
+            return;
         dialog_forms::InstallDialogs();
         InstallEcodesign(); // as the program's start-up
         AfxSetMainWnd(frame.get());

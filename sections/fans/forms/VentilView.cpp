@@ -33,11 +33,11 @@
 #include <cstring>
 #include <utility>
 
+using namespace fan_option;
+
 using namespace zolva::platform;
 
 namespace {
-
-constexpr int kPlugFan = 855;
 
 QComboBox *Combo(QWidget *parent, int id)
 {
@@ -408,7 +408,7 @@ void CVentilView::OnInitialUpdate()
                                                 {135740, 6}, {135750, 9}, {135760, 12}, {135770, 16}};
     for (const auto &w : walls)
         m_pFanWall->addItem(LookupText(w.first), w.second);
-    FillPoleCombo(v->GetAccessoryValue(51) == kPlugFan);
+    FillPoleCombo(v->GetAccessoryValue(kFanType) == kPlugFan);
     m_bFilling = false;
     UpdateData(false);
     m_pZaMotor->setVisible(Data(m_pSupplier) == FAN_ZIEHL_ABEGG);

@@ -25,6 +25,8 @@
 
 #include <cmath>
 
+using namespace mixing_option;
+
 using namespace zolva::platform;
 
 static void initMixingBoxResources() { Q_INIT_RESOURCE(CameraMiscelaView); }
@@ -199,9 +201,9 @@ void CBaseGridRT::OnStackedClicked()
     COffer *unit = s->m_pOffer;
     if (s->m_nType == SECT_MIXING_BOX_3) {
         const int placement = unit && unit->Verticale ? 229 : 93;
-        s->SetAccessoryValue(41, placement);
+        s->SetAccessoryValue(kLinkedPlacement, placement);
         if (s->m_pLinkedBox2)
-            s->m_pLinkedBox2->SetAccessoryValue(41, placement);
+            s->m_pLinkedBox2->SetAccessoryValue(kLinkedPlacement, placement);
         m_pGrid->LoadValuesFromSection();
         if (m_pTabView)
             if (auto *third = m_pTabView->Page(2))
@@ -319,14 +321,14 @@ void CBaseGridRT::FollowPairPlacement(GridEdit &e)
     const int v = e.v, a = e.a, T = e.T;
     e.P = T == SECT_MIXING_BOX_2 || (T == SECT_MIXING_BOX_3 && e.ownerType7);
     if (T == SECT_MIXING_BOX_2 && a == 26 && s->m_pLinkedBox1) {
-        const int w = s->m_pLinkedBox1->GetAccessoryValue(41);
+        const int w = s->m_pLinkedBox1->GetAccessoryValue(kLinkedPlacement);
         if (w == 93 && v == 61)
             Set(26, 63);
         else if (w != 93 && ((w == 94 && v == 62) || (w == 741 && v == 740)))
             Set(26, 63);
     }
     if (T == SECT_MIXING_BOX_3 && a == 41 && e.ownerType7) {
-        const int w = e.owner->GetAccessoryValue(26);
+        const int w = e.owner->GetAccessoryValue(kOwnPlacement);
         if (!(w == 61 && v != 93)) {
             if (w == 61 && v == 93)
                 Set(41, 229);
@@ -345,7 +347,7 @@ int CBaseGridRT::StepPairLink(GridEdit &e)
         return 6;
     if (!e.owner)
         return 7;
-    const int w = e.owner->GetAccessoryValue(26);
+    const int w = e.owner->GetAccessoryValue(kOwnPlacement);
     if (w == 61 && v != 93)
         return 7;
     if (w == 61 && v == 93)
@@ -523,7 +525,7 @@ int CBaseGridRT::StepInnerUpperBox(GridEdit &e)
         Set(27, 65);
         Set(166, 449);
     }
-    if (T == SECT_MIXING_BOX_2 && s->m_pLinkedBox1 && s->m_pLinkedBox1->GetAccessoryValue(41) == 229 && inner) {
+    if (T == SECT_MIXING_BOX_2 && s->m_pLinkedBox1 && s->m_pLinkedBox1->GetAccessoryValue(kLinkedPlacement) == 229 && inner) {
         Set(38, 88);
         Set(39, 90);
         Set(40, 92);

@@ -50,6 +50,11 @@ CEditHNum *MakeEdit(QWidget &form, int id, bool decimals)
     return e;
 }
 
+CRecupSerrandeTab *DamperForm(const CRecuperatoreSect *section)
+{
+    return section ? dynamic_cast<CRecupSerrandeTab *>(section->m_pDamperForm) : nullptr;
+}
+
 CNumberEntry *Entry(const QWidget &form, int id) { return CNumberEntry::Of(Edit(form, id)); }
 
 double EditValue(const QWidget &form, int id, double kept)

@@ -31,6 +31,8 @@ void SetValue(const QWidget &form, int id, const QString &text);
 // A figure rounded to its decimals, as the forms show it.
 QString Number(double v, int decimals);
 CEditHNum *MakeEdit(QWidget &form, int id, bool decimals);
+// The damper form open on the section; null for none.
+CRecupSerrandeTab *DamperForm(const CRecuperatoreSect *section);
 
 // An edit bound to a member of the section, with the range it takes.
 template <class Section>

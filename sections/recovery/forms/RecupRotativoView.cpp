@@ -233,7 +233,7 @@ void CRecupRotativoView::SetValue(int id, const QString &text) { recovery_forms:
 CRecupSerrandeTab *CRecupRotativoView::DamperForm() const
 {
     CRecupRotativoSect *s = Rotary();
-    return s ? s->m_pDamperForm : nullptr;
+    return recovery_forms::DamperForm(s);
 }
 
 bool CRecupRotativoView::Batch() const

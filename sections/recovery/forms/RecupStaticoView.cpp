@@ -285,7 +285,7 @@ void CRecupStaticoView::SetValue(int id, const QString &text) { recovery_forms::
 CRecupSerrandeTab *CRecupStaticoView::DamperForm() const
 {
     CRecupStaticoSect *s = Plate();
-    return s ? s->m_pDamperForm : nullptr;
+    return recovery_forms::DamperForm(s);
 }
 
 void CRecupStaticoView::SetDamper(int grid, int accessory, int value)

@@ -10,7 +10,7 @@
 #include "platform/AppState.h"
 #include "model/SectionFactory.h"
 #include "model/UnitLoader.h"
-#include "../../pricing/DemoCatalogueTest.h"
+#include "../SectionStoreFixture.h"
 #include "support/OfferteFixture.h"
 
 #include <QDateTime>
@@ -22,26 +22,15 @@ using zolva::platform::OfferSaveChoice;
 
 namespace {
 
-class FanStore : public DemoCatalogueTest {
+class FanStore : public SectionStoreFixture {
 protected:
-    void SetUp() override
-    {
-        DemoCatalogueTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        SetSectionCreator(SECT_FAN, &CreateProgramFan);
-    }
+    void InstallSections() override { SetSectionCreator(SECT_FAN, &CreateProgramFan); }
 
     // Size 3 with a cell-sized test section and the fan after it, the fan
     // calculated for the size and given its selection inputs.
     std::unique_ptr<COffer> BuildUnit(bool chosen = true)
     {
-        auto o = std::make_unique<COffer>();
-        o->OfferHeaderTexts = {QStringLiteral("Cliente"), QStringLiteral("Oggetto"), QString(), QString(), QString()};
-        o->DataOfferta = QDateTime(QDate(2024, 3, 15), QTime(10, 30));
-        o->ESECUZIONE = 0;
-        o->Serie = 1;
-        o->SpessorePannelli = 1;
+        auto o = NewStoredUnit();
         o->PosRipresa = -1;
         SetDemoSize(*o, 3, 9000);
         o->AddSection(SECT_JOINT, -1);
@@ -70,13 +59,6 @@ protected:
         }
         return o;
     }
-    std::unique_ptr<COffer> Reopened(int offerId, int unitRowId)
-    {
-        auto o = std::make_unique<COffer>();
-        EXPECT_TRUE(o->OpenOffer(offerId, unitRowId)) << qPrintable(boxes());
-        EXPECT_TRUE(LoadCurrentUnit(*o)) << qPrintable(boxes());
-        return o;
-    }
     static CVentMandata *FanOf(COffer &o) { return o.GetSectionCount() > 1 ? dynamic_cast<CVentMandata *>(o.GetSection(1)) : nullptr; }
     int Rows() { return m_db->Count(QStringLiteral("SEZIONE_VENTILATORI")); }
     // Saves a new offer and changes its fan row with the SET text.
@@ -91,7 +73,6 @@ protected:
         return Reopened(a->IDOffer, a->IDOfferRighe);
     }
 
-    ScopedPricingEngine engine;
 };
 
 } // namespace

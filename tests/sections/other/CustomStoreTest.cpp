@@ -110,7 +110,7 @@ TEST_P(CustomStore, ModuleAccessoriesKeepTheirQuantities)
     a->ApplySaveChoice(OfferSaveChoice::NewOffer);
     ASSERT_TRUE(a->SaveOffer(nullptr)) << qPrintable(boxes());
     ASSERT_FALSE(a->ModuleAccessories().empty());
-    CAccessoriModuloSect &m = *a->ModuleAccessories()[0];
+    CAccessoriModuloSect &m = *ModuleAccessory(*a, 0);
     m.m_adQuantities = {1.0, 2.0, 0.0, 1.234, 5.678, 3.0, 1.0, 1.0, 2.0, 4.0, 6.0};
     a->ApplySaveChoice(OfferSaveChoice::CurrentUnit);
     ASSERT_TRUE(a->SaveOffer(nullptr)) << qPrintable(boxes());
@@ -119,7 +119,7 @@ TEST_P(CustomStore, ModuleAccessoriesKeepTheirQuantities)
 
     auto b = Reopened(a->IDOffer, a->IDOfferRighe);
     ASSERT_EQ(b->ModuleAccessories().size(), a->ModuleAccessories().size());
-    const CAccessoriModuloSect &r = *b->ModuleAccessories()[0];
+    const CAccessoriModuloSect &r = *ModuleAccessory(*b, 0);
     const std::array<double, 11> expected{1.0, 2.0, 0.0, 1.23, 5.68, 3.0, 1.0, 1.0, 2.0, 4.0, 6.0};
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_DOUBLE_EQ(r.m_adQuantities[i], expected[i]) << i;

@@ -4,6 +4,7 @@
 // both engines (ids with gaps included).
 
 #include "DemoSections.h"
+#include "../SectionStoreFixture.h"
 
 #include "model/SectionFactory.h"
 #include "platform/Helpers.h"
@@ -266,12 +267,7 @@ protected:
     }
     std::unique_ptr<COffer> BuildUnit()
     {
-        auto o = std::make_unique<COffer>();
-        o->OfferHeaderTexts = {QStringLiteral("Cliente"), QStringLiteral("Oggetto"), QString(), QString(), QString()};
-        o->DataOfferta = QDateTime(QDate(2024, 3, 15), QTime(10, 30));
-        o->ESECUZIONE = 0;
-        o->Serie = 1;
-        o->SpessorePannelli = 1;
+        auto o = NewStoredUnit();
         SetDemoSize(*o, 3, 8000);
         o->AddSection(SECT_BAG_FILTER, -1);
         o->AddSection(SECT_MULTIZONE, -1);

@@ -10,7 +10,7 @@
 #include "platform/Helpers.h"
 #include "sections/mixing/CamereMiscela.h"
 #include "sections/filters/FiltriKinds.h"
-#include "../../pricing/DemoCatalogueTest.h"
+#include "../SectionStoreFixture.h"
 #include "support/OfferteFixture.h"
 #include "pricing/PriceSheet.h"
 #include "pricing/CasingBuildUp.h"
@@ -24,13 +24,10 @@ using zolva::platform::OfferSaveChoice;
 
 namespace {
 
-class SectionStore : public DemoCatalogueTest {
+class SectionStore : public SectionStoreFixture {
 protected:
-    void SetUp() override
+    void InstallSections() override
     {
-        DemoCatalogueTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         for (int type = SECT_MIXING_BOX_1; type <= SECT_ROTARY_FILTER; ++type)
             SetSectionCreator(type, &CreateBoxOrFilter);
     }
@@ -40,12 +37,7 @@ protected:
     // with flows the user set.
     std::unique_ptr<COffer> BuildUnit()
     {
-        auto o = std::make_unique<COffer>();
-        o->OfferHeaderTexts = {QStringLiteral("Cliente"), QStringLiteral("Oggetto"), QString(), QString(), QString()};
-        o->DataOfferta = QDateTime(QDate(2024, 3, 15), QTime(10, 30));
-        o->ESECUZIONE = 0;
-        o->Serie = 1;
-        o->SpessorePannelli = 1;
+        auto o = NewStoredUnit();
         o->Verticale = 0;
         o->PosRipresa = -1;
         o->OPZIONEGRANDEZZA = 0;
@@ -84,13 +76,6 @@ protected:
         s.SetAccessoryValue(accessory, value);
         s.OnAccessoryChanged(accessory, value);
     }
-    std::unique_ptr<COffer> Reopened(int offerId, int unitRowId)
-    {
-        auto o = std::make_unique<COffer>();
-        EXPECT_TRUE(o->OpenOffer(offerId, unitRowId)) << qPrintable(boxes());
-        EXPECT_TRUE(LoadCurrentUnit(*o)) << qPrintable(boxes());
-        return o;
-    }
     // What a reopened unit must have kept.
     void ExpectKept(COffer &o)
     {
@@ -124,7 +109,6 @@ protected:
     }
     int Count(const QString &table, const QString &where, const QVariantList &params) { return m_db->Count(table, where, params); }
 
-    ScopedPricingEngine engine;
 };
 
 } // namespace

@@ -10,7 +10,7 @@
 #include "model/SectionFactory.h"
 #include "model/UnitLoader.h"
 #include "sections/humidifiers/Umidificatore.h"
-#include "../../pricing/DemoCatalogueTest.h"
+#include "../SectionStoreFixture.h"
 #include "support/AshraePsychrometrics.h"
 #include "support/OfferteFixture.h"
 #include "support/QtPrinters.h"
@@ -337,23 +337,12 @@ TEST_F(Steam, DataSheetCodesOfTheTubes)
 
 namespace {
 
-class SteamStore : public DemoCatalogueTest {
+class SteamStore : public SectionStoreFixture {
 protected:
-    void SetUp() override
-    {
-        DemoCatalogueTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        SetSectionCreator(SECT_STEAM_HUMIDIFIER, &CreateSteam);
-    }
+    void InstallSections() override { SetSectionCreator(SECT_STEAM_HUMIDIFIER, &CreateSteam); }
     std::unique_ptr<COffer> BuildUnit(bool select)
     {
-        auto o = std::make_unique<COffer>();
-        o->OfferHeaderTexts = {QStringLiteral("Cliente"), QStringLiteral("Oggetto"), QString(), QString(), QString()};
-        o->DataOfferta = QDateTime(QDate(2024, 3, 15), QTime(10, 30));
-        o->ESECUZIONE = 0;
-        o->Serie = 1;
-        o->SpessorePannelli = 1;
+        auto o = NewStoredUnit();
         SetDemoSize(*o, 3, 5000);
         o->AddSection(SECT_STEAM_HUMIDIFIER, -1);
         o->UpdateSectionLayout(false);
@@ -373,14 +362,6 @@ protected:
             s->SelectSteamHumidifier();
         return o;
     }
-    std::unique_ptr<COffer> Reopened(int offerId, int unitRowId)
-    {
-        auto o = std::make_unique<COffer>();
-        EXPECT_TRUE(o->OpenOffer(offerId, unitRowId)) << qPrintable(boxes());
-        EXPECT_TRUE(LoadCurrentUnit(*o)) << qPrintable(boxes());
-        return o;
-    }
-    ScopedPricingEngine engine;
 };
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "../other/DemoSections.h"
 
 #include "model/UnitLoader.h"
-#include "../../pricing/DemoCatalogueTest.h"
+#include "../SectionStoreFixture.h"
 #include "support/OfferteFixture.h"
 
 #include <QDateTime>
@@ -20,25 +20,17 @@
 namespace zolva::test {
 
 template <class Recovery, int kType>
-class RecoveryStore : public DemoCatalogueTest {
+class RecoveryStore : public SectionStoreFixture {
 protected:
-    void SetUp() override
+    void InstallSections() override
     {
-        DemoCatalogueTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         for (int type = SECT_MIXING_BOX_1; type <= SECT_ROTARY_FILTER; ++type)
             SetSectionCreator(type, &CreateBoxOrFilter);
     }
     // The unit laid out, its recovery section in `section`.
     std::unique_ptr<COffer> NewUnit(Recovery *&section)
     {
-        auto o = std::make_unique<COffer>();
-        o->OfferHeaderTexts = {QStringLiteral("Cliente"), QStringLiteral("Oggetto"), QString(), QString(), QString()};
-        o->DataOfferta = QDateTime(QDate(2024, 3, 15), QTime(10, 30));
-        o->ESECUZIONE = 0;
-        o->Serie = 1;
-        o->SpessorePannelli = 1;
+        auto o = NewStoredUnit();
         SetDemoSize(*o, 4, 5000);
         o->AddSection(SECT_CELL_FILTER, -1);
         section = dynamic_cast<Recovery *>(o->AddSection(kType, -1));
@@ -47,15 +39,6 @@ protected:
         return o;
     }
     Recovery *Section(COffer &o) { return dynamic_cast<Recovery *>(o.GetSection(1)); }
-    std::unique_ptr<COffer> Reopened(int offerId, int unitRowId)
-    {
-        auto o = std::make_unique<COffer>();
-        EXPECT_TRUE(o->OpenOffer(offerId, unitRowId)) << qPrintable(boxes());
-        EXPECT_TRUE(LoadCurrentUnit(*o)) << qPrintable(boxes());
-        return o;
-    }
-
-    ScopedPricingEngine engine;
 };
 
 } // namespace zolva::test
