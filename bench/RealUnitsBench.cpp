@@ -216,6 +216,12 @@ void BM_LoadIntoWindowRegressionSetUnits(benchmark::State &state)
             state.ResumeTiming();
             if (!read || !ProgramFrame().LoadCurrentUnit(nullptr))
                 return Fail(state, QStringLiteral("unit %1 was not loaded: ").arg(row) + boxes.texts().join(u'|'));
+            state.PauseTiming();
+            const double price = CurrencyToDouble(u.m_curUnitPrice);
+            const double again = CurrencyToDouble(zolva::pricing::CalcPriceSheet(u, false, nullptr));
+            state.ResumeTiming();
+            if (again != price)
+                return Fail(state, QStringLiteral("unit %1: the load priced %2, a second price sheet %3").arg(row).arg(price).arg(again));
         }
     }
     QCoreApplication::sendPostedEvents();

@@ -188,7 +188,14 @@ void CMultizonaSect::CalcPrice()
     m_arrPriceItems[0].SetPrice(COleCurrency(qint64(std::trunc(price)), 0));
     CBaseSect *cooling = CoolingCoil();
     CBaseSect *heating = HeatingCoil();
-    const auto total = [](CBaseSect *coil) { return coil ? priceInfo(coil->GetTotalPrice()) : priceInfo(); };
+    // A coil inside the section is no unit section: nothing has evaluated its
+    // part quantities before its price items read them.
+    const auto total = [](CBaseSect *coil) {
+        if (!coil)
+            return priceInfo();
+        coil->GetPartValue();
+        return priceInfo(coil->GetTotalPrice());
+    };
     switch (Arrangement()) {
     case 126:
         m_arrPriceItems.push_back(total(heating));
