@@ -30,7 +30,7 @@ void RecalculateOpenedSections(COffer &offer, const std::function<bool(CBaseSect
             RecalculateOpenedSection(*s);
 }
 
-void FinishOpenedUnit(COffer &offer)
+void FinishOpenedUnit(COffer &offer, bool priced)
 {
     offer.RecalculateAllSections();
     offer.RebuildJointInspectionInfo();
@@ -39,12 +39,12 @@ void FinishOpenedUnit(COffer &offer)
     // As the price command prices: a section that fails its availability
     // check (a filter bank that cannot take the flow) leaves nothing to
     // price, and a sheet run all the same priced the sections before it.
-    if (offer.ValidateSections() && offer.IsUnitCalculated())
+    if (offer.ValidateSections() && offer.IsUnitCalculated() && priced)
         PricingHooks().CalcPriceSheet(offer, false, nullptr);
     offer.UpdateSectionLayout(true);
 }
 
-bool OpenStoredUnit(COffer &offer, CProgressBar *progress, const SectionAddedCallback &added)
+bool OpenStoredUnit(COffer &offer, CProgressBar *progress, const SectionAddedCallback &added, bool priced)
 {
     offer.m_bLayoutChange = 1;
     offer.m_bUpperLevelPresent = 0;
@@ -56,7 +56,7 @@ bool OpenStoredUnit(COffer &offer, CProgressBar *progress, const SectionAddedCal
     offer.m_bLayoutChange = 0;
     offer.RebuildJointInspectionInfo();
     RecalculateOpenedSections(offer);
-    FinishOpenedUnit(offer);
+    FinishOpenedUnit(offer, priced);
     if (loaded)
         offer.m_bUnitLoaded = 1;
     return loaded;

@@ -29,11 +29,11 @@ void RecalculateOpenedSection(CBaseSect &section);
 void RecalculateOpenedSections(COffer &offer, const std::function<bool(CBaseSect &)> &selectedLater = {});
 
 // The opened unit's sections calculated again, its controls option and its
-// price sheet (when every section is available, as the price command asks). Its strip stays as it was stored (the regression run lays it
-// out again when it evaluates it).
-void FinishOpenedUnit(COffer &offer);
+// price sheet (when every section is available, as the price command asks; `priced` false leaves the sheet to a caller that prices
+// the unit itself). Its strip stays as it was stored (the regression run lays it out again when it evaluates it).
+void FinishOpenedUnit(COffer &offer, bool priced = true);
 
 // The whole sequence on the unit row the offer points at (COffer::LoadUnit
 // has read it): false when its rows could not be read or a section failed
 // to load (the unit is then recalculated as far as it loaded).
-bool OpenStoredUnit(COffer &offer, CProgressBar *progress = nullptr, const SectionAddedCallback &added = {});
+bool OpenStoredUnit(COffer &offer, CProgressBar *progress = nullptr, const SectionAddedCallback &added = {}, bool priced = true);

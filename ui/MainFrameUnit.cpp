@@ -464,9 +464,9 @@ bool CMainFrame::WalkOfferUnits(short mode, int &walked)
                 return earlyEnd(true, i);
             offer.IDOfferRighe = row;
             walked = row;
-            // Computed and priced as the window would, without its views.
+            // Computed as the window would, without its views; priced once, below.
             wait.SetTexts(LookupText(25040) + QLatin1Char(' ') + offer.sigla);
-            if (!OpenStoredUnit(offer))
+            if (!OpenStoredUnit(offer, nullptr, {}, false))
                 return earlyEnd(true, i);
         }
         CWaitDialog::PumpMessages();
