@@ -218,7 +218,7 @@ qintptr CUmidificatoriView::OnGridValueChanged(quintptr row, qintptr)
         m_pSection->m_pOffer->ResetPrices();
     const bool pumpedValue = valueId == 819 || valueId == 309 || valueId == 308;
     if (IsPack()) {
-        const int pack = m_pSection->GetAccessoryValue(118); // before any change below
+        const int pack = m_pSection->GetAccessoryValue(humidifier_option::kPack); // before any change below
         const bool pumpedPack = pack == 819 || pack == 309 || pack == 308;
         if (Value(66) == 179 && pumpedValue)
             Choose(66, 180);
@@ -240,7 +240,7 @@ qintptr CUmidificatoriView::OnGridValueChanged(quintptr row, qintptr)
         PackVelocityWarning();
         m_pSection->OnAccessoryChanged(accessoryId, valueId);
     } else {
-        const int tube = m_pSection->GetAccessoryValue(76);
+        const int tube = m_pSection->GetAccessoryValue(humidifier_option::kNozzleTube);
         if (Value(71) == 192 && (valueId == 206 || valueId == 205))
             Choose(71, 193);
         if (valueId == 192 && (tube == 206 || tube == 205))
