@@ -116,16 +116,16 @@ qintptr CSilenziatoreView::OnGridValueChanged(quintptr row, qintptr column)
     if (m_pSection->m_pOffer)
         m_pSection->m_pOffer->ResetPrices();
     // The model and the class stay a valid pair.
-    if (accessoryId == 83 && valueId == 224)
-        Grid().SetAccessoryValue(84, 228);
-    else if (accessoryId == 83 && GridValue(*this, 84) == 228)
-        Grid().SetAccessoryValue(84, 227);
-    else if (accessoryId == 84 && (valueId == 227 || valueId == 526) && GridValue(*this, 83) == 224)
-        Grid().SetAccessoryValue(83, 225);
-    else if (accessoryId == 84 && valueId == 228)
-        Grid().SetAccessoryValue(83, 224);
+    if (accessoryId == silencer_option::kModel && valueId == 224)
+        Grid().SetAccessoryValue(silencer_option::kAttenuation, 228);
+    else if (accessoryId == silencer_option::kModel && GridValue(*this, silencer_option::kAttenuation) == 228)
+        Grid().SetAccessoryValue(silencer_option::kAttenuation, 227);
+    else if (accessoryId == silencer_option::kAttenuation && (valueId == 227 || valueId == 526) && GridValue(*this, silencer_option::kModel) == 224)
+        Grid().SetAccessoryValue(silencer_option::kModel, 225);
+    else if (accessoryId == silencer_option::kAttenuation && valueId == 228)
+        Grid().SetAccessoryValue(silencer_option::kModel, 224);
     UpdateData(false);
-    if ((accessoryId == 83 || accessoryId == 84) && m_pDoc)
+    if ((accessoryId == silencer_option::kModel || accessoryId == silencer_option::kAttenuation) && m_pDoc)
         m_pDoc->NotifyFanViewsAt(std::int16_t(m_pSection->GetPosition()));
     return CBaseGrid::OnGridValueChanged(row, column);
 }
