@@ -271,14 +271,18 @@ void CProduzioneDwg::DrawLayoutDimensions()
                 if (q.index > LU && FU != -1 && U->GetPosition() != FA + 1)
                     if (CBaseSect *L = u.GetSection(LU))
                         dimX(right(L), top(L) + 3, xPrev, top(L) + 3, 4, upperMeasure(n++));
-                if (CBaseSect *A = u.GetSection(FA)) {
+                // (GetSection reads -1 as the unit's last section, on the lower line.)
+                if (CBaseSect *A = FA != -1 ? u.GetSection(FA) : nullptr) {
                     U = A;
                     xPrev = left(U);
                     dimX(q.x, top(U) + 3, xPrev, top(U) + 3, 4, upperMeasure(n++));
+                } else if (FU != -1) {
+                    // The whole upper line before the split: its modules one by one over it.
+                    dimX(xPrev, top(U) + 3, q.x, top(U) + 3, 4, upperMeasure(n++));
                 }
                 xPrev = q.x;
             }
-            CBaseSect *R = (FU != -1 && n <= 1) ? u.GetSection(LU) : u.GetSection(LA);
+            CBaseSect *R = (FU != -1 && (n <= 1 || LA == -1)) ? u.GetSection(LU) : u.GetSection(LA);
             if (LU != -1 && R)
                 dimX(right(R), top(R) + 3, xPrev, top(R) + 3, 4, upperMeasure(n++));
             CBaseSect *T = LA != -1 ? u.GetSection(LA) : nullptr;

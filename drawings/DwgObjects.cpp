@@ -18,6 +18,10 @@ CadGraphicRef CProduzioneDwg::DrawCadObject(const infoOggettiCad &r, double ox, 
     const double oyp = oy + m_nDrawOffsetY;
     const QString layerName = r.layer.isEmpty() ? QStringLiteral("int") : r.layer;
     const QVariant group(std::int32_t(r.group));
+    // The layout is not to scale: a dimension without its figure would show
+    // the picture's measure (a damper not yet sized), so it is left out.
+    const bool layout = m_nDrawingKind == 2 && !m_bStructureToScale;
+    const auto shown = [layout](double value) { return !layout || value > 0.0; };
     try {
         const CadLayerRef layer = CadSession().m_pCadLayers->Item(layerName);
         const int code = int(r.style);
@@ -68,6 +72,8 @@ CadGraphicRef CProduzioneDwg::DrawCadObject(const infoOggettiCad &r, double ox, 
         case 7:
         case 12: {
             CadGraphicRef d;
+            if (!shown(r.value1))
+                return CadGraphicRef();
             if (r.kind == 12)
                 d = AddDimensionAligned(r.x1 + ox, r.y2 + oy, r.x2 + ox, r.y1 + oy, code, r.value1, r.layer, r.text2);
             else if (r.kind == 4 && r.x1 == r.x2)
@@ -82,16 +88,20 @@ CadGraphicRef CProduzioneDwg::DrawCadObject(const infoOggettiCad &r, double ox, 
         case 5: {
             const double x = r.x1 + ox;
             const double xB = r.kind == 5 ? x : r.x2 + ox;
+            // An unsized damper's offsets are no figures either.
+            if (r.text.isEmpty() && !shown(r.value1))
+                return CadGraphicRef();
             CadGraphicRef d = !r.text.isEmpty()
                                   ? AddDimensionWithText(x, r.y2 + oy, xB, r.y1 + oy, code, r.text)
                                   : AddDimensionY(x, r.y2 + oy, xB, r.y1 + oy, code, r.value1, QString(), QString());
             if (d)
                 d->Properties().Add(QStringLiteral("IDSECTION"), group);
             if (r.kind == 5) {
-                d = AddDimensionY(x, r.x2 + oy, x, r.y1 + oy, code, r.value2, r.layer, r.text2);
+                d = shown(r.value2) ? AddDimensionY(x, r.x2 + oy, x, r.y1 + oy, code, r.value2, r.layer, r.text2)
+                                    : CadGraphicRef();
                 if (d)
                     d->Properties().Add(QStringLiteral("IDSECTION"), group);
-                if (r.y2 != r.value4) {
+                if (r.y2 != r.value4 && shown(r.value3)) {
                     d = AddDimensionY(x, r.y2 + oy, x, r.value4 + oy, code, r.value3, r.layer, r.text2);
                     if (d)
                         d->Properties().Add(QStringLiteral("IDSECTION"), group);

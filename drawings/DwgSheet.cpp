@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace zolva::cad;
 
@@ -43,6 +44,31 @@ QuoteRow quoteRow(int id)
     return row;
 }
 
+// A title block's value kept within its cell: narrowed to end short of the
+// first line across its row to its right (the cell's or the sheet's edge).
+void fitToCell(CCadGraphic &t)
+{
+    if (t.Vertices().empty() || !(t.textHeight > 0) || t.justify != 0)
+        return;
+    const double x = t.Vertices()[0].x, y = t.Vertices()[0].y + t.textHeight * 0.5;
+    double limit = std::numeric_limits<double>::infinity();
+    for (const auto &g : CadSession().m_pCadGraphics->Items()) {
+        if (g.get() == &t || (g->Kind() != CadKind::Line && g->Kind() != CadKind::Polyline))
+            continue;
+        const auto &v = g->Vertices();
+        for (size_t i = 0; i < v.size(); ++i) {
+            const CCadVertex &a = v[i], &b = v[(i + 1) % v.size()];
+            if (std::fabs(a.x - b.x) < 1e-6 && a.x > x && std::min(a.y, b.y) <= y && y <= std::max(a.y, b.y))
+                limit = std::min(limit, a.x);
+        }
+    }
+    // Glyphs run up to a tenth wider than the estimate; half a height clear.
+    const double room = limit - x - t.textHeight * 0.5;
+    const double width = 1.1 * EstimateTextWidth(t.Text(), t.textHeight) * t.widthFactor;
+    if (std::isfinite(limit) && room > 0 && width > room)
+        t.widthFactor *= room / width;
+}
+
 } // namespace
 
 void CProduzioneDwg::AddSheetText(double x, double y, double a, double b, double c, long n, const QString &text,
@@ -58,6 +84,7 @@ void CProduzioneDwg::AddSheetText(double x, double y, double a, double b, double
     }
     CadGraphicRef g = CadSession().m_pLayerQuote->AddText(text, px, py, 0.0, double(h), a, b, c, n);
     g->Properties().Item(QStringLiteral("TextFont")).SetValue(0, QStringLiteral("Arial"));
+    fitToCell(*g);
 }
 
 void CProduzioneDwg::ComposeSheet()
@@ -90,6 +117,7 @@ void CProduzioneDwg::ComposeSheet()
             const double S = std::max(freeH > 0 ? dy / freeH : 0.0, freeW > 0 ? dx / freeW : 0.0) + 0.1;
             SpreadDimensionRows(kMinFigureHeight * W * S / kPaperWidth);
             KeepArrowsClearOfDimensions(kMinFigureHeight * W * S / kPaperWidth);
+            SpreadSectionNumbers(kMinFigureHeight * W * S / kPaperWidth);
             box = CadSession().m_pCadGraphics->BoundingBox();
         }
     }
@@ -290,14 +318,16 @@ void CProduzioneDwg::SpreadDimensionRows(double leastFigureHeight)
         }
     }
     // Nearest the unit first: a row beyond one it overlaps starts past that
-    // one's figures, with a quarter of a figure between.
+    // one's figures, with a quarter of a figure between; so does a row that
+    // an inner one, moved out, has passed (two columns pushed out by a
+    // third stay apart).
     std::sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.at < b.at; });
     for (size_t i = 0; i < rows.size(); ++i) {
         Row &r = rows[i];
         double need = r.at;
         for (size_t j = 0; j < i; ++j) {
             const Row &p = rows[j];
-            if (p.out == r.out && p.to > r.from && r.to > p.from && p.at < r.at + 1e-6)
+            if (p.out == r.out && p.to > r.from && r.to > p.from)
                 need = std::max(need, p.at + p.reach + 0.25 * leastFigureHeight);
         }
         if (need <= r.at + 1e-6)
@@ -327,14 +357,53 @@ void CProduzioneDwg::KeepArrowsClearOfDimensions(double margin)
             const CCadBox a = g->BoundingBox();
             const bool right = a.CentreX() > middle;
             double move = 0.0;
+            // Within the margin of a dimension counts as on it: a CAD
+            // program's box of a figure is a little larger than ours.
             for (const CCadBox &d : dims)
-                if (d.second.x < a.first.x && d.first.x > a.second.x && d.second.y < a.first.y && d.first.y > a.second.y)
+                if (d.second.x - margin < a.first.x && d.first.x + margin > a.second.x && d.second.y < a.first.y &&
+                    d.first.y > a.second.y)
                     move = right ? std::max(move, d.first.x + margin - a.second.x)
                                  : std::min(move, d.second.x - margin - a.first.x);
             if (move == 0.0)
                 break;
             g->Move(move, 0.0, 0.0);
         }
+    }
+}
+
+void CProduzioneDwg::SpreadSectionNumbers(double leastFigureHeight)
+{
+    // The numbers of one row left to right: a number that would stand on
+    // the one before (two short sections side by side) has its leader bent
+    // along the row until it stands clear, a quarter of a figure between.
+    struct Number {
+        CCadGraphic *g;
+        double y, x, width, height;
+    };
+    std::vector<Number> numbers;
+    for (const auto &g : CadSession().m_pCadGraphics->Items()) {
+        CadLeader l;
+        if (g->Kind() != CadKind::Leader || !DescribeLeader(*g, l) || l.text.isEmpty() || l.end.x() < l.tip.x())
+            continue;
+        const double h = std::max(l.textHeight, leastFigureHeight);
+        numbers.push_back({g.get(), l.end.y(), l.end.x(), EstimateTextWidth(l.text, h) + 0.25 * h, h});
+    }
+    std::sort(numbers.begin(), numbers.end(), [](const Number &a, const Number &b) {
+        return a.y != b.y ? a.y < b.y : a.x < b.x;
+    });
+    for (size_t i = 1; i < numbers.size(); ++i) {
+        const Number &p = numbers[i - 1];
+        Number &n = numbers[i];
+        if (std::fabs(n.y - p.y) >= std::max(p.height, n.height))
+            continue;
+        const double need = p.x + p.width + 0.25 * n.height;
+        if (n.x >= need)
+            continue;
+        // The leader's end and the rows that repeat it (AddLeader).
+        for (size_t k : {size_t(0), size_t(1), size_t(4), size_t(5)})
+            if (k < n.g->Vertices().size())
+                n.g->Vertices()[k].x = need;
+        n.x = need;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "model/SectionKinds.h"
 #include "model/SectionTypes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -738,12 +739,19 @@ void CProduzioneDwg::DrawAirflowArrows()
     const double xb = u.m_nFaceDamperDepth + (lastUpperAfter ? lastUpperAfter->m_dDrawExtentOut
                                                              : (!u.Verticale ? split->m_dDrawExtentOut : first0->m_dDrawExtentIn));
     // A one-line unit around its split has the lower line's arrows only; a
-    // two-level unit's upper line has its own.
-    if (!u.Verticale && !u.m_bUpperLevelPresent && (splitType == SECT_MIXING_BOX_3 || splitType == SECT_PLATE_RECOVERY))
+    // two-level unit's upper line has its own, a plate's upper half alone
+    // up there included.
+    const bool upperModule = std::any_of(u.m_arrModules.begin(), u.m_arrModules.end(),
+                                         [](const infoPannelliSezione &m) { return m.m_bUpper; });
+    const bool twoLevels = !u.Verticale && (u.m_bUpperLevelPresent || upperModule);
+    if (!u.Verticale && !twoLevels && (splitType == SECT_MIXING_BOX_3 || splitType == SECT_PLATE_RECOVERY))
         return;
 
     const double e = 2 * t1 + split->GetHeight();
-    const double yU = 0.75 * e;
+    // The upper line's arrows at its middle; a three-damper box is one
+    // level high, the recoveries span both.
+    const auto [lowerLevel, casingHeight] = LevelHeights();
+    const double yU = !u.Verticale && splitType == SECT_MIXING_BOX_3 ? (lowerLevel + casingHeight) / 2 : 0.75 * e;
     const double sixth = (u.Verticale ? mod0 : modL).m_dHeight / 2;
     const double splitLength = split->GetLength();
     bool verticalReturn = false;
@@ -760,7 +768,7 @@ void CProduzioneDwg::DrawAirflowArrows()
     // the lower line's stand beyond the unit's: the line runs from the
     // upper cursor over the upper modules.
     double upperStart = 0.0, upperEnd = 0.0;
-    const bool ownEnds = !u.Verticale && u.m_bUpperLevelPresent;
+    const bool ownEnds = twoLevels;
     if (ownEnds) {
         double x = m_dLevelLength;
         upperStart = upperEnd = x;

@@ -172,6 +172,9 @@ public:
     void SpreadDimensionRows(double leastFigureHeight);
     // Moves each airflow arrow beyond the dimensions it would stand on.
     void KeepArrowsClearOfDimensions(double margin);
+    // Bends a section number's leader along its row clear of the number
+    // before it, when they print `leastFigureHeight` high.
+    void SpreadSectionNumbers(double leastFigureHeight);
     // Where a figure too long for its span goes (the dimension's
     // "FigureEnd"): past the end where the longer of the row's dimensions
     // that go on from its ends goes on (1 the first, 2 the second), else 0,

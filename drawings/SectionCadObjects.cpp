@@ -280,7 +280,10 @@ void AddDamperObjects(CBaseSect &s, int which, const DamperCadCall &c)
     case 2: { // front
         o.kind = 5;
         o.view = c.face == 1 ? 0 : 2;
-        if ((last && N > 1) || D.m_bLevel) {
+        // A damper on the unit's end face has its dimensions past that face,
+        // clear of the section's block (a unit of one section included).
+        const double mid = c.face == 1 ? (rd.x1 + rd.x2) / 2.0 : (plan.x1 + plan.x2) / 2.0;
+        if ((last && (N > 1 || c.x > mid)) || D.m_bLevel) {
             o.x1 = D.m_rcFace.x1 + 4.25;
             o.style = 2.0;
             s.m_dDamperExtent = std::fabs(c.x2 - c.x) + 4.25;

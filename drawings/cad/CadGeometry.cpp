@@ -177,8 +177,10 @@ bool DescribeDimension(const CCadGraphic &g, CadDimension &d)
         const QPointF u = (d.line2 - d.line1) / line.length();
         const double past = std::max(gap, d.arrowSize) + width / 2.0;
         at = end == 2 ? d.line2 + u * past : d.line1 - u * past;
+        // (A tenth of a figure more: a CAD program's box of a figure takes
+        // in its descender.)
         if (end == 1 || end == 2)
-            off += pointsAbove ? -(gap + d.textHeight) : gap + d.textHeight;
+            off += pointsAbove ? -(gap + 1.1 * d.textHeight) : gap + 1.1 * d.textHeight;
     }
     d.textAnchor = QPointF(at.x() + n.x() * off, at.y() + n.y() * off);
     return true;

@@ -7,7 +7,8 @@
 // the DXF file, under one export. Every library file the drawings ask for
 // is noted by the drawing code; the tool lists the ones the installation
 // lacks or cannot read and counts the message boxes of each export. With
-// --calculate each unit is calculated first, as a designer would. The exit
+// --calculate each unit is calculated first, as a designer would, and
+// validated as the price command does (its dampers sized). The exit
 // status is 0 only when no file is missing and no export shows a box.
 // With --keep both drawings of each export stay in that folder, listed in
 // its units.txt, for tests/drawings/check_sweep_drawings.py.
@@ -201,6 +202,9 @@ int Sweep(bool calculate, int execution, const QString &outFile, const QString &
                 ++built;
                 if (calculate) {
                     RunDesignerCommands(u);
+                    // and validated as the price command validates: the
+                    // dampers are sized there.
+                    u.ValidateSections();
                     if (!u.IsUnitCalculated()) {
                         QStringList which;
                         for (int i = 0; i < u.GetSectionCount(); ++i)

@@ -458,6 +458,24 @@ TEST_F(DwgRoutines, CadObjectRecordsByKind)
     chain.value4 = 900;
     dwg->DrawCadObject(chain, 0, nullptr, 0, 0);
     EXPECT_EQ(count(CadKind::Dimension), before + 6);
+    // In the layout, not to scale, a damper not yet sized (no figures)
+    // gets no dimensions: their measure is the picture's, not the unit's.
+    // Sized, its height and its two offsets show as figures.
+    dwg->m_nDrawingKind = 2;
+    chain.value1 = chain.value2 = chain.value3 = 0;
+    dwg->DrawCadObject(chain, 0, nullptr, 0, 0);
+    EXPECT_EQ(count(CadKind::Dimension), before + 6);
+    chain.value1 = 810;
+    chain.value2 = chain.value3 = 65;
+    dwg->DrawCadObject(chain, 0, nullptr, 0, 0);
+    ASSERT_EQ(count(CadKind::Dimension), before + 9);
+    QStringList figures;
+    for (int i = 3; i >= 1; --i) {
+        ASSERT_TRUE(DescribeDimension(*CadSession().m_pCadGraphics->Item(CadSession().m_pCadGraphics->Count() - i), d));
+        figures << d.text;
+    }
+    EXPECT_EQ(figures, (QStringList{QStringLiteral("810"), QStringLiteral("65"), QStringLiteral("65")}));
+    dwg->m_nDrawingKind = 0;
     // A text dimension keeps its text, or the measure for U+FFFF.
     CadGraphicRef t = dwg->AddDimensionWithText(0, 0, 0, 250, 2, QStringLiteral("450x600"));
     ASSERT_TRUE(DescribeDimension(*t, d));
@@ -591,4 +609,51 @@ TEST_F(DwgRoutines, SectionNumbersAndCaptions)
         if (g->Type() == 6)
             captions << g->Text();
     EXPECT_TRUE(captions.contains(QStringLiteral("B")));
+}
+
+// What keeps the sheet's texts legible: a title block's value narrowed to
+// its cell; dimension columns pushed out by an inner one staying apart; a
+// section number bent clear of its neighbour's.
+TEST_F(DwgRoutines, SheetTextsStandClearOfEachOther)
+{
+    // The cell ends at the line across its row at x 100.
+    CadSession().m_pCadGraphics->AddLineSingle(100, -10, 0, 100, 40, 0, QStringLiteral("0"));
+    dwg->AddSheetText(10, 10, 0, 0, 0, 0, QStringLiteral("Standard ZV 20 upper line of types 10 11 12 13 9 4 3"), 5, 1,
+                      0, 0, 0, 0, false);
+    const CadGraphicRef longText = last();
+    EXPECT_LT(longText->widthFactor, 1.0);
+    EXPECT_LE(10 + 1.1 * EstimateTextWidth(longText->Text(), 5) * longText->widthFactor, 100 - 2.5 + 1e-9);
+    dwg->AddSheetText(10, 20, 0, 0, 0, 0, QStringLiteral("ZV 20"), 5, 1, 0, 0, 0, 0, false);
+    EXPECT_DOUBLE_EQ(last()->widthFactor, 1.0);
+    // Below the cell's row the line stops: a value there keeps its width.
+    dwg->AddSheetText(10, 60, 0, 0, 0, 0, longText->Text(), 5, 1, 0, 0, 0, 0, false);
+    EXPECT_DOUBLE_EQ(last()->widthFactor, 1.0);
+
+    // Two columns right of the unit that the one nearest it pushes out to
+    // the same place (a level's height and the overall height) end apart.
+    CadSession().m_pCadGraphics->Clear();
+    const auto column = [&](double x, double y1, double y2) {
+        return dwg->AddDimensionY(x, y1, x, y2, 2, y2 - y1, QString(), QString());
+    };
+    const CadGraphicRef panels = column(1000, 0, 1400);
+    const CadGraphicRef level = column(1004, 0, 1390);
+    const CadGraphicRef overall = column(1008, -100, 2780);
+    const double least = 90.0;
+    dwg->SpreadDimensionRows(least);
+    CadDimension a, b, c;
+    ASSERT_TRUE(DescribeDimension(*panels, a) && DescribeDimension(*level, b) && DescribeDimension(*overall, c));
+    EXPECT_GT(b.line1.x(), a.line1.x() + least);
+    EXPECT_GT(c.line1.x(), b.line1.x() + least) << "the overall height's column on the level's";
+
+    // Section numbers 2 and 3 of two short sections side by side.
+    CadSession().m_pCadGraphics->Clear();
+    const CadGraphicRef two = dwg->AddLeader(100, 0, 102, -200, QStringLiteral("2"), 30.0, 1, QStringLiteral("SEZIONI"));
+    const CadGraphicRef three = dwg->AddLeader(130, 0, 132, -200, QStringLiteral("3"), 30.0, 1, QStringLiteral("SEZIONI"));
+    const CadGraphicRef far = dwg->AddLeader(900, 0, 902, -200, QStringLiteral("4"), 30.0, 1, QStringLiteral("SEZIONI"));
+    dwg->SpreadSectionNumbers(least);
+    CadLeader l2, l3, l4;
+    ASSERT_TRUE(DescribeLeader(*two, l2) && DescribeLeader(*three, l3) && DescribeLeader(*far, l4));
+    EXPECT_GE(l3.end.x(), l2.end.x() + EstimateTextWidth(QStringLiteral("2"), least));
+    EXPECT_EQ(l3.tip, QPointF(130, 0 + dwg->GetDimensionOffset())) << "the number still points at its section";
+    EXPECT_EQ(l4.end.x(), 902.0);
 }
