@@ -175,13 +175,14 @@ void CProduzioneDwg::DrawLayoutDimensions()
     // lower line's start or past its end, on their supports, are in its
     // length, and each chain spans it.
     const int overhangIn = u.Verticale ? 0 : u.m_nUpperOverhang[0], overhangOut = u.Verticale ? 0 : u.m_nUpperOverhang[1];
-    double upperLeft = xPrev, upperRight = xPrev, upperBase = 0.0;
+    double upperLeft = xPrev, upperRight = xPrev, upperBase = 0.0, upperTop = 0.0;
     bool upperDrawn = false;
     for (int i = 0; i < N; ++i)
         if (CBaseSect *s = u.GetSection(i); s && s->IsUpperLevel() && top(s) > bottom(s)) {
             upperLeft = upperDrawn ? std::min(upperLeft, s->m_dLayoutStartX) : s->m_dLayoutStartX;
             upperRight = upperDrawn ? std::max(upperRight, s->m_dLayoutEndX) : s->m_dLayoutEndX;
             upperBase = upperDrawn ? std::min(upperBase, bottom(s)) : bottom(s);
+            upperTop = std::max(upperTop, top(s));
             upperDrawn = true;
         }
     const double xUnitStart = overhangIn > 0 && upperDrawn ? std::min(upperLeft, xPrev) : xPrev;
@@ -301,7 +302,10 @@ void CProduzioneDwg::DrawLayoutDimensions()
                 first = std::min(first, line.starts[i]);
                 last = std::max(last, line.starts[i] + u.m_arrModules[i].m_dLength);
             }
-        const double y = top(split) + 3;
+        // On the upper modules' row: a split of one level (a three-damper
+        // box) or an upper line standing higher than the split (its blocks
+        // on their base frame) leaves no piece of the chain on a row of its own.
+        const double y = std::max(top(split), upperTop) + 3;
         const double xFirst = std::min(upperLeft, left(split)), xLast = std::max(upperRight, right(split));
         if (line.splitEnd > line.splitStart)
             dimX(left(split), y, right(split), y, 4, line.splitEnd - line.splitStart);

@@ -7,6 +7,7 @@
 #include "model/SectionTypes.h"
 
 #include <algorithm>
+#include <map>
 
 using namespace zolva::cad;
 
@@ -206,6 +207,7 @@ void CProduzioneDwg::AddSectionNumbers(double X0)
     int counter = 1;
     int lastPos = -1;
     std::vector<int> numbered;
+    std::map<int, double> ends; // where each numbered section ends, by position
     for (size_t mi = 0; mi < u.m_arrModules.size(); ++mi) {
         infoPannelliSezione &M = u.m_arrModules[mi];
         const double D = 2 * T + M.m_dLength;
@@ -249,6 +251,9 @@ void CProduzioneDwg::AddSectionNumbers(double X0)
                                                                                             : S->GetMidLengthOffset();
             else
                 h = S->GetMidLengthOffset();
+            // A short section's offset falls before its start: the number
+            // stands in its middle, or nowhere for a section without length.
+            h = std::max(h, 0.0);
             // Every section of some length has its number, in its middle
             // when its kind names no place of its own.
             if (h == 0.0 && S->GetLength() > 0)
@@ -298,10 +303,13 @@ void CProduzioneDwg::AddSectionNumbers(double X0)
                 S->m_nSectionNumber = counter++;
             AddLeader(x, y1, x + 2.0, y2, QString::number(pos), 30.0, 1, QStringLiteral("SEZIONI"));
             numbered.push_back(pos);
+            ends[pos] = x - h + S->GetLength();
             lastPos = pos;
             lenAcc += S->GetLength();
         }
-        if ((!M.m_bUpper && u.Verticale) || (!upperSeen && !u.Verticale)) {
+        // An upper module that lists no section (its joint's) moves the
+        // lower line's cursor no more than the others.
+        if ((!M.m_bUpper && u.Verticale) || (!upperSeen && !u.Verticale && !(M.m_bUpper && M.m_nPart == 0))) {
             const CBaseSect *split = u.PosRipresa >= 0 ? u.GetSection(u.PosRipresa) : nullptr;
             if (M.m_nPart == 0 || (split && split->m_nType == SECT_MIXING_BOX_3 && !u.Verticale))
                 xAcc += D;
@@ -323,12 +331,27 @@ void CProduzioneDwg::AddSectionNumbers(double X0)
     if (u.Verticale || plenumEnd)
         return;
     double x = T + m_dLowerStart;
+    // An upper one (a joint between two upper modules) right after the
+    // section before it on its line.
+    double upperEnd = -1.0;
     for (int i = 0; i < u.GetSectionCount(); ++i) {
         CBaseSect *S = u.GetSection(i);
-        if (!S || S->IsUpperLevel())
+        if (!S)
             continue;
         const int pos = S->GetPosition();
-        if (S->GetLength() > 0 && std::find(numbered.begin(), numbered.end(), pos) == numbered.end()) {
+        const bool listed = std::find(numbered.begin(), numbered.end(), pos) != numbered.end();
+        if (S->IsUpperLevel()) {
+            if (listed)
+                upperEnd = ends[pos];
+            else if (S->GetLength() > 0 && upperEnd >= 0.0) {
+                const double at = upperEnd + S->GetLength() / 2.0;
+                AddLeader(at, A - 2 * T - 30.0, at + 2.0, A + 130 + (panels ? 100.0 : 0.0), QString::number(pos), 30.0,
+                          1, QStringLiteral("SEZIONI"));
+                upperEnd += S->GetLength();
+            }
+            continue;
+        }
+        if (S->GetLength() > 0 && !listed) {
             const double at = x + S->GetLength() / 2.0;
             AddLeader(at, -T - 30.0, at + 2.0, -T - 260.0, QString::number(pos), 30.0, 1, QStringLiteral("SEZIONI"));
         }

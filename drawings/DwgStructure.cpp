@@ -507,6 +507,12 @@ void CProduzioneDwg::DrawWallStructure(double xRight, double height, double xLef
 {
     const COffer &u = *m_pOffer;
     const double t = u.GetPanelThickness(false);
+    // The module's box is its length and height less its side panels; its
+    // frame's profiles are as thick as the front panels: the far walls end
+    // where the box does, not past it into the next module.
+    const double fit = 2 * (u.GetPanelThickness(true) - t);
+    xRight += fit;
+    height += fit;
     const double oy = m_nDrawOffsetY;
     const QString profili = QStringLiteral("PROFILI");
     const QString file = QStringLiteral("BlocchiStruttura.dwg");

@@ -176,9 +176,15 @@ void ModuleLayout::Close(int p, CBaseSect *s, LineState &st, bool upper, bool jo
         if (exec3) {
             if (prev && prev == split && stacked && !upper)
                 adj += A / 2;
+            // Each line's first module has its profile at its start: the
+            // lower line's where it starts at the split, the upper line's
+            // before the split.
+            const int firstLower = o.GetFirstLowerPos() > 0 ? o.GetFirstLowerPos() : o.PosRipresa + 1;
             for (const CBaseSect *in : Rk.m_arrSections) {
-                const bool first = stacked ? in->GetPosition() == 1
-                                           : (in->GetPosition() == o.GetFirstLowerPos() && !in->m_bUpperLevel);
+                const int pos = in->GetPosition();
+                const bool first = stacked ? pos == 1
+                                           : in->m_bUpperLevel ? o.PosRipresa > 0 && pos == o.GetFirstUpperPos()
+                                                               : pos == firstLower;
                 if (first)
                     adj += A / 2;
             }

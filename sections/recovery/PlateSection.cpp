@@ -345,6 +345,10 @@ int CRecupStaticoSect::GetLength()
     COffer &u = *m_pOffer;
     if (u.m_bLoading)
         return 0;
+    // A calculated section alone (no fan whose layout checks the unit, not
+    // priced yet) still has its length: its dampers are sized here.
+    if (IsCalculated() && !EndDampersSized())
+        SizeDampers(0);
     int h1 = 0, l1 = 0, h3 = 0, l3 = 0;
     if (!IsCalculated() || !Damper(0).Sides(h1, l1) || !Damper(2).Sides(h3, l3))
         return -1;

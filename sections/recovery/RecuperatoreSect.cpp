@@ -28,6 +28,12 @@ CRecuperatoreSect::~CRecuperatoreSect() = default;
 
 CBaseSect &CRecuperatoreSect::OwnedDamper(int i) const { return Damper(i); }
 
+bool CRecuperatoreSect::EndDampersSized() const
+{
+    int h = 0, l = 0;
+    return Damper(0).Sides(h, l) && Damper(2).Sides(h, l);
+}
+
 void CRecuperatoreSect::RecalculateOpened() { RestoreStoredRecovery(*this); }
 
 void CRecuperatoreSect::FollowUnitFlows(int machineId)

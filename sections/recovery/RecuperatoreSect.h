@@ -123,6 +123,8 @@ public:
     // calculates, prices and saves without its forms.
     std::array<CBaseSect *, 3> Dampers() const override { return m_pDampers; }
     CSerrandeSect &Damper(int i) const { return *m_dampers[static_cast<std::size_t>(i)]; }
+    // The outdoor-air and exhaust dampers have their sides.
+    bool EndDampersSized() const;
 
     // The form editing the dampers while one is open; the forms know its class.
     QWidget *m_pDamperForm = nullptr; // not owned

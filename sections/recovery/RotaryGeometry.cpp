@@ -60,6 +60,8 @@ int CRecupRotativoSect::GetLength()
 {
     if (m_pOffer && m_pOffer->IsViewRebuild())
         return 0;
+    if (IsCalculated() && !EndDampersSized())
+        SizeDampers(false);
     int h = 0, w = 0;
     if (!IsCalculated() || !Damper(0).Sides(h, w) || !Damper(2).Sides(h, w))
         return -1;

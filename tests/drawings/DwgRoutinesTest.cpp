@@ -535,10 +535,13 @@ TEST_F(DwgRoutines, FeetAndBaseFrame)
 
 TEST_F(DwgRoutines, WallFrameAndOmegaChain)
 {
+    // The box is given less its side panels (s thick); the frame's profiles
+    // are the front panels' thickness t: the far walls end where the box
+    // does, whatever the two thicknesses.
     struct Case {
         int serie, panels;
-        double t, d;
-    } cases[] = {{1, 1, 45, 25}, {1, 2, 40, 30}, {4, 1, 60, 30}};
+        double t, s;
+    } cases[] = {{1, 1, 45, 34}, {1, 2, 40, 42}, {4, 1, 60, 63}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.t);
         unit.Serie = std::int16_t(c.serie);
@@ -547,11 +550,12 @@ TEST_F(DwgRoutines, WallFrameAndOmegaChain)
         infoPannelliSezione m;
         dwg->DrawWallStructure(1000, 800, 0, &m, 0, 1);
         ASSERT_EQ(count(CadKind::Insert), 4);
-        // The lower right corner ends at the frame's outer edge.
-        EXPECT_NEAR(CadSession().m_pCadGraphics->Item(1)->BoundingBox().first.x, 1000 + 2 * c.t, 1e-9);
+        // The lower right corner ends at the box's outer edge.
+        EXPECT_NEAR(CadSession().m_pCadGraphics->Item(1)->BoundingBox().first.x, 1000 + 2 * c.s, 1e-9);
         const CCadBox frame = CadSession().m_pCadGraphics->BoundingBox();
         EXPECT_NEAR(frame.second.x, 0, 1e-9);
-        EXPECT_NEAR(frame.first.y, 800 + 2 * c.t, 1e-9);
+        EXPECT_NEAR(frame.first.x, 1000 + 2 * c.s, 1e-9);
+        EXPECT_NEAR(frame.first.y, 800 + 2 * c.s, 1e-9);
     }
     unit.Serie = 1;
     unit.SpessorePannelli = 1;

@@ -72,10 +72,9 @@ VIEWS = {
         # with it (A + 100); the length.
         'measures': sorted([34] * 6 + [982, 1532, 2582, 1050, 1600, 2650, 100, 2750, 3780]),
         # Frames from 0 (the upper module A, 690, stands left of the split over the
-        # lower module before it, as in the layout) to D's end (2280 + 1590) and its
-        # corner blocks 22 beyond; from y 0 to the upper line's top (hU + 1050) and 22
-        # beyond.
-        'profiles': (0, 0, 3892, 2122),
+        # lower module before it, as in the layout) to D's end (2280 + 1590), its
+        # corner blocks too; from y 0 to the upper line's top (hU + 1050).
+        'profiles': (0, 0, 3870, 2100),
         'numbers': ['1', '2', '3', '4', '5', '6', '7', '8'],
     },
     4: {

@@ -40,6 +40,7 @@ each other; hidden layers are off and frozen; the layout and the structure
 give the same level heights and length; the section numbers stand over
 the unit.
 """
+import math
 import os
 import subprocess
 import sys
@@ -376,7 +377,10 @@ def check_structure(name, doc, unit):
         if d.dxf.text != '%g' % round(d.get_measurement()):
             fail('%s structure: dimension %s shows %r, measures %r' % (name, d.dxf.handle, d.dxf.text,
                                                                      d.get_measurement()))
-    lengths = [d for d in dims if round(d.get_measurement()) == unit['length']]
+    # Along the unit: a height that happens to measure the unit's length is
+    # not its length.
+    lengths = [d for d in dims if round(d.get_measurement()) == unit['length'] and
+               abs(math.sin(math.radians(d.dxf.get('angle', 0.0)))) < 1e-9]
     if not lengths:
         # A unit of one casing module shows that module's measures only.
         if len(unit['lower']) + len(unit['upper']) > 1:
@@ -391,6 +395,13 @@ def check_structure(name, doc, unit):
         b = box(e)
         if b[1] >= -TOL and b[3] - b[1] < TOL and (b[0] < lo - TOL or b[2] > hi + TOL):
             fail('%s structure: a frame line at x %.0f-%.0f outside the unit\'s length %.0f-%.0f' %
+                 (name, b[0], b[2], lo, hi))
+    # The frames' corners too: a far wall past its box stands into the next
+    # module and, at the unit's end, past its length.
+    for e in doc.modelspace().query('INSERT[layer=="PROFILI"]'):
+        b = box(e)
+        if e.dxf.name.startswith('ANG') and b[1] >= -TOL and (b[0] < lo - TOL or b[2] > hi + TOL):
+            fail('%s structure: a frame corner at x %.0f-%.0f outside the unit\'s length %.0f-%.0f' %
                  (name, b[0], b[2], lo, hi))
 
 

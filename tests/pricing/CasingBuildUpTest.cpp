@@ -458,3 +458,35 @@ TEST_F(CasingTest, SectionWithoutLengthStopsTheLayout)
     zolva::pricing::ComputeCasing(empty, true); // no machine, no sections: untouched
     EXPECT_TRUE(empty.m_arrModules.empty());
 }
+
+// Stand-in sections: a Compatta unit whose lower line starts at its split.
+// Each line's first module has its profile at its start (the lower line's
+// at the split, the upper line's before it), as a one-line unit's first
+// module has: the lower modules add up to the unit's lower line and the
+// unit's length is its footprint, the upper module standing out before it.
+TEST_F(CasingTest, StandInCompattaSplitUnitsFirstModulesHaveTheirStartProfile)
+{
+    Add(SECT_CELL_FILTER, true, 590, 10);
+    Add(SECT_PLATE_RECOVERY, false, 1220, 100);
+    Add(SECT_JOINT, false, 90, 5);
+    Add(SECT_CELL_FILTER, false, 590, 10);
+    Finish();
+    unit.ESECUZIONE = 3;
+    unit.SpessorePannelli = 2; // a profile allowance of 100 mm, 50 at each end
+    ASSERT_EQ(unit.PosRipresa, 1);
+    ASSERT_TRUE(zolva::pricing::LayoutModules(unit, false));
+    double upper = 0.0, lower = 0.0;
+    std::vector<double> lowers;
+    for (const infoPannelliSezione &m : unit.m_arrModules)
+        if (m.m_bUpper) {
+            upper += m.m_dLength;
+        } else {
+            lower += m.m_dLength;
+            lowers.push_back(m.m_dLength);
+        }
+    EXPECT_DOUBLE_EQ(upper, 50 + 590 + 50);
+    EXPECT_EQ(lowers, (std::vector<double>{50 + 1220 + 90, 590 + 50}));
+    const int length = unit.CalcUnitLength();
+    EXPECT_EQ(unit.m_nUpperOverhang[0], 690);
+    EXPECT_EQ(length, int(lower) + 690);
+}

@@ -529,6 +529,11 @@ TEST_F(Plate, TheSectionLengthFollowsTheExchanger)
     ASSERT_TRUE(section.m_bCalculated);
     section.m_nPos = 0;
     section.m_anLimiti[6] = 99999;
+    // Calculated, its dampers not sized yet (no fan's layout or price has
+    // checked the unit): asked its length, it sizes them.
+    ASSERT_TRUE(section.Damper(0).m_infoSection.m_strSize.isEmpty());
+    EXPECT_GT(section.GetLength(), 0);
+    EXPECT_FALSE(section.Damper(2).m_infoSection.m_strSize.isEmpty());
     section.SizeDampers(1);
     ASSERT_FALSE(section.Damper(0).m_infoSection.m_strSize.isEmpty());
     section.SetAccessoryValue(152, 699);

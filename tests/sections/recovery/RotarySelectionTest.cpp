@@ -809,14 +809,24 @@ TEST_F(Rotary, DampersLengthHeightAndPressureDropsFollowTheSize)
     section.m_summer.valid = -1; // no summer check: the winter drops
     EXPECT_EQ(section.GetPressureDrop(0), 120 + CatalogueBlocks().m_dPerdite[24]);
 
-    // Unsized dampers: no length, no height.
+    // Never calculated: no length, no height, no drop.
     CRecupRotativoSect fresh;
     fresh.SetOffer(&unit());
+    fresh.SetPosition(1);
     Choose(fresh);
-    fresh.m_bCalculated = 1;
     EXPECT_EQ(fresh.GetLength(), -1);
     EXPECT_EQ(fresh.GetHeight(), 0);
-    EXPECT_EQ(fresh.GetPressureDrop(0), 0.0); // never calculated
+    EXPECT_EQ(fresh.GetPressureDrop(0), 0.0);
+    // Calculated, its dampers not sized yet (no fan's layout or price has
+    // checked the unit): asked its length, it sizes them as the
+    // availability check does, and has its length and height.
+    fresh.Calculate(unit().IDMacchina);
+    Choose(fresh);
+    const int asked = fresh.GetLength();
+    EXPECT_GT(asked, 0);
+    EXPECT_EQ(fresh.GetHeight(), 2 * (unit().GetHeightAt(1) + unit().GetProfileAllowance()));
+    fresh.SizeDampers(false);
+    EXPECT_EQ(fresh.GetLength(), asked);
 }
 
 namespace {
