@@ -9,6 +9,7 @@
 
 #include "model/BaseSect.h"
 #include "model/SectionKinds.h"
+#include "pricing/SectionReport.h"
 
 #include <array>
 #include <cstddef>
@@ -30,7 +31,7 @@ constexpr int kCableGlands = 251;      // 746 fitted
 constexpr int kConnections = 297;      // 935 fitted
 } // namespace module_option
 
-class CAccessoriModuloSect : public CBaseSect, public IModuleAccessorySection {
+class CAccessoriModuloSect : public CBaseSect, public IModuleAccessorySection, public ISectionReport {
 public:
     // Indexes of m_adQuantities.
     enum Quantity {

@@ -8,6 +8,7 @@
 // at the multizone's place.
 
 #include "model/BaseSect.h"
+#include "pricing/SectionReport.h"
 
 #include <array>
 #include <memory>
@@ -20,7 +21,7 @@ constexpr int kHeatingCoil = 118;  // 264 hot water, 265 condensing
 constexpr int kCoolingCoil = 119;  // 266 chilled water, 267 direct expansion
 } // namespace multizone_option
 
-class CMultizonaSect : public CBaseSect {
+class CMultizonaSect : public CBaseSect, public ISectionReport {
 public:
     CMultizonaSect();
     ~CMultizonaSect() override;
