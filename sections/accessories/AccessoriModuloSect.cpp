@@ -93,13 +93,13 @@ CAccessoriModuloSect::~CAccessoriModuloSect() = default;
 double CAccessoriModuloSect::GetAccessoryQuantity(const QString &code)
 {
     // Quantities whose accessory has no counted value go back to 0.
-    if (GetAccessoryValue(250) != 744)
+    if (GetAccessoryValue(module_option::kCabling) != 744)
         m_adQuantities[QtyCabling] = 0.0;
-    if (GetAccessoryValue(251) != 746)
+    if (GetAccessoryValue(module_option::kCableGlands) != 746)
         m_adQuantities[QtyCableGlands] = 0.0;
-    if (GetAccessoryValue(297) != 935)
+    if (GetAccessoryValue(module_option::kConnections) != 935)
         m_adQuantities[QtyConnections] = 0.0;
-    if (!(GetAccessoryValue(180) == 540 && m_adQuantities[QtyPressureOutlets] > 0.0))
+    if (!(GetAccessoryValue(module_option::kPressureOutlets) == 540 && m_adQuantities[QtyPressureOutlets] > 0.0))
         m_adQuantities[QtyPressureOutlets] = 0.0;
 
     if (code == QLatin1String("CABLAGGIO"))
@@ -195,7 +195,7 @@ void CAccessoriModuloSect::CalcPrice()
     auto &q = m_adQuantities;
     QStringList codes(8, QStringLiteral("-1"));
 
-    const bool outlets = GetAccessoryValue(180) == 540 && q[QtyPressureOutlets] > 0.0;
+    const bool outlets = GetAccessoryValue(module_option::kPressureOutlets) == 540 && q[QtyPressureOutlets] > 0.0;
     if (outlets)
         codes[5] = QStringLiteral("PRESEPRESSIONE");
     else
@@ -209,25 +209,25 @@ void CAccessoriModuloSect::CalcPrice()
         }
         codes[slot] = CodeOf(table, v);
     };
-    sensor(0, 181, 541, kDuctSensors);
-    sensor(1, 182, 549, kExternalSensors);
-    sensor(2, 183, 553, kInternalSensors);
-    if (GetAccessoryValue(208) == 614)
+    sensor(0, module_option::kDuctSensor, 541, kDuctSensors);
+    sensor(1, module_option::kExternalSensor, 549, kExternalSensors);
+    sensor(2, module_option::kInternalSensor, 553, kInternalSensors);
+    if (GetAccessoryValue(module_option::kGrille) == 614)
         q[QtyGrille] = 0.0;
     else
-        codes[3] = CodeOf(kGrilles, GetAccessoryValue(208));
-    if (GetAccessoryValue(234) == 707 && q[QtySiphon] > 0.0)
+        codes[3] = CodeOf(kGrilles, GetAccessoryValue(module_option::kGrille));
+    if (GetAccessoryValue(module_option::kSiphon) == 707 && q[QtySiphon] > 0.0)
         codes[6] = QStringLiteral("SIFONE");
     else
         q[QtySiphon] = 0.0;
-    if (GetAccessoryValue(235) == 709 && q[QtyDrain] > 0.0)
+    if (GetAccessoryValue(module_option::kDrain) == 709 && q[QtyDrain] > 0.0)
         codes[7] = QStringLiteral("SCARICO");
     else
         q[QtyDrain] = 0.0;
-    if (GetAccessoryValue(236) == 711)
+    if (GetAccessoryValue(module_option::kLining) == 711)
         q[QtyLining] = 0.0;
     else
-        codes[4] = CodeOf(kLinings, GetAccessoryValue(236));
+        codes[4] = CodeOf(kLinings, GetAccessoryValue(module_option::kLining));
     m_arrSlotCodes = codes;
 
     m_arrPriceItems.assign(8, priceInfo());
@@ -235,11 +235,11 @@ void CAccessoriModuloSect::CalcPrice()
     m_dLiningArea = 0.0;
     if (outlets)
         m_arrPriceItems[5].m_dQuantity *= 2.0;
-    if (GetAccessoryValue(250) != 744)
+    if (GetAccessoryValue(module_option::kCabling) != 744)
         q[QtyCabling] = 0.0;
-    if (GetAccessoryValue(251) != 746)
+    if (GetAccessoryValue(module_option::kCableGlands) != 746)
         q[QtyCableGlands] = 0.0;
-    if (GetAccessoryValue(297) != 935)
+    if (GetAccessoryValue(module_option::kConnections) != 935)
         q[QtyConnections] = 0.0;
 
     double face = 0.0, lining = 0.0;
@@ -285,29 +285,29 @@ void CAccessoriModuloSect::FillPriceBreakdown(CCoreGrid *grid)
         return zolva::pricing::EuroAmount(item < m_arrPriceItems.size() ? m_arrPriceItems[item].m_curPrice : COleCurrency());
     };
     const auto &q = m_adQuantities;
-    if (GetAccessoryValue(180) == 540)
+    if (GetAccessoryValue(module_option::kPressureOutlets) == 540)
         lines.Add(FormatCount("N°%.1f Pressure connections", q[QtyPressureOutlets]), priceOf(5));
     const auto sensor = [&](int accessory, int firstValue, const char *const *texts, int count, int qty, size_t item) {
         const int v = GetAccessoryValue(accessory);
         if (v >= firstValue && v < firstValue + count)
             lines.Add(FormatCount(texts[v - firstValue], q[size_t(qty)]), priceOf(item));
     };
-    sensor(181, 542, kDuctSensorTexts, 7, QtyDuctSensor, 0);
-    sensor(182, 550, kExternalSensorTexts, 3, QtyExternalSensor, 1);
-    sensor(183, 554, kInternalSensorTexts, 7, QtyInternalSensor, 2);
+    sensor(module_option::kDuctSensor, 542, kDuctSensorTexts, 7, QtyDuctSensor, 0);
+    sensor(module_option::kExternalSensor, 550, kExternalSensorTexts, 3, QtyExternalSensor, 1);
+    sensor(module_option::kInternalSensor, 554, kInternalSensorTexts, 7, QtyInternalSensor, 2);
     double face = 0.0, lining = 0.0;
     ComputeModuleAreas(face, lining);
-    const int grille = GetAccessoryValue(208);
+    const int grille = GetAccessoryValue(module_option::kGrille);
     if (grille == 615 || grille == 616)
         lines.Add(QStringLiteral("%1 %2 mq %3")
                       .arg(AppLanguage().GetText(20290), grille == 615 ? QStringLiteral("INOX304") : QStringLiteral("INOX316"),
                            QString::number(face, 'f', 2)),
                   priceOf(3));
-    if (GetAccessoryValue(234) == 707)
+    if (GetAccessoryValue(module_option::kSiphon) == 707)
         lines.Add(QStringLiteral("N°%1 %2").arg(int(q[QtySiphon])).arg(AppLanguage().GetText(13840)), priceOf(6));
-    if (GetAccessoryValue(235) == 709)
+    if (GetAccessoryValue(module_option::kDrain) == 709)
         lines.Add(QStringLiteral("N°%1 Drains").arg(int(q[QtyDrain])), priceOf(7));
-    const int liningValue = GetAccessoryValue(236);
+    const int liningValue = GetAccessoryValue(module_option::kLining);
     if (liningValue >= 712 && liningValue <= 714)
         lines.Add(FormatCount(kLiningTexts[liningValue - 712], m_dLiningArea), priceOf(4));
     for (const przextra &line : m_arrExtraPrices)

@@ -19,6 +19,7 @@
 #include "pricing/SectionPriceItems.h"
 #include "pricing/SheetLines.h"
 #include "sections/common/LengthFactor.h"
+#include "sections/humidifiers/Umidificatore.h"
 
 #include <cmath>
 
@@ -201,17 +202,17 @@ int CBatteriaSect::GetHeightAllowance()
             if (s->m_nType == SECT_STEAM_HUMIDIFIER)
                 allowance += 50;
             else if (s->m_nType == SECT_PACK_HUMIDIFIER)
-                allowance += s->GetAccessoryValue(66) == 180 ? 180 : 100;
+                allowance += s->GetAccessoryValue(humidifier_option::kPackPump) == 180 ? 180 : 100;
             else
-                allowance += s->GetAccessoryValue(71) == 193 ? 180 : 100;
+                allowance += s->GetAccessoryValue(humidifier_option::kNozzlePump) == 193 ? 180 : 100;
             break;
         }
         return allowance;
     }
     for (int i = 0; i < u.GetSectionCount(); ++i) {
         CBaseSect *s = u.GetSection(i);
-        if (s && ((s->m_nType == SECT_PACK_HUMIDIFIER && s->GetAccessoryValue(66) == 180)
-                  || (s->m_nType == SECT_NOZZLE_HUMIDIFIER && s->GetAccessoryValue(71) == 193)))
+        if (s && ((s->m_nType == SECT_PACK_HUMIDIFIER && s->GetAccessoryValue(humidifier_option::kPackPump) == 180)
+                  || (s->m_nType == SECT_NOZZLE_HUMIDIFIER && s->GetAccessoryValue(humidifier_option::kNozzlePump) == 193)))
             return m_nLastMachineId > 22 ? 380 : 360;
     }
     return 280;

@@ -209,10 +209,10 @@ bool CBatteriaSect::HasDropSeparator()
 {
     // Each kind's own "none" value of its separator accessory.
     switch (m_nType) {
-    case SECT_COOLING_COIL: return GetAccessoryValue(215) != 629;
-    case SECT_HEATING_COIL: return GetAccessoryValue(239) != 808;
-    case SECT_DX_COIL: return GetAccessoryValue(219) != 647;
-    case SECT_CONDENSER_COIL: return GetAccessoryValue(237) != 815;
+    case SECT_COOLING_COIL: return GetAccessoryValue(coil_option::kCoolingSeparator) != 629;
+    case SECT_HEATING_COIL: return GetAccessoryValue(coil_option::kHeatingSeparator) != 808;
+    case SECT_DX_COIL: return GetAccessoryValue(coil_option::kDxSeparator) != 647;
+    case SECT_CONDENSER_COIL: return GetAccessoryValue(coil_option::kCondenserSeparator) != 815;
     default: return true;
     }
 }
@@ -236,7 +236,7 @@ bool CBatteriaSect::CanEndModuleAfter(double runningLength, int level)
     return CBaseSect::CanEndModuleAfter(runningLength, level);
 }
 
-int CBatteriaSect::GetDrainPanKind() { return GetAccessoryValue(215) == 629 ? 1 : 2; }
+int CBatteriaSect::GetDrainPanKind() { return GetAccessoryValue(coil_option::kCoolingSeparator) == 629 ? 1 : 2; }
 
 bool CBatteriaSect::GetConnectionKind(int &kind, int &size)
 {

@@ -17,6 +17,14 @@
 #include <utility>
 #include <vector>
 
+// The coils' drop separator accessories, by name (each kind its own).
+namespace coil_option {
+constexpr int kCoolingSeparator = 215;   // 629 none
+constexpr int kDxSeparator = 219;        // 647 none
+constexpr int kCondenserSeparator = 237; // 815 none
+constexpr int kHeatingSeparator = 239;   // 808 none
+} // namespace coil_option
+
 #include <array>
 #include <cstdint>
 

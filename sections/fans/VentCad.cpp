@@ -44,7 +44,7 @@ struct Discharge {
 Discharge DischargeOf(const CBaseSect &s)
 {
     const bool plug = s.GetAccessoryValue(kFanType) == kPlugFan;
-    const int a52 = s.GetAccessoryValue(52), a282 = s.GetAccessoryValue(282);
+    const int a52 = s.GetAccessoryValue(kOutlet), a282 = s.GetAccessoryValue(kPlugDischarge);
     Discharge d;
     d.plug = plug;
     d.top = plug && a282 == 889;
@@ -62,7 +62,7 @@ QString CVentMandata::GetBlockFileName(int view)
     const COffer *u = m_pOffer;
     const int twin = u ? u->TIPOVENT : 1;
     const bool plug = GetAccessoryValue(kFanType) == kPlugFan;
-    const int a52 = GetAccessoryValue(52);
+    const int a52 = GetAccessoryValue(kOutlet);
     QString stem = PictureStem(m_strPictureName);
     if (stem.isEmpty()) // the layout drawing before any strip
         stem = FanPictureStem(m_bReturnFan && a52 == 149 ? 148 : a52);
@@ -80,7 +80,7 @@ QString CVentMandata::GetBlockFileName(int view)
         else
             name = (IsEcFan() ? wall : QStringLiteral("Plugfan")) + side;
     } else if (twin == 2) {
-        const bool spare = GetAccessoryValue(278) == 880;
+        const bool spare = GetAccessoryValue(kStandbyMotor) == 880;
         name = (a52 == 148 || a52 == 176) ? (spare ? QStringLiteral("VENT1DPASMRISPT1.DWG") : QStringLiteral("VENT1DPASMPT1.DWG"))
                                           : (spare ? QStringLiteral("VENT2DPSMRISPT1.DWG") : QStringLiteral("VENT2DPSMPT1.DWG"));
     } else {
@@ -182,8 +182,8 @@ void FanDwgBlocks::Frame()
     R = elevation ? E : plan;
     X2 = R.x2;
     Y1 = R.y1, Y2 = R.y2;
-    a52 = f.GetAccessoryValue(52), a57 = f.GetAccessoryValue(57), a56 = f.GetAccessoryValue(56),
-    a175 = f.GetAccessoryValue(175), a252 = f.GetAccessoryValue(252);
+    a52 = f.GetAccessoryValue(kOutlet), a57 = f.GetAccessoryValue(kOutletDamper), a56 = f.GetAccessoryValue(kAntiVibrationJoint),
+    a175 = f.GetAccessoryValue(kIsolator), a252 = f.GetAccessoryValue(kPowerPanel);
     dis = DischargeOf(f);
     mirror = f.m_bReversed != 0;
     pos = f.m_nPosition;
@@ -207,7 +207,7 @@ void FanDwgBlocks::BlockNames()
     // A plug fan without damper shows its discharge opening where the damper
     // would stand: front, side or top by accessory 282.
     if (a57 == 160 && dis.plug) {
-        const int a282 = f.GetAccessoryValue(282);
+        const int a282 = f.GetAccessoryValue(kPlugDischarge);
         const QString stem = a282 == 887   ? QStringLiteral("Dischfrontale")
                              : a282 == 888 ? QStringLiteral("Dischaterale")
                              : a282 == 889 ? QStringLiteral("Dischsuperiore")
@@ -263,7 +263,7 @@ void FanDwgBlocks::OutletChain()
             t.value3 = levelHeight - t.value1 - t.value2;
             f.m_dDamperExtent = 4.0;
         }
-    } else if ((a52 == 176 && !dis.plug) || (dis.plug && (dis.side || f.GetAccessoryValue(282) == 887))) {
+    } else if ((a52 == 176 && !dis.plug) || (dis.plug && (dis.side || f.GetAccessoryValue(kPlugDischarge) == 887))) {
         chainRaise = elevation && f.IsUpperLevel() ? E.y2 - E.y1 : 0.0;
         t.y1 = Q(5) + chainRaise;
         t.y2 = Q(6) + chainRaise;

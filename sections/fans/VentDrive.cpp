@@ -366,14 +366,14 @@ double CVentMandata::GetWeight()
     if (!IsCalculated())
         return 0.0;
     const int side = FansSideBySide();
-    const int a51 = GetAccessoryValue(kFanType), a57 = GetAccessoryValue(57);
+    const int a51 = GetAccessoryValue(kFanType), a57 = GetAccessoryValue(kOutletDamper);
     double base = 0.0, perFan = 0.0;
     if (!ReadSectionWeights(base, perFan)) {
         m_dSectionWeight = 0.0;
         return 0.0;
     }
     double S = base;
-    if (GetAccessoryValue(56) == 157)
+    if (GetAccessoryValue(kAntiVibrationJoint) == 157)
         S += side * perFan;
     if (!(a51 == kPlugFan && a57 == 160)) {
         QVariantList row;
@@ -451,7 +451,7 @@ bool CVentMandata::CalcWeightsAndMounts()
         return true;
     }
     const int side = FansSideBySide();
-    const int a51 = GetAccessoryValue(kFanType), a57 = GetAccessoryValue(57);
+    const int a51 = GetAccessoryValue(kFanType), a57 = GetAccessoryValue(kOutletDamper);
     double W = 0.0, Lf = 0.0;
     if (a51 == kPlugFan && m_nSupplier != FAN_ZIEHL_ABEGG) {
         if (FindPlugFanRow()) {
@@ -466,7 +466,7 @@ bool CVentMandata::CalcWeightsAndMounts()
     if (!ReadSectionWeights(base, perFan))
         return true;
     double F = m_nSupplier == FAN_ZIEHL_ABEGG ? m_dFanWeight : base;
-    if (GetAccessoryValue(56) == 157)
+    if (GetAccessoryValue(kAntiVibrationJoint) == 157)
         F += side * perFan;
     if (a57 != 160) {
         QVariantList row;

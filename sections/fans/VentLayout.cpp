@@ -234,7 +234,7 @@ int CVentMandata::GetLength()
     const bool R = m_bReturnFan, I = m_bInverted, U = m_bUpperLevel, V = u.Verticale;
     const int D = m_fan.fanSize;
     const int M = m_motor.slideLength;
-    const int a52 = GetAccessoryValue(52);
+    const int a52 = GetAccessoryValue(kOutlet);
     CBaseSect *n1 = RotaryNeighbour();
     const bool C = RotaryCondition(n1);
 
@@ -318,7 +318,7 @@ int CVentMandata::GetLength()
     m_nComputedLength = int(RoundValue(m_nComputedLength / 10.0 + 0.49, 1)) * 10;
     if (u.MaxModuleLength > 0 && m_nComputedLength > u.MaxModuleLength)
         m_nComputedLength = u.MaxModuleLength;
-    if (GetAccessoryValue(278) == 880)
+    if (GetAccessoryValue(kStandbyMotor) == 880)
         m_nComputedLength += M;
     m_nComputedLength = ApplyLengthFactor(m_nComputedLength);
     // The base refreshes the section row; its length rules are not the fan's.
@@ -350,7 +350,7 @@ int CVentMandata::GetHeightAllowance()
     COffer &u = *m_pOffer;
     const int D = m_fan.fanSize;
     const double kW = m_motor.powerKw;
-    const int a51 = GetAccessoryValue(kFanType), a52 = GetAccessoryValue(52);
+    const int a51 = GetAccessoryValue(kFanType), a52 = GetAccessoryValue(kOutlet);
     int h0 = (u.Serie >= 4 && u.Serie <= 7) ? 170 : 115;
     if (u.ESECUZIONE == 2)
         h0 -= 40;
@@ -473,7 +473,7 @@ double CVentMandata::GetBaseFrameHeight(int, int)
     const int bySize = D <= 315 ? 45 : D <= 560 ? ((D == 355 || D == 400) ? 125 : 145) : D <= 630 ? 175 : 250;
     const int byPower = kW <= 4.0 ? 45 : kW <= 7.5 ? (kW == 5.5 ? 125 : 145) : kW <= 11.0 ? 175 : 250;
     int h = std::max(bySize, byPower);
-    if (GetAccessoryValue(52) == 176 && D < 315 && h < 60)
+    if (GetAccessoryValue(kOutlet) == 176 && D < 315 && h < 60)
         h += 40;
     const int serie = m_pOffer ? m_pOffer->Serie : 1;
     const int e = (serie >= 4 && serie <= 7) ? 60 : 35;
@@ -482,7 +482,7 @@ double CVentMandata::GetBaseFrameHeight(int, int)
 
 double CVentMandata::GetPressureDrop(int)
 {
-    if (GetAccessoryValue(57) == 160 || !m_pOffer)
+    if (GetAccessoryValue(kOutletDamper) == 160 || !m_pOffer)
         return 0.0;
     const double v = m_pOffer->GetAirVelocityAt(m_nPosition);
     return 0.157 * v * v;
@@ -522,7 +522,7 @@ int CVentMandata::GetPartitionKind(int side)
 
 void CVentMandata::AssignDoorPanels(infoPannelliSezione &module)
 {
-    const int a52 = GetAccessoryValue(52);
+    const int a52 = GetAccessoryValue(kOutlet);
     if (IsCalculated() && a52 != 150) {
         infoPareteSezione &face = module.m_arrFaces[a52 == 149 ? 3 : 1];
         const double a = m_nFanDim6, b = m_nFanDim4;
@@ -545,7 +545,7 @@ bool CVentMandata::IsAvailable(bool recompute)
         COffer &u = *m_pOffer;
         m_dPlugDamperHeight = m_dPlugDamperLength = 0.0;
         if (GetAccessoryValue(kFanType) == kPlugFan) {
-            const int a282 = GetAccessoryValue(282);
+            const int a282 = GetAccessoryValue(kPlugDischarge);
             const int face = a282 == 887 ? 1 : a282 == 888 ? 3 : a282 == 889 ? 2 : 0;
             int height = u.GetHeightAt(m_nPosition);
             if (a282 == 888)

@@ -135,7 +135,7 @@ bool CVentMandata::HasInverter() const
 {
     if (IsEcMotor(0, 0))
         return false;
-    return GetAccessoryValue(kFanType) == 855 || GetAccessoryValue(kInverter) != kNoInverter;
+    return GetAccessoryValue(kFanType) == kPlugFan || GetAccessoryValue(kInverter) != kNoInverter;
 }
 
 double CVentMandata::SystemEfficiency() const

@@ -36,6 +36,16 @@ constexpr int kFanType = 51;    // the fan's kind; its value the selection's fan
 constexpr int kPlugFan = 855;   // kFanType: the EC plug fan
 constexpr int kInverter = 174;  // the inverter the fan is driven by
 constexpr int kNoInverter = 520;
+constexpr int kOutlet = 52;             // the outlet: free (176), side (148) or up (149)
+constexpr int kMotorKind = 54;          // standard, Siemens, ABB and the others
+constexpr int kAntiVibrationJoint = 56; // 157 with, 158 without
+constexpr int kOutletDamper = 57;       // 160 none
+constexpr int kCasingFinish = 58;       // galvanised or painted
+constexpr int kDrive = 124;             // the belt drive fitted (321) or supplied apart
+constexpr int kIsolator = 175;          // the isolator switch: 523 none
+constexpr int kPowerPanel = 252;        // the power panel: 749 none
+constexpr int kStandbyMotor = 278;      // 880 a standby motor included
+constexpr int kPlugDischarge = 282;     // a plug fan's discharge without damper: front, side, top
 } // namespace fan_option
 
 namespace zolva::suppliers {

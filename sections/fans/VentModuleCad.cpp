@@ -38,7 +38,7 @@ void CVentMandata::ResetDrawRect(infoPannelliSezione *module)
     COffer &u = *m_pOffer;
     // 1.
     const bool plug = GetAccessoryValue(kFanType) == kPlugFan;
-    const int a52 = GetAccessoryValue(52);
+    const int a52 = GetAccessoryValue(kOutlet);
     const double P = u.GetPanelThickness(true);
     const bool first = IsFirstOfLine(), last = IsLastOfLine();
     if (first || last)
@@ -185,10 +185,10 @@ void OutletDimensions::CommonValues()
 {
     pos = f.m_nPosition;
     plug = f.m_nFanType == kPlugFan;
-    a52 = f.GetAccessoryValue(52);
+    a52 = f.GetAccessoryValue(kOutlet);
     if (a52 == -1)
         a52 = 0;
-    a56 = f.GetAccessoryValue(56), a57 = f.GetAccessoryValue(57);
+    a56 = f.GetAccessoryValue(kAntiVibrationJoint), a57 = f.GetAccessoryValue(kOutletDamper);
     X = module.m_dOffsetX, Wm = module.m_dWidth;
     P = u.GetPanelThickness(true), A = u.GetProfileAllowance(), A2 = A / 2.0;
     L = f.GetLength(), M = f.m_motor.slideLength;

@@ -20,7 +20,7 @@ QString PictureFile(const QString &name) { return QDir(AppState().m_strDisegniPa
 
 QString CVentMandata::FanPictureStem(int arrangement) const
 {
-    const QString suffix = GetAccessoryValue(278) == 880 ? QStringLiteral("RIS") : QString();
+    const QString suffix = GetAccessoryValue(kStandbyMotor) == 880 ? QStringLiteral("RIS") : QString();
     if (GetAccessoryValue(kFanType) == kPlugFan)
         return (IsEcFan() ? QStringLiteral("ECBLUE") : QStringLiteral("Plugfan")) + suffix;
     switch (arrangement) {
@@ -37,7 +37,7 @@ void CVentMandata::OnAccessoryChanged(long accessoryId, long valueId)
     if (accessoryId != 52)
         return;
     m_picture.Load(PictureFile(QStringLiteral("Vent1ASM.emf")));
-    m_bPlanPlacement = GetAccessoryValue(278) == 880 || (m_pOffer && m_pOffer->TIPOVENT == 2) ? 1 : 0;
+    m_bPlanPlacement = GetAccessoryValue(kStandbyMotor) == 880 || (m_pOffer && m_pOffer->TIPOVENT == 2) ? 1 : 0;
     const QString stem = FanPictureStem(int(valueId));
     if (!stem.isEmpty())
         m_dOverlap = 0.0;
@@ -51,11 +51,11 @@ void CVentMandata::OnAccessoryChanged(long accessoryId, long valueId)
 int CVentMandata::DrawPicture(QPainter *dc, int L, int B, int R, int T, bool draw)
 {
     const bool plug = GetAccessoryValue(kFanType) == kPlugFan;
-    int a = GetAccessoryValue(52);
+    int a = GetAccessoryValue(kOutlet);
     if (m_bReturnFan && a == 149)
         a = 148;
     OnAccessoryChanged(52, a);
-    const int a57 = GetAccessoryValue(57);
+    const int a57 = GetAccessoryValue(kOutletDamper);
     m_bDrawsEndPanel = true;
     int w = CBaseSect::DrawPicture(dc, L, B, R, T, draw);
     if (!draw || !m_pOffer)
@@ -68,7 +68,7 @@ int CVentMandata::DrawPicture(QPainter *dc, int L, int B, int R, int T, bool dra
     const bool secondToLast = m_nPosition == count - 1;
     const bool last = m_nPosition == count;
     const bool stackedBeforeSplit = u.Verticale && m_nPosition <= u.PosRipresa;
-    const int a282 = GetAccessoryValue(282);
+    const int a282 = GetAccessoryValue(kPlugDischarge);
     const bool front = plug && a282 == 887, top = plug && a282 == 889;
 
     // Draws a picture of the drawings folder into [left, right] x [t, b];
@@ -134,8 +134,8 @@ int CVentMandata::DrawPicture(QPainter *dc, int L, int B, int R, int T, bool dra
     }
 
     const bool damper = a57 != 160 && a57 != -1;
-    if (GetAccessoryValue(56) == 157 && (IsFirstOfLine() || IsLastOfLine()) && !stackedBeforeSplit && !m_bUpperLevel) {
-        const int a2 = GetAccessoryValue(52);
+    if (GetAccessoryValue(kAntiVibrationJoint) == 157 && (IsFirstOfLine() || IsLastOfLine()) && !stackedBeforeSplit && !m_bUpperLevel) {
+        const int a2 = GetAccessoryValue(kOutlet);
         const QString joint = QStringLiteral("giuntov.emf");
         int added = 0;
         if (a2 == 148 && !plug) {

@@ -68,7 +68,7 @@ COleCurrency CVentMandata::GetFanResultPrice(const infoVentResult &r)
 {
     COleCurrency result;
     double d = Discount(m_nSupplier == FAN_NICOTRA_GEBHARDT ? 19 : 4);
-    const int a58 = GetAccessoryValue(58);
+    const int a58 = GetAccessoryValue(kCasingFinish);
     const QString coating = a58 == 161 ? QStringLiteral("VERN30") : a58 == 715 ? QStringLiteral("VERN60") : QString();
     const int n = FanCount();
     const auto clear = [this] {
@@ -158,7 +158,7 @@ COleCurrency CVentMandata::GetMotorPrice(QString &articleCode, int motorId)
     COleCurrency price = Times(FanCount(), RowPrice(row, 1));
     if (d != 0.0)
         price = CurrencyTimesFactor(1.0 - d, price);
-    if (GetAccessoryValue(278) == 880)
+    if (GetAccessoryValue(kStandbyMotor) == 880)
         price = Times(2, price);
     return price;
 }
@@ -194,7 +194,7 @@ COleCurrency CVentMandata::GetInverterPrice(double &power, QString &description,
 COleCurrency CVentMandata::GetDisconnectorPrice(double power, QString &articleCode, COleCurrency &material, double &count)
 {
     count = 1.0;
-    if (GetAccessoryValue(175) == 523)
+    if (GetAccessoryValue(kIsolator) == 523)
         return COleCurrency();
     const int n = FanCount();
     if (m_nSupplier == FAN_NICOTRA_GEBHARDT || m_nSupplier == FAN_COMEFRI) {
@@ -206,12 +206,12 @@ COleCurrency CVentMandata::GetDisconnectorPrice(double power, QString &articleCo
         COleCurrency price = Times(n, RowPrice(row, p + 8));
         material = price;
         articleCode = zolva::pricing::ColumnAsText(row, 17);
-        if (GetAccessoryValue(175) == 895) {
+        if (GetAccessoryValue(kIsolator) == 895) {
             const COleCurrency cables = RowPrice(row, 13);
             if (!(cables < COleCurrency()))
                 price += Times(n, cables);
         }
-        if (GetAccessoryValue(278) == 880)
+        if (GetAccessoryValue(kStandbyMotor) == 880)
             price = Times(2, price);
         return price;
     }
@@ -295,7 +295,7 @@ void CVentMandata::CalcPrice()
         QString description, article;
         COleCurrency material;
         COleCurrency price = GetInverterPrice(p, description, article, material);
-        if (HasAccessory(174)) {
+        if (HasAccessory(kInverter)) {
             AddExcludedItem(174, price, p > 37.5 && n > 1 ? 2.0 : 1.0);
         } else {
             m_arrPriceItems.push_back(priceInfo(price));
@@ -303,12 +303,12 @@ void CVentMandata::CalcPrice()
             AddBomLine(description, &materialItem, &article, &noCode, 1.0);
         }
     }
-    if (GetAccessoryValue(175) != 523) {
+    if (GetAccessoryValue(kIsolator) != 523) {
         QString article;
         COleCurrency material;
         double count = 1.0;
         const COleCurrency price = GetDisconnectorPrice(power, article, material, count);
-        if (HasAccessory(175)) {
+        if (HasAccessory(kIsolator)) {
             AddExcludedItem(175, price, count);
         } else {
             m_arrPriceItems.push_back(priceInfo(price));
@@ -316,12 +316,12 @@ void CVentMandata::CalcPrice()
             AddBomLine(QString::asprintf("Sezionatore %.2f Kw", power), &materialItem, &article, &noCode, 1.0);
         }
     }
-    if (GetAccessoryValue(252) != 749) {
+    if (GetAccessoryValue(kPowerPanel) != 749) {
         bool larger = false;
         if (m_pOffer->PosRipresa != -1)
             for (int i = 0; i < m_pOffer->GetSectionCount(); ++i) {
                 auto *other = dynamic_cast<CVentMandata *>(m_pOffer->GetSection(i));
-                if (other && other != this && other->m_nType == SECT_FAN && other->GetAccessoryValue(252) != 749
+                if (other && other != this && other->m_nType == SECT_FAN && other->GetAccessoryValue(kPowerPanel) != 749
                     && other->EffectivePower() > power)
                     larger = true;
             }
@@ -340,10 +340,10 @@ void CVentMandata::CalcPrice()
         const COleCurrency B = RowPrice(row, p + 8);
         const bool oneBox = n == 1 || (power <= 37.5 && n > 1);
         COleCurrency extra;
-        if (GetAccessoryValue(252) == 896)
+        if (GetAccessoryValue(kPowerPanel) == 896)
             extra = scaled(oneBox ? multiplier : F, CurrencyTimesFactor(0.1, B));
         const COleCurrency price = scaled(oneBox ? multiplier : F, B) + extra;
-        if (HasAccessory(252)) {
+        if (HasAccessory(kPowerPanel)) {
             AddExcludedItem(252, price, F);
         } else {
             m_arrPriceItems.push_back(priceInfo(price));
@@ -370,7 +370,7 @@ void CVentMandata::CalcPrice()
             text += QStringLiteral(" Con PTC");
         const priceInfo one(n == 1 ? price : DoubleToCurrency(CurrencyToDouble(price) / n));
         double quantity = n;
-        if (GetAccessoryValue(278) == 880)
+        if (GetAccessoryValue(kStandbyMotor) == 880)
             quantity += n;
         if (GetAccessoryValue(281) == 886)
             quantity += 1;
@@ -387,7 +387,7 @@ void CVentMandata::CalcPrice()
             category = 86;
         m_arrBomLines.back().m_nKindCode = category;
 
-        if (GetAccessoryValue(124) == 321) {
+        if (GetAccessoryValue(kDrive) == 321) {
             double previous = m_arrBomLines.back().m_dQuantity / (m_pOffer->NMACCHINE > 0 ? m_pOffer->NMACCHINE : 1);
             if (m_drive.fanPulley != -1) {
                 const priceInfo item(m_drive.fanPulleyPrice);
@@ -434,7 +434,7 @@ void CVentMandata::ResetPercentages(double value)
     double &LD = m_dPercentages[0], &LS = m_dPercentages[1], &WD = m_dPercentages[2], &H = m_dPercentages[3],
            &WS = m_dPercentages[4], &sixth = m_dPercentages[5];
     WD += 100;
-    const int a52 = GetAccessoryValue(52), a56 = GetAccessoryValue(56), a57 = GetAccessoryValue(57);
+    const int a52 = GetAccessoryValue(kOutlet), a56 = GetAccessoryValue(kAntiVibrationJoint), a57 = GetAccessoryValue(kOutletDamper);
     const double unitLength = m_pOffer ? m_pOffer->m_nFanAllowanceLength : 130;
     const auto grow = [&](double &length) {
         if (a57 == 159 || a57 == 514) {
@@ -458,7 +458,7 @@ void CVentMandata::ResetPercentages(double value)
         if (a56 == 157)
             H += 100;
     }
-    const int a252 = GetAccessoryValue(252), a175 = GetAccessoryValue(175);
+    const int a252 = GetAccessoryValue(kPowerPanel), a175 = GetAccessoryValue(kIsolator);
     if (a252 == 748 || a252 == 896)
         WD += 250;
     if (a175 == 524 || a175 == 895)

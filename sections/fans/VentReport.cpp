@@ -129,7 +129,7 @@ QString MotorClass(const FanReport &r)
 {
     const CVentMandata &f = r.fan;
     QString second = Text(135011);
-    if (r.A(54) == 517 && r.kW > 0.55)
+    if (r.A(kMotorKind) == 517 && r.kW > 0.55)
         second = Text(135002);
     if (r.wallSupplier)
         second = Text(135015);
@@ -142,23 +142,23 @@ QString MotorClass(const FanReport &r)
 
 QString Disconnector(const FanReport &r)
 {
-    if (r.excluded(175))
+    if (r.excluded(kIsolator))
         return QString();
     QString article;
     COleCurrency material;
     double count = 1.0;
     r.fan.GetDisconnectorPrice(r.kW, article, material, count);
     const QString countPrefix = count > 1.0 ? QString::asprintf("%dx ", int(count)) : QString();
-    if (r.A(175) == 524)
+    if (r.A(kIsolator) == 524)
         return countPrefix + Text(12964);
-    if (r.A(175) == 895)
+    if (r.A(kIsolator) == 895)
         return countPrefix + Text(12965);
     return QString();
 }
 
 QString DamperActuators(const FanReport &r)
 {
-    if (r.A(57) == 160 || r.A(224) == 665)
+    if (r.A(kOutletDamper) == 160 || r.A(224) == 665)
         return kBlank;
     if (r.excluded(224))
         return QString();
@@ -178,7 +178,7 @@ QString FanPulley(const FanReport &r)
         return kBlank;
     const CVentMandata &f = r.fan;
     const int d = f.m_nFanDim7;
-    if (r.A(124) == 322)
+    if (r.A(kDrive) == 322)
         return QString::asprintf(" - F%d", d);
     if (f.m_drive.profile.isEmpty())
         return QString::asprintf("F%d", d);
@@ -193,7 +193,7 @@ QString MotorPulley(const FanReport &r)
     const int F = int(R(f.m_motor.value17, 0));
     if (f.m_drive.profile.isEmpty())
         return QString::asprintf("F%d", F);
-    if (r.A(124) == 322)
+    if (r.A(kDrive) == 322)
         return Text(93276) + QString::asprintf(" - F%d", F);
     return QString::asprintf("%d %dG %s - F%d", f.m_drive.motorPulley, f.m_drive.beltCount, qUtf8Printable(f.m_drive.profile), F);
 }
@@ -251,11 +251,11 @@ const FanRow kFanRows[] = {
      }},
 
     // ---- identity and type ----
-    {0, 0, [](const FanReport &r) { return Text(r.A(54) == 172 ? 93210 : 93200); }},
+    {0, 0, [](const FanReport &r) { return Text(r.A(kMotorKind) == 172 ? 93210 : 93200); }},
     {5, 5, [](const FanReport &) { return Text(93260); }},
     {9, 9, [](const FanReport &r) { return r.tipovent == 1 ? r.fan.ModelText() : QStringLiteral("2x") + r.fan.ModelText(); }},
     {10, 10, [](const FanReport &r) {
-         const int v = r.A(51);
+         const int v = r.A(kFanType);
          return Text(v == 146 ? 93220 : v == 561 ? 93230 : v == kPlugFan ? 132700 : 93240);
      }},
     {11, 11, [](const FanReport &r) { return Text(r.fan.m_bReturnFan ? 10407 : 10403); }},
@@ -317,7 +317,7 @@ const FanRow kFanRows[] = {
     {18, 18, [](const FanReport &r) {
          if (r.plug)
              return kBlank;
-         const int v = r.A(58);
+         const int v = r.A(kCasingFinish);
          return v == 162 ? Text(102990) : v == 161 ? Text(102980) : v == 715 ? Text(130675) : kBlank;
      }},
     {70, 70, [](const FanReport &r) {
@@ -337,7 +337,7 @@ const FanRow kFanRows[] = {
     {253, 253, [](const FanReport &r) { return r.A(291) == 912 ? QStringLiteral("60") : QStringLiteral("50"); }},
     {72, 72, [](const FanReport &r) {
          const infoVentMotor &m = r.fan.m_motor;
-         return Text(!r.plug && m.poleIndex <= 2 && r.A(174) == 520 && m.powerKw > 4.0 ? 130665 : 130660);
+         return Text(!r.plug && m.poleIndex <= 2 && r.A(kInverter) == kNoInverter && m.powerKw > 4.0 ? 130665 : 130660);
      }},
     {73, 73, [](const FanReport &r) { return r.plug ? kBlank : Text(130670); }},
     {74, 74, [](const FanReport &r) {
@@ -353,14 +353,14 @@ const FanRow kFanRows[] = {
     {902, 902, [](const FanReport &r) { return Text(r.A(289) == 907 ? 133740 : 133750); }},
     {903, 903, [](const FanReport &r) { return Text(r.A(290) == 909 ? 133780 : 133790); }},
     {252, 252, [](const FanReport &r) {
-         if (r.excluded(252) || r.A(252) == 749)
+         if (r.excluded(kPowerPanel) || r.A(kPowerPanel) == 749)
              return QString();
-         return Text(r.A(252) == 748 ? 18140 : 18160) + QString::asprintf(" N\u00b0%d", r.kW > 37.5 && r.tipovent > 1 ? 2 : 1);
+         return Text(r.A(kPowerPanel) == 748 ? 18140 : 18160) + QString::asprintf(" N\u00b0%d", r.kW > 37.5 && r.tipovent > 1 ? 2 : 1);
      }},
     {175, 175, Disconnector},
     {2240, 2240, DamperActuators},
     {2241, 2241, [](const FanReport &r) {
-         if (r.A(57) != 159)
+         if (r.A(kOutletDamper) != 159)
              return kBlank;
          COffer *u = r.fan.m_pOffer;
          return Text(r.A(265) == 842 ? 132540 : 132550) + QLatin1Char(' ')
@@ -378,7 +378,7 @@ const FanRow kFanRows[] = {
     {196, 196, [](const FanReport &r) {
          if (r.plug)
              return kBlank;
-         return r.A(124) == 322 ? r.fan.m_drive.beltCode.left(1) : r.fan.m_drive.beltCode;
+         return r.A(kDrive) == 322 ? r.fan.m_drive.beltCode.left(1) : r.fan.m_drive.beltCode;
      }},
     {900, 900, [](const FanReport &r) {
          const CVentMandata &f = r.fan;
@@ -394,7 +394,7 @@ const FanRow kFanRows[] = {
 
     // ---- further accessory texts ----
     {177, 177, [](const FanReport &r) {
-         const int v = r.A(52);
+         const int v = r.A(kOutlet);
          return v == 148                ? Text(136320)
                 : v == 149 || v == 9991 ? Text(136340)
                 : v == 150              ? Text(136350)
@@ -402,16 +402,16 @@ const FanRow kFanRows[] = {
                                         : QString();
      }},
     {223, 223, [](const FanReport &r) {
-         if (r.A(57) == 160)
+         if (r.A(kOutletDamper) == 160)
              return kBlank;
          return r.excluded(224) && r.A(223) == 662 ? QString() : r.accessoryValueText();
      }},
     {224, 224, [](const FanReport &r) {
-         if (r.A(57) == 160)
+         if (r.A(kOutletDamper) == 160)
              return kBlank;
          return r.excluded(224) ? QString() : r.accessoryValueText();
      }},
-    {225, 225, [](const FanReport &r) { return r.A(278) == 880 ? Text(132920) : kBlank; }},
+    {225, 225, [](const FanReport &r) { return r.A(kStandbyMotor) == 880 ? Text(132920) : kBlank; }},
     {226, 226, [](const FanReport &r) { return r.A(279) == 882 ? Text(133070) : kBlank; }},
     {228, 228, [](const FanReport &r) { return r.A(280) == 884 ? Text(133080) : kBlank; }},
     {229, 229, [](const FanReport &r) { return r.A(281) == 886 ? Text(133090) : kBlank; }},

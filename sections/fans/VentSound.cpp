@@ -68,7 +68,7 @@ void CVentMandata::LoadAttenuation(double side, bool)
     if (const double *end = AttenuationRow(inlet ? 210 : 211))
         for (size_t i = 0; i < 8; ++i)
             m_dAttenuation[i] += end[i];
-    const bool plug = GetAccessoryValue(kFanType) == 855;
+    const bool plug = GetAccessoryValue(kFanType) == kPlugFan;
     const double *source = nullptr;
     if (inlet)
         source = plug ? m_fan.inletOctaves : m_fan.inletOctaves2;

@@ -108,7 +108,7 @@ void CVentMandata::FillPriceBreakdown(CCoreGrid *grid)
     const auto fanText = [](const char *field, size_t size) { return QString::fromLatin1(field, int(qstrnlen(field, uint(size)))); };
     QString fanLabel = fanText(m_fan.itemCode, sizeof m_fan.itemCode) + QLatin1Char(' ')
                        + fanText(m_fan.motorKind, sizeof m_fan.motorKind);
-    const int a58 = GetAccessoryValue(58);
+    const int a58 = GetAccessoryValue(kCasingFinish);
     if (a58 == 161)
         fanLabel += QStringLiteral("VERN30");
     else if (a58 == 715)
@@ -125,17 +125,17 @@ void CVentMandata::FillPriceBreakdown(CCoreGrid *grid)
         lines.Add(QString::asprintf(format, count, shared), price(1));
         item = 2;
     }
-    const int a175 = GetAccessoryValue(175);
-    if (a175 != 523 && !HasAccessory(175)) {
+    const int a175 = GetAccessoryValue(kIsolator);
+    if (a175 != 523 && !HasAccessory(kIsolator)) {
         lines.Add(a175 == 895 ? QStringLiteral("Disconnecting switch with shielded cables") : QStringLiteral("Disconnecting switch with cables"),
                   price(item++));
     }
-    const int a252 = GetAccessoryValue(252);
-    if (a252 != 749 && !HasAccessory(252)) {
+    const int a252 = GetAccessoryValue(kPowerPanel);
+    if (a252 != 749 && !HasAccessory(kPowerPanel)) {
         const char *format = a252 == 748 ? "N\u00b0 %d power electrical box %.2f kW" : "N\u00b0 %d power electrical box + shielded cables %.2f kW";
         lines.Add(QString::asprintf(format, count, shared), price(item++));
     }
-    const int a54 = GetAccessoryValue(54);
+    const int a54 = GetAccessoryValue(kMotorKind);
     if (!plug) {
         const char *format = a54 == 153   ? "Motor Siemens kW %.2f %s"
                              : a54 == 516 ? "Motor ABB kW %.2f %s"
@@ -163,7 +163,7 @@ void CVentMandata::FillPriceBreakdown(CCoreGrid *grid)
                                           : "Motor Standard kW %.2f %s";
         lines.Add(QString::asprintf(format, m_motor.powerKw, qUtf8Printable(poles)));
     }
-    if (GetAccessoryValue(278) == 880)
+    if (GetAccessoryValue(kStandbyMotor) == 880)
         lines.Add(QStringLiteral("With included spare motor"));
     if (m_bReturnFan)
         lines.Add(QString::asprintf("Interal metal parts mq %.2f", GetPartValue()), price(item));

@@ -69,7 +69,7 @@ double CVentMandata::GetFormulaVariable(const QString &name, double argument)
 {
     const auto is = [&name](const char *text) { return IsNamed(name, QLatin1StringView(text)); };
     const int nv = FansSideBySide();
-    const int a51 = GetAccessoryValue(kFanType), a278 = GetAccessoryValue(278);
+    const int a51 = GetAccessoryValue(kFanType), a278 = GetAccessoryValue(kStandbyMotor);
     const double hserr = 1000.0 * RoundValue(m_nFanDim6 / 1000.0 + 0.0449, 2);
     const double lserr = 1000.0 * RoundValue(m_nFanDim4 / 1000.0 + 0.0449, 2);
     if (is("DITTA"))

@@ -54,7 +54,7 @@ void CVentilSelection::ConfigureEcPlugFan(unsigned steps)
     const COffer *unit = v.GetOffer();
     if (steps & E1) {
         f.SetAccessory(kFanType, kPlugFan);
-        f.SetAccessory(54, 517);
+        f.SetAccessory(kMotorKind, 517);
     }
     if (steps & E2)
         for (int a : {53, 254, 291, 174, 290, 252})
@@ -101,11 +101,11 @@ void CVentilSelection::ApplyAirLineRule()
 {
     CVentMandata &v = *m_pVent;
     const COffer *unit = v.GetOffer();
-    if (m_pForm->Accessory(52) == 149) {
+    if (m_pForm->Accessory(kOutlet) == 149) {
         v.m_bReturnFan = unit && v.GetPosition() <= unit->PosRipresa ? 1 : 0;
         if (v.m_bReturnFan) {
             v.m_bLineEnd = 0;
-            m_pForm->SetAccessory(52, 148);
+            m_pForm->SetAccessory(kOutlet, 148);
         } else {
             v.m_bLineEnd = 1;
         }
@@ -139,11 +139,11 @@ void CVentilSelection::OnUnitLoaded()
         ConfigureEcPlugFan(E6);
     }
     const unsigned level = UserLevel();
-    const int a252 = f.Accessory(252);
+    const int a252 = f.Accessory(kPowerPanel);
     if ((a252 == 748 || a252 == 896) && level < 10)
-        f.SetAccessory(252, 749);
-    if (f.Accessory(54) == 172 && level < 10)
-        f.SetAccessory(54, 154);
+        f.SetAccessory(kPowerPanel, 749);
+    if (f.Accessory(kMotorKind) == 172 && level < 10)
+        f.SetAccessory(kMotorKind, 154);
 }
 
 void CVentilSelection::OnUnitRecalculated()
@@ -301,11 +301,11 @@ void CVentilSelection::OnSupplierChanged()
     if (IsEcSupplier(s)) {
         if (previous >= 0 && !IsEcSupplier(previous)) {
             m_nBeltFanType = f.Accessory(51);
-            m_nBeltMotorKind = f.Accessory(54);
+            m_nBeltMotorKind = f.Accessory(kMotorKind);
         }
         f.ShowControl(1016, false);
         f.SetAccessory(kFanType, kPlugFan);
-        f.SetAccessory(54, 517);
+        f.SetAccessory(kMotorKind, 517);
         m_nLastHygiene = unit ? unit->HYGIENE : 0;
         f.RefillPoles(true);
         f.SelectPoleKind(0);
@@ -336,7 +336,7 @@ void CVentilSelection::OnSupplierChanged()
             const int kind = m_nBeltMotorKind > 0 && m_nBeltMotorKind != 517 ? m_nBeltMotorKind
                                                                               : v.GetAccessoryDefaultValue(54);
             if (kind > 0)
-                f.SetAccessory(54, kind);
+                f.SetAccessory(kMotorKind, kind);
         }
         f.ShowControl(1134, false);
         f.ShowControl(1026, false);
@@ -378,9 +378,9 @@ void CVentilSelection::OnZaMotorChanged()
         ConfigureEcPlugFan(E1 | E2 | E3 | E4 | E5 | E6);
         if (ControlsOn() && !UnitLoading() && !m_bLoading) {
             const int want = FanWallState() ? 520 : 522;
-            const bool changed = f.Accessory(174) != want;
+            const bool changed = f.Accessory(kInverter) != want;
             if (changed)
-                f.SetAccessory(174, want);
+                f.SetAccessory(kInverter, want);
             f.RefreshFromData(true);
             SendMessage(Window::MainFrame, UM_OPTION_CHANGED, 1, 0);
             SendMessage(Window::MainFrame, UM_OPTION_CHANGED, 2, 0);
@@ -398,7 +398,7 @@ void CVentilSelection::OnFanWallChanged()
     CVentMandata &v = *m_pVent;
     const COffer *unit = v.GetOffer();
     // More than two fans on controls need the switches the controls bring.
-    if (ControlsOn() && f.FanWallCount() > 2 && f.Accessory(175) != 523) {
+    if (ControlsOn() && f.FanWallCount() > 2 && f.Accessory(kIsolator) != 523) {
         v.m_nWallFans = 1;
         f.SelectCombo(1026, 1);
     }
@@ -438,10 +438,10 @@ bool CVentilSelection::RunParamRules(int a, int v)
     const int s = f.SupplierChoice();
 
     ExpertAndHygieneRules(v, e3, level);
-    if (a == 51)
+    if (a == kFanType)
         FanTypeRules(v, s);
     MotorAndPowerBoxRules(a, v, s);
-    if (a == 52 && AirLineRules())
+    if (a == kOutlet && AirLineRules())
         return false;
     if (SwitchAndInverterRules(a, v))
         return false;
@@ -460,11 +460,11 @@ void CVentilSelection::ExpertAndHygieneRules(int v, bool e3, unsigned level)
 {
     IVentilForm &f = *m_pForm;
     if ((v == 748 || v == 896) && level < 10)
-        f.SetAccessory(252, 749);
+        f.SetAccessory(kPowerPanel, 749);
     if (v == 172 && level < 10)
-        f.SetAccessory(54, 154);
+        f.SetAccessory(kMotorKind, 154);
     if (e3 && FanType() == kPlugFan)
-        f.SetAccessory(54, 517);
+        f.SetAccessory(kMotorKind, 517);
     f.DisableAccessory(254);
     if (e3 && FanType() == kPlugFan) {
         ConfigureEcPlugFan(E3);
@@ -506,9 +506,9 @@ void CVentilSelection::FanTypeRules(int v, int s)
     OnSeleziona();
     const int poles = f.PoleKind();
     if (poles == 3 || poles == 4 || FanWallState() || s == FAN_EBM_PAPST)
-        f.EnableAccessory(174);
+        f.EnableAccessory(kInverter);
     else
-        f.DisableAccessory(174);
+        f.DisableAccessory(kInverter);
 }
 
 // 6-8: the motor kind, the power box, the flexible joint.
@@ -518,10 +518,10 @@ void CVentilSelection::MotorAndPowerBoxRules(int a, int v, int s)
     CVentMandata &sec = *m_pVent;
     COffer *unit = sec.GetOffer();
     // 6: the motor kind.
-    if (a == 54) {
+    if (a == kMotorKind) {
         SelectMotor();
-        if (v != 153 && f.Accessory(174) != 520) {
-            f.SetAccessory(174, 520);
+        if (v != 153 && f.Accessory(kInverter) != kNoInverter) {
+            f.SetAccessory(kInverter, 520);
             UpdateSfpLabel();
         }
     } else if (a == 291) {
@@ -541,8 +541,8 @@ void CVentilSelection::MotorAndPowerBoxRules(int a, int v, int s)
     // 8: a flexible joint only where the fan meets the casing's end.
     if (v == 157 && unit && sec.GetPosition() + 1 != unit->GetSectionCount() - 1 && !sec.IsLastOfLine()
         && !sec.IsFirstOfLine())
-        f.SetAccessory(56, 158);
-    if (a == 56 || a == 57)
+        f.SetAccessory(kAntiVibrationJoint, 158);
+    if (a == kAntiVibrationJoint || a == kOutletDamper)
         sec.CalcWeightsAndMounts();
 }
 
@@ -553,11 +553,11 @@ bool CVentilSelection::AirLineRules()
     CVentMandata &sec = *m_pVent;
     COffer *unit = sec.GetOffer();
     f.UpdateAllViews(1055);
-    if (f.Accessory(52) == 149) {
+    if (f.Accessory(kOutlet) == 149) {
         sec.m_bReturnFan = unit && sec.GetPosition() <= unit->PosRipresa ? 1 : 0;
         if (sec.m_bReturnFan) {
             sec.m_bLineEnd = 0;
-            f.SetAccessory(52, 148);
+            f.SetAccessory(kOutlet, 148);
             return true;
         }
         if (!sec.IsUpperLevel() && !sec.IsLastOfLine())
@@ -566,7 +566,7 @@ bool CVentilSelection::AirLineRules()
         sec.m_bLineEnd = 0;
     }
     f.DisableAccessory(290);
-    const int a52 = f.Accessory(52);
+    const int a52 = f.Accessory(kOutlet);
     if (a52 == 149 || a52 == 150)
         f.EnableAccessory(290, 910);
     RedrawSchematic();
@@ -577,22 +577,22 @@ bool CVentilSelection::AirLineRules()
 bool CVentilSelection::SwitchAndInverterRules(int a, int v)
 {
     IVentilForm &f = *m_pForm;
-    if (a == 175) {
+    if (a == kIsolator) {
         if (v != 523 && f.PoleKind() == 3) {
-            f.SetAccessory(175, 523);
+            f.SetAccessory(kIsolator, 523);
             OnPriceColumnChanged(0, 3);
             return true;
         }
         OnPriceColumnChanged(0, 3);
     }
-    if (a == 174)
+    if (a == kInverter)
         UpdateSfpLabel();
-    if (v == 172 && f.Accessory(174) != 520) {
-        f.SetAccessory(174, 520);
+    if (v == 172 && f.Accessory(kInverter) != kNoInverter) {
+        f.SetAccessory(kInverter, 520);
         UpdateSfpLabel();
     }
-    if (v != 520 && f.Accessory(54) == 172) {
-        f.SetAccessory(174, 520);
+    if (v != 520 && f.Accessory(kMotorKind) == 172) {
+        f.SetAccessory(kInverter, 520);
         UpdateSfpLabel();
     }
     return false;
@@ -602,7 +602,7 @@ bool CVentilSelection::SwitchAndInverterRules(int a, int v)
 void CVentilSelection::FanWallRules(int a, int v, int s)
 {
     IVentilForm &f = *m_pForm;
-    if (a == 51 && v == kPlugFan && s == FAN_NICOTRA_GEBHARDT) {
+    if (a == kFanType && v == kPlugFan && s == FAN_NICOTRA_GEBHARDT) {
         f.SetAccessory(51, 146);
         f.RefillPoles(false);
         f.SelectPoleKind(1);
@@ -625,16 +625,16 @@ void CVentilSelection::FanWallRules(int a, int v, int s)
 bool CVentilSelection::LastOptionRules(int a, int v, int s)
 {
     IVentilForm &f = *m_pForm;
-    if (a == 51 && s == FAN_COMEFRI) {
+    if (a == kFanType && s == FAN_COMEFRI) {
         f.EnableControl(1016, v != kPlugFan);
         return true;
     }
-    if ((a == 278 && v == 880 && f.Accessory(174) != 520) || (a == 174 && v != 520 && f.Accessory(278) == 880)) {
-        f.SetAccessory(175, 524);
+    if ((a == kStandbyMotor && v == 880 && f.Accessory(kInverter) != kNoInverter) || (a == kInverter && v != kNoInverter && f.Accessory(kStandbyMotor) == 880)) {
+        f.SetAccessory(kIsolator, 524);
         return true;
     }
-    if (a == 124 && v == 322 && MotorPowerOf(m_pVent->m_motor) > 5.5) {
-        f.SetAccessory(124, 321);
+    if (a == kDrive && v == 322 && MotorPowerOf(m_pVent->m_motor) > 5.5) {
+        f.SetAccessory(kDrive, 321);
         return true;
     }
     return false;
@@ -651,7 +651,7 @@ bool CVentilSelection::SizeOptionRules(int a, int v, int s, int size, bool e3)
             f.EnableAccessory(290, 910);
         if (v == 907) {
             const int t = FanType();
-            const int a52 = f.Accessory(52);
+            const int a52 = f.Accessory(kOutlet);
             const bool big = (t == kPlugFan && s == FAN_COMEFRI && size > 560) || (t != kPlugFan && size > 355)
                              || (t == kPlugFan && s == FAN_ZIEHL_ABEGG && f.ZaMotorKind() == 0 && size > 560)
                              || a52 == 149 || a52 == 150;
@@ -663,7 +663,7 @@ bool CVentilSelection::SizeOptionRules(int a, int v, int s, int size, bool e3)
         }
         return true;
     }
-    if (e3 && f.Accessory(57) == 159)
+    if (e3 && f.Accessory(kOutletDamper) == 159)
         f.SetAccessory(265, 842);
     // 21: options a fan's size does not offer.
     const bool within = size >= 160 && size <= 1000;
@@ -675,7 +675,7 @@ bool CVentilSelection::SizeOptionRules(int a, int v, int s, int size, bool e3)
     if (a == 301 && v == 950) {
         const QString variant = QString::fromLatin1(sec.m_fan.motorKind, int(qstrnlen(sec.m_fan.motorKind, sizeof sec.m_fan.motorKind))).trimmed();
         if (!within || (s == FAN_COMEFRI && variant == QLatin1String("R") && size <= 315)
-            || (s == FAN_NICOTRA_GEBHARDT && variant == QLatin1String("E2") && size <= 315) || f.Accessory(52) == 150)
+            || (s == FAN_NICOTRA_GEBHARDT && variant == QLatin1String("E2") && size <= 315) || f.Accessory(kOutlet) == 150)
             f.SetAccessory(301, 949);
         return true;
     }
@@ -697,15 +697,15 @@ void CVentilSelection::RepriceAndControlRules(int a, int v)
 {
     IVentilForm &f = *m_pForm;
     // 22: the priced options re-price their column of the list.
-    if (a == 58)
+    if (a == kCasingFinish)
         OnPriceColumnChanged(0, 1);
-    if (a == 278) {
+    if (a == kStandbyMotor) {
         OnPriceColumnChanged(0, 2);
-        if (f.Accessory(175) != 523)
+        if (f.Accessory(kIsolator) != 523)
             OnPriceColumnChanged(0, 3);
     }
     // 23: what the unit's controls drive follows the fan.
-    if ((a == 174 || a == 51 || a == 57 || a == 224 || a == 223 || a == 175) && ControlsOn())
+    if ((a == kInverter || a == kFanType || a == kOutletDamper || a == 224 || a == 223 || a == kIsolator) && ControlsOn())
         UpdateControlsFromFan(a, v);
 }
 
@@ -728,19 +728,19 @@ void CVentilSelection::OnOptionHint(int code)
     IVentilForm &f = *m_pForm;
     const bool loading = UnitLoading();
     const bool controls = ControlsOn();
-    const int a57 = f.Accessory(57);
+    const int a57 = f.Accessory(kOutletDamper);
     const bool joint = a57 == 159 || a57 == 514;
     if (controls && !loading) {
         if (code == 1) {
             bool changed = false, switchForced = false;
-            if (const int want = ControlledInverter(f.Accessory(174)); want != -1) {
-                f.SetAccessory(174, want);
+            if (const int want = ControlledInverter(f.Accessory(kInverter)); want != -1) {
+                f.SetAccessory(kInverter, want);
                 changed = true;
             }
             // More than two fans of a wall take the controls' switch, not their own.
-            if ((IsEcSupplier(f.SupplierChoice()) || FanType() == kPlugFan) && f.Accessory(175) != 523
+            if ((IsEcSupplier(f.SupplierChoice()) || FanType() == kPlugFan) && f.Accessory(kIsolator) != 523
                 && f.FanWallCount() > 2) {
-                f.SetAccessory(175, 523);
+                f.SetAccessory(kIsolator, 523);
                 changed = switchForced = true;
             }
             if (changed)
@@ -765,29 +765,29 @@ void CVentilSelection::UpdateControlsFromFan(int a, int v)
         return;
     IVentilForm &f = *m_pForm;
     bool wrote = false;
-    if (a == 174 || a == 51) {
+    if (a == kInverter || a == kFanType) {
         int want = -1;
-        if (a == 51 && v == kPlugFan)
+        if (a == kFanType && v == kPlugFan)
             want = m_pVent->IsEcMotor(0, 0) ? 520 : 522;
         else
-            want = ControlledInverter(a == 174 ? v : f.Accessory(174));
-        if (want != -1 && f.Accessory(174) != want) {
-            f.SetAccessory(174, want);
+            want = ControlledInverter(a == kInverter ? v : f.Accessory(kInverter));
+        if (want != -1 && f.Accessory(kInverter) != want) {
+            f.SetAccessory(kInverter, want);
             wrote = true;
         }
     }
-    if (a == 175 && v != 523 && f.FanWallCount() > 2) {
-        f.SetAccessory(175, 523);
+    if (a == kIsolator && v != 523 && f.FanWallCount() > 2) {
+        f.SetAccessory(kIsolator, 523);
         OnPriceColumnChanged(0, 3);
         wrote = true;
     }
-    if ((a == 57 && (v == 159 || v == 514) && f.Accessory(224) == 665) || (a == 224 && v == 665)
+    if ((a == kOutletDamper && (v == 159 || v == 514) && f.Accessory(224) == 665) || (a == 224 && v == 665)
         || (a == 223 && v != 662)) {
         f.SetAccessory(224, 667);
         f.SetAccessory(223, 662);
         wrote = true;
     }
-    if (a == 174 || a == 51 || a == 175) {
+    if (a == kInverter || a == kFanType || a == kIsolator) {
         if (COffer *unit = m_pVent->GetOffer())
             zolva::sections::DeriveControlsFromSections(*unit);
         SendMessage(Window::MainFrame, UM_OPTION_CHANGED, 2, 0);

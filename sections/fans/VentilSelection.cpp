@@ -1129,7 +1129,7 @@ void CVentilSelection::SelectMotor()
     if (!v.m_bCalculated)
         return;
 
-    const int a54 = v.GetAccessoryValue(54);
+    const int a54 = v.GetAccessoryValue(kMotorKind);
     int d = 1;
     if (a54 == 153)
         d = 2;
@@ -1263,7 +1263,7 @@ void CVentilSelection::OnMotorPolesChanged()
     int kind = m_pForm->PoleKind();
     if (kind == 3 || kind == 4)
         kind = 1;
-    m_pForm->DisableAccessory(174);
+    m_pForm->DisableAccessory(kInverter);
     m_pForm->DisableAccessory(291);
     if (v.m_fan.speed > 2800)
         kind = 0;

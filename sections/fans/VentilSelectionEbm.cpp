@@ -338,7 +338,7 @@ bool CVentilSelection::SelectEbmFans()
             auto &e = cache->m_Ebm;
             const auto text = [&](int c) { return e.IsNull(c) ? QString() : e.GetValue(c).toString(); };
             const auto num = [&](int c) { return e.IsNull(c) ? 0.0 : e.GetValue(c).toDouble(); };
-            const QString item = e.IsNull(3) ? QString() : (v.GetAccessoryValue(58) == 162 ? text(3) : text(20));
+            const QString item = e.IsNull(3) ? QString() : (v.GetAccessoryValue(kCasingFinish) == 162 ? text(3) : text(20));
             Put(f.itemCode, sizeof f.itemCode, item.trimmed().left(15));
             Put(f.catalogueText, sizeof f.catalogueText, text(4).trimmed().left(25));
             f.fanWidth = num(7);

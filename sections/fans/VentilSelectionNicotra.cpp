@@ -193,7 +193,7 @@ int ReadNicotraAnswer(QString text, bool erpKept, std::vector<std::unique_ptr<in
 
 void CVentilSelection::ParseNicotraResult(QString text)
 {
-    ReadNicotraAnswer(std::move(text), m_pForm->Accessory(54) != 172, m_arrResults, &m_reply);
+    ReadNicotraAnswer(std::move(text), m_pForm->Accessory(kMotorKind) != 172, m_arrResults, &m_reply);
 }
 
 namespace {

@@ -269,7 +269,7 @@ bool CVentilSelection::SelectZiehlFans(double pressureOverride, const QString &a
             f.outletSoundPower = Num(o, "ZA_LWA6");
             const QString erp = Value(o, QStringLiteral("ERP_CLASS"));
             f.erpYear = 0;
-            if (erp.compare(QLatin1String("nein"), Qt::CaseInsensitive) != 0 && v.GetAccessoryValue(54) != 172) {
+            if (erp.compare(QLatin1String("nein"), Qt::CaseInsensitive) != 0 && v.GetAccessoryValue(kMotorKind) != 172) {
                 f.erpYear = int(Integer(erp));
                 if (erp.contains(QLatin1String("2015")))
                     f.erpYear = 2015;

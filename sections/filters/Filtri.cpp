@@ -10,6 +10,7 @@
 #include "platform/Messages.h"
 #include "pricing/RowQuery.h"
 #include "pricing/SectionPriceItems.h"
+#include "sections/mixing/CamereMiscela.h"
 #include "pricing/SheetMetalParts.h"
 
 #include <algorithm>
@@ -274,9 +275,9 @@ int CFiltri::GetWidthAllowance(bool)
 bool CFiltri::HasOwnPanels()
 {
     switch (m_nType) {
-    case SECT_BAG_FILTER: m_nDoorMarker = GetAccessoryValue(266) == 846 ? 0 : 2; break;
-    case SECT_CELL_BAG_FILTER: m_nDoorMarker = GetAccessoryValue(267) == 848 ? 0 : 2; break;
-    case SECT_ROTARY_FILTER: m_nDoorMarker = GetAccessoryValue(270) == 854 ? 0 : 2; break;
+    case SECT_BAG_FILTER: m_nDoorMarker = GetAccessoryValue(filter_option::kBagExtraction) == 846 ? 0 : 2; break;
+    case SECT_CELL_BAG_FILTER: m_nDoorMarker = GetAccessoryValue(filter_option::kCellBagExtraction) == 848 ? 0 : 2; break;
+    case SECT_ROTARY_FILTER: m_nDoorMarker = GetAccessoryValue(filter_option::kRotaryExtraction) == 854 ? 0 : 2; break;
     default: m_nDoorMarker = 2; break;
     }
     CBaseSect *prev = m_pOffer ? m_pOffer->GetSection(m_nPosition - 2) : nullptr;
@@ -284,7 +285,7 @@ bool CFiltri::HasOwnPanels()
         prev = m_pOffer->GetSection(m_nPosition - 3);
     if (m_nPosition < 2)
         prev = nullptr;
-    if (prev && ((prev->m_nType == SECT_MIXING_BOX_1 && prev->GetAccessoryValue(26) != 63 && prev->GetLength() >= 550)
+    if (prev && ((prev->m_nType == SECT_MIXING_BOX_1 && prev->GetAccessoryValue(mixing_option::kOwnPlacement) != 63 && prev->GetLength() >= 550)
                  || prev->m_nType == SECT_PLATE_RECOVERY)) {
         m_nDoorMarker = 0;
         return false;

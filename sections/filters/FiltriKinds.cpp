@@ -12,6 +12,7 @@
 #include "model/WindowMessages.h"
 #include "platform/Notifier.h"
 #include "sections/common/LengthFactor.h"
+#include "sections/mixing/CamereMiscela.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -187,7 +188,7 @@ void CFiltriACella::OnAccessoryChanged(long accessoryId, long valueId)
 
 bool CFiltriACella::SetOptionCodes(long accessoryId, long valueId)
 {
-    if (accessoryId == 1) {
+    if (accessoryId == filter_option::kCellClass) {
         switch (valueId) {
         case 3: m_nEfficienza = 5; break;
         case 1: m_nEfficienza = 6; break;
@@ -201,10 +202,10 @@ bool CFiltriACella::SetOptionCodes(long accessoryId, long valueId)
         if (valueId == 2 || valueId == 959)
             m_nTipo = 1;
         else
-            m_nTipo = GetAccessoryValue(165) == 440 ? 12 : 1;
-    } else if (accessoryId == 165) {
+            m_nTipo = GetAccessoryValue(filter_option::kCellDepth) == 440 ? 12 : 1;
+    } else if (accessoryId == filter_option::kCellDepth) {
         m_nTipo = valueId == 439 ? 1 : 12;
-        const int cls = GetAccessoryValue(1);
+        const int cls = GetAccessoryValue(filter_option::kCellClass);
         if (cls == 959 || cls == 2)
             m_nTipo = 1;
     } else {
@@ -274,9 +275,9 @@ void CFiltriConTasche::OnAccessoryChanged(long accessoryId, long valueId)
 void CFiltriAssoluti::OnAccessoryChanged(long accessoryId, long valueId)
 {
     StartOptionChange(true);
-    if (SpaceOnlyChanged(accessoryId, valueId, 12, 30, {13}))
+    if (SpaceOnlyChanged(accessoryId, valueId, filter_option::kAbsoluteSpaceOnly, 30, {filter_option::kAbsoluteClass}))
         return;
-    if (accessoryId == 13) {
+    if (accessoryId == filter_option::kAbsoluteClass) {
         switch (valueId) {
         case 32: m_nEfficienza = 8; break;
         case 33: m_nEfficienza = 9; break;
@@ -284,7 +285,7 @@ void CFiltriAssoluti::OnAccessoryChanged(long accessoryId, long valueId)
         case 956: m_nEfficienza = 11; break;
         default: break;
         }
-    } else if (accessoryId == 268) {
+    } else if (accessoryId == filter_option::kAbsoluteExtraction) {
         InspectionDoorChanged(valueId, 850, 849);
     }
     PostFanUpdate();
@@ -293,10 +294,10 @@ void CFiltriAssoluti::OnAccessoryChanged(long accessoryId, long valueId)
 void CFiltriCarboneAttivo::OnAccessoryChanged(long accessoryId, long valueId)
 {
     StartOptionChange(true);
-    if (SpaceOnlyChanged(accessoryId, valueId, 16, 42, {17}))
+    if (SpaceOnlyChanged(accessoryId, valueId, filter_option::kCarbonSpaceOnly, 42, {filter_option::kCarbonForm}))
         return;
-    if (accessoryId == 17) {
-        OnAccessoryChanged(18, GetAccessoryValue(18));
+    if (accessoryId == filter_option::kCarbonForm) {
+        OnAccessoryChanged(filter_option::kCarbonGrade, GetAccessoryValue(filter_option::kCarbonGrade));
         return;
     }
     InspectionDoorChanged(valueId, 852, 851);
@@ -406,7 +407,7 @@ bool CFiltriACella::HasOwnPanels()
     CBaseSect *prev = m_pOffer->GetSection(m_nPosition - 2);
     if (prev && prev->m_nType == SECT_JOINT)
         prev = m_nPosition > 2 ? m_pOffer->GetSection(m_nPosition - 3) : nullptr;
-    if (prev && ((prev->m_nType == SECT_MIXING_BOX_1 && prev->GetAccessoryValue(26) != 63 && prev->GetLength() >= 550)
+    if (prev && ((prev->m_nType == SECT_MIXING_BOX_1 && prev->GetAccessoryValue(mixing_option::kOwnPlacement) != 63 && prev->GetLength() >= 550)
                  || prev->m_nType == SECT_PLATE_RECOVERY)) {
         m_nInspectionAccess = 0;
         return false;
@@ -465,7 +466,7 @@ int CFiltriACella::LengthRule()
         if (IsLastOfLine())
             L -= 50;
     }
-    if (GetAccessoryValue(165) == 440)
+    if (GetAccessoryValue(filter_option::kCellDepth) == 440)
         L += 50;
     L = WithLengthRules(L);
     if (m_nPosition != 1) {
@@ -514,7 +515,7 @@ int CFiltriAssoluti::LengthRule()
         L += 50;
     if (IsType(next, SECT_SILENCER))
         L += 50;
-    const int door = GetAccessoryValue(268);
+    const int door = GetAccessoryValue(filter_option::kAbsoluteExtraction);
     if (door == 850 || door == 849)
         L += 100;
     return WithLengthRules(ApplyLengthFactor(L));
@@ -539,7 +540,7 @@ int CFiltriRotativi::LengthRule()
         L += 50;
     if (IsType(next, SECT_SILENCER))
         L += 200;
-    if (IsType(PrevOnLine(), SECT_SILENCER) && GetAccessoryValue(270) == 854)
+    if (IsType(PrevOnLine(), SECT_SILENCER) && GetAccessoryValue(filter_option::kRotaryExtraction) == 854)
         L += 200;
     if (IsAtModuleEdge())
         L += 200;
@@ -556,9 +557,9 @@ double CFiltriACella::GetWeight()
     std::vector<double> row;
     if (!ReadWeights(m_pOffer->IDMacchinaReale, row))
         return 0.0;
-    const bool deep = GetAccessoryValue(165) == 440;
+    const bool deep = GetAccessoryValue(filter_option::kCellDepth) == 440;
     m_arrPesi.push_back(Column(row, 2));
-    switch (GetAccessoryValue(1)) {
+    switch (GetAccessoryValue(filter_option::kCellClass)) {
     case 3: m_arrPesi.push_back(Column(row, deep ? 5 : 3)); break;
     case 2: m_arrPesi.push_back(Column(row, deep ? 19 : 18)); break;
     case 1:
@@ -615,13 +616,13 @@ double CFiltriAssoluti::GetWeight()
     m_arrPesi.clear();
     std::vector<double> row;
     // H14 cells weigh as the row of the machine id plus 1000.
-    const int id = m_pOffer->IDMacchinaReale + (GetAccessoryValue(13) == 956 ? 1000 : 0);
-    if (!ReadWeights(id, row) || GetAccessoryValue(12) == 30)
+    const int id = m_pOffer->IDMacchinaReale + (GetAccessoryValue(filter_option::kAbsoluteClass) == 956 ? 1000 : 0);
+    if (!ReadWeights(id, row) || GetAccessoryValue(filter_option::kAbsoluteSpaceOnly) == 30)
         return 0.0;
-    const int cls = GetAccessoryValue(13);
+    const int cls = GetAccessoryValue(filter_option::kAbsoluteClass);
     m_arrPesi.push_back(cls == 32 ? Column(row, 15) : cls == 33 ? Column(row, 16) : cls == 597 ? Column(row, 20)
                         : cls == 956 ? Column(row, 26) : 0.0);
-    const int third = GetAccessoryValue(247);
+    const int third = GetAccessoryValue(filter_option::kAbsoluteFrame);
     m_arrPesi.push_back(third == 735 ? Column(row, 22) : third == 736 ? Column(row, 24) : 0.0);
     double total = 0.0;
     for (double w : m_arrPesi)
@@ -665,9 +666,9 @@ double CFiltriACella::GetPressureDrop(int)
     const double flow = m_bInRecovery ? double(m_nAirflow) : m_pOffer->GetAirflowAt(m_nPosition);
     const double v = FaceVelocity(flow, 99);
     static constexpr int kClasses[] = {1, 3, 2, 959, 960}; // G3, metallic, G4, M5, M6
-    const int value = GetAccessoryValue(1);
+    const int value = GetAccessoryValue(filter_option::kCellClass);
     const auto it = std::find(std::begin(kClasses), std::end(kClasses), value);
-    const double dp = it == std::end(kClasses) ? 0.0 : CellCurve(int(it - std::begin(kClasses)), GetAccessoryValue(165) == 440, v);
+    const double dp = it == std::end(kClasses) ? 0.0 : CellCurve(int(it - std::begin(kClasses)), GetAccessoryValue(filter_option::kCellDepth) == 440, v);
     SetStageDrops(false, dp, true);
     UpdateDirtyPressureDrop(false);
     return StateValue(false);
@@ -676,16 +677,16 @@ double CFiltriACella::GetPressureDrop(int)
 double CFiltriATasca::GetPressureDrop(int)
 {
     m_adDp.fill(0.0);
-    if (!m_pOffer || GetAccessoryValue(2) == 4)
+    if (!m_pOffer || GetAccessoryValue(filter_option::kBagSpaceOnly) == 4)
         return 0.0;
     const double v = FaceVelocity(m_pOffer->GetAirflowAt(m_nPosition), m_nPosition);
     const int pre = PrefilterIndex();
     if (pre >= 0) {
-        SetStageDrops(true, CellCurve(pre, GetAccessoryValue(206) == 608, v), false);
+        SetStageDrops(true, CellCurve(pre, GetAccessoryValue(filter_option::kBagPrefilterDepth) == 608, v), false);
         UpdateDirtyPressureDrop(true);
     }
     double dp = 0.0;
-    switch (GetAccessoryValue(6)) {
+    switch (GetAccessoryValue(filter_option::kBagClass)) {
     case 14: dp = Poly(21.636, -70.036, 103.31, v); break;
     case 15: dp = Poly(22.596, -53.958, 97.419, v); break;
     case 16: dp = Poly(5.9943, 37.63, -14.283, v); break;
@@ -700,12 +701,12 @@ double CFiltriATasca::GetPressureDrop(int)
 double CFiltriACellaTasca::GetPressureDrop(int)
 {
     m_adDp.fill(0.0);
-    if (!m_pOffer || GetAccessoryValue(7) == 17)
+    if (!m_pOffer || GetAccessoryValue(filter_option::kCellBagSpaceOnly) == 17)
         return 0.0;
     const double v = FaceVelocity(m_nAirflow, m_nPosition);
-    const bool deep = GetAccessoryValue(207) == 610;
+    const bool deep = GetAccessoryValue(filter_option::kCellBagPrefilterDepth) == 610;
     double pre = 0.0;
-    switch (GetAccessoryValue(8)) {
+    switch (GetAccessoryValue(filter_option::kCellBagPrefilter)) {
     case 19: pre = deep ? Poly(0.7474, 13.586, 11.33, v) : Poly(14.882, -34.362, 58.465, v); break;
     case 433: pre = deep ? Poly(1.0991, -4.5711, 8.0487, v) : Poly(2.8595, -10.335, 12.966, v); break;
     case 434: pre = Poly(1.4509, 32.9938, -8.7064, v); break;
@@ -714,10 +715,10 @@ double CFiltriACellaTasca::GetPressureDrop(int)
     default: break;
     }
     SetStageDrops(true, pre, true);
-    if (GetAccessoryValue(8) != 20)
+    if (GetAccessoryValue(filter_option::kCellBagPrefilter) != 20)
         UpdateDirtyPressureDrop(true);
     double dp = 0.0;
-    switch (GetAccessoryValue(11)) {
+    switch (GetAccessoryValue(filter_option::kCellBagClass)) {
     case 26: dp = Poly(21.45, -60.995, 82.602, v); break;
     case 27: dp = Poly(16.461, -25.138, 30.113, v); break;
     case 28: dp = Poly(26.156, -69.767, 76.223, v); break;
@@ -732,10 +733,10 @@ double CFiltriACellaTasca::GetPressureDrop(int)
 double CFiltriAssoluti::GetPressureDrop(int)
 {
     m_adDp.fill(0.0);
-    if (!m_pOffer || GetAccessoryValue(12) == 30)
+    if (!m_pOffer || GetAccessoryValue(filter_option::kAbsoluteSpaceOnly) == 30)
         return 0.0;
     const double v = FaceVelocity(m_pOffer->GetAirflowAt(m_nPosition), m_nPosition);
-    const int cls = GetAccessoryValue(13);
+    const int cls = GetAccessoryValue(filter_option::kAbsoluteClass);
     const double dp = cls == 32 ? Poly(16.548, 19.226, -20.387, v)
                       : (cls == 33 || cls == 597 || cls == 956) ? Poly(36.354, -46.173, 93.909, v)
                                                                 : 0.0;
@@ -747,7 +748,7 @@ double CFiltriAssoluti::GetPressureDrop(int)
 double CFiltriCarboneAttivo::GetPressureDrop(int)
 {
     m_adDp.fill(0.0);
-    if (!m_pOffer || GetAccessoryValue(16) == 42)
+    if (!m_pOffer || GetAccessoryValue(filter_option::kCarbonSpaceOnly) == 42)
         return 0.0;
     const double v = FaceVelocity(m_pOffer->GetAirflowAt(m_nPosition), m_nPosition);
     SetStageDrops(false, Poly(5.0841, 27.391, 0.0, v), true);

@@ -36,21 +36,21 @@ void OwnRow(CCoreGrid *grid, const QString &text)
 void CFiltriACella::CalcPrice()
 {
     CFiltri::CalcPrice();
-    m_nDescrId = GetAccessoryValue(1) == 3 ? 131070 : 130900;
+    m_nDescrId = GetAccessoryValue(filter_option::kCellClass) == 3 ? 131070 : 130900;
     m_arrFilterPriceItems.resize(m_arrPriceItems.size());
 }
 
 void CFiltriATasca::CalcPrice()
 {
     CFiltri::CalcPrice();
-    m_nDescrIdPrefiltro = GetAccessoryValue(3) == 435 ? 131070 : 130900;
+    m_nDescrIdPrefiltro = GetAccessoryValue(filter_option::kBagPrefilter) == 435 ? 131070 : 130900;
     m_arrFilterPriceItems.resize(m_arrPriceItems.size());
 }
 
 void CFiltriACellaTasca::CalcPrice()
 {
     CFiltri::CalcPrice();
-    m_nDescrIdPrefiltro = GetAccessoryValue(8) == 433 ? 131070 : 130900;
+    m_nDescrIdPrefiltro = GetAccessoryValue(filter_option::kCellBagPrefilter) == 433 ? 131070 : 130900;
     m_arrFilterPriceItems.resize(m_arrPriceItems.size());
 }
 
@@ -84,7 +84,7 @@ void CFiltriRotativi::CalcPrice()
 void CFiltriACella::FillPriceBreakdown(CCoreGrid *grid)
 {
     QString text;
-    switch (GetAccessoryValue(1)) {
+    switch (GetAccessoryValue(filter_option::kCellClass)) {
     case 1: text = QStringLiteral("Flat filters G3"); break;
     case 2: text = QStringLiteral("Flat filters G4"); break;
     case 3: text = QStringLiteral("Flat metallic filters"); break;
@@ -93,7 +93,7 @@ void CFiltriACella::FillPriceBreakdown(CCoreGrid *grid)
     default: break;
     }
     if (!text.isEmpty())
-        text += GetAccessoryValue(165) == 440 ? QStringLiteral("   98 mm") : QStringLiteral("   48 mm");
+        text += GetAccessoryValue(filter_option::kCellDepth) == 440 ? QStringLiteral("   98 mm") : QStringLiteral("   48 mm");
     OwnRow(grid, text);
     CFiltri::FillPriceBreakdown(grid);
 }
@@ -101,10 +101,10 @@ void CFiltriACella::FillPriceBreakdown(CCoreGrid *grid)
 void CFiltriATasca::FillPriceBreakdown(CCoreGrid *grid)
 {
     QString text;
-    if (GetAccessoryValue(2) == 4) {
+    if (GetAccessoryValue(filter_option::kBagSpaceOnly) == 4) {
         text = QStringLiteral("Space only");
     } else {
-        switch (GetAccessoryValue(6)) {
+        switch (GetAccessoryValue(filter_option::kBagClass)) {
         case 14: text = QStringLiteral("Soft bag filter M6"); break;
         case 15: text = QStringLiteral("Soft bag filter F7"); break;
         case 16: text = QStringLiteral("Soft bag filter F8"); break;
@@ -119,10 +119,10 @@ void CFiltriATasca::FillPriceBreakdown(CCoreGrid *grid)
 void CFiltriACellaTasca::FillPriceBreakdown(CCoreGrid *grid)
 {
     QString text;
-    if (GetAccessoryValue(7) == 17) {
+    if (GetAccessoryValue(filter_option::kCellBagSpaceOnly) == 17) {
         text = QStringLiteral("Space only");
     } else {
-        switch (GetAccessoryValue(11)) {
+        switch (GetAccessoryValue(filter_option::kCellBagClass)) {
         case 26: text = QStringLiteral("Bag filter M6"); break;
         case 27: text = QStringLiteral("Bag filter F7"); break;
         case 28: text = QStringLiteral("Bag filter F8"); break;
@@ -137,10 +137,10 @@ void CFiltriACellaTasca::FillPriceBreakdown(CCoreGrid *grid)
 void CFiltriAssoluti::FillPriceBreakdown(CCoreGrid *grid)
 {
     QString text;
-    if (GetAccessoryValue(12) == 30) {
+    if (GetAccessoryValue(filter_option::kAbsoluteSpaceOnly) == 30) {
         text = QStringLiteral("Space only");
     } else {
-        switch (GetAccessoryValue(13)) {
+        switch (GetAccessoryValue(filter_option::kAbsoluteClass)) {
         case 32: text = QStringLiteral("Filter efficiency E10"); break;
         case 597: text = QStringLiteral("Filter efficiency H13"); break;
         case 956: text = QStringLiteral("Filter efficiency H14"); break;
@@ -153,7 +153,7 @@ void CFiltriAssoluti::FillPriceBreakdown(CCoreGrid *grid)
 
 void CFiltriCarboneAttivo::FillPriceBreakdown(CCoreGrid *grid)
 {
-    if (GetAccessoryValue(16) == 42)
+    if (GetAccessoryValue(filter_option::kCarbonSpaceOnly) == 42)
         OwnRow(grid, QStringLiteral("Space only"));
     CFiltri::FillPriceBreakdown(grid);
 }
@@ -164,7 +164,7 @@ void CFiltriRotativi::FillPriceBreakdown(CCoreGrid *grid) { CFiltri::FillPriceBr
 
 int CFiltriACella::GetCodeSuffix(QStringList &lines)
 {
-    const int cls = GetAccessoryValue(1);
+    const int cls = GetAccessoryValue(filter_option::kCellClass);
     lines.append(cls == 1 ? Text(102010) : cls == 2 ? Text(102020) : (cls == 3 || cls == 959 || cls == 960) ? Text(102030) : QString());
     return int(lines.size()) - 1;
 }
@@ -196,12 +196,12 @@ int CFiltriATasca::GetCodeSuffix(QStringList &lines)
 {
     const Ids &ids = KindIds();
     QString text;
-    if (GetAccessoryValue(2) == 4) {
+    if (GetAccessoryValue(filter_option::kBagSpaceOnly) == 4) {
         text = Text(102070);
     } else {
-        text = Text(102080) + BagSuffix(GetAccessoryValue(6), ids.bagValues);
-        if (GetAccessoryValue(3) != 7)
-            text += Text(102050) + PrefilterSuffix(GetAccessoryValue(3), ids.prefilterValues);
+        text = Text(102080) + BagSuffix(GetAccessoryValue(filter_option::kBagClass), ids.bagValues);
+        if (GetAccessoryValue(filter_option::kBagPrefilter) != 7)
+            text += Text(102050) + PrefilterSuffix(GetAccessoryValue(filter_option::kBagPrefilter), ids.prefilterValues);
     }
     lines.append(text);
     return int(lines.size()) - 1;
@@ -211,12 +211,12 @@ int CFiltriACellaTasca::GetCodeSuffix(QStringList &lines)
 {
     const Ids &ids = KindIds();
     QString text;
-    if (GetAccessoryValue(7) == 17) {
+    if (GetAccessoryValue(filter_option::kCellBagSpaceOnly) == 17) {
         text = Text(102060);
     } else {
-        text = Text(102040) + BagSuffix(GetAccessoryValue(11), ids.bagValues);
-        if (GetAccessoryValue(8) != 20)
-            text += Text(102050) + PrefilterSuffix(GetAccessoryValue(8), ids.prefilterValues);
+        text = Text(102040) + BagSuffix(GetAccessoryValue(filter_option::kCellBagClass), ids.bagValues);
+        if (GetAccessoryValue(filter_option::kCellBagPrefilter) != 20)
+            text += Text(102050) + PrefilterSuffix(GetAccessoryValue(filter_option::kCellBagPrefilter), ids.prefilterValues);
     }
     lines.append(text);
     return int(lines.size()) - 1;
@@ -225,11 +225,11 @@ int CFiltriACellaTasca::GetCodeSuffix(QStringList &lines)
 int CFiltriAssoluti::GetCodeSuffix(QStringList &lines)
 {
     QString text;
-    if (GetAccessoryValue(12) == 30) {
+    if (GetAccessoryValue(filter_option::kAbsoluteSpaceOnly) == 30) {
         text = Text(102090);
     } else {
         text = Text(102100);
-        const int cls = GetAccessoryValue(13);
+        const int cls = GetAccessoryValue(filter_option::kAbsoluteClass);
         if (cls == 32)
             text += QStringLiteral(" E10=85%");
         else if (cls == 33)
@@ -242,11 +242,11 @@ int CFiltriAssoluti::GetCodeSuffix(QStringList &lines)
 int CFiltriCarboneAttivo::GetCodeSuffix(QStringList &lines)
 {
     QString text;
-    if (GetAccessoryValue(16) == 42)
+    if (GetAccessoryValue(filter_option::kCarbonSpaceOnly) == 42)
         text = Text(102110);
-    else if (GetAccessoryValue(17) == 45)
+    else if (GetAccessoryValue(filter_option::kCarbonForm) == 45)
         text = Text(102120);
-    else if (GetAccessoryValue(17) == 44)
+    else if (GetAccessoryValue(filter_option::kCarbonForm) == 44)
         text = Text(102130);
     lines.append(text);
     return int(lines.size()) - 1;
@@ -268,7 +268,7 @@ QString CFiltriACella::ClassText(int classValue)
 
 QString &CFiltriACella::GetReportVariable(int pos, const QString &text, QString &out)
 {
-    const int cls = GetAccessoryValue(1);
+    const int cls = GetAccessoryValue(filter_option::kCellClass);
     out = QStringLiteral(" ");
     switch (CodeNumber(pos, text)) {
     case 3:
@@ -417,8 +417,8 @@ QString &CFiltriConTasche::GetReportVariable(int pos, const QString &text, QStri
 QString &CFiltriAssoluti::GetReportVariable(int pos, const QString &text, QString &out)
 {
     const int n = CodeNumber(pos, text);
-    const bool space = GetAccessoryValue(12) == 30;
-    const int cls = GetAccessoryValue(13);
+    const bool space = GetAccessoryValue(filter_option::kAbsoluteSpaceOnly) == 30;
+    const int cls = GetAccessoryValue(filter_option::kAbsoluteClass);
     out = QStringLiteral(" ");
     switch (n) {
     case 4:
@@ -446,7 +446,7 @@ QString &CFiltriAssoluti::GetReportVariable(int pos, const QString &text, QStrin
             out = QStringLiteral(" ");
         break;
     case 10: {
-        const int third = GetAccessoryValue(247);
+        const int third = GetAccessoryValue(filter_option::kAbsoluteFrame);
         out = WithV1(100880, third == 734 ? 102990 : third == 735 ? 99120 : third == 736 ? 99125 : 0);
         break;
     }

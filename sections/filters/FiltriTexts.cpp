@@ -267,11 +267,11 @@ QString &CFiltri::GetReportVariable(int pos, const QString &text, QString &out)
             break;
         bool due = false;
         if (m_nType == SECT_CELL_FILTER)
-            due = GetAccessoryValue(1) == 1 || GetAccessoryValue(1) == 2 || GetAccessoryValue(1) == 3;
+            due = GetAccessoryValue(filter_option::kCellClass) == 1 || GetAccessoryValue(filter_option::kCellClass) == 2 || GetAccessoryValue(filter_option::kCellClass) == 3;
         else if (m_nType == SECT_BAG_FILTER)
-            due = GetAccessoryValue(6) == 14;
+            due = GetAccessoryValue(filter_option::kBagClass) == 14;
         else if (m_nType == SECT_CELL_BAG_FILTER)
-            due = GetAccessoryValue(11) == 26;
+            due = GetAccessoryValue(filter_option::kCellBagClass) == 26;
         if (!due)
             break;
         out = Text(911144); // printed: the print language

@@ -116,16 +116,16 @@ qintptr CSilenziatoreView::OnGridValueChanged(quintptr row, qintptr column)
     if (m_pSection->m_pOffer)
         m_pSection->m_pOffer->ResetPrices();
     // The model and the class stay a valid pair.
-    if (accessoryId == 83 && valueId == 224)
-        Grid().SetAccessoryValue(84, 228);
-    else if (accessoryId == 83 && GridValue(*this, 84) == 228)
-        Grid().SetAccessoryValue(84, 227);
-    else if (accessoryId == 84 && (valueId == 227 || valueId == 526) && GridValue(*this, 83) == 224)
-        Grid().SetAccessoryValue(83, 225);
-    else if (accessoryId == 84 && valueId == 228)
-        Grid().SetAccessoryValue(83, 224);
+    if (accessoryId == silencer_option::kModel && valueId == 224)
+        Grid().SetAccessoryValue(silencer_option::kAttenuation, 228);
+    else if (accessoryId == silencer_option::kModel && GridValue(*this, silencer_option::kAttenuation) == 228)
+        Grid().SetAccessoryValue(silencer_option::kAttenuation, 227);
+    else if (accessoryId == silencer_option::kAttenuation && (valueId == 227 || valueId == 526) && GridValue(*this, silencer_option::kModel) == 224)
+        Grid().SetAccessoryValue(silencer_option::kModel, 225);
+    else if (accessoryId == silencer_option::kAttenuation && valueId == 228)
+        Grid().SetAccessoryValue(silencer_option::kModel, 224);
     UpdateData(false);
-    if ((accessoryId == 83 || accessoryId == 84) && m_pDoc)
+    if ((accessoryId == silencer_option::kModel || accessoryId == silencer_option::kAttenuation) && m_pDoc)
         m_pDoc->NotifyFanViewsAt(std::int16_t(m_pSection->GetPosition()));
     return CBaseGrid::OnGridValueChanged(row, column);
 }
@@ -218,7 +218,7 @@ qintptr CUmidificatoriView::OnGridValueChanged(quintptr row, qintptr)
         m_pSection->m_pOffer->ResetPrices();
     const bool pumpedValue = valueId == 819 || valueId == 309 || valueId == 308;
     if (IsPack()) {
-        const int pack = m_pSection->GetAccessoryValue(118); // before any change below
+        const int pack = m_pSection->GetAccessoryValue(humidifier_option::kPack); // before any change below
         const bool pumpedPack = pack == 819 || pack == 309 || pack == 308;
         if (Value(66) == 179 && pumpedValue)
             Choose(66, 180);
@@ -240,7 +240,7 @@ qintptr CUmidificatoriView::OnGridValueChanged(quintptr row, qintptr)
         PackVelocityWarning();
         m_pSection->OnAccessoryChanged(accessoryId, valueId);
     } else {
-        const int tube = m_pSection->GetAccessoryValue(76);
+        const int tube = m_pSection->GetAccessoryValue(humidifier_option::kNozzleTube);
         if (Value(71) == 192 && (valueId == 206 || valueId == 205))
             Choose(71, 193);
         if (valueId == 192 && (tube == 206 || tube == 205))

@@ -223,7 +223,7 @@ QString &CUmidifPacco::GetReportVariable(int pos, const QString &text, QString &
         }
         return out;
     case 6: {
-        const int v = GetAccessoryValue(150);
+        const int v = GetAccessoryValue(humidifier_option::kTank);
         if (v != 387)
             out = v == 388 ? GetText(102440) : v == 933 ? GetText(102445) : GetText(100110);
         return out;
@@ -231,10 +231,10 @@ QString &CUmidifPacco::GetReportVariable(int pos, const QString &text, QString &
     case 7:
     case 8: return out;
     case 9:
-        if (GetAccessoryValue(101) == 273)
+        if (GetAccessoryValue(humidifier_option::kTopUp) == 273)
             out = GetText(12090);
         return out;
-    case 10: out = GetAccessoryValue(277) == 869 ? GetText(132870) : GetText(132860); return out;
+    case 10: out = GetAccessoryValue(humidifier_option::kPackMaterial) == 869 ? GetText(132870) : GetText(132860); return out;
     case 131150: if (pumped) out = GetText(131150); return out;
     case 131160: if (pumped) out = GetText(131160); return out;
     case 131170: if (pumped) out = GetText(131170); return out;
@@ -353,7 +353,7 @@ QString &CUmidifUgelli::GetReportVariable(int pos, const QString &text, QString 
     out = QStringLiteral(" ");
     switch (n) {
     case 1: {
-        const int pump = GetAccessoryValue(71);
+        const int pump = GetAccessoryValue(humidifier_option::kNozzlePump);
         const QString pumpText = pump == 192 ? GetText(99040) : pump == 193 ? GetText(99030) : QString();
         out = GetText(100970)
                   .replace(QLatin1String("(V1)"), pumpText)

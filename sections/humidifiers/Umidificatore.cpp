@@ -31,7 +31,7 @@ void CUmidificatore::ResetPercentages(double value)
         m_dPercentages[4] += 100.0;
 }
 
-int CUmidificatore::GetDrainPanKind() { return GetAccessoryValue(80) == 674 ? 1 : 2; }
+int CUmidificatore::GetDrainPanKind() { return GetAccessoryValue(humidifier_option::kSteamSeparator) == 674 ? 1 : 2; }
 
 QString &CUmidificatore::GetDescriptionText(int pos, const QString &text, QString &out)
 {
@@ -100,8 +100,8 @@ void CUmidificatore::Calculate(int machineId)
     if (type3) {
         if (m_nType == SECT_NOZZLE_HUMIDIFIER)
             m_bCalculated = 0;
-        const int pack = GetAccessoryValue(118);
-        if (m_nType == SECT_PACK_HUMIDIFIER && u.IDMacchina < 8 && GetAccessoryValue(66) == 180
+        const int pack = GetAccessoryValue(humidifier_option::kPack);
+        if (m_nType == SECT_PACK_HUMIDIFIER && u.IDMacchina < 8 && GetAccessoryValue(humidifier_option::kPackPump) == 180
             && (pack == 819 || pack == 309 || pack == 308))
             m_bCalculated = 0;
     }

@@ -12,6 +12,21 @@
 #include <array>
 #include <cstdint>
 
+// The humidifiers' accessories, by name.
+namespace humidifier_option {
+constexpr int kPackPump = 66;          // pack: 180 with a pump
+constexpr int kPackSeparator = 68;     // pack: 675 none
+constexpr int kPack = 118;             // pack: its depth and efficiency
+constexpr int kPackMaterial = 277;     // pack: glass fibre (869) or cellulose
+constexpr int kNozzlePump = 71;        // nozzles: 193 with a pump
+constexpr int kNozzleSeparator = 73;   // nozzles: 676 none
+constexpr int kNozzleTube = 76;        // nozzles: single or double tube
+constexpr int kSteamKind = 78;
+constexpr int kSteamSeparator = 80;    // steam: 674 none
+constexpr int kTank = 150;             // standard (387), with a lamp, with a lamp and a switch
+constexpr int kTopUp = 101;            // automatic (273) or manual top-up
+} // namespace humidifier_option
+
 class CUmidificatore : public CBaseSectGrid {
 public:
     explicit CUmidificatore(int type);
@@ -122,9 +137,9 @@ public:
     // 100 mm 50 % without pump, 200 mm 80 %, 300 mm 85 %, 100 mm 60 % with pump.
     double AdiabaticEfficiency() const override;
 
-    bool HasPump() const { return GetAccessoryValue(66) == 180; }
-    int Pack() const { return GetAccessoryValue(118); }
-    int Separator() const { return GetAccessoryValue(68); }
+    bool HasPump() const { return GetAccessoryValue(humidifier_option::kPackPump) == 180; }
+    int Pack() const { return GetAccessoryValue(humidifier_option::kPack); }
+    int Separator() const { return GetAccessoryValue(humidifier_option::kPackSeparator); }
 };
 
 // The spray-nozzle humidifier (type 19); never calculated in execution type 3.
@@ -152,9 +167,9 @@ public:
     // Single tube 45 %, with pump 60 %, double tube 70 %.
     double AdiabaticEfficiency() const override;
 
-    bool HasPump() const { return GetAccessoryValue(71) == 193; }
-    int Tube() const { return GetAccessoryValue(76); }
-    int Separator() const { return GetAccessoryValue(73); }
+    bool HasPump() const { return GetAccessoryValue(humidifier_option::kNozzlePump) == 193; }
+    int Tube() const { return GetAccessoryValue(humidifier_option::kNozzleTube); }
+    int Separator() const { return GetAccessoryValue(humidifier_option::kNozzleSeparator); }
 };
 
 // The steam humidifier (type 17): kind by option 78 (209 none, 210 steam
@@ -209,8 +224,8 @@ public:
     // Tubes, nozzles, diameters and lengths back to no selection.
     void ResetEquipment();
 
-    int Kind() const { return GetAccessoryValue(78); }
-    int Separator() const { return GetAccessoryValue(80); }
+    int Kind() const { return GetAccessoryValue(humidifier_option::kSteamKind); }
+    int Separator() const { return GetAccessoryValue(humidifier_option::kSteamSeparator); }
     // Atomised water (537) evaporates from liquid at the air's temperature.
     double AddedMoistureEnthalpy() const override;
 

@@ -39,6 +39,13 @@ public:
     std::int16_t m_nWeight = 0;
 };
 
+// The inspection section's accessories, by name.
+namespace inspection_option {
+constexpr int kDoor = 46;     // 104 with a window, 105 blind
+constexpr int kLamp = 163;    // 420 none, 421 inside, 940 with a switch
+constexpr int kHandles = 164; // 424 inside handles, 425 standard
+} // namespace inspection_option
+
 // The inspection section: a short empty section with an inspection door,
 // added by the user or by the unit itself (then also listed in the unit's
 // extra inspections). Its length is L13 of SEZIONI_FILTRANTI, its weight

@@ -133,20 +133,20 @@ QString &CIspezione::GetReportVariable(int pos, const QString &text, QString &ou
     switch (CodeNumber(pos, text)) {
     case 1:
         out.clear();
-        if (!IsAccessoryExcluded(46) && GetAccessoryValue(46) == 104)
+        if (!IsAccessoryExcluded(inspection_option::kDoor) && GetAccessoryValue(inspection_option::kDoor) == 104)
             out = GetText(100100);
         return out;
     case 2: {
         out.clear();
-        if (IsAccessoryExcluded(163))
+        if (IsAccessoryExcluded(inspection_option::kLamp))
             return out;
-        const int v = GetAccessoryValue(163);
+        const int v = GetAccessoryValue(inspection_option::kLamp);
         if (v != 420)
             out = GetText(v == 421 ? 102440 : v == 940 ? 102445 : 102450);
         return out;
     }
     case 3:
-        out = GetAccessoryValue(164) == 424 ? GetText(12900) : QStringLiteral(" ");
+        out = GetAccessoryValue(inspection_option::kHandles) == 424 ? GetText(12900) : QStringLiteral(" ");
         return out;
     default: return CBaseSectGrid::GetReportVariable(pos, text, out);
     }

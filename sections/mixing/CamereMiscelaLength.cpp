@@ -8,6 +8,7 @@
 #include "model/Offer.h"
 #include "pricing/RowQuery.h"
 #include "sections/common/DamperRecord.h"
+#include "sections/fans/VentMandata.h"
 #include "sections/filters/Filtri.h"
 #include "sections/common/LengthFactor.h"
 
@@ -26,8 +27,8 @@ int TypeOf(const CBaseSect *s) { return s ? s->m_nType : -1; }
 bool NeedsRoomBefore(CBaseSect *next)
 {
     switch (TypeOf(next)) {
-    case SECT_CELL_BAG_FILTER: return next->GetAccessoryValue(267) == 847;
-    case SECT_BAG_FILTER: return next->GetAccessoryValue(266) == 845;
+    case SECT_CELL_BAG_FILTER: return next->GetAccessoryValue(filter_option::kCellBagExtraction) == 847;
+    case SECT_BAG_FILTER: return next->GetAccessoryValue(filter_option::kBagExtraction) == 845;
     case SECT_ABSOLUTE_FILTER:
     case SECT_CARBON_FILTER: return true;
     case SECT_CELL_FILTER: {
@@ -85,7 +86,7 @@ int CCamereMiscela::GetDamperLengthAllowance(int faceCode, infoSection damper, b
     case 1: {
         if (GetAccessoryValue(kOwnPlacement) == 442) {
             if (TypeOf(next) == SECT_SILENCER || TypeOf(prev) == SECT_SILENCER
-                || (TypeOf(fan) == SECT_FAN && fan->GetAccessoryValue(51) == 855))
+                || (TypeOf(fan) == SECT_FAN && fan->GetAccessoryValue(fan_option::kFanType) == fan_option::kPlugFan))
                 return 0;
             return 150;
         }

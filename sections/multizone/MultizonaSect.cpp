@@ -42,8 +42,8 @@ CMultizonaSect::CMultizonaSect()
 
 CMultizonaSect::~CMultizonaSect() = default;
 
-CBaseSect *CMultizonaSect::CoolingCoil() const { return GetCoil(GetAccessoryValue(119) == 266 ? CoolingWater : DirectExpansion); }
-CBaseSect *CMultizonaSect::HeatingCoil() const { return GetCoil(GetAccessoryValue(118) == 264 ? HeatingWater : Condensing); }
+CBaseSect *CMultizonaSect::CoolingCoil() const { return GetCoil(GetAccessoryValue(multizone_option::kCoolingCoil) == 266 ? CoolingWater : DirectExpansion); }
+CBaseSect *CMultizonaSect::HeatingCoil() const { return GetCoil(GetAccessoryValue(multizone_option::kHeatingCoil) == 264 ? HeatingWater : Condensing); }
 
 void CMultizonaSect::OnAccessoryChanged(long accessoryId, long valueId)
 {
@@ -244,9 +244,9 @@ bool CMultizonaSect::LoadDataSheetTemplate(int a, int b)
         return true;
     };
     if (Arrangement() != 125
-        && !load(m_gridHeating, GetAccessoryValue(118) == 264 ? QStringLiteral("MultizonaC.ogl") : QStringLiteral("MultizonaC1.ogl")))
+        && !load(m_gridHeating, GetAccessoryValue(multizone_option::kHeatingCoil) == 264 ? QStringLiteral("MultizonaC.ogl") : QStringLiteral("MultizonaC1.ogl")))
         return false;
-    if (!load(m_gridCooling, GetAccessoryValue(119) == 266 ? QStringLiteral("MultizonaF.ogl") : QStringLiteral("MultizonaF1.ogl")))
+    if (!load(m_gridCooling, GetAccessoryValue(multizone_option::kCoolingCoil) == 266 ? QStringLiteral("MultizonaF.ogl") : QStringLiteral("MultizonaF1.ogl")))
         return false;
     return load(m_gridThird, QStringLiteral("MultizonaE.ogl"));
 }
@@ -287,7 +287,7 @@ QString &CMultizonaSect::GetReportVariable(int pos, const QString &text, QString
     case 2:
         out = GetText(100840)
                   .replace(QLatin1String("(V38)"), QStringLiteral("%1 ").arg(m_nZones))
-                  .replace(QLatin1String("(V39)"), GetAccessoryValue(62) == 134 ? GetText(91010) : GetText(91000));
+                  .replace(QLatin1String("(V39)"), GetAccessoryValue(multizone_option::kZoneDampers) == 134 ? GetText(91010) : GetText(91000));
         return out;
     default: out.clear(); return out;
     }

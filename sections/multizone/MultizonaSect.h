@@ -13,6 +13,14 @@
 #include <array>
 #include <memory>
 
+// The multizone section's accessories, by name.
+namespace multizone_option {
+constexpr int kArrangement = 57;   // 125 cooling only, 126 cooling and heating
+constexpr int kZoneDampers = 62;   // 134 motorised, 135 manual
+constexpr int kHeatingCoil = 118;  // 264 hot water, 265 condensing
+constexpr int kCoolingCoil = 119;  // 266 chilled water, 267 direct expansion
+} // namespace multizone_option
+
 class CMultizonaSect : public CBaseSect, public ISectionReport {
 public:
     CMultizonaSect();
@@ -44,7 +52,7 @@ public:
     // heating water or condensing coil.
     CBaseSect *CoolingCoil() const;
     CBaseSect *HeatingCoil() const;
-    int Arrangement() const { return GetAccessoryValue(57); } // 125 cooling only, 126 both
+    int Arrangement() const { return GetAccessoryValue(multizone_option::kArrangement); }
 
     std::int32_t m_nZones = 2; // NPARTENZE
     // MULTIZONA columns 2-7 (1 and 2 the zone heating coils' face width and

@@ -10,6 +10,7 @@
 #include "pricing/SheetMetalParts.h"
 #include "pricing/UnitStructurePrices.h"
 #include "sections/fans/VentMandata.h"
+#include "sections/mixing/CamereMiscela.h"
 #include "sections/common/LengthFactor.h"
 #include "sections/common/SectionCommon.h"
 #include "drawings/SectionDrawings.h"
@@ -25,7 +26,7 @@ bool IsClosingBox(const CBaseSect *s)
 {
     if (!s || s->m_nType != SECT_MIXING_BOX_1)
         return false;
-    const int v = s->GetAccessoryValue(26);
+    const int v = s->GetAccessoryValue(mixing_option::kOwnPlacement);
     return v == 61 || v == 62 || v == 740;
 }
 
@@ -95,7 +96,7 @@ int CPlenum::Type24Length()
     };
     CBaseSect *prev = skipJoint(u.GetPrevSectionOnLine(m_nPosition, 1));
     if (m_nPosition == u.GetSectionCount() || m_nPosition == u.PosRipresa || IsLastOfLine() || IsLastBeforeSplit()
-        || (prev && prev->GetAccessoryValue(51) == 855))
+        || (prev && prev->GetAccessoryValue(fan_option::kFanType) == fan_option::kPlugFan))
         return 0;
     auto *fan = dynamic_cast<CVentMandata *>(u.GetUpstreamFan(m_nPosition));
     if (!fan)
@@ -147,7 +148,7 @@ int CPlenum::GetLength()
     m_strTemplate = QStringLiteral("Plenum.ogl");
     double length = 0.0;
     if (m_nPlenumKind == 1) {
-        switch (GetAccessoryValue(233)) {
+        switch (GetAccessoryValue(plenum_option::kLength)) {
         case 700:
         case 717: length = 800; break;
         case 701: length = 100; break;
@@ -263,7 +264,7 @@ int CPlenum::DrawPicture(QPainter *dc, int left, int base, int right, int top, b
     }
     CBaseSect *prev = skipJoint(u.GetPrevSectionOnLine(m_nPosition, 1));
     auto *fan = dynamic_cast<CVentMandata *>(u.GetUpstreamFan(m_nPosition));
-    if (atEnd || (prev && prev->GetAccessoryValue(51) == 855) || !fan
+    if (atEnd || (prev && prev->GetAccessoryValue(fan_option::kFanType) == fan_option::kPlugFan) || !fan
         || (m_bUpperLevel && fan->m_nOwnField1 == 0 && u.PosRipresa != -1 && u.PosRipresa < m_nPosition - 1)) {
         m_strTemplate.clear();
         return keep(false);
@@ -282,7 +283,7 @@ int CPlenum::DrawPicture(QPainter *dc, int left, int base, int right, int top, b
                         || next->m_nType == SECT_MIXING_BOX_3 || next->m_nType == SECT_PLENUM
                         || next->m_nType == SECT_INSPECTION || IsClosingBox(next);
     if (prev && prev->m_nType == SECT_FAN && !closed) {
-        const QString stem = Type24PictureBase(GetAccessoryValue(52));
+        const QString stem = Type24PictureBase(GetAccessoryValue(fan_option::kOutlet));
         if (!stem.isEmpty()) {
             m_strPictureBaseName = stem;
             return CBaseSect::DrawPicture(dc, left, base, right, top, oriented);
@@ -397,7 +398,7 @@ QString &CPlenum::GetReportVariable(int pos, const QString &text, QString &out)
     case 2: out = QStringLiteral(" "); return out;
     case 3:
         out.clear();
-        if (!IsAccessoryExcluded(162) && GetAccessoryValue(162) == 419)
+        if (!IsAccessoryExcluded(plenum_option::kCollectingTray) && GetAccessoryValue(plenum_option::kCollectingTray) == 419)
             out = zolva::sections::GetText(12030);
         return out;
     default: return CBaseSectGrid::GetReportVariable(pos, text, out);

@@ -11,6 +11,14 @@
 
 #include "platform/OleCurrency.h"
 
+// The plenum's accessories, by name.
+namespace plenum_option {
+constexpr int kOrientation = 228;     // vertical (686), horizontal (687) or a free opening (684)
+constexpr int kLength = 233;          // the free plenum's length: 800 (700, 717), 100-300 mm
+constexpr int kCollectingTray = 162;  // 419 with a collecting tray
+constexpr int kDrainPan = 248;        // 738 with a drain pan
+} // namespace plenum_option
+
 class CPlenum : public CBaseSectGrid, public IPlenumSection {
 public:
     IPlenumSection *AsPlenum() override { return this; }
@@ -36,8 +44,8 @@ public:
 
     // m² of the drain pan under a plenum of the given length.
     double DrainPanArea(int length) const;
-    bool HasDrainPan() const { return GetAccessoryValue(248) == 738; }
-    bool IsVertical() const { return GetAccessoryValue(228) == 686; }
+    bool HasDrainPan() const { return GetAccessoryValue(plenum_option::kDrainPan) == 738; }
+    bool IsVertical() const { return GetAccessoryValue(plenum_option::kOrientation) == 686; }
     // The drain pan's material name by the unit's material code.
     static QString DrainPanMaterialName(int code);
 

@@ -93,7 +93,7 @@ void CRecuperatoreSect::DrawTopDamperAtEnd(QPainter *dc, QRect rect, CBaseSect &
 void CRecuperatoreSect::DrawFrontDamperAtStart(QPainter *dc, QRect rect, CBaseSect &damper, bool)
 {
     const Part p(DamperPicture(damper, false));
-    const int mounting = damper.GetAccessoryValue(227);
+    const int mounting = damper.GetAccessoryValue(kDamperExecution);
     int left = rect.left(), right = left + p.w();
     if (mounting == 683) {
         left = rect.left() - p.w();
@@ -127,7 +127,7 @@ void CRecuperatoreSect::DrawFrontDamperAtStart(QPainter *dc, QRect rect, CBaseSe
 void CRecuperatoreSect::DrawFrontDamperAtEnd(QPainter *dc, QRect rect, CBaseSect &damper, bool stacked)
 {
     const Part p(DamperPicture(damper, false));
-    const int mounting = damper.GetAccessoryValue(227);
+    const int mounting = damper.GetAccessoryValue(kDamperExecution);
     int left = 0, right = 0, top = 0, bottom = 0;
     if (!stacked) {
         if (mounting == 683) {
@@ -179,7 +179,7 @@ QString CRecupStaticoSect::PictureFileFor() const
         return QString();
     const bool recirculation = Damper(1).GetAccessoryValue(kRecirculation) == kRecirculationDamper;
     const bool sideBySide = GetAccessoryValue(86) == 230;
-    const int bypass = GetAccessoryValue(89);
+    const int bypass = GetAccessoryValue(kPlateBypass);
     const bool inner = bypass == 237 || bypass == 894, outer = bypass == 563 || bypass == 893;
     QString family;
     if (!recirculation)

@@ -250,7 +250,7 @@ void CRecupStaticoSect::SetupFilterFromAccessories()
     // the codes only, no option change that would clear the unit's price.
     auto &bank = static_cast<CFiltriACella &>(*m_pFilterBank);
     int value = kPlateNoFilter, code = -1;
-    switch (GetAccessoryValue(152)) {
+    switch (GetAccessoryValue(kPlateFilter)) {
     case 392: value = 1, code = 6; break;
     case 393: value = 2, code = 7; break;
     case 394: value = 3, code = 5; break;
@@ -507,7 +507,7 @@ double CRecupStaticoSect::GetWeight()
     // A size without filter weights leaves the filter out; the dampers still count.
     if (HasFilter() && MachineRow(QStringLiteral("SELECT * FROM [PESI FILTRI]  WHERE IDMACCHINA = ?"), u.IDMacchinaReale, row)) {
         const bool variant = GetAccessoryValue(194) == 438;
-        switch (GetAccessoryValue(152)) {
+        switch (GetAccessoryValue(kPlateFilter)) {
         case 392: w += ColumnAsDouble(row, variant ? 4 : 2); break;
         case 393: w += ColumnAsDouble(row, variant ? 19 : 18); break;
         case 394: w += ColumnAsDouble(row, variant ? 5 : 3); break;

@@ -335,7 +335,7 @@ bool CPlateSelection::SetPlateSupplierCodes(SRecuInput &request)
     const auto put = [&request](int offset, double v) { request.field[offset / 8] = v; };
     const bool tervalo = m_nSupplier == PLATE_TERVALO;
     const auto z = [tervalo](double v) { return tervalo ? OrTiny(v) : v; };
-    const int acc89 = s.GetAccessoryValue(89);
+    const int acc89 = s.GetAccessoryValue(kPlateBypass);
     const bool bypass = acc89 != 236;
     put(8, s.m_dPortEspulsa);
     put(16, P);
@@ -836,7 +836,7 @@ CRecupStaticoSect::LibraryListing CPlateSelection::ListingAsked(const SRecuInput
     CRecupStaticoSect::LibraryListing ask;
     std::copy(std::begin(request.field), std::end(request.field), ask.request.begin());
     ask.air = {offer ? offer->GetAtmosphericPressure() : 101325.0, s.m_dTempEsterna, s.m_dTempEste};
-    ask.choice = {m_nSupplier, s.m_nMarca, s.GetAccessoryValue(89), s.GetAccessoryValue(315), int(m_bSpaceWithoutChoice)};
+    ask.choice = {m_nSupplier, s.m_nMarca, s.GetAccessoryValue(kPlateBypass), s.GetAccessoryValue(315), int(m_bSpaceWithoutChoice)};
     return ask;
 }
 

@@ -88,7 +88,7 @@ QString BypassLine(const PlateReport &r)
     if (!s.HasBypass())
         return kBlank;
     int id = 0;
-    switch (s.GetAccessoryValue(89)) {
+    switch (s.GetAccessoryValue(kPlateBypass)) {
     case 237: id = 98401; break;
     case 563: id = 98400; break;
     case 893: id = 98402; break;

@@ -38,7 +38,7 @@ QString CRecupRotativoSect::PictureStemFor() const
 {
     if (!m_pOffer)
         return QString();
-    const int recirculation = Damper(1).GetAccessoryValue(121);
+    const int recirculation = Damper(1).GetAccessoryValue(kRecirculation);
     const bool bare = recirculation == 316 || recirculation == 679;
     const bool stacked = m_pOffer->Verticale != 0;
     return QLatin1String(stacked ? "rot1SM" : "rot2SM") + (bare ? QString() : QStringLiteral("serr"));
@@ -71,7 +71,7 @@ int CRecupRotativoSect::DrawPicture(QPainter *dc, int left, int base, int right,
     const bool stacked = u.Verticale != 0;
     // A front damper: outside the section (683) to the left of its edge.
     const auto damperRect = [&](CBaseSect &d, const Part &p, bool lower) {
-        const int mounting = d.GetAccessoryValue(227);
+        const int mounting = d.GetAccessoryValue(kDamperExecution);
         int l = L, r = L + p.w();
         if (mounting == 683) {
             l = L - p.w();
@@ -162,7 +162,7 @@ double CRecupRotativoSect::AddDwgBlocks(int view, bool insert)
     }
     zolva::drawings::DrawFrontOpening(*this, R, nullptr, &d3, true, view, 0, k3, m3);
     zolva::drawings::DrawFrontOpening(*this, R, nullptr, &d1, true, view, 1, k1, m1);
-    const int recirculation = Damper(1).GetAccessoryValue(121);
+    const int recirculation = Damper(1).GetAccessoryValue(kRecirculation);
     if (recirculation != 316)
         zolva::drawings::DrawRecoveryTopDamper(*this, R, &Damper(1), view, 4,
                                                recirculation == 679 ? QStringLiteral("679") : QString(), false);

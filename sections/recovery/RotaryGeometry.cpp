@@ -133,7 +133,7 @@ bool CRecupRotativoSect::IsAvailable(bool)
     if (HasFilterBank()) {
         const int z = GetAccessoryValue(188) == 586 ? 440 : 439;
         SetupFilterBank(1, 1, 165, 439, true);
-        switch (GetAccessoryValue(184)) {
+        switch (GetAccessoryValue(kRotaryFilter)) {
         case 575:
             if (GetAccessoryValue(188) == 586)
                 SetupFilterBank(1, 1, 165, 440, false);
@@ -215,7 +215,7 @@ double CRecupRotativoSect::GetWeight()
     // A size without filter weights counts no filters; the dampers still count.
     if (HasFilterBank() && WeightRow(QStringLiteral("[PESI FILTRI]"), u.IDMacchinaReale, row)) {
         const bool variant = GetAccessoryValue(188) == 586;
-        switch (GetAccessoryValue(184)) {
+        switch (GetAccessoryValue(kRotaryFilter)) {
         case 575: add(WeightColumn(row, variant ? 4 : 2)); break;
         case 576: add(WeightColumn(row, variant ? 19 : 18)); break;
         case 577: add(WeightColumn(row, variant ? 5 : 3)); break;

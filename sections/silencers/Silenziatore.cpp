@@ -181,9 +181,9 @@ void CSilenziatore::OnAccessoryChanged(long, long)
     // Stored offers with the low class or the short model read as their
     // successors (the record itself is rewritten); no message to the frame.
     if (Attenuation() == 228)
-        SetAccessoryValue(84, 227);
+        SetAccessoryValue(silencer_option::kAttenuation, 227);
     if (Model() == 224)
-        SetAccessoryValue(83, 225);
+        SetAccessoryValue(silencer_option::kModel, 225);
 }
 
 void CSilenziatore::LoadAttenuation(double, bool)
@@ -255,7 +255,7 @@ QString CSilenziatore::PriceCode()
     QString code = thick ? QStringLiteral("SETTOth.350-") : attenuation == 227 ? QStringLiteral("SETTOth.200-") : QString();
     GetLength();
     code += QString::asprintf("L%d H%.0f ", m_nLengthBeforeFactor - 150, H);
-    switch (GetAccessoryValue(283)) {
+    switch (GetAccessoryValue(silencer_option::kLining)) {
     case 890: code += QStringLiteral("FG"); break;
     case 891: code += QStringLiteral("DR"); break;
     case 892: code += QStringLiteral("DR+F"); break;
@@ -346,7 +346,7 @@ QString &CSilenziatore::GetReportVariable(int pos, const QString &text, QString 
             cls = type3 ? GetText(130132) : GetText(130131);
         else if (attenuation == 228)
             cls = type3 ? GetText(130132) : GetText(130130);
-        const int option = GetAccessoryValue(283);
+        const int option = GetAccessoryValue(silencer_option::kLining);
         const QString opt = option == 890   ? GetText(133520)
                             : option == 891 ? GetText(133530)
                             : option == 892 ? GetText(133540)

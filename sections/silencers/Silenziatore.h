@@ -9,6 +9,13 @@
 
 #include <array>
 
+// The silencer's accessories, by name.
+namespace silencer_option {
+constexpr int kModel = 83;        // the model: its length (224 800 mm, 225 900 mm, ...)
+constexpr int kAttenuation = 84;  // low (228), medium (227) or high (526)
+constexpr int kLining = 283;      // the baffles' facing: mineral wool with a veil, perforated sheet, both
+} // namespace silencer_option
+
 class CSilenziatore : public CBaseSectGrid {
 public:
     CSilenziatore();
@@ -32,8 +39,8 @@ public:
     int GetPartitionKind(int side) override;
     infoPannelliSezione &AdjustModuleLayout(infoPannelliSezione &module) override;
 
-    int Model() const { return GetAccessoryValue(83); }
-    int Attenuation() const { return GetAccessoryValue(84); }
+    int Model() const { return GetAccessoryValue(silencer_option::kModel); }
+    int Attenuation() const { return GetAccessoryValue(silencer_option::kAttenuation); }
     // 0 for models 224, 225 and any other, 1 for 226, 2 for 525, 3 for 817.
     int ModelIndex() const;
     // Model index plus 1 for attenuation 227, 5 for 526 (0 to 8).

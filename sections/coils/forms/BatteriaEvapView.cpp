@@ -142,7 +142,7 @@ void CBatteriaEvapView::ShowKindFigures()
     const CBaseSect *next = u ? u->GetSection(c->GetPosition()) : nullptr;
     const bool humidifierNext = next && IsHumidifierType(next->m_nType);
     if (c->GetWarningTextId() == 0 || c->GetWarningTextId() == 102750) {
-        if (c->GetAccessoryValue(219) == 647 && c->Velgas > 2.5 && !humidifierNext) {
+        if (c->GetAccessoryValue(coil_option::kDxSeparator) == 647 && c->Velgas > 2.5 && !humidifierNext) {
             c->SetStatusMessage(102750);
             UpdateTitle(0, false);
             m_pTitle->FlashText(true);

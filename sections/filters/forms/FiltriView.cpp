@@ -126,10 +126,10 @@ void CFiltriView::ApplyDefaults(bool refill)
     // sets what the hook would.
     switch (GetKind()) {
     case Kind::Cell:
-        Grid().SetAccessoryValue(1, type3 ? 2 : 1);
+        Grid().SetAccessoryValue(filter_option::kCellClass, type3 ? 2 : 1);
         filter->m_nEfficienza = type3 ? 7 : 6;
         if (refill && type3) {
-            Grid().SetAccessoryValue(165, 439);
+            Grid().SetAccessoryValue(filter_option::kCellDepth, 439);
             filter->m_nTipo = 1;
         }
         break;
@@ -246,8 +246,8 @@ qintptr CFiltriView::OnGridValueChanged(quintptr row, qintptr)
         const int cls = value(1);
         // G4 and M5 cells come 48 mm deep only.
         if ((cls == 2 || cls == 959) && value(165) == 440) {
-            Grid().SetAccessoryValue(165, 439);
-            Grid().SetAccessoryValue(284, 897);
+            Grid().SetAccessoryValue(filter_option::kCellDepth, 439);
+            Grid().SetAccessoryValue(filter_option::kCellFrame, 897);
         }
         warningDue = EcodesignOn() && (cls == 3 || cls == 1 || cls == 2);
         break;

@@ -297,8 +297,8 @@ qintptr CUmidifVaporeView::OnGridValueChanged(quintptr row, qintptr column)
         s->m_pOffer->ResetPrices();
     s->OnAccessoryChanged(accessoryId, valueId);
     if (s->Kind() == 537 && s->Separator() != 216 && s->Separator() != 217) {
-        Grid().SetAccessoryValue(80, 216);
-        s->SetAccessoryValue(80, 216);
+        Grid().SetAccessoryValue(humidifier_option::kSteamSeparator, 216);
+        s->SetAccessoryValue(humidifier_option::kSteamSeparator, 216);
     }
     if (valueId == 306 || valueId == 537) {
         ApplyVisibility(valueId);

@@ -3,6 +3,7 @@
 #include "model/Offer.h"
 #include "model/WindowMessages.h"
 #include "platform/Helpers.h"
+#include "sections/fans/VentMandata.h"
 #include "sections/plenums/Plenum.h"
 #include "ui/SectionForms.h"
 #include "ui/SectionGrid.h"
@@ -62,12 +63,12 @@ qintptr CPlenumView::OnGridValueChanged(quintptr rowArg, qintptr column)
         // The fan's plenum has one opening only.
         if (a == 233) {
             if (v != 700)
-                m_pGrid->SetAccessoryValue(233, 700);
+                m_pGrid->SetAccessoryValue(plenum_option::kLength, 700);
             ApplyOpeningRule(v);
         }
     } else if (plenum->m_nPlenumKind == 1) {
         if (v == 700)
-            m_pGrid->SetAccessoryValue(233, 717);
+            m_pGrid->SetAccessoryValue(plenum_option::kLength, 717);
         CBaseSect *next = unit ? unit->GetNextSectionOnLine(plenum->GetPosition(), 1) : nullptr;
         if (next && next->m_nType == SECT_JOINT)
             next = unit->GetNextSectionOnLine(plenum->GetPosition(), 2);
@@ -75,7 +76,7 @@ qintptr CPlenumView::OnGridValueChanged(quintptr rowArg, qintptr column)
             for (const FilterKeep &keep : kFilterKeeps)
                 if (next->m_nType == keep.type) {
                     if (next->GetAccessoryValue(keep.accessory) != keep.value)
-                        m_pGrid->SetAccessoryValue(233, 706);
+                        m_pGrid->SetAccessoryValue(plenum_option::kLength, 706);
                     break;
                 }
         if (a == 233)
@@ -83,17 +84,17 @@ qintptr CPlenumView::OnGridValueChanged(quintptr rowArg, qintptr column)
     }
     if (unit) {
         const int p = plenum->GetPosition();
-        if (plenum->GetAccessoryValue(228) == 686) {
+        if (plenum->GetAccessoryValue(plenum_option::kOrientation) == 686) {
             CBaseSect *s = unit->GetSection(p - 3);
             if (s && (s->m_nType == SECT_JOINT || s->m_nType == SECT_PLENUM_2))
                 s = unit->GetSection(p - 4);
-            if (!(s && s->m_nType == SECT_FAN && s->GetAccessoryValue(52) != 149))
-                m_pGrid->SetAccessoryValue(228, 684);
+            if (!(s && s->m_nType == SECT_FAN && s->GetAccessoryValue(fan_option::kOutlet) != 149))
+                m_pGrid->SetAccessoryValue(plenum_option::kOrientation, 684);
         }
-        if (plenum->GetAccessoryValue(228) == 685) {
+        if (plenum->GetAccessoryValue(plenum_option::kOrientation) == 685) {
             CBaseSect *s = unit->GetSection(p - 3);
-            if (!(s && s->m_nType == SECT_FAN && s->GetAccessoryValue(52) == 149))
-                m_pGrid->SetAccessoryValue(228, 684);
+            if (!(s && s->m_nType == SECT_FAN && s->GetAccessoryValue(fan_option::kOutlet) == 149))
+                m_pGrid->SetAccessoryValue(plenum_option::kOrientation, 684);
         }
     }
     UpdateData(false);

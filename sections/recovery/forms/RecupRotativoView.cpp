@@ -277,7 +277,7 @@ void CRecupRotativoView::SetExecutionFilter()
     COffer *u = m_pSection ? m_pSection->m_pOffer : nullptr;
     if (!u || u->IsBatchUpdate())
         return;
-    m_pGrid->SetAccessoryValue(184, u->IsExecutionType3(false) ? 576 : 575);
+    m_pGrid->SetAccessoryValue(recovery_option::kRotaryFilter, u->IsExecutionType3(false) ? 576 : 575);
 }
 
 void CRecupRotativoView::OnInitialUpdate()
@@ -545,7 +545,7 @@ void CRecupRotativoView::OnRotaryGridValueChanged(int row)
         m_pGrid->SetAccessoryValue(198, 572);
     if (value == 974 && s->m_nMarca == RECOVERY_HOVAL)
         m_pGrid->SetAccessoryValue(196, 568);
-    const int v184 = s->GetAccessoryValue(184);
+    const int v184 = s->GetAccessoryValue(recovery_option::kRotaryFilter);
     if (v184 == 576 || v184 == 967)
         m_pGrid->SetAccessoryValue(188, 585);
     if (accessory == 257) {
@@ -555,7 +555,7 @@ void CRecupRotativoView::OnRotaryGridValueChanged(int row)
             for (int g : {0, 2}) {
                 CSectionGrid *grid = dampers->Grid(g);
                 if (u && u->Verticale) {
-                    grid->SetAccessoryValue(227, 683);
+                    grid->SetAccessoryValue(recovery_option::kDamperExecution, recovery_option::kDamperOutside);
                     grid->SetAccessoryValue(226, 681);
                 } else {
                     for (const auto &[a, v] : {std::pair{227, 743}, std::pair{262, 827}, std::pair{226, 681},

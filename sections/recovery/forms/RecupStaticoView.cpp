@@ -365,7 +365,7 @@ void CRecupStaticoView::OnInitialUpdate()
     static_cast<CLabel *>(m_pBottomLine)->SetTextColor(QColor(128, 0, 0)).SetFontBold(true);
     static_cast<CLabel *>(m_pFrostNote)->SetTextColor(QColor(0, 0, 160)).SetFontBold(true);
     if (u && !u->m_bLoading)
-        m_pGrid->SetAccessoryValue(152, u->IsExecutionType3(false) ? 393 : 392);
+        m_pGrid->SetAccessoryValue(recovery_option::kPlateFilter, u->IsExecutionType3(false) ? 393 : 392);
 
     // Captions and lists.
     for (const auto &[id, text] : kCaptions) {
@@ -394,7 +394,7 @@ void CRecupStaticoView::OnInitialUpdate()
         s->m_nTipoRend = 5;
         m_pKind->SelectByData(5);
         Edit(1032)->setEnabled(m_pKind->GetSelectedData() != 5);
-        m_pGrid->SetAccessoryValue(89, 563);
+        m_pGrid->SetAccessoryValue(recovery_option::kPlateBypass, 563);
     }
     m_bFilling = false;
     UpdateData(false);
@@ -593,7 +593,7 @@ qintptr CRecupStaticoView::OnGridValueChanged(int row)
             u->PostFanUpdate(0, 1, 1);
         }
     }
-    const int v152 = s->GetAccessoryValue(152);
+    const int v152 = s->GetAccessoryValue(recovery_option::kPlateFilter);
     if (v152 == 393 || v152 == 965)
         m_pGrid->SetAccessoryValue(194, 437);
     const int v255 = s->GetAccessoryValue(255);
@@ -614,7 +614,7 @@ qintptr CRecupStaticoView::OnGridValueChanged(int row)
         }
     }
     if (!skip) {
-        if ((accessory == 255 || accessory == 256) && s->GetAccessoryValue(89) == 236) {
+        if ((accessory == 255 || accessory == 256) && s->GetAccessoryValue(recovery_option::kPlateBypass) == recovery_option::kPlateNoBypass) {
             m_pGrid->SetAccessoryValue(256, 790);
             m_pGrid->SetAccessoryValue(255, 785);
         }
@@ -658,7 +658,7 @@ void CRecupStaticoView::OnUpdate(IDocView *sender, int hint, CHintObj *object)
         Edit(1032)->setEnabled(s->m_nTipoRend != 5);
     }
     if (hint == 1068 || ((hint == HINT_UPPER_MOVED_BEFORE_SPLIT || hint == HINT_UPPER_MOVED_AFTER_SPLIT) && type3
-                         && DamperForm() && DamperForm()->Damper(1)->GetAccessoryValue(121) != 316))
+                         && DamperForm() && DamperForm()->Damper(1)->GetAccessoryValue(recovery_option::kRecirculation) != recovery_option::kRecirculationNone))
         SelectPlateRecovery();
     switch (hint) {
     case HINT_VIEWS_RELOAD:
@@ -699,13 +699,13 @@ void CRecupStaticoView::OnUpdate(IDocView *sender, int hint, CHintObj *object)
                                            std::pair{91, 243}, std::pair{90, 241}})
                     SetDamper(g, a, v);
                 if (before)
-                    m_pGrid->SetAccessoryValue(152, 699);
+                    m_pGrid->SetAccessoryValue(recovery_option::kPlateFilter, recovery_option::kPlateNoFilter);
             } else {
                 SetDamper(g, 227, 683);
                 SetDamper(g, 226, 680);
                 if (before) {
-                    m_pGrid->SetAccessoryValue(152, type3 ? 393 : 392);
-                    if (s->GetAccessoryValue(152) == 393)
+                    m_pGrid->SetAccessoryValue(recovery_option::kPlateFilter, type3 ? 393 : 392);
+                    if (s->GetAccessoryValue(recovery_option::kPlateFilter) == 393)
                         m_pGrid->SetAccessoryValue(194, 437);
                 }
             }
