@@ -64,17 +64,33 @@ struct Joint {
 // length.
 std::vector<Joint> joints(const COffer &u)
 {
+    // A three-damper box of a side-by-side unit built as two modules: its
+    // first module ends in the middle of its block.
+    const auto twoModuleBox = [&](const infoPannelliSezione &m) {
+        return !u.Verticale && !m.m_bUpper && m.m_nPart == 1 && m.m_dLength > 0 && m.m_arrSections.size() == 1 &&
+               m.m_arrSections.front() && m.m_arrSections.front()->m_nType == SECT_MIXING_BOX_3;
+    };
     std::vector<double> modules[2];
+    std::vector<int> boxes;
     for (const infoPannelliSezione &m : u.m_arrModules)
-        if (m.m_dLength > 0 && m.m_nPart == 0)
+        if (m.m_dLength > 0 && (m.m_nPart == 0 || twoModuleBox(m))) {
             modules[m.m_bUpper ? 1 : 0].push_back(m.m_dLength);
-    size_t jointsOf[2] = {0, 0};
+            if (twoModuleBox(m))
+                boxes.push_back(m.m_arrSections.front()->GetPosition() - 1);
+        }
+    size_t jointsOf[2] = {boxes.size(), 0};
     for (const infoQuota &q : u.m_arrJoints)
         ++jointsOf[q.m_bUpper != 0 ? 1 : 0];
     size_t counted[2] = {0, 0};
     std::vector<Joint> out;
     for (const infoQuota &q : u.m_arrJoints) {
         CBaseSect *s = u.GetSection(q.m_nSectionIndex);
+        if (!q.m_bUpper && std::find(boxes.begin(), boxes.end(), q.m_nSectionIndex - 1) != boxes.end()) {
+            const CBaseSect *box = u.GetSection(q.m_nSectionIndex - 1);
+            const size_t k = counted[0]++;
+            if (k < modules[0].size())
+                out.push_back({box->GetPosition() - 1, (left(box) + right(box)) / 2.0, modules[0][k], false});
+        }
         const double x = s ? (s->m_rcDrawing.x1 + s->m_rcDrawing.x2) / 2.0 : 0.0;
         const IJointSection *joint = s ? s->AsJoint() : nullptr;
         const int line = q.m_bUpper != 0 ? 1 : 0;
