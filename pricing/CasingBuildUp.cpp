@@ -401,9 +401,12 @@ void zolva::pricing::FinishModule(COffer &unit, infoPannelliSezione &module, dou
         const double limit =
             unit.MaxModuleLength > 0 ? double(unit.MaxModuleLength) : std::numeric_limits<double>::infinity();
         const bool sideBySideBox = s->m_nType == SECT_MIXING_BOX_3 && !unit.Verticale;
-        const bool tooLong = length > limit && s->m_nType != SECT_FAN && s->m_nType != SECT_PLATE_RECOVERY;
-        const bool wideBox = length <= limit && unit.GetWidthAt(99) >= 2400 && sideBySideBox;
-        if (tooLong || wideBox)
+        const bool tooLong =
+            length > limit && s->m_nType != SECT_FAN && s->m_nType != SECT_PLATE_RECOVERY && !sideBySideBox;
+        // The box is two modules by its own length (the joint after it is
+        // in its module, not in what it is cut by) or a wide unit.
+        const bool boxInTwo = sideBySideBox && (s->m_nComputedLength > limit || unit.GetWidthAt(99) >= 2400);
+        if (tooLong || boxInTwo)
             module.m_dLength = s->GetPartLength() - T0 + (sideBySideBox ? 2 * T0 : 0.0);
     }
     if (module.m_dHeight <= 0.0)
