@@ -358,10 +358,7 @@ void CProduzioneDwg::DrawLayoutDimensions()
         const double xR = xEnd + m;
         const int baseFrame = u.GetBaseFrameHeight();
         const double base3 = baseFrame == 0 ? 3.0 : 0.0;
-        const bool exec3 = u.IsExecutionType3(false);
-        const int bf = exec3 ? baseFrame : 0;
-        const bool exec3Upper = exec3 && (u.m_bUpperLevelPresent || u.Verticale);
-        const double t = exec3Upper ? 3.0 : 0.0;
+        // One base frame, under the lower line: the upper line stands on it.
         // The level heights the structure shows: one set of figures.
         const auto [lowerLevel, casingHeight] = LevelHeights();
         dimY(xR, 3, xR, H1, 2, lowerLevel);
@@ -374,20 +371,15 @@ void CProduzioneDwg::DrawLayoutDimensions()
                 dimY(right(E) + m + 10, base3, right(E) + m + 10, hEnd, 2, u.AltezzaMacchina);
         } else if (E != split && (u.Verticale || split->m_nType != SECT_MIXING_BOX_3)) {
             if (u.Verticale) {
-                dimY(right(E) + m, t + H1, right(E) + m, top(split), 2, casingHeight - lowerLevel);
-                if (exec3Upper)
-                    dimY(xR, H1, xR, H1 + 3, 2, baseFrame);
+                dimY(right(E) + m, H1, right(E) + m, top(split), 2, casingHeight - lowerLevel);
                 const double xl = left(split) - m - 7;
-                dimY(xl, 3, xl, top(split), 1, casingHeight + bf);
+                dimY(xl, 3, xl, top(split), 1, casingHeight);
                 if (baseFrame > 0)
                     dimY(xl, 0, xl, 3, 1, baseFrame);
             } else {
-                dimY(right(E) + m, t + H1, right(E) + m, top(split), 2, casingHeight - lowerLevel);
-                if (exec3Upper)
-                    dimY(xR, H1, xR, H1 + 3, 2, baseFrame);
+                dimY(right(E) + m, H1, right(E) + m, top(split), 2, casingHeight - lowerLevel);
             }
-            dimY(right(E) + m + 6, base3, right(E) + m + 6, top(split), 2,
-                 casingHeight + baseFrame + (exec3Upper ? bf : 0));
+            dimY(right(E) + m + 6, base3, right(E) + m + 6, top(split), 2, casingHeight + baseFrame);
         }
         const int m2 = int(std::max(0.0, E->m_dDamperExtent) + 7);
         dimY(xEnd + m2, E->m_dPlanBaseY, xEnd + m2, E->m_dPlanTopY, 2, u.GetWidthAt(99) + u.GetProfileAllowance(-1.0));
