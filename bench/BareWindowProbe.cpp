@@ -1,6 +1,7 @@
 // The yardstick of the start-up benchmark: a bare Qt main window with a
 // menu bar and a dock, started and measured as the start-up probe measures
-// the program (see FirstPaint.h).
+// the program (see FirstPaint.h), over the whole screen as the program
+// shows its window.
 
 #include "FirstPaint.h"
 
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScreen>
 
 int main(int argc, char **argv)
 {
@@ -25,7 +27,10 @@ int main(int argc, char **argv)
     window.setCentralWidget(new QLabel(QStringLiteral("Window"), &window));
     auto *paint = new FirstPaint(&window, clock);
     window.installEventFilter(paint);
-    window.show();
+    // Shown as the program shows its main window: over the whole screen.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        window.setGeometry(screen->availableGeometry());
+    window.showMaximized();
     // Offscreen, the window may be painted before the filter saw it exposed.
     QTimer::singleShot(0, &window, [paint] {
         paint->Shown();

@@ -14,9 +14,9 @@
 #include "platform/Messages.h"
 #include "platform/Notifier.h"
 #include "model/BaseSect.h"
-#include "model/EngineHooks.h"
 #include "model/FormulaEvaluator.h"
 #include "pricing/PricingEngine.h"
+#include "pricing/SheetMetalParts.h"
 #include "support/TestSections.h"
 #include "support/TestUnits.h"
 #include "pricing/PriceSheet.h"
@@ -77,7 +77,7 @@ struct FullScaleSheet {
             CBaseSect &section = *unit->GetSection(i);
             section.Calculate(unit->IDMacchina);
             if (parts)
-                PricingHooks().BuildSheetMetalParts(*unit, section, -1, unit->IDMacchina);
+                zolva::pricing::BuildSectionParts(*unit, section, -1, unit->IDMacchina);
         }
         unit->m_bTestRunning = 1; // no message boxes
         return *unit;

@@ -9,6 +9,7 @@
 #include "model/BaseSect.h"
 #include "model/FormulaEvaluator.h"
 #include "pricing/RowQuery.h"
+#include "pricing/SheetMetalParts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -89,7 +90,7 @@ void BM_BuildStandInPriceItemsThirtyAccessories(benchmark::State &state)
         a.m_nEscluso = id % 7 == 0 ? 1 : 0;
         s.m_mapAccessori.insert(id, a);
     }
-    PricingHooks().BuildSheetMetalParts(*demo.unit, s, -1, demo.unit->IDMacchina);
+    zolva::pricing::BuildSectionParts(*demo.unit, s, -1, demo.unit->IDMacchina);
     s.GetPartValue();
     for (auto _ : state) {
         s.m_arrBomLines.clear();

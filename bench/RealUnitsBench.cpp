@@ -25,6 +25,7 @@
 #include "model/SectionTypes.h"
 #include "platform/Helpers.h"
 #include "platform/Messages.h"
+#include "pricing/PriceSheet.h"
 #include "ui/MainFrame.h"
 
 #include <QCoreApplication>
@@ -176,8 +177,12 @@ void LoadIntoWindow(benchmark::State &state, std::optional<UnitRow> unit)
     }
     if (!boxes.texts().isEmpty())
         return Fail(state, QStringLiteral("the load said: ") + boxes.texts().join(u'|'));
+    // The load's price is the settled one: a price sheet run again gives it.
+    const double price = CurrencyToDouble(u.m_curUnitPrice);
+    if (const double again = CurrencyToDouble(zolva::pricing::CalcPriceSheet(u, false, nullptr)); again != price)
+        return Fail(state, QStringLiteral("the load priced %1, a second price sheet %2").arg(price).arg(again));
     state.counters["sections"] = shown;
-    state.counters["price"] = CurrencyToDouble(u.m_curUnitPrice);
+    state.counters["price"] = price;
 }
 
 void BM_LoadIntoWindowDemoPlateUnit(benchmark::State &state) { LoadIntoWindow(state, DemoPlateUnit()); }
@@ -211,6 +216,12 @@ void BM_LoadIntoWindowRegressionSetUnits(benchmark::State &state)
             state.ResumeTiming();
             if (!read || !ProgramFrame().LoadCurrentUnit(nullptr))
                 return Fail(state, QStringLiteral("unit %1 was not loaded: ").arg(row) + boxes.texts().join(u'|'));
+            state.PauseTiming();
+            const double price = CurrencyToDouble(u.m_curUnitPrice);
+            const double again = CurrencyToDouble(zolva::pricing::CalcPriceSheet(u, false, nullptr));
+            state.ResumeTiming();
+            if (again != price)
+                return Fail(state, QStringLiteral("unit %1: the load priced %2, a second price sheet %3").arg(row).arg(price).arg(again));
         }
     }
     QCoreApplication::sendPostedEvents();

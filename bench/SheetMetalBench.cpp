@@ -4,7 +4,7 @@
 // parts of one section < 2 ms.
 #include "BenchUnit.h"
 #include "model/BaseSect.h"
-#include "model/EngineHooks.h"
+#include "pricing/SheetMetalParts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,14 +37,14 @@ void BM_StandInSectionSheetMetalPartsFullScale(benchmark::State &state)
         return;
     }
     CBaseSect &s = *full.unit->GetSection(0);
-    PricingHooks().BuildSheetMetalParts(*full.unit, s, -1, full.unit->IDMacchina);
+    zolva::pricing::BuildSectionParts(*full.unit, s, -1, full.unit->IDMacchina);
     if (s.m_arrSheetParts.size() < 2 || !(s.GetPartValue() > 0.0)) {
         state.SkipWithError("the section has no folded sheet of the catalogue");
         return;
     }
     double value = 0.0;
     for (auto _ : state) {
-        PricingHooks().BuildSheetMetalParts(*full.unit, s, -1, full.unit->IDMacchina);
+        zolva::pricing::BuildSectionParts(*full.unit, s, -1, full.unit->IDMacchina);
         value = s.GetPartValue();
         benchmark::DoNotOptimize(value);
     }
@@ -62,7 +62,7 @@ void BM_StandInSectionSheetMetalCostFullScale(benchmark::State &state)
         return;
     }
     CBaseSect &s = *full.unit->GetSection(0);
-    PricingHooks().BuildSheetMetalParts(*full.unit, s, -1, full.unit->IDMacchina);
+    zolva::pricing::BuildSectionParts(*full.unit, s, -1, full.unit->IDMacchina);
     // The folded sheets must come out priced, or the loop costs nothing.
     const COleCurrency cost = s.CalcSheetMetalCost(full.unit->Viteria, 0.0, nullptr, -1);
     const auto costed = std::count_if(s.m_arrSheetParts.begin(), s.m_arrSheetParts.end(),

@@ -7,11 +7,11 @@
 #include "dialogs/SelAHUDlgPage4.h"
 #include "dialogs/PropertySheet.h"
 #include "dialogs/UnitSnapshot.h"
-#include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "model/WindowMessages.h"
 #include "platform/Messages.h"
 #include "platform/Notifier.h"
+#include "pricing/UnitStructurePrices.h"
 #include "ui/ZolvaDoc.h"
 
 #include <QHBoxLayout>
@@ -152,7 +152,7 @@ void CSelAHUDlgSheet::reject()
     m_doc.DropHeldHints();
     if (COffer *unit = m_doc.GetOffer(); unit && m_pOpened) {
         m_pOpened->Restore(*unit);
-        PricingHooks().LoadStructurePrices(*unit); // those of the size it has again
+        zolva::pricing::LoadStructurePrices(*unit); // those of the size it has again
         AppState().m_bSecondPriceList = m_bSecondPriceList;
         m_doc.SetModifiedFlag(m_bWasModified);
         zolva::platform::SendMessage(zolva::platform::Window::MainFrame, UM_REDRAW_SCHEMATIC);

@@ -220,7 +220,6 @@ double CBaseSect::GetExtraLength(int, int) { return 0.0; }
 double CBaseSect::GetManualWidth() { return (m_pOffer && m_pOffer->m_bManualDims) ? m_dManualWidth : 0.0; }
 double CBaseSect::GetManualDepth() { return (m_pOffer && m_pOffer->m_bManualDims) ? m_dManualDepth : 0.0; }
 
-QString CBaseSect::GetExtraText() { return QString(); }
 void CBaseSect::OnDoorPanel(svilPann &, int) {}
 int CBaseSect::GetExtraCount(int) { return 0; }
 
@@ -395,7 +394,6 @@ double CBaseSect::GetWeight() { return GetSheetMetalWeight() + m_dExtraWeight; }
 double CBaseSect::GetExtraWeight() { return 0.0; }
 void CBaseSect::LoadPerformanceCurves(CFanCurves *, int) {}
 COleCurrency CBaseSect::GetTotalPrice() { return PricingHooks().GetTotalPrice(*this); }
-COleCurrency CBaseSect::GetExtraPrice() { return COleCurrency(); }
 
 int CBaseSect::DrawPicture(QPainter *dc, int left, int base, int right, int top, bool oriented)
 {
@@ -409,8 +407,6 @@ int CBaseSect::GetUpperPartLength() { return 0; }
 
 int CBaseSect::GetOverlap() { return int(m_dOverlap); }
 
-bool CBaseSect::LoadDataSheetTemplate(int a, int b) { return PricingHooks().LoadDataSheetTemplate(*this, a, b); }
-void CBaseSect::FillDataSheet(CCoreGrid *grid) { PricingHooks().FillDataSheet(*this, grid); }
 
 COleCurrency CBaseSect::CalcSectionPrice(CCoreGrid *grid, bool fill, int a, int b, int c, int layout)
 {
@@ -418,8 +414,6 @@ COleCurrency CBaseSect::CalcSectionPrice(CCoreGrid *grid, bool fill, int a, int 
 }
 
 bool CBaseSect::HasPriceLines() { return !m_arrSeparateItems.empty(); }
-void CBaseSect::AppendToReport(CPrnGridView &view) { PricingHooks().AppendToReport(*this, view); }
-void CBaseSect::RebuildPriceItems() { PricingHooks().RebuildPriceItems(*this); }
 
 int CBaseSect::GetCodeSuffix(QStringList &lines)
 {
@@ -439,16 +433,9 @@ QString &CBaseSect::GetReportVariable(int pos, const QString &text, QString &out
     return out;
 }
 
-QString &CBaseSect::GetTypeText(int pos, const QString &text, QString &out)
-{
-    out = PricingHooks().GetTypeText(*this, pos, text);
-    return out;
-}
-
 void CBaseSect::FillTechnicalSheet(CCoreGrid &grid) { PricingHooks().FillTechnicalSheet(*this, grid); }
 void CBaseSect::FillCostReport(CCoreGrid &grid, bool embedded) { PricingHooks().FillCostReport(*this, grid, embedded); }
 void CBaseSect::FillPriceBreakdown(CCoreGrid *) {}
-void CBaseSect::SetLabourClass(int machineId) { PricingHooks().SetLabourClass(*this, machineId); }
 
 void CBaseSect::FormatDataLines(CCoreGrid &grid, int &row, bool upperLevel)
 {
@@ -519,8 +506,6 @@ infoPannelliSezione &CBaseSect::AdjustModuleLayout(infoPannelliSezione &module)
     return module;
 }
 
-int CBaseSect::GetExtraReportRows() { return 0; }
-
 COleCurrency CBaseSect::CalcSheetMetalCost(int selector, double area, std::vector<CQuotaLamiera> *parts, int id)
 {
     return PricingHooks().CalcSheetMetalCost(*this, selector, area, parts, id);
@@ -536,7 +521,6 @@ bool CBaseSect::DrawStartPanel(QPainter *dc, double x1, double x2, double bottom
     return DrawingHooks().DrawStartPanel(*this, dc, x1, x2, bottom, top, measure, cad);
 }
 
-void CBaseSect::OnReportEvent() {}
 QString CBaseSect::LoadPicture(int kind) { return DrawingHooks().LoadPicture(*this, kind); }
 bool CBaseSect::MapFlag(bool flag) { return flag; }
 QString CBaseSect::GetBlockFileName(int view) { return DrawingHooks().GetBlockFileName(*this, view); }
@@ -553,26 +537,13 @@ void CBaseSect::CollectControlItems(std::vector<infoControlItem> &items)
 
 double CBaseSect::GetFactor(int) { return 2.0; }
 
-void CBaseSect::GetPrices(COleCurrency &first, COleCurrency &second)
-{
-    PricingHooks().GetPrices(*this, first, second);
-}
 
 QString CBaseSect::GetFormulaText(const QString &formula) { return PricingHooks().GetFormulaText(*this, formula); }
 void CBaseSect::AddFlowItem(int, int, QString &) {}
 void CBaseSect::OnFlowEvent(int) {}
 
-void CBaseSect::FillPriceDetail(CCoreGrid &grid, bool embedded)
-{
-    PricingHooks().FillPriceDetail(*this, grid, embedded);
-}
 
 void CBaseSect::AddFlowData(int, int, int) {}
-
-void CBaseSect::FormatReportGrid(int textId, int number, const QString &text)
-{
-    PricingHooks().FormatReportGrid(*this, textId, number, text);
-}
 
 // ---- accessories ----------------------------------------------------------
 

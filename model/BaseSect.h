@@ -38,7 +38,6 @@ class COffer;
 class CDynamicCommand;
 class CDBCmdBase;
 class CAccessoriADOAccessor;
-class CPrnGridView;
 class CFanCurves;
 class QPainter;
 struct infoPannelliSezione;
@@ -143,7 +142,6 @@ public:
     /*  65 */ virtual double GetExtraLength(int a, int b);
     /*  66 */ virtual double GetManualWidth();
     /*  67 */ virtual double GetManualDepth();
-    /*  68 */ virtual QString GetExtraText();
     /*  69 */ virtual void OnDoorPanel(svilPann &panel, int face);
     /*  70 */ virtual int GetExtraCount(int kind);
     /*  71 */ virtual double GetCadClearance();
@@ -195,26 +193,19 @@ public:
     /* 113 */ virtual double CalcSheetMetalWeights(int a, int b, int c, int d);
     /* 114 */ virtual void LoadPerformanceCurves(CFanCurves *control, int kind);
     /* 115 */ virtual COleCurrency GetTotalPrice();
-    /* 116 */ virtual COleCurrency GetExtraPrice();
     /* 117 */ virtual int DrawPicture(QPainter *dc, int left, int base, int right, int top, bool oriented);
     /* 118 */ virtual void Calculate(int machineId) = 0;
     /* 119 */ virtual int GetLowerPartLength();
     /* 120 */ virtual int GetUpperPartLength();
     /* 121 */ virtual int GetOverlap();
-    /* 122 */ virtual bool LoadDataSheetTemplate(int a, int b);
-    /* 123 */ virtual void FillDataSheet(CCoreGrid *grid);
     /* 124 */ virtual COleCurrency CalcSectionPrice(CCoreGrid *grid, bool fill, int a, int b, int c, int layout);
     /* 125 */ virtual bool HasPriceLines();
-    /* 126 */ virtual void AppendToReport(CPrnGridView &view);
-    /* 127 */ virtual void RebuildPriceItems();
     /* 128 */ virtual int GetCodeSuffix(QStringList &lines);
     /* 129 */ virtual QString &GetDescriptionText(int pos, const QString &text, QString &out);
     /* 130 */ virtual QString &GetReportVariable(int pos, const QString &text, QString &out);
-    /* 131 */ virtual QString &GetTypeText(int pos, const QString &text, QString &out);
     /* 132 */ virtual void FillTechnicalSheet(CCoreGrid &grid);
     /* 133 */ virtual void FillCostReport(CCoreGrid &grid, bool embedded);
     /* 134 */ virtual void FillPriceBreakdown(CCoreGrid *grid);
-    /* 135 */ virtual void SetLabourClass(int machineId);
     /* 136 */ virtual void FormatDataLines(CCoreGrid &grid, int &row, bool upperLevel);
     /* 137 */ virtual int GetLength();
     /* 138 */ virtual int GetHeightAllowance();
@@ -237,7 +228,6 @@ public:
     /* 155 */ virtual void LoadSectionData(int id);
     /* 156 */ virtual double GetSheetMetalWeight();
     /* 157 */ virtual infoPannelliSezione &AdjustModuleLayout(infoPannelliSezione &module);
-    /* 158 */ virtual int GetExtraReportRows();
     /* 159 */ virtual COleCurrency CalcSheetMetalCost(int selector, double area, std::vector<CQuotaLamiera> *parts,
                                                       int id);
     /* 160 */ virtual double CalcOperationTimes();
@@ -247,7 +237,6 @@ public:
     // The opening end panel: measuring only answers whether the section carries it.
     /* 164 */ virtual bool DrawStartPanel(QPainter *dc, double x1, double x2, double bottom, double top, bool measure,
                                           bool cad);
-    /* 165 */ virtual void OnReportEvent();
     /* 166 */ virtual QString LoadPicture(int kind);
     /* 167 */ virtual bool MapFlag(bool flag);
     /* 168 */ virtual QString GetBlockFileName(int view);
@@ -258,13 +247,10 @@ public:
     /* 173 */ virtual bool PrepareControls(int context);
     /* 174 */ virtual void CollectControlItems(std::vector<infoControlItem> &items);
     /* 175 */ virtual double GetFactor(int kind);
-    /* 176 */ virtual void GetPrices(COleCurrency &first, COleCurrency &second);
     /* 177 */ virtual QString GetFormulaText(const QString &formula);
     /* 178 */ virtual void AddFlowItem(int id, int n, QString &replacement);
     /* 179 */ virtual void OnFlowEvent(int value);
-    /* 180 */ virtual void FillPriceDetail(CCoreGrid &grid, bool embedded);
     /* 181 */ virtual void AddFlowData(int a, int b, int c);
-    /* 182 */ virtual void FormatReportGrid(int textId, int number, const QString &text);
     // ---- end of the base virtual table --------------------------------
 
     // What the offer asks of a kind beyond the operations above

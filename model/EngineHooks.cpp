@@ -28,12 +28,6 @@ CPricingHooks::~CPricingHooks() = default;
 
 // The bodies the pricing engine gives them, once it is installed.
 
-void CPricingHooks::AppendToReport(CBaseSect &section, CPrnGridView &view)
-{
-    if (g_pricingEngine)
-        g_pricingEngine->AppendToReport(section, view);
-}
-
 double CPricingHooks::CalcOperationTimes(CBaseSect &section)
 {
     return g_pricingEngine ? g_pricingEngine->CalcOperationTimes(section) : double{};
@@ -65,18 +59,6 @@ void CPricingHooks::FillCostReport(CBaseSect &section, zolva::platform::CCoreGri
         g_pricingEngine->FillCostReport(section, grid, embedded);
 }
 
-void CPricingHooks::FillDataSheet(CBaseSect &section, zolva::platform::CCoreGrid *grid)
-{
-    if (g_pricingEngine)
-        g_pricingEngine->FillDataSheet(section, grid);
-}
-
-void CPricingHooks::FillPriceDetail(CBaseSect &section, zolva::platform::CCoreGrid &grid, bool embedded)
-{
-    if (g_pricingEngine)
-        g_pricingEngine->FillPriceDetail(section, grid, embedded);
-}
-
 void CPricingHooks::FillTechnicalSheet(CBaseSect &section, zolva::platform::CCoreGrid &grid)
 {
     if (g_pricingEngine)
@@ -87,12 +69,6 @@ void CPricingHooks::FormatDataLines(CBaseSect &section, zolva::platform::CCoreGr
 {
     if (g_pricingEngine)
         g_pricingEngine->FormatDataLines(section, grid, row, upperLevel);
-}
-
-void CPricingHooks::FormatReportGrid(CBaseSect &section, int textId, int number, const QString &text)
-{
-    if (g_pricingEngine)
-        g_pricingEngine->FormatReportGrid(section, textId, number, text);
 }
 
 QString CPricingHooks::GetReportVariable(CBaseSect &section, int pos, const QString &text)
@@ -109,11 +85,6 @@ void CPricingHooks::LoadAttenuation(CBaseSect &section, double id, bool add)
 {
     if (g_pricingEngine)
         g_pricingEngine->LoadAttenuation(section, id, add);
-}
-
-bool CPricingHooks::LoadDataSheetTemplate(CBaseSect &section, int a, int b)
-{
-    return g_pricingEngine ? g_pricingEngine->LoadDataSheetTemplate(section, a, b) : bool{};
 }
 
 double CPricingHooks::EvaluateFormula(CBaseSect &section, const QString &formula)
@@ -142,21 +113,13 @@ COleCurrency CPricingHooks::CalcSectionPrice(CBaseSect &, zolva::platform::CCore
     return COleCurrency();
 }
 
-void CPricingHooks::RebuildPriceItems(CBaseSect &) {}
 QString CPricingHooks::GetDescriptionText(CBaseSect &, int, const QString &) { return QString(); }
 QString CPricingHooks::GetTypeText(CBaseSect &section, int, const QString &) { return LookupText(section.m_nTypeTextId); }
-void CPricingHooks::SetLabourClass(CBaseSect &, int) {}
 
 double CPricingHooks::GetErpRecoveryValue(CBaseSect &, int) { return 0.0; }
 bool CPricingHooks::IsErpRecovery(CBaseSect &) { return false; }
 bool CPricingHooks::PrepareControls(CBaseSect &, int) { return true; }
 void CPricingHooks::CollectControlItems(CBaseSect &, std::vector<infoControlItem> &) {}
-
-void CPricingHooks::GetPrices(CBaseSect &section, COleCurrency &first, COleCurrency &second)
-{
-    first = section.m_curSheetMetalCost;
-    second = section.m_curSheetMetalControls;
-}
 
 QString CPricingHooks::GetFormulaText(CBaseSect &, const QString &) { return QString(); }
 
@@ -171,7 +134,6 @@ QString CPricingHooks::GetBomLineText(CBaseSect &, int textId, const QString &ar
 double CPricingHooks::GetUnitFormulaVariable(COffer &, const QString &, CBaseSect *) { return 0.0; }
 bool CPricingHooks::LookupPriceRecord(COffer &, const QString &, priceInfo &) { return false; }
 double CPricingHooks::EvaluateSheetMetalParts(COffer &, CBaseSect &, int, int, bool) { return 0.0; }
-void CPricingHooks::BuildSheetMetalParts(COffer &, CBaseSect &, int, int) {}
 
 void CPricingHooks::LoadStructurePrices(COffer &) {}
 void CPricingHooks::ResetUnitPricing(COffer &) {}

@@ -26,7 +26,6 @@
 
 class CBaseSect;
 class COffer;
-class CPrnGridView;
 class QPainter;
 struct CQuotaLamiera;
 struct priceInfo;
@@ -53,18 +52,13 @@ public:
     virtual double GetFormulaVariable(CBaseSect &section, const QString &name, double argument);
     virtual bool CanEndModuleAfter(CBaseSect &section, double runningLength, int level);
     virtual COleCurrency GetTotalPrice(CBaseSect &section);
-    virtual bool LoadDataSheetTemplate(CBaseSect &section, int a, int b);
-    virtual void FillDataSheet(CBaseSect &section, zolva::platform::CCoreGrid *grid);
     virtual COleCurrency CalcSectionPrice(CBaseSect &section, zolva::platform::CCoreGrid *grid, bool fill, int a,
                                           int b, int c, int layout);
-    virtual void AppendToReport(CBaseSect &section, CPrnGridView &view);
-    virtual void RebuildPriceItems(CBaseSect &section);
     virtual QString GetDescriptionText(CBaseSect &section, int pos, const QString &text);
     virtual QString GetReportVariable(CBaseSect &section, int pos, const QString &text);
     virtual QString GetTypeText(CBaseSect &section, int pos, const QString &text);
     virtual void FillTechnicalSheet(CBaseSect &section, zolva::platform::CCoreGrid &grid);
     virtual void FillCostReport(CBaseSect &section, zolva::platform::CCoreGrid &grid, bool embedded);
-    virtual void SetLabourClass(CBaseSect &section, int machineId);
     virtual void FormatDataLines(CBaseSect &section, zolva::platform::CCoreGrid &grid, int &row, bool upperLevel);
     virtual COleCurrency CalcSheetMetalCost(CBaseSect &section, int selector, double area,
                                             std::vector<CQuotaLamiera> *parts, int id);
@@ -73,10 +67,7 @@ public:
     virtual bool IsErpRecovery(CBaseSect &section);
     virtual bool PrepareControls(CBaseSect &section, int context);
     virtual void CollectControlItems(CBaseSect &section, std::vector<infoControlItem> &items);
-    virtual void GetPrices(CBaseSect &section, COleCurrency &first, COleCurrency &second);
     virtual QString GetFormulaText(CBaseSect &section, const QString &formula);
-    virtual void FillPriceDetail(CBaseSect &section, zolva::platform::CCoreGrid &grid, bool embedded);
-    virtual void FormatReportGrid(CBaseSect &section, int textId, int number, const QString &text);
     // The language text of the item's description; ids below 1 compose
     // text 500000 with the codes.
     virtual QString GetBomLineText(CBaseSect &section, int textId, const QString &articleCode,
@@ -88,7 +79,6 @@ public:
     virtual bool LookupPriceRecord(COffer &unit, const QString &code, priceInfo &record);
     // Total of the section's sheet-metal parts first..last (-1 all).
     virtual double EvaluateSheetMetalParts(COffer &unit, CBaseSect &section, int first, int last, bool flag);
-    virtual void BuildSheetMetalParts(COffer &unit, CBaseSect &section, int type, int machineId);
     // The whole-unit calculation; true when nothing failed.
     virtual bool CalculateAllSections(COffer &unit, int machineId, int returnMachineId, int split);
     virtual bool LayoutModules(COffer &unit, bool keepExtraLengths);

@@ -15,6 +15,7 @@
 #include "platform/AppState.h"
 #include "model/OrderSystemHooks.h"
 #include "model/BaseSect.h"
+#include "model/EngineHooks.h"
 #include "model/OfferStoreHooks.h"
 #include "model/OfferteAccessors.h"
 #include "model/OfferteSchema.h"
@@ -622,8 +623,7 @@ bool COffer::SaveUnitSections(CDBCmdBase &db, CProgressBar *progress)
         if (!s)
             return false;
         if (progress) {
-            QString text;
-            progress->SetText(s->GetTypeText(0, QString(), text));
+            progress->SetText(PricingHooks().GetTypeText(*s, 0, QString()));
             progress->StepIt();
         }
         const int id = insertRow(*s, i);

@@ -199,6 +199,9 @@ public:
     // a block of rows joined by a covered range moves whole to the next page
     // when it fits there. A grid wider than the paper is scaled down to fit.
     std::vector<CGridPage> Paginate() const;
+    // The pages from `firstRow`, a row a page starts at, on: the same pages
+    // Paginate() gives from there, at most `maxPages` of them.
+    std::vector<CGridPage> Paginate(int firstRow, int maxPages) const;
     // Page `index` (from 0) of `pages` in logical pixels (scale = the fit
     // factor), after the PreparePage hook had its say.
     CGridPageInfo PreparePageInfo(const std::vector<CGridPage> &pages, int index);

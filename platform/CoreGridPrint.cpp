@@ -13,7 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
+#include <limits>
+#include <typeinfo>
 
 namespace zolva::platform {
 
@@ -106,12 +107,20 @@ CCoreGrid::PageMetrics CCoreGrid::Metrics(bool landscape) const
 
 std::vector<CGridPage> CCoreGrid::Paginate() const
 {
+    return Paginate(1, std::numeric_limits<int>::max());
+}
+
+std::vector<CGridPage> CCoreGrid::Paginate(int firstRow, int maxPages) const
+{
     const int rowCount = GetRowCount();
     if (rowCount == 0)
         return {CGridPage{1, 0}};
     const PageMetrics m = Metrics(m_param.print.landscape);
     const double capacity = m.cells.height() / m.fit;
-    const std::set<int> breaks(m_param.print.rowBreaks.begin(), m_param.print.rowBreaks.end());
+    std::vector<char> breaks(size_t(rowCount) + 1, 0);
+    for (int b : m_param.print.rowBreaks)
+        if (b >= 1 && b <= rowCount)
+            breaks[size_t(b)] = 1;
 
     // Rows joined by a covered range that starts in a row travel together.
     std::vector<int> groupEnd(size_t(rowCount) + 1, 0);
@@ -120,13 +129,13 @@ std::vector<CGridPage> CCoreGrid::Paginate() const
             groupEnd[size_t(r.top)] = std::max(groupEnd[size_t(r.top)], std::min(r.bottom, rowCount));
 
     std::vector<CGridPage> pages;
-    int first = 1;
+    int first = std::max(firstRow, 1);
     double y = 0.0;
-    for (int r = 1; r <= rowCount; ++r) {
+    for (int r = first; r <= rowCount; ++r) {
         const double h = GetEffectiveRowHeight(r);
         bool newPage = false;
         if (r != first) {
-            if (breaks.count(r) != 0 || y + h > capacity + 1e-6) {
+            if (breaks[size_t(r)] != 0 || y + h > capacity + 1e-6) {
                 newPage = true;
             } else if (groupEnd[size_t(r)] > r) {
                 double group = 0.0;
@@ -137,12 +146,15 @@ std::vector<CGridPage> CCoreGrid::Paginate() const
         }
         if (newPage) {
             pages.push_back({first, r - 1});
+            if (int(pages.size()) >= maxPages)
+                return pages;
             first = r;
             y = 0.0;
         }
         y += h;
     }
-    pages.push_back({first, rowCount});
+    if (first <= rowCount)
+        pages.push_back({first, rowCount});
     return pages;
 }
 
@@ -214,6 +226,22 @@ void CCoreGrid::PaintCells(QPainter &painter, const CGridPageInfo &info)
         CGXControl *control;
     };
     std::vector<RunOn> runOns;
+    // A text cell changes the pen and the font only: it draws without a
+    // state of its own, and any other control starts from the page's pen
+    // and font in a state of its own.
+    const QPen pagePen = painter.pen();
+    const QFont pageFont = painter.font();
+    const auto draw = [&](CGXControl *control, const QRectF &rect, int row, int col, const CGridStyle &style) {
+        if (typeid(*control) == typeid(CGXStatic)) {
+            control->Draw(painter, rect, row, col, style, ctx);
+            return;
+        }
+        painter.setPen(pagePen);
+        painter.setFont(pageFont);
+        painter.save();
+        control->Draw(painter, rect, row, col, style, ctx);
+        painter.restore();
+    };
     const auto drawCell = [&](int row, int col, const QRectF &rect, bool mayRunOn) {
         const CGridStyle style = ComposeStyleRowCol(row, col);
         CGXControl *control = ControlFor(style.GetControl());
@@ -224,9 +252,7 @@ void CCoreGrid::PaintCells(QPainter &painter, const CGridPageInfo &info)
                 return;
             }
         }
-        painter.save();
-        control->Draw(painter, rect, row, col, style, ctx);
-        painter.restore();
+        draw(control, rect, row, col, style);
     };
 
     painter.setClipRect(info.drawRect);
@@ -254,11 +280,8 @@ void CCoreGrid::PaintCells(QPainter &painter, const CGridPageInfo &info)
             if (rect.width() > 0 && rect.height() > 0)
                 drawCell(r, c, rect, true);
         }
-        for (const RunOn &t : runOns) {
-            painter.save();
-            t.control->Draw(painter, t.room, r, t.col, t.style, ctx);
-            painter.restore();
-        }
+        for (const RunOn &t : runOns)
+            draw(t.control, t.room, r, t.col, t.style);
     }
 }
 
@@ -274,8 +297,7 @@ QRectF CCoreGrid::RunOnRoom(int row, int col, const QRectF &rect, const CGridSty
     const QString text = style.GetValue();
     if (text.isEmpty() || style.GetWrapText() || IsColHidden(col))
         return {};
-    const QFontMetricsF fm(CGXControl::MakeFont(style, ctx), ctx.device);
-    const double need = fm.horizontalAdvance(text);
+    const double need = CGXControl::TextWidth(style, ctx, text);
     const QRectF wide(0.0, 0.0, 1e6, 1e6);
     const double padding = wide.width() - CGXControl::TextRect(wide, ctx).width();
     if (need <= rect.width() - padding)

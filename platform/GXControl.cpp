@@ -4,6 +4,8 @@
 #include "platform/InstallationFonts.h"
 
 #include <QFontMetricsF>
+#include <QHash>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 
@@ -70,6 +72,71 @@ QRectF CGXControl::TextRect(const QRectF &rect, const CGridDrawContext &ctx)
     return r;
 }
 
+namespace {
+
+// What a cell's font is made of.
+struct FontKey {
+    QString face;
+    double pointSize;
+    int weight;
+    bool italic;
+    bool underline;
+    int dpi; // the device's (0: none)
+    bool operator==(const FontKey &) const = default;
+};
+
+size_t qHash(const FontKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.face, k.pointSize, k.weight, k.italic, k.underline, k.dpi);
+}
+
+// The widths of the texts set in a cell font, as the font is made and as a
+// painter holds it once set. Only numbers are kept: no font outlives the
+// fonts of the application.
+struct TextWidths {
+    QHash<QString, double> made;
+    QHash<QString, double> painted;
+};
+
+constexpr qsizetype kMaxFonts = 256;
+constexpr qsizetype kMaxWidths = 8192;
+
+// A report sets the same labels in the same few fonts on every unit, and a
+// text that may run on is measured before it is drawn: each text is
+// measured once in each font.
+TextWidths &WidthsOf(const CGridStyle &style, const CGridDrawContext &ctx)
+{
+    static thread_local QHash<FontKey, TextWidths> fonts;
+    const FontKey key{style.GetFaceName(),
+                      std::max(style.GetFontSize() * ctx.fontScale, 0.5),
+                      std::clamp(style.GetFontWeight(), 100, 900),
+                      style.GetItalic(),
+                      style.GetUnderline(),
+                      ctx.device ? ctx.device->logicalDpiY() : 0};
+    auto it = fonts.find(key);
+    if (it == fonts.end()) {
+        if (fonts.size() >= kMaxFonts)
+            fonts.clear();
+        it = fonts.insert(key, TextWidths{});
+    }
+    return *it;
+}
+
+// The width kept for `text`, else what `measure` gives, kept.
+template <typename Measure>
+double MeasuredWidth(QHash<QString, double> &widths, const QString &text, Measure measure)
+{
+    if (const auto it = widths.constFind(text); it != widths.cend())
+        return *it;
+    if (widths.size() >= kMaxWidths)
+        widths.clear();
+    const double width = measure();
+    widths.insert(text, width);
+    return width;
+}
+
+} // namespace
+
 QFont CGXControl::MakeFont(const CGridStyle &style, const CGridDrawContext &ctx)
 {
     QFont f = zolva::platform::LayoutFont(style.GetFaceName());
@@ -80,6 +147,13 @@ QFont CGXControl::MakeFont(const CGridStyle &style, const CGridDrawContext &ctx)
     // No ligatures: a PDF's "fl" must stay two letters to be found and copied.
     f.setStyleStrategy(QFont::PreferNoShaping);
     return ctx.device ? QFont(f, ctx.device) : f;
+}
+
+double CGXControl::TextWidth(const CGridStyle &style, const CGridDrawContext &ctx, const QString &text)
+{
+    return MeasuredWidth(WidthsOf(style, ctx).made, text, [&] {
+        return QFontMetricsF(MakeFont(style, ctx), ctx.device).horizontalAdvance(text);
+    });
 }
 
 int CGXControl::AlignmentFlags(const CGridStyle &style)
@@ -117,7 +191,12 @@ void CGXControl::DrawText(QPainter &painter, const QRectF &textRect, const QStri
     // The grid widens the rectangle for a text that runs on into empty
     // neighbours; a line still longer than its room is set smaller to fit,
     // never cut off.
-    const double need = QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(text);
+    // Measured as the painter holds the font: on a page, the font made for
+    // the page's device resolved against the device's default.
+    const auto measure = [&] { return QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(text); };
+    const double need = ctx.printing && painter.device() == ctx.device
+                            ? MeasuredWidth(WidthsOf(style, ctx).painted, text, measure)
+                            : measure();
     if (need > textRect.width() && need > 0.0 && !text.contains(QLatin1Char('\n'))) {
         QFont smaller = painter.font();
         smaller.setPointSizeF(std::max(smaller.pointSizeF() * textRect.width() / need * 0.98, 0.5));

@@ -48,6 +48,8 @@ public:
                                const CGridDrawContext &ctx);
     static QRectF TextRect(const QRectF &rect, const CGridDrawContext &ctx);
     static QFont MakeFont(const CGridStyle &style, const CGridDrawContext &ctx);
+    // The width of `text` in the style's font on the context's device.
+    static double TextWidth(const CGridStyle &style, const CGridDrawContext &ctx, const QString &text);
     static int AlignmentFlags(const CGridStyle &style);
     static void DrawText(QPainter &painter, const QRectF &textRect, const QString &text, const CGridStyle &style,
                          const CGridDrawContext &ctx);

@@ -161,6 +161,10 @@ bool Reportable(const CQuotaLamiera &part)
     return PieceCount(part) != 0.0 && part.m_nKind <= 2 && part.m_nControls < 1 && !part.m_bAlternative;
 }
 
+// The controls' components and sheets of the section, and its controls
+// share, when the unit's controls are priced.
+void FillControlsPriceDetail(CBaseSect &section, CCoreGrid &grid, bool embedded);
+
 } // namespace
 
 void CPricingEngineHooks::FillCostReport(CBaseSect &section, CCoreGrid &grid, bool embedded)
@@ -188,7 +192,7 @@ void CPricingEngineHooks::FillCostReport(CBaseSect &section, CCoreGrid &grid, bo
         }
     }
 
-    section.FillPriceDetail(grid, embedded);
+    FillControlsPriceDetail(section, grid, embedded);
 
     // Minutes per cost centre (1-based); the accessories' times go to centre 7.
     std::vector<double> centres;
@@ -238,7 +242,9 @@ void CPricingEngineHooks::FillCostReport(CBaseSect &section, CCoreGrid &grid, bo
     lines.Text(first + 3, SheetCol::Value, bands);
 }
 
-void CPricingEngineHooks::FillPriceDetail(CBaseSect &section, CCoreGrid &grid, bool embedded)
+namespace {
+
+void FillControlsPriceDetail(CBaseSect &section, CCoreGrid &grid, bool embedded)
 {
     COffer *unit = section.GetOffer();
     if (!(GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0.0 && unit && unit->REGOLAZIONE != 0 &&
@@ -290,8 +296,8 @@ void CPricingEngineHooks::FillPriceDetail(CBaseSect &section, CCoreGrid &grid, b
 
     if (embedded)
         return;
-    COleCurrency share, sheetMetal;
-    section.GetPrices(share, sheetMetal);
+    const COleCurrency share = zolva::pricing::ControlsShare(section);
+    const COleCurrency sheetMetal = section.m_curSheetMetalControls;
     if (share.m_cur != 0) {
         const int row = InsertAbove(grid, keep);
         InsertAbove(grid, keep);
@@ -301,6 +307,8 @@ void CPricingEngineHooks::FillPriceDetail(CBaseSect &section, CCoreGrid &grid, b
         lines.Style(row, SheetCol::Value, BoldStyle(8));
     }
 }
+
+} // namespace
 
 namespace zolva::pricing {
 

@@ -9,6 +9,8 @@
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "pricing/ReportHooks.h"
+#include "pricing/SectionPriceItems.h"
+#include "pricing/SectionReport.h"
 #include "pricing/SheetTexts.h"
 #include "platform/Helpers.h"
 
@@ -58,7 +60,9 @@ QString WholeNumber(double value) { return QString::asprintf("%.0f", RoundValue(
 
 } // namespace
 
-bool CPricingEngineHooks::LoadDataSheetTemplate(CBaseSect &section, int, int)
+namespace zolva::pricing {
+
+bool LoadBaseDataSheet(CBaseSect &section)
 {
     if (section.m_strTemplate.isEmpty())
         return false;
@@ -69,7 +73,7 @@ bool CPricingEngineHooks::LoadDataSheetTemplate(CBaseSect &section, int, int)
     return true;
 }
 
-void CPricingEngineHooks::FillDataSheet(CBaseSect &section, CCoreGrid *target)
+void FillBaseDataSheet(CBaseSect &section, CCoreGrid *target)
 {
     CCoreGrid &grid = target ? *target : section.m_grid;
     const int cols = grid.GetColCount();
@@ -145,10 +149,8 @@ void CPricingEngineHooks::FillDataSheet(CBaseSect &section, CCoreGrid *target)
                 }
                 RemoveCode(working, QStringLiteral("/d"));
             }
-            if (const int pos = int(text.indexOf(QLatin1String("/t"))); pos >= 0) {
-                QString out;
-                put(section.GetTypeText(pos, text, out));
-            }
+            if (text.contains(QLatin1String("/t")))
+                put(zolva::pricing::GetTypeName(section));
             if (const int pos = int(working.indexOf(QLatin1String("/b"))); pos >= 0) {
                 CGridStyle picture;
                 picture.SetControl(GridControlId::Bitmap).SetValue(working.mid(pos + 2));
@@ -184,11 +186,66 @@ void CPricingEngineHooks::FillDataSheet(CBaseSect &section, CCoreGrid *target)
     }
 }
 
-void CPricingEngineHooks::AppendToReport(CBaseSect &section, CPrnGridView &view)
+bool LoadSectionDataSheet(CBaseSect &section, int a, int b)
 {
-    section.OnReportEvent();
-    ReportHooks().AppendDataSheet(view, section.m_grid, section.GetExtraReportRows());
+    if (auto *own = dynamic_cast<ISectionReport *>(&section))
+        return own->LoadDataSheetTemplate(a, b);
+    return LoadBaseDataSheet(section);
 }
+
+void FillSectionDataSheet(CBaseSect &section, CCoreGrid *grid)
+{
+    if (auto *own = dynamic_cast<ISectionReport *>(&section))
+        own->FillDataSheet(grid);
+    else
+        FillBaseDataSheet(section, grid);
+}
+
+void AppendSectionToReport(CBaseSect &section, CPrnGridView &view)
+{
+    if (auto *own = dynamic_cast<ISectionReport *>(&section))
+        own->AppendToReport(view);
+    else
+        AppendDataSheetToReport(section, view);
+}
+
+void AppendDataSheetToReport(CBaseSect &section, CPrnGridView &view, int extraRows)
+{
+    ReportHooks().AppendDataSheet(view, section.m_grid, extraRows);
+}
+
+} // namespace zolva::pricing
+
+CBaseSect &ISectionReport::Reported() { return dynamic_cast<CBaseSect &>(*this); }
+bool ISectionReport::LoadDataSheetTemplate(int, int) { return zolva::pricing::LoadBaseDataSheet(Reported()); }
+void ISectionReport::FillDataSheet(CCoreGrid *grid) { zolva::pricing::FillBaseDataSheet(Reported(), grid); }
+void ISectionReport::AppendToReport(CPrnGridView &view) { zolva::pricing::AppendDataSheetToReport(Reported(), view); }
+
+namespace zolva::pricing {
+
+void AddReportHeadingRow(CBaseSect &section, int textId, int number)
+{
+    CCoreGrid &grid = section.m_grid;
+    const int row = grid.GetRowCount() + 1;
+    grid.InsertRows(row, 1);
+    QString text = PrintLanguage::GetText(textId);
+    if (number > 1)
+        text = QStringLiteral("N° %1 %2").arg(number).arg(text);
+    if (grid.GetColCount() < 1)
+        grid.SetColCount(1);
+    grid.SetValueRange(CGridRange::Cell(row, 1), text);
+    grid.SetRowHeight(row, row, 18);
+    const int brand = AppState().m_nBrand;
+    const QString face = brand == 2 || brand == 3 ? QStringLiteral("Calibri")
+                         : brand == 7             ? QStringLiteral("Consolas")
+                                                  : QStringLiteral("Arial");
+    CGridStyle style;
+    style.SetFaceName(face).SetFontSize(9).SetInterior(QColor(255, 255, 255));
+    for (int col = 1; col <= grid.GetColCount(); ++col)
+        grid.SetStyleRange(CGridRange::Cell(row, col), style);
+}
+
+} // namespace zolva::pricing
 
 QString CPricingEngineHooks::GetReportVariable(CBaseSect &section, int pos, const QString &text)
 {
@@ -224,26 +281,4 @@ QString CPricingEngineHooks::GetReportVariable(CBaseSect &section, int pos, cons
         break;
     }
     return QStringLiteral(" ");
-}
-
-void CPricingEngineHooks::FormatReportGrid(CBaseSect &section, int textId, int number, const QString &)
-{
-    CCoreGrid &grid = section.m_grid;
-    const int row = grid.GetRowCount() + 1;
-    grid.InsertRows(row, 1);
-    QString text = zolva::pricing::PrintLanguage::GetText(textId);
-    if (number > 1)
-        text = QStringLiteral("N° %1 %2").arg(number).arg(text);
-    if (grid.GetColCount() < 1)
-        grid.SetColCount(1);
-    grid.SetValueRange(CGridRange::Cell(row, 1), text);
-    grid.SetRowHeight(row, row, 18);
-    const int brand = AppState().m_nBrand;
-    const QString face = brand == 2 || brand == 3 ? QStringLiteral("Calibri")
-                         : brand == 7             ? QStringLiteral("Consolas")
-                                                  : QStringLiteral("Arial");
-    CGridStyle style;
-    style.SetFaceName(face).SetFontSize(9).SetInterior(QColor(255, 255, 255));
-    for (int col = 1; col <= grid.GetColCount(); ++col)
-        grid.SetStyleRange(CGridRange::Cell(row, col), style);
 }

@@ -8,10 +8,10 @@
 #include "platform/Helpers.h"
 #include "db/Language.h"
 #include "model/BaseSect.h"
-#include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "pricing/FormulaVariables.h"
 #include "pricing/SheetMetalParts.h"
+#include "pricing/UnitPrices.h"
 
 namespace {
 double PartValue(const CQuotaLamiera &part, size_t k) { return k < part.m_arrValues.size() ? part.m_arrValues[k] : 0.0; }
@@ -44,7 +44,7 @@ double CalcSectionMaterialCost(COffer &unit, int id, std::vector<CQuotaLamiera> 
         if (code.startsWith(QLatin1Char('=')))
             code = QStringLiteral("-1");
         priceInfo item;
-        if (code == QLatin1String("-1") || !PricingHooks().LookupPriceRecord(unit, code, item))
+        if (code == QLatin1String("-1") || !zolva::pricing::LookupPriceRecord(unit, code, item))
             continue;
         const QString &factorText = PartFactorText(part);
         const double factor = factorText.isEmpty() ? 1.0 : EvaluateUnitFormula(unit, factorText, nullptr);

@@ -7,11 +7,11 @@
 #include "platform/Helpers.h"
 #include "model/BaseSect.h"
 #include "model/ConstructionCodes.h"
-#include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "pricing/ComponentTimes.h"
 #include "pricing/PriceSheet.h"
 #include "pricing/PriceSheetPhases.h"
+#include "pricing/UnitPrices.h"
 #include "pricing/UnitPricingState.h"
 #include "pricing/UnitStructurePrices.h"
 #include "pricing/CasingBuildUp.h"
@@ -286,7 +286,7 @@ void CasingPass::Joints()
 void CasingPass::Priced(int t, const QString &code, double quantity)
 {
     priceInfo record;
-    if (code.isEmpty() || !PricingHooks().LookupPriceRecord(unit, code, record)) {
+    if (code.isEmpty() || !zolva::pricing::LookupPriceRecord(unit, code, record)) {
         c.q(t) = 0.0;
         return;
     }

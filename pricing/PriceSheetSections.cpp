@@ -54,8 +54,8 @@ bool PriceSections(COffer &unit, CPriceSheetRun &run, zolva::platform::CStatusWi
             status->SetWindowText(GetTypeName(*section));
         section->CalcSheetMetalCost(unit.Viteria, 0.0, nullptr, -1);
         const COleCurrency price = section->GetTotalPrice();
-        COleCurrency share, sheetControls;
-        section->GetPrices(share, sheetControls);
+        COleCurrency share = zolva::pricing::ControlsShare(*section);
+        const COleCurrency sheetControls = section->m_curSheetMetalControls;
         run.productionMinutes += section->CalcOperationTimes();
         for (elemdistbase line : section->m_arrBomLines) {
             line.m_nRowId = unit.IDOfferRighe;

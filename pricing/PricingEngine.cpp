@@ -90,8 +90,6 @@ COleCurrency CPricingEngine::CalcSectionPrice(CBaseSect &section, zolva::platfor
     return COleCurrency();
 }
 
-void CPricingEngine::RebuildPriceItems(CBaseSect &section) { zolva::pricing::RebuildPriceItems(section); }
-
 QString CPricingEngine::GetDescriptionText(CBaseSect &section, int pos, const QString &text)
 {
     return BaseDescriptionText(section, pos, text);
@@ -102,12 +100,6 @@ QString CPricingEngine::GetTypeText(CBaseSect &section, int, const QString &) { 
 void CPricingEngine::CollectControlItems(CBaseSect &section, std::vector<infoControlItem> &items)
 {
     zolva::pricing::CollectControlItems(section, items);
-}
-
-void CPricingEngine::GetPrices(CBaseSect &section, COleCurrency &first, COleCurrency &second)
-{
-    first = ControlsShare(section);
-    second = section.m_curSheetMetalControls;
 }
 
 QString CPricingEngine::GetFormulaText(CBaseSect &section, const QString &formula)
@@ -143,11 +135,6 @@ bool CPricingEngine::LookupPriceRecord(COffer &unit, const QString &code, priceI
 double CPricingEngine::EvaluateSheetMetalParts(COffer &unit, CBaseSect &section, int, int, bool)
 {
     return zolva::pricing::EvaluateSheetMetalParts(unit, &section, nullptr, -1, nullptr);
-}
-
-void CPricingEngine::BuildSheetMetalParts(COffer &unit, CBaseSect &section, int type, int machineId)
-{
-    zolva::pricing::BuildSheetMetalParts(unit, &section, type, true, QString(), nullptr, machineId);
 }
 
 void CPricingEngine::LoadStructurePrices(COffer &unit) { zolva::pricing::LoadStructurePrices(unit); }

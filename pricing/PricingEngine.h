@@ -23,13 +23,9 @@ public:
     COleCurrency GetTotalPrice(CBaseSect &section) override;
     COleCurrency CalcSectionPrice(CBaseSect &section, zolva::platform::CCoreGrid *grid, bool fill, int a, int b,
                                   int c, int layout) override;
-    void RebuildPriceItems(CBaseSect &section) override;
     QString GetDescriptionText(CBaseSect &section, int pos, const QString &text) override;
     QString GetTypeText(CBaseSect &section, int pos, const QString &text) override;
     void CollectControlItems(CBaseSect &section, std::vector<infoControlItem> &items) override;
-    // first: the controls share of the section's last pricing; second: the
-    // controls part of its sheet-metal cost.
-    void GetPrices(CBaseSect &section, COleCurrency &first, COleCurrency &second) override;
     QString GetFormulaText(CBaseSect &section, const QString &formula) override;
     QString GetBomLineText(CBaseSect &section, int textId, const QString &articleCode,
                            const QString &priceCode) override;
@@ -38,7 +34,6 @@ public:
     double GetUnitFormulaVariable(COffer &unit, const QString &name, CBaseSect *section) override;
     bool LookupPriceRecord(COffer &unit, const QString &code, priceInfo &record) override;
     double EvaluateSheetMetalParts(COffer &unit, CBaseSect &section, int first, int last, bool flag) override;
-    void BuildSheetMetalParts(COffer &unit, CBaseSect &section, int type, int machineId) override;
     void LoadStructurePrices(COffer &unit) override;
     // Also starts the unit's pricing state afresh: a full unit reset (and the
     // unit's constructor) asks for the version.

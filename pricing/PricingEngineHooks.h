@@ -8,22 +8,17 @@
 
 class CPricingEngineHooks final : public CPricingHooks {
 public:
-    void AppendToReport(CBaseSect &section, CPrnGridView &view) override;
     double CalcOperationTimes(CBaseSect &section) override;
     COleCurrency CalcPriceSheet(COffer &unit, bool detail, zolva::platform::CStatusWindow *status) override;
     COleCurrency CalcSheetMetalCost(CBaseSect &section, int selector, double area, std::vector<CQuotaLamiera> *parts, int id) override;
     bool CalculateAllSections(COffer &unit, int machineId, int returnMachineId, int split) override;
     bool CanEndModuleAfter(CBaseSect &section, double runningLength, int level) override;
     void FillCostReport(CBaseSect &section, zolva::platform::CCoreGrid &grid, bool embedded) override;
-    void FillDataSheet(CBaseSect &section, zolva::platform::CCoreGrid *grid) override;
-    void FillPriceDetail(CBaseSect &section, zolva::platform::CCoreGrid &grid, bool embedded) override;
     void FillTechnicalSheet(CBaseSect &section, zolva::platform::CCoreGrid &grid) override;
     void FormatDataLines(CBaseSect &section, zolva::platform::CCoreGrid &grid, int &row, bool upperLevel) override;
-    void FormatReportGrid(CBaseSect &section, int textId, int number, const QString &text) override;
     QString GetReportVariable(CBaseSect &section, int pos, const QString &text) override;
     bool LayoutModules(COffer &unit, bool keepExtraLengths) override;
     void LoadAttenuation(CBaseSect &section, double id, bool add) override;
-    bool LoadDataSheetTemplate(CBaseSect &section, int a, int b) override;
 };
 
 void InstallPricingEngineHooks();

@@ -9,10 +9,10 @@
 #include "platform/Helpers.h"
 #include "db/Language.h"
 #include "model/BaseSect.h"
-#include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "pricing/FormulaVariables.h"
 #include "pricing/SheetMetalParts.h"
+#include "pricing/UnitPrices.h"
 #include "pricing/UnitStructurePrices.h"
 
 #include <algorithm>
@@ -217,7 +217,7 @@ COleCurrency BuildSubassemblyPriceItems(CBaseSect &s, std::int16_t id)
             }
             continue;
         }
-        if (!PricingHooks().LookupPriceRecord(unit, code, item))
+        if (!zolva::pricing::LookupPriceRecord(unit, code, item))
             continue; // a missing price: the component adds nothing
         const QString &factorText = PartFactorText(p);
         const double factor = factorText.isEmpty() ? 1.0 : s.EvaluateFormula(factorText);

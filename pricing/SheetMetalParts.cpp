@@ -508,6 +508,11 @@ void BuildSheetMetalParts(COffer &unit, CBaseSect *section, int id, bool clear, 
         BuildSubassemblies(unit, kind, false, section->m_arrSubassemblyParts, machineId);
 }
 
+void BuildSectionParts(COffer &unit, CBaseSect &section, int type, int machineId)
+{
+    BuildSheetMetalParts(unit, &section, type, true, QString(), nullptr, machineId);
+}
+
 void BuildSubassemblies(COffer &, int id, bool clear, std::vector<CQuotaLamiera> &list, int machineId)
 {
     if (clear)

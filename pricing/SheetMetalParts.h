@@ -38,6 +38,9 @@ const QString &PartParamText(const CQuotaLamiera &part);
 // (it must begin with its own AND or OR).
 void BuildSheetMetalParts(COffer &unit, CBaseSect *section, int id, bool clear, const QString &extra,
                           std::vector<CQuotaLamiera> *list, int machineId);
+// A section's own parts afresh, as its calculation builds them; type -1
+// takes the section's type code.
+void BuildSectionParts(COffer &unit, CBaseSect &section, int type, int machineId);
 // COffer::BuildSubassemblies: the rows of SUBASSEMBLY of the id into `list`.
 void BuildSubassemblies(COffer &unit, int id, bool clear, std::vector<CQuotaLamiera> &list, int machineId);
 

@@ -39,15 +39,16 @@ void CFanChartControl::Draw(QPainter &painter, const QRectF &rect, int, int, con
     // A chart copied into a report travels as its text; the data sheet's own
     // cell draws the curves the section gave.
     if (!value.isEmpty()) {
-        if (value == m_strDrawnText) {
-            m_curves = m_drawnCurves;
-            m_bLogScale = m_bDrawnLogScale;
+        const auto drawn = std::find_if(m_drawn.begin(), m_drawn.end(), [&](const Drawn &d) { return d.text == value; });
+        if (drawn != m_drawn.end()) {
+            m_curves = drawn->curves;
+            m_bLogScale = drawn->logScale;
         } else if (!SetCurvesText(value)) {
             return;
         } else {
-            m_strDrawnText = value;
-            m_drawnCurves = m_curves;
-            m_bDrawnLogScale = m_bLogScale;
+            if (m_drawn.size() >= kDrawnKept)
+                m_drawn.pop_front();
+            m_drawn.push_back({value, m_curves, m_bLogScale});
         }
     }
     if (m_curves.empty())

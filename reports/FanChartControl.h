@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 class CFanChartControl : public zolva::platform::CGXControl, public CFanCurves {
@@ -39,9 +40,13 @@ public:
     int m_nDivisionsX = 6, m_nDivisionsY = 6;
 
 private:
-    // The last cell text drawn and the curves it gave: every page of a print
-    // draws the same charts again.
-    QString m_strDrawnText;
-    std::vector<Curve> m_drawnCurves;
-    bool m_bDrawnLogScale = false;
+    // The last cell texts drawn and the curves they gave: an offer's units
+    // draw their charts in turn, and a print or a preview draws them again.
+    struct Drawn {
+        QString text;
+        std::vector<Curve> curves;
+        bool logScale = false;
+    };
+    static constexpr std::size_t kDrawnKept = 16;
+    std::deque<Drawn> m_drawn;
 };

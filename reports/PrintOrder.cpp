@@ -6,6 +6,7 @@
 #include "model/SectionTypes.h"
 #include "platform/Options.h"
 #include "pricing/SectionPriceItems.h"
+#include "pricing/SectionReport.h"
 #include "reports/PrnGridView.h"
 #include "reports/ReportSheets.h"
 #include "sections/accessories/AccessoriModuloSect.h"
@@ -65,9 +66,9 @@ void zolva::reports::AppendSectionPages(COffer &unit, std::int16_t selector, boo
                 CBaseSect *s = m.m_arrSections[size_t(reversed ? sections - 1 - j : j)];
                 if (!s || (!IsSplitSectionType(s) && Marked(s) != returnLine))
                     continue;
-                if (s->LoadDataSheetTemplate(0, m.m_nJoin)) {
-                    s->FillDataSheet(nullptr);
-                    s->AppendToReport(*view);
+                if (zolva::pricing::LoadSectionDataSheet(*s, 0, m.m_nJoin)) {
+                    zolva::pricing::FillSectionDataSheet(*s, nullptr);
+                    zolva::pricing::AppendSectionToReport(*s, *view);
                 } else {
                     // Never silently: the reader learns which section the report leaves out.
                     view->AppendMissingSheetNotice(zolva::pricing::GetTypeName(*s));

@@ -14,6 +14,7 @@
 #include "platform/Options.h"
 #include "platform/Paths.h"
 #include "platform/SaveFile.h"
+#include "pricing/SectionReport.h"
 #include "pricing/SheetTexts.h"
 #include "reports/FanChartControl.h"
 #include "reports/ReportCodes.h"
@@ -32,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 
 using zolva::Error;
@@ -685,7 +687,7 @@ void CPrnGridView::AppendFanPages()
         m_work.RegisterControl(GridControlId::FanGraph, std::make_unique<CFanChartControl>(&m_work));
         // The fan's own FillDataSheet fills its data-sheet grids whatever it is
         // given; the base fills this page with the fan's codes and chart.
-        fan->CBaseSect::FillDataSheet(&m_work);
+        zolva::pricing::FillBaseDataSheet(*fan, &m_work);
         AppendReportPage(m_work, false);
     }
 }
@@ -795,8 +797,14 @@ void CPrnGridView::UpdateFooterForPage(int page, int pageCount)
     for (const infoQuota1 &unit : offer->m_arrQuote1)
         total += unit.m_nMachines * unit.m_dTransferPrice;
 
-    const QString version = Profile("Settings", "Version");
-    const int c = AppState().GetProfileInt(QStringLiteral("Options"), QStringLiteral("SYSTABLE"), 100) * 10;
+    // The settings the footer prints, read once per print.
+    if (!m_footerSettings)
+        m_footerSettings = FooterSettings{
+            Profile("Settings", "Version"),
+            AppState().GetProfileInt(QStringLiteral("Options"), QStringLiteral("SYSTABLE"), 100),
+            Profile("Settings", "DataVersFix").trimmed()};
+    const QString &version = m_footerSettings->version;
+    const int c = m_footerSettings->sysTable * 10;
     const int r = int(offer->Sconto * 1000.0);
     if (page >= 1) {
         // The program as the edition names it in the window and the about box.
@@ -829,7 +837,7 @@ void CPrnGridView::UpdateFooterForPage(int page, int pageCount)
     else
         pageText = PrintLanguage::GetText(28010) + number + QLatin1Char('/') + UnitLetters(m_nCurrentUnitPos);
     QString date = offer->DataOfferta.toString(QStringLiteral("dd-MM-yyyy"));
-    const QString fixed = Profile("Settings", "DataVersFix").trimmed();
+    const QString &fixed = m_footerSettings->dateFix;
     if (!fixed.isEmpty())
         date = fixed;
     m_grid.SetFooterText(3, 1, pageText.isEmpty() ? date : date + QLatin1Char('-') + pageText);
@@ -869,6 +877,7 @@ void CPrnGridView::DrawUnitDrawingCell(QPainter &painter, const QRect &rect, int
 
 void CPrnGridView::PreparePrinting()
 {
+    m_footerSettings.reset();
     const QScreen *screen = QGuiApplication::primaryScreen();
     const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
     if (std::lround(dpi) != 96 && m_grid.GetColCount() >= 2) {
@@ -927,12 +936,14 @@ void CPrnGridView::PreparePrinting()
                 if (b != next)
                     kept.push_back(b);
             m_grid.SetRowBreaks(kept);
-            const std::vector<zolva::platform::CGridPage> trial = m_grid.Paginate();
-            const bool together = std::any_of(trial.begin(), trial.end(), [&](const auto &page) {
-                return page.firstRow <= first && page.lastRow >= blockEnd;
-            });
+            // The pages before this one stay as they are; whether the two
+            // blocks come together is the matter of this page alone.
+            const std::vector<zolva::platform::CGridPage> trial = m_grid.Paginate(first, 1);
+            const bool together = !trial.empty() && trial.front().lastRow >= blockEnd;
             if (together) {
-                m_pages = trial;
+                m_pages.resize(i);
+                const std::vector<zolva::platform::CGridPage> rest = m_grid.Paginate(first, std::numeric_limits<int>::max());
+                m_pages.insert(m_pages.end(), rest.begin(), rest.end());
                 changed = true;
             } else {
                 m_grid.SetRowBreaks(breaks);

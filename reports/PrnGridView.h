@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class COffer;
@@ -210,6 +211,14 @@ protected:
     CReportPrintGrid m_grid{*this};
     zolva::platform::CCoreGrid m_work;
     std::vector<zolva::platform::CGridPage> m_pages;
+    // The profile's settings the footers print ("Version", "SYSTABLE",
+    // "DataVersFix"), read at the first page of a print.
+    struct FooterSettings {
+        QString version;
+        int sysTable = 100;
+        QString dateFix;
+    };
+    std::optional<FooterSettings> m_footerSettings;
 private:
     // FillTemplateVariables' cells of the drawing codes ("/Z", "/S"), the fan chart ("/Y")
     // and the unit's drawing ("/w"); the last true when it took out the cell's covered rows.

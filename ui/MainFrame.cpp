@@ -1022,8 +1022,10 @@ void CMainFrame::CreatePanes()
 {
     m_pSectionPane = new CWorkspaceBar(this);
     QWidget *palette = nullptr;
+    // Made inside the frame, not yet shown: shown without a parent it would
+    // get a window of its own before its pane takes it.
     if (const auto *create = section_forms::Palette())
-        palette = (*create)(nullptr, m_pDoc);
+        palette = (*create)(this, m_pDoc);
     m_pPalettePane = new CWorkspaceBar1(this, palette);
     if (!m_bHiddenPanesPending)
         ProductionInfoPane();

@@ -5,13 +5,13 @@
 #include "db/DBCmdBase.h"
 #include "db/DynamicCommand.h"
 #include "db/Language.h"
-#include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "model/SectionPersistence.h"
 #include "platform/Helpers.h"
 #include "pricing/ReportHooks.h"
 #include "pricing/SectionPriceItems.h"
 #include "pricing/SheetLines.h"
+#include "pricing/SheetMetalParts.h"
 #include "sections/fans/VentMandata.h"
 #include "sections/joints/GiunzioneSect.h"
 #include "sections/common/SectionCommon.h"
@@ -132,7 +132,7 @@ void CAccessoriModuloSect::Calculate(int machineId)
         return;
     m_nLastRealMachineId = m_pOffer->IDMacchinaReale;
     m_nDimensionLimit = m_pOffer->m_nSizeLimit;
-    PricingHooks().BuildSheetMetalParts(*m_pOffer, *this, SECT_MODULE_ACCESSORIES, machineId);
+    zolva::pricing::BuildSectionParts(*m_pOffer, *this, SECT_MODULE_ACCESSORIES, machineId);
     LoadTimes(-1, false);
 }
 
@@ -352,7 +352,7 @@ bool CAccessoriModuloSect::LoadDataSheetTemplate(int a, int b)
 {
     if (m_strTemplate.isEmpty())
         return false;
-    CBaseSect::LoadDataSheetTemplate(a, b);
+    zolva::pricing::LoadBaseDataSheet(*this);
     const QString folder = AppState().m_strReportPath;
     const auto load = [&](CCoreGrid &grid, const QString &name) {
         CCoreGrid loaded;
@@ -367,18 +367,17 @@ bool CAccessoriModuloSect::LoadDataSheetTemplate(int a, int b)
 
 void CAccessoriModuloSect::FillDataSheet(CCoreGrid *grid)
 {
-    CBaseSect::FillDataSheet(grid);
+    zolva::pricing::FillBaseDataSheet(*this, grid);
     if (!m_arrExtraPrices.empty()) {
-        CBaseSect::FillDataSheet(&m_gridExtraPrices);
+        zolva::pricing::FillBaseDataSheet(*this, &m_gridExtraPrices);
         CalcSectionPrice(&m_gridExtraPrices, true, 1, -1, -1, 0);
     }
-    CBaseSect::FillDataSheet(&m_gridEnd);
+    zolva::pricing::FillBaseDataSheet(*this, &m_gridEnd);
 }
 
 void CAccessoriModuloSect::AppendToReport(CPrnGridView &view)
 {
-    OnReportEvent();
-    ReportHooks().AppendDataSheet(view, m_grid, GetExtraReportRows());
+    ReportHooks().AppendDataSheet(view, m_grid, 0);
     if (!m_arrExtraPrices.empty())
         ReportHooks().AppendDataSheet(view, m_gridExtraPrices, 0);
     ReportHooks().AppendDataSheet(view, m_gridEnd, 0);

@@ -9,13 +9,14 @@
 
 #include "model/BaseSect.h"
 #include "model/SectionKinds.h"
+#include "pricing/SectionReport.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-class CAccessoriModuloSect : public CBaseSect, public IModuleAccessorySection {
+class CAccessoriModuloSect : public CBaseSect, public IModuleAccessorySection, public ISectionReport {
 public:
     // Indexes of m_adQuantities.
     enum Quantity {

@@ -5,10 +5,11 @@
 #include "db/DatabaseHolders.h"
 #include "db/DynamicCommand.h"
 #include "db/Language.h"
-#include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "platform/Options.h"
 #include "pricing/SectionPriceItems.h"
+#include "pricing/SectionReport.h"
+#include "pricing/SheetMetalParts.h"
 
 COptionHolderSect::COptionHolderSect(int type, int textId)
     : CBaseSectGrid(type)
@@ -40,7 +41,7 @@ void COptionHolderSect::Calculate(int machineId)
     m_nLastMachineId = machineId;
     m_nLastRealMachineId = real;
     if (m_pOffer)
-        PricingHooks().BuildSheetMetalParts(*m_pOffer, *this, m_nType, machineId);
+        zolva::pricing::BuildSectionParts(*m_pOffer, *this, m_nType, machineId);
     m_bCalculated = 1;
 }
 
@@ -49,8 +50,8 @@ void COptionHolderSect::BuildPriceItems()
     if (!Counts())
         return;
     if (m_pOffer) {
-        PricingHooks().BuildSheetMetalParts(*m_pOffer, *this, m_nType, m_nLastMachineId);
-        PricingHooks().EvaluateSheetMetalParts(*m_pOffer, *this, 0, -1, false);
+        zolva::pricing::BuildSectionParts(*m_pOffer, *this, m_nType, m_nLastMachineId);
+        zolva::pricing::EvaluateSheetMetalParts(*m_pOffer, this, nullptr, -1, nullptr);
     }
     CBaseSect::BuildPriceItems();
 }
@@ -165,7 +166,7 @@ void CAdvRegolazioneSect::AddFlowData(int accessoryId, int valueId, int)
     const auto value = m_mapValAccessori.constFind(valueId);
     if (value == m_mapValAccessori.cend() || value->m_dVal1 <= 0.0)
         return;
-    m_pOwnerSect->FormatReportGrid(int(value->m_dVal1), 1, QString());
+    zolva::pricing::AddReportHeadingRow(*m_pOwnerSect, int(value->m_dVal1), 1);
 }
 
 void CAdvRegolazioneSect::Attach(CBaseSect &owner)

@@ -9,10 +9,10 @@
 #include "db/DatabaseHolders.h"
 #include "db/DynamicCommand.h"
 #include "db/Language.h"
-#include "model/EngineHooks.h"
 #include "platform/Gas.h"
 #include "model/Offer.h"
 #include "platform/Helpers.h"
+#include "pricing/SheetMetalParts.h"
 #include "sections/coils/RecuperoRow.h"
 
 #include <cmath>
@@ -110,7 +110,7 @@ void CBatteriaRecuperoSect::Calculate(int machineId)
     }
     m_nLastMachineId = machineId;
     m_nLastRealMachineId = u.IDMacchinaReale;
-    PricingHooks().BuildSheetMetalParts(u, *this, -1, 1);
+    zolva::pricing::BuildSectionParts(u, *this, -1, 1);
     LoadTimes(-1, false);
     m_dCalcAirflow = flow;
     m_bCalculated = 1;

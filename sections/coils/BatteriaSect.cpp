@@ -7,9 +7,9 @@
 #include "db/CachedTables.h"
 #include "db/Language.h"
 #include "platform/AppState.h"
-#include "model/EngineHooks.h"
 #include "platform/Gas.h"
 #include "model/Offer.h"
+#include "pricing/SheetMetalParts.h"
 #include "sections/coils/InletAir.h"
 #include "sections/multizone/MultizonaSect.h"
 
@@ -339,7 +339,7 @@ void CBatteriaSect::Calculate(int machineId)
     if (double(width) * double(height) < 1.0)
         m_bCalculated = 0;
     m_nLimits[2] = u.m_nSizeLimit;
-    PricingHooks().BuildSheetMetalParts(u, *this, -1, 1);
+    zolva::pricing::BuildSectionParts(u, *this, -1, 1);
     LoadTimes(-1, false);
 }
 

@@ -20,7 +20,7 @@ bool CBatteriaSect::LoadDataSheetTemplate(int a, int b)
 {
     if (m_strTemplate.isEmpty())
         return false;
-    return CBaseSect::LoadDataSheetTemplate(a, b);
+    return zolva::pricing::LoadBaseDataSheet(*this);
 }
 
 int CBatteriaSect::GetCodeSuffix(QStringList &) { return 0; }

@@ -162,12 +162,6 @@ bool CControlsStoreHooks::LoadControls(COffer &unit, int unitRowId)
     return true;
 }
 
-void CControlsStoreHooks::LoadMachineMultiplier(COffer &unit)
-{
-    if (m_pNext && m_pNext != this)
-        m_pNext->LoadMachineMultiplier(unit);
-}
-
 namespace zolva::sections {
 
 void InstallControlsStore()
@@ -175,7 +169,7 @@ void InstallControlsStore()
     static CControlsStoreHooks *installed = nullptr;
     if (installed)
         return;
-    installed = new CControlsStoreHooks(&OfferStoreHooks());
+    installed = new CControlsStoreHooks;
     SetOfferStoreHooks(installed);
 }
 

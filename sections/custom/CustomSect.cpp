@@ -5,12 +5,12 @@
 #include "db/DBCmdBase.h"
 #include "db/DatabaseHolders.h"
 #include "db/DynamicCommand.h"
-#include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "model/SectionPersistence.h"
 #include "platform/Helpers.h"
 #include "pricing/SectionPriceItems.h"
 #include "pricing/SheetLines.h"
+#include "pricing/SheetMetalParts.h"
 #include "pricing/UnitStructurePrices.h"
 #include "sections/common/SectionCommon.h"
 
@@ -44,7 +44,7 @@ void CCustomSect::Calculate(int machineId)
     m_nLastRealMachineId = u.IDMacchinaReale;
     m_bCalculated = 1;
     m_nLimits[2] = u.m_nSizeLimit;
-    PricingHooks().BuildSheetMetalParts(u, *this, SECT_CUSTOM, machineId);
+    zolva::pricing::BuildSectionParts(u, *this, SECT_CUSTOM, machineId);
     LoadTimes(SECT_CUSTOM, false);
 }
 

@@ -8,9 +8,9 @@
 #include "db/DatabaseHolders.h"
 #include "db/DynamicCommand.h"
 #include "platform/Helpers.h"
-#include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "pricing/RowQuery.h"
+#include "pricing/UnitPrices.h"
 
 #include <cmath>
 #include <vector>
@@ -211,15 +211,15 @@ bool CVentMandata::DesignDrive()
             m_drive.totalPrice = m_drive.fanPulleyPrice = m_drive.motorPulleyPrice = m_drive.beltPrice = COleCurrency();
             if (m_pOffer) {
                 priceInfo item;
-                if (PricingHooks().LookupPriceRecord(*m_pOffer, m_drive.fanPulleyCode, item)) {
+                if (zolva::pricing::LookupPriceRecord(*m_pOffer, m_drive.fanPulleyCode, item)) {
                     m_drive.fanPulleyPrice = item.m_curPrice;
                     m_drive.totalPrice += item.m_curPrice;
                 }
-                if (PricingHooks().LookupPriceRecord(*m_pOffer, m_drive.motorPulleyCode, item)) {
+                if (zolva::pricing::LookupPriceRecord(*m_pOffer, m_drive.motorPulleyCode, item)) {
                     m_drive.motorPulleyPrice = item.m_curPrice;
                     m_drive.totalPrice += item.m_curPrice;
                 }
-                if (!m_drive.beltCode.isEmpty() && PricingHooks().LookupPriceRecord(*m_pOffer, m_drive.beltCode, item)) {
+                if (!m_drive.beltCode.isEmpty() && zolva::pricing::LookupPriceRecord(*m_pOffer, m_drive.beltCode, item)) {
                     m_drive.beltPrice = item.m_curPrice;
                     m_drive.totalPrice += item.m_curPrice * n;
                 }

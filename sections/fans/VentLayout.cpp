@@ -8,11 +8,11 @@
 #include "db/DatabaseHolders.h"
 #include "platform/Helpers.h"
 #include "db/TextLookup.h"
-#include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "model/OfferRecords.h"
 #include "drawings/SectionDrawings.h"
 #include "pricing/RowQuery.h"
+#include "pricing/SheetMetalParts.h"
 #include "sections/common/LengthFactor.h"
 #include "sections/recovery/RecupStaticoSect.h"
 
@@ -154,7 +154,7 @@ void CVentMandata::Calculate(int machineId)
     }
     m_nUnitOption = FansSideBySide();
     m_nLimits[2] = u.m_nSizeLimit;
-    PricingHooks().BuildSheetMetalParts(u, *this, -1, 1);
+    zolva::pricing::BuildSectionParts(u, *this, -1, 1);
     LoadTimes(-1, false);
 }
 

@@ -10,9 +10,9 @@
 #include "db/Language.h"
 #include "platform/Options.h"
 #include "db/PriceLists.h"
-#include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "pricing/RowQuery.h"
+#include "pricing/UnitPrices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,7 +98,7 @@ COleCurrency CVentMandata::GetFanResultPrice(const infoVentResult &r)
                 itemCode.remove(0, 1);
             code = itemCode + coating;
         }
-        if (lookup && PricingHooks().LookupPriceRecord(*m_pOffer, code, item)) {
+        if (lookup && zolva::pricing::LookupPriceRecord(*m_pOffer, code, item)) {
             m_curFanListPrice = item.m_curPrice;
             m_strFanArticleCode = item.m_strArticleCode;
             m_strFanDescription = AppLanguage().GetText(item.m_nTextId);
@@ -117,7 +117,7 @@ COleCurrency CVentMandata::GetFanResultPrice(const infoVentResult &r)
             if (a58 != 162)
                 code += QStringLiteral("-VERN");
         }
-        if (PricingHooks().LookupPriceRecord(*m_pOffer, code, item)) {
+        if (zolva::pricing::LookupPriceRecord(*m_pOffer, code, item)) {
             m_strFanDescription = AppLanguage().GetText(item.m_nTextId);
             m_strFanArticleCode = item.m_strArticleCode;
             // The list price of one fan, for its bill-of-materials line.
@@ -217,7 +217,7 @@ COleCurrency CVentMandata::GetDisconnectorPrice(double power, QString &articleCo
     }
     material = COleCurrency();
     priceInfo item;
-    if (!m_pOffer || !PricingHooks().LookupPriceRecord(*m_pOffer, QStringLiteral("EC-SEZIONATORE"), item))
+    if (!m_pOffer || !zolva::pricing::LookupPriceRecord(*m_pOffer, QStringLiteral("EC-SEZIONATORE"), item))
         return COleCurrency();
     count = double(n) * (m_nWallFans == 1 ? 1 : m_nWallFans / 2);
     if (m_pOffer->REGOLAZIONE > 0 && m_nWallFans != 1)
@@ -240,7 +240,6 @@ void CVentMandata::AddExcludedItem(int accessoryId, const COleCurrency &total, d
 
 void CVentMandata::CalcPrice()
 {
-    SetLabourClass(m_nLastMachineId);
     m_arrPriceItems.clear();
     if (!m_pOffer)
         return;

@@ -179,7 +179,7 @@ bool CVentMandata::LoadDataSheetTemplate(int a, int b)
     const bool ec = IsEcMotor(0, 0);
     m_strTemplate = ec ? QStringLiteral("VentilatoreECBlue.ogl") : QStringLiteral("Ventilatore.ogl");
     m_strMotorTemplate = ec ? QStringLiteral("MotoreECBlue.ogl") : QStringLiteral("Motore.ogl");
-    CBaseSect::LoadDataSheetTemplate(a, b);
+    zolva::pricing::LoadBaseDataSheet(*this);
     // An unreadable motor template leaves the motor sheet without rows.
     if (!m_motorGrid.LoadLayout(AppState().m_strReportPath + m_strMotorTemplate).ok())
         m_motorGrid.Clear();
@@ -189,13 +189,12 @@ bool CVentMandata::LoadDataSheetTemplate(int a, int b)
 
 void CVentMandata::FillDataSheet(CCoreGrid *)
 {
-    CBaseSect::FillDataSheet(&m_grid);
-    CBaseSect::FillDataSheet(&m_motorGrid);
+    zolva::pricing::FillBaseDataSheet(*this, &m_grid);
+    zolva::pricing::FillBaseDataSheet(*this, &m_motorGrid);
 }
 
 void CVentMandata::AppendToReport(CPrnGridView &view)
 {
-    OnReportEvent();
     ReportHooks().AppendReportPage(view, m_grid, true, 0);
     ReportHooks().AppendReportPage(view, m_motorGrid, true, 0);
 }

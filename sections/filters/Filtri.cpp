@@ -6,11 +6,11 @@
 #include "db/CachedTables.h"
 #include "db/DatabaseHolders.h"
 #include "platform/Helpers.h"
-#include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "platform/Messages.h"
 #include "pricing/RowQuery.h"
 #include "pricing/SectionPriceItems.h"
+#include "pricing/SheetMetalParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,7 +68,7 @@ void CFiltri::Calculate(int machineId)
         ShowInfoUnavailable();
     }
     m_nLimits[2] = u.m_nSizeLimit;
-    PricingHooks().BuildSheetMetalParts(u, *this, -1, machineId);
+    zolva::pricing::BuildSectionParts(u, *this, -1, machineId);
     LoadTimes(-1, false);
 }
 

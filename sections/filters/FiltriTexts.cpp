@@ -6,6 +6,7 @@
 #include "platform/Helpers.h"
 #include "db/Language.h"
 #include "model/Offer.h"
+#include "pricing/SectionPriceItems.h"
 #include "pricing/SheetLines.h"
 
 #include <cmath>
@@ -28,7 +29,6 @@ void CFiltri::CalcPrice()
         m_arrFilterPriceItems.assign(1, priceInfo(COleCurrency(-1, -1)));
         return;
     }
-    SetLabourClass(m_nLastMachineId);
     QStringList codes;
     std::vector<double> quantities(11, 0.0);
     for (int i = 0; i < 11; ++i)
@@ -50,7 +50,7 @@ void CFiltri::CalcPrice()
 
     // Positions 0-7 keep their prices; position 8 takes the sheet metal.
     m_arrPricedPositions = {0, 1, 2, 3, 4, 5, 6, 7, 10};
-    RebuildPriceItems();
+    zolva::pricing::RebuildPriceItems(*this);
     m_arrFilterPriceItems.resize(m_arrPriceItems.size());
     const auto times = [](priceInfo &item, int count) {
         item.m_curPrice = CurrencyTimesFactor(double(count), item.m_curPrice);

@@ -35,7 +35,6 @@ void AddMetalLine(CBaseSect &s, CCoreGrid &grid, const QString &title, double pa
 void PriceSheetMetalOnly(CBaseSect &s)
 {
     COffer *u = s.GetOffer();
-    s.SetLabourClass(s.m_nLastMachineId);
     s.m_arrPriceItems.clear();
     s.m_curSheetMetalCost = COleCurrency();
     s.CalcSheetMetalCost(u ? u->Viteria : 1, 0.0, nullptr, -1);

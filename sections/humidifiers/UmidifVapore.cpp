@@ -200,7 +200,6 @@ double CUmidifVapore::GetPartValue()
 
 void CUmidifVapore::CalcPrice()
 {
-    SetLabourClass(m_nLastMachineId);
     m_nAtomisedSystem = 0;
     const bool atomised = Kind() == 537;
     m_arrPriceItems.assign(atomised ? 1 : 0, priceInfo());

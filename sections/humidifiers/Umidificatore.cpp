@@ -4,10 +4,10 @@
 #include "sections/humidifiers/Umidificatore.h"
 
 #include "platform/Helpers.h"
-#include "model/EngineHooks.h"
 #include "platform/Gas.h"
 #include "model/Offer.h"
 #include "pricing/RowQuery.h"
+#include "pricing/SheetMetalParts.h"
 #include "sections/coils/InletAir.h"
 #include "sections/common/SectionCommon.h"
 
@@ -94,7 +94,7 @@ void CUmidificatore::Calculate(int machineId)
         zolva::sections::InfoUnavailable(*this, QStringLiteral("Pompa: Info unavailable"));
     }
     m_nLimits[2] = u.m_nSizeLimit;
-    PricingHooks().BuildSheetMetalParts(u, *this, -1, machineId);
+    zolva::pricing::BuildSectionParts(u, *this, -1, machineId);
     LoadTimes(-1, false);
 
     if (type3) {

@@ -7,6 +7,7 @@
 // themselves.
 
 #include "model/BaseSect.h"
+#include "pricing/SectionReport.h"
 
 #include <array>
 #include <cstdint>
@@ -161,7 +162,7 @@ public:
 // atomised water), separator by option 80 (674 none). The user enters the
 // steam flow and the inlet air; SelectSteamHumidifier chooses the equipment
 // from the catalogue. Its inputs are kept in SEZIONE_UMIDVAPORE.
-class CUmidifVapore : public CUmidificatore {
+class CUmidifVapore : public CUmidificatore, public ISectionReport {
 public:
     CUmidifVapore();
 
@@ -185,7 +186,12 @@ public:
     double GetPressureDrop(int selector) override;
     double GetPartValue() override;
     int GetPartitionKind(int side) override { return PartitionBeforeNext(side); }
-    int GetExtraReportRows() override { return 2; }
+    // Its data sheet takes two further report rows.
+    int GetExtraReportRows() const { return 2; }
+    void AppendToReport(CPrnGridView &view) override
+    {
+        zolva::pricing::AppendDataSheetToReport(*this, view, GetExtraReportRows());
+    }
 
     // The select command: Δx from the air flow, the outlet check, then the
     // equipment of the kind. The form moves its values in before and out

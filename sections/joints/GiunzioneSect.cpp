@@ -2,8 +2,8 @@
 
 #include "sections/joints/GiunzioneSect.h"
 
-#include "model/EngineHooks.h"
 #include "model/Offer.h"
+#include "pricing/SheetMetalParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,7 +54,7 @@ void CGiunzioneSect::Calculate(int machineId)
     m_nLastRealMachineId = u.IDMacchinaReale;
     m_bCalculated = 1;
     m_nLimits[2] = u.m_nSizeLimit;
-    PricingHooks().BuildSheetMetalParts(u, *this, SECT_JOINT, machineId);
+    zolva::pricing::BuildSectionParts(u, *this, SECT_JOINT, machineId);
     LoadTimes(-1, false);
 }
 

@@ -4,10 +4,10 @@
 
 #include "platform/Helpers.h"
 #include "db/Language.h"
-#include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "pricing/RowQuery.h"
 #include "pricing/SectionPriceItems.h"
+#include "pricing/SheetMetalParts.h"
 #include "sections/common/LengthFactor.h"
 #include "sections/common/SectionCommon.h"
 
@@ -71,7 +71,7 @@ void CIspezione::Calculate(int machineId)
         zolva::sections::InfoUnavailable(*this, QStringLiteral("CIspezione: Info unavailable"));
     }
     m_nLimits[2] = u.m_nSizeLimit;
-    PricingHooks().BuildSheetMetalParts(u, *this, -1, machineId);
+    zolva::pricing::BuildSectionParts(u, *this, -1, machineId);
     LoadTimes(-1, false);
 }
 
@@ -115,11 +115,7 @@ double CIspezione::GetWeight()
     return m_nWeight;
 }
 
-void CIspezione::CalcPrice()
-{
-    if (m_bCalculated)
-        SetLabourClass(m_nLastMachineId);
-}
+void CIspezione::CalcPrice() {}
 
 int CIspezione::GetCodeSuffix(QStringList &lines)
 {

@@ -8,12 +8,12 @@
 #include "db/DatabaseHolders.h"
 #include "platform/Helpers.h"
 #include "db/Language.h"
-#include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "model/WindowMessages.h"
 #include "platform/Messages.h"
 #include "platform/Notifier.h"
 #include "pricing/RowQuery.h"
+#include "pricing/SheetMetalParts.h"
 #include "drawings/SectionDrawings.h"
 
 #include <algorithm>
@@ -294,7 +294,7 @@ void CCamereMiscela::Calculate(int machineId)
                            static_cast<CBaseSect *>(m_pLinkedBox2.get())}) {
         if (!box)
             continue;
-        PricingHooks().BuildSheetMetalParts(u, *box, -1, machineId);
+        zolva::pricing::BuildSectionParts(u, *box, -1, machineId);
         box->LoadTimes(-1, false);
     }
     const int extra = m_nType == SECT_MIXING_BOX_1 ? 61 : m_nType == SECT_MIXING_BOX_2 ? 71 : 81;

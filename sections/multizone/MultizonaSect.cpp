@@ -6,12 +6,12 @@
 #include "db/Language.h"
 #include "db/Prezzi.h"
 #include "platform/AppState.h"
-#include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "model/SectionFactory.h"
 #include "model/SectionPersistence.h"
 #include "pricing/RowQuery.h"
 #include "pricing/SheetLines.h"
+#include "pricing/SheetMetalParts.h"
 #include "pricing/UnitPrices.h"
 #include "pricing/ReportHooks.h"
 #include "sections/common/SectionCommon.h"
@@ -89,7 +89,7 @@ void CMultizonaSect::Calculate(int machineId)
         m_bCalculated = 0;
     }
     m_nLimits[2] = u.m_nSizeLimit;
-    PricingHooks().BuildSheetMetalParts(u, *this, -1, machineId);
+    zolva::pricing::BuildSectionParts(u, *this, -1, machineId);
     LoadTimes(-1, false);
 }
 
@@ -188,7 +188,14 @@ void CMultizonaSect::CalcPrice()
     m_arrPriceItems[0].SetPrice(COleCurrency(qint64(std::trunc(price)), 0));
     CBaseSect *cooling = CoolingCoil();
     CBaseSect *heating = HeatingCoil();
-    const auto total = [](CBaseSect *coil) { return coil ? priceInfo(coil->GetTotalPrice()) : priceInfo(); };
+    // A coil inside the section is no unit section: nothing has evaluated its
+    // part quantities before its price items read them.
+    const auto total = [](CBaseSect *coil) {
+        if (!coil)
+            return priceInfo();
+        coil->GetPartValue();
+        return priceInfo(coil->GetTotalPrice());
+    };
     switch (Arrangement()) {
     case 126:
         m_arrPriceItems.push_back(total(heating));
@@ -227,7 +234,7 @@ void CMultizonaSect::FillPriceBreakdown(CCoreGrid *grid)
 
 bool CMultizonaSect::LoadDataSheetTemplate(int a, int b)
 {
-    if (!m_strTemplate.isEmpty() && !CBaseSect::LoadDataSheetTemplate(a, b))
+    if (!m_strTemplate.isEmpty() && !zolva::pricing::LoadBaseDataSheet(*this))
         return false;
     const auto load = [](CCoreGrid &grid, const QString &name) {
         CCoreGrid loaded;
@@ -246,16 +253,15 @@ bool CMultizonaSect::LoadDataSheetTemplate(int a, int b)
 
 void CMultizonaSect::FillDataSheet(CCoreGrid *grid)
 {
-    CBaseSect::FillDataSheet(grid);
+    zolva::pricing::FillBaseDataSheet(*this, grid);
     if (Arrangement() != 125)
-        CBaseSect::FillDataSheet(&m_gridHeating);
-    CBaseSect::FillDataSheet(&m_gridCooling);
-    CBaseSect::FillDataSheet(&m_gridThird);
+        zolva::pricing::FillBaseDataSheet(*this, &m_gridHeating);
+    zolva::pricing::FillBaseDataSheet(*this, &m_gridCooling);
+    zolva::pricing::FillBaseDataSheet(*this, &m_gridThird);
 }
 
 void CMultizonaSect::AppendToReport(CPrnGridView &view)
 {
-    OnReportEvent();
     ReportHooks().AppendReportPage(view, m_grid, true);
     if (Arrangement() != 125)
         ReportHooks().AppendReportPage(view, m_gridHeating, true);

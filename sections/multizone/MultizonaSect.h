@@ -8,11 +8,12 @@
 // at the multizone's place.
 
 #include "model/BaseSect.h"
+#include "pricing/SectionReport.h"
 
 #include <array>
 #include <memory>
 
-class CMultizonaSect : public CBaseSect {
+class CMultizonaSect : public CBaseSect, public ISectionReport {
 public:
     CMultizonaSect();
     ~CMultizonaSect() override;

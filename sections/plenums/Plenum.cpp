@@ -2,12 +2,12 @@
 
 #include "platform/Helpers.h"
 #include "db/Language.h"
-#include "model/EngineHooks.h"
 #include "model/OfferRecords.h"
 #include "model/Offer.h"
 #include "pricing/RowQuery.h"
 #include "pricing/SectionPriceItems.h"
 #include "pricing/SheetLines.h"
+#include "pricing/SheetMetalParts.h"
 #include "pricing/UnitStructurePrices.h"
 #include "sections/fans/VentMandata.h"
 #include "sections/common/LengthFactor.h"
@@ -79,7 +79,7 @@ void CPlenum::Calculate(int machineId)
     m_nCached1 = m_nCached2 = -1;
     m_bCalculated = 1;
     m_nLimits[2] = u.m_nSizeLimit;
-    PricingHooks().BuildSheetMetalParts(u, *this, -1, machineId);
+    zolva::pricing::BuildSectionParts(u, *this, -1, machineId);
     LoadTimes(-1, false);
 }
 

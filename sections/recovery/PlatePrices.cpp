@@ -212,6 +212,9 @@ void CRecupStaticoSect::OnAccessoryChanged(long accessoryId, long valueId)
 
 void CRecupStaticoSect::LoadAttenuation(double id, bool)
 {
+    // The kind's code may have no row: the dampers' and filters' shares are
+    // added to nothing, never again onto the last load's sum.
+    m_dAttenuation.fill(0.0);
     CBaseSect::LoadAttenuation(id, false);
     for (int d : {1, 0, 2})
         if (Damper(d).GetAccessoryValue(kDamperExecution) != kDamperOpeningOnly) {

@@ -8,7 +8,6 @@
 #include "db/CachedTables.h"
 #include "db/DatabaseHolders.h"
 #include "db/Language.h"
-#include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "model/OfferRecords.h"
 #include "model/WindowMessages.h"
@@ -16,6 +15,7 @@
 #include "platform/Notifier.h"
 #include "platform/Options.h"
 #include "pricing/RowQuery.h"
+#include "pricing/SheetMetalParts.h"
 #include "sections/filters/Filtri.h"
 #include "sections/filters/FiltriKinds.h"
 #include "sections/common/LengthFactor.h"
@@ -236,10 +236,10 @@ void CRecupStaticoSect::Calculate(int machineId)
         damper->SetPosition(m_nPosition);
         damper->SetOffer(u);
     }
-    PricingHooks().BuildSheetMetalParts(*u, *this, -1, machineId);
+    zolva::pricing::BuildSectionParts(*u, *this, -1, machineId);
     LoadTimes(-1, false);
     for (CBaseSect *damper : m_pDampers)
-        PricingHooks().BuildSheetMetalParts(*u, *damper, -1, machineId);
+        zolva::pricing::BuildSectionParts(*u, *damper, -1, machineId);
     for (CBaseSect *damper : m_pDampers)
         damper->LoadTimes(-1, false);
 }

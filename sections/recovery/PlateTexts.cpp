@@ -35,22 +35,21 @@ bool CRecupStaticoSect::LoadDataSheetTemplate(int a, int b)
     if (m_strTemplate.isEmpty())
         return false;
     m_strTemplate = m_nStampaVerifica ? QStringLiteral("RecStaticoVer.ogl") : QStringLiteral("RecStatico.ogl");
-    CBaseSect::LoadDataSheetTemplate(a, b);
+    zolva::pricing::LoadBaseDataSheet(*this);
     if (HasFilter())
-        m_pFilterBank->LoadDataSheetTemplate(a, b);
+        zolva::pricing::LoadSectionDataSheet(*m_pFilterBank, a, b);
     return true;
 }
 
 void CRecupStaticoSect::FillDataSheet(CCoreGrid *)
 {
-    CBaseSect::FillDataSheet(nullptr);
+    zolva::pricing::FillBaseDataSheet(*this, nullptr);
     if (HasFilter())
-        m_pFilterBank->FillDataSheet(nullptr);
+        zolva::pricing::FillSectionDataSheet(*m_pFilterBank, nullptr);
 }
 
 void CRecupStaticoSect::AppendToReport(CPrnGridView &view)
 {
-    OnReportEvent();
     ReportHooks().AppendReportPage(view, m_grid, true, 0);
     if (HasFilter())
         ReportHooks().AppendReportPage(view, m_pFilterBank->m_grid, true, 0);

@@ -3,8 +3,8 @@
 #include "db/Language.h"
 #include "platform/Options.h"
 #include "platform/AppState.h"
-#include "model/EngineHooks.h"
 #include "model/Offer.h"
+#include "pricing/SheetMetalParts.h"
 #include "sections/recovery/SerrandeSect.h"
 
 CRecupRotativoSect::CRecupRotativoSect()
@@ -98,13 +98,13 @@ void CRecupRotativoSect::Calculate(int machineId)
     for (const auto &[accessory, value] : {std::pair{127, 330}, std::pair{128, 333}, std::pair{201, 589}})
         filters.SetAccessoryValue(accessory, value);
 
-    PricingHooks().BuildSheetMetalParts(*u, *this, -1, machineId);
+    zolva::pricing::BuildSectionParts(*u, *this, -1, machineId);
     LoadTimes(-1, false);
     for (CBaseSect *damper : m_pDampers) {
         damper->m_nTypeTextId = 10415;
         damper->SetPosition(m_nPosition);
         damper->SetOffer(u);
-        PricingHooks().BuildSheetMetalParts(*u, *damper, -1, machineId);
+        zolva::pricing::BuildSectionParts(*u, *damper, -1, machineId);
     }
     for (CBaseSect *damper : m_pDampers)
         damper->LoadTimes(-1, false);

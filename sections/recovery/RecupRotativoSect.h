@@ -2,6 +2,7 @@
 
 #include "sections/recovery/RecuperatoreSect.h"
 #include "sections/recovery/RotaryResult.h"
+#include "pricing/SectionReport.h"
 
 #include <QString>
 #include <QVariantList>
@@ -17,7 +18,7 @@ enum RecoverySupplier : std::int32_t {
 
 // The rotary heat recovery (type 23): the inputs of the wheel selection, the
 // chosen row and the same wheel at the summer point.
-class CRecupRotativoSect : public CRecuperatoreSect {
+class CRecupRotativoSect : public CRecuperatoreSect, public ISectionReport {
 public:
     CRecupRotativoSect();
 

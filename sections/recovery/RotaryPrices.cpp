@@ -33,7 +33,6 @@ bool CRecuperatoreSect::HasFilterBankFitted() const
 
 void CRecuperatoreSect::CalcPrice()
 {
-    SetLabourClass(m_pOffer ? m_pOffer->IDMacchina : 0);
     for (CBaseSect *d : m_pDampers) {
         d->m_arrBomLines.clear();
         d->m_arrBomLines.shrink_to_fit();
@@ -53,6 +52,10 @@ void CRecuperatoreSect::CalcPrice()
     const bool filters = HasFilterBankFitted();
     if (filters) {
         m_pFilterBank->SetOffer(m_pOffer);
+        // The bank's part quantities first: its price items read them, and
+        // only its own sheet-metal costing evaluates them, after. A unit
+        // section has them from the unit's weight; the bank is no unit section.
+        m_pFilterBank->GetPartValue();
         m_arrPriceItems.emplace_back(m_pFilterBank->GetTotalPrice());
     }
     m_arrPriceItems.emplace_back(CalcSheetMetalCost(m_pOffer ? m_pOffer->Viteria : 1, 0.0, nullptr, -1));
@@ -307,6 +310,9 @@ int CRecupRotativoSect::GetWidthAllowance(bool panels)
 
 void CRecupRotativoSect::LoadAttenuation(double id, bool)
 {
+    // The kind's code may have no row: the dampers' and filters' shares are
+    // added to nothing, never again onto the last load's sum.
+    m_dAttenuation.fill(0.0);
     CBaseSect::LoadAttenuation(id, false);
     for (int d : {1, 0, 2})
         if (Damper(d).GetAccessoryValue(kDamperExecution) != kDamperOpeningOnly) {

@@ -36,17 +36,17 @@ bool CRecupRotativoSect::LoadDataSheetTemplate(int a, int b)
     if (m_strTemplate.isEmpty())
         return false;
     m_strTemplate = m_nStampaVerifica ? QStringLiteral("RecRotativoVer.ogl") : QStringLiteral("RecRotativo.ogl");
-    CBaseSect::LoadDataSheetTemplate(a, b);
+    zolva::pricing::LoadBaseDataSheet(*this);
     if (HasFilterBank())
-        m_pFilterBank->LoadDataSheetTemplate(a, b);
+        zolva::pricing::LoadSectionDataSheet(*m_pFilterBank, a, b);
     return true;
 }
 
 void CRecupRotativoSect::FillDataSheet(CCoreGrid *)
 {
-    CBaseSect::FillDataSheet(nullptr);
+    zolva::pricing::FillBaseDataSheet(*this, nullptr);
     if (HasFilterBank())
-        m_pFilterBank->FillDataSheet(nullptr);
+        zolva::pricing::FillSectionDataSheet(*m_pFilterBank, nullptr);
 }
 
 COleCurrency CRecupRotativoSect::CalcSectionPrice(CCoreGrid *grid, bool fill, int, int, int, int)
@@ -59,7 +59,6 @@ COleCurrency CRecupRotativoSect::CalcSectionPrice(CCoreGrid *grid, bool fill, in
 
 void CRecupRotativoSect::AppendToReport(CPrnGridView &view)
 {
-    OnReportEvent();
     ReportHooks().AppendReportPage(view, m_grid, true, 0);
     if (HasFilterBank())
         ReportHooks().AppendReportPage(view, m_pFilterBank->m_grid, true, 0);

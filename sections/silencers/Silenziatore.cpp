@@ -2,11 +2,11 @@
 
 #include "platform/Helpers.h"
 #include "db/Language.h"
-#include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "pricing/RowQuery.h"
 #include "pricing/SectionPriceItems.h"
 #include "pricing/SheetLines.h"
+#include "pricing/SheetMetalParts.h"
 #include "sections/common/LengthFactor.h"
 #include "sections/common/SectionCommon.h"
 
@@ -120,7 +120,7 @@ void CSilenziatore::Calculate(int machineId)
     m_nMax350 = ColumnAsInt(row, 12);
     m_bCalculated = found ? 1 : 0;
     m_nLimits[2] = u.m_nSizeLimit;
-    PricingHooks().BuildSheetMetalParts(u, *this, -1, machineId);
+    zolva::pricing::BuildSectionParts(u, *this, -1, machineId);
     LoadTimes(-1, false);
 }
 

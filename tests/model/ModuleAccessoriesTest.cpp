@@ -1,7 +1,6 @@
 // The module accessories section (type 31): its defaults, quantity and
 // formula answers, calculation and the reset of the unit's module sections.
 
-#include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "sections/accessories/AccessoriModuloSect.h"
 #include "support/TestCatalogue.h"
@@ -21,18 +20,6 @@ void Choose(CBaseSect &s, int accessory, int value)
     a.m_nIdValAccessorio = value;
     s.m_mapAccessori.insert(accessory, a);
 }
-
-// Records the sheet-metal builds the section asks for.
-class PartsRecorder : public CPricingHooks {
-public:
-    PartsRecorder() { SetPricingHooks(this); }
-    ~PartsRecorder() override { SetPricingHooks(nullptr); }
-    void BuildSheetMetalParts(COffer &, CBaseSect &, int type, int machineId) override
-    {
-        builds.push_back({type, machineId});
-    }
-    std::vector<std::pair<int, int>> builds;
-};
 
 } // namespace
 
@@ -75,7 +62,6 @@ TEST(ModuleAccessories, QuantitiesFollowTheirAccessories)
 
 TEST(ModuleAccessories, CalculateRunsEveryTime)
 {
-    PartsRecorder parts;
     zolva::test::TestCatalogue catalogue;
     catalogue.SetTimes({{31, 1, QStringLiteral("12"), QString(), 1, QStringLiteral("Cabling"), QString()},
                         {21, 1, QStringLiteral("30"), QString(), 1, QStringLiteral("Fan"), QString()}});
@@ -84,9 +70,16 @@ TEST(ModuleAccessories, CalculateRunsEveryTime)
     unit.m_nSizeLimit = 2400;
     CAccessoriModuloSect *m = AddModule(unit);
     ASSERT_NE(m, nullptr);
-    m->Calculate(9);
-    m->Calculate(9);
-    EXPECT_EQ(parts.builds, (std::vector<std::pair<int, int>>{{31, 9}, {31, 9}}));
+    // Each calculation builds the parts afresh: a stale part goes, the
+    // infill record comes back.
+    for (int run = 0; run < 2; ++run) {
+        CQuotaLamiera stale;
+        stale.m_strCode = QStringLiteral("STALE");
+        m->m_arrSheetParts.assign(1, stale);
+        m->Calculate(9);
+        ASSERT_EQ(m->m_arrSheetParts.size(), 1u) << run;
+        EXPECT_EQ(m->m_arrSheetParts[0].m_strCode, QStringLiteral("TAMPONAMENTI")) << run;
+    }
     EXPECT_EQ(m->m_nLastMachineId, 9);
     EXPECT_EQ(m->m_nLastRealMachineId, 44);
     EXPECT_EQ(m->m_nDimensionLimit, 2400);

@@ -6,6 +6,7 @@
 #include "app/ZolvaApp.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
+#include "pricing/SectionReport.h"
 #include "platform/GridTemplate.h"
 #include "reports/FanChartControl.h"
 #include "support/ImageProbe.h"
@@ -36,7 +37,6 @@ public:
     {
         return QStringLiteral("D") + text.mid(pos + 2);
     }
-    QString GetTypeText(CBaseSect &, int, const QString &) override { return QStringLiteral("T"); }
 };
 
 template <typename Base>
@@ -125,14 +125,14 @@ TEST_F(DataSheet, CodesResolveAndOptionalRowsGo)
                });
     grid.SetCoveredCellsRowCol(11, 1, 11, 2);
     grid.SetCoveredCellsRowCol(12, 1, 12, 2);
-    section.FillDataSheet(nullptr);
+    zolva::pricing::FillSectionDataSheet(section, nullptr);
 
     EXPECT_EQ(Column(grid, 1), QStringList({QStringLiteral("3 Fan"), QStringLiteral(" "), QString(),
                                             QStringLiteral("D13"), QStringLiteral("Pressure drop 123 Pa"),
                                             QStringLiteral("650 mm"), QStringLiteral("Kept")}));
     EXPECT_EQ(grid.GetValueRowCol(1, 2), QStringLiteral("D0"));
     EXPECT_EQ(grid.GetValueRowCol(4, 2), QStringLiteral("650 mm"));
-    EXPECT_EQ(grid.GetValueRowCol(5, 2), QStringLiteral("T"));
+    EXPECT_EQ(grid.GetValueRowCol(5, 2), QStringLiteral("Fan"));
     const auto picture = grid.GetStyleRowCol(6, 2);
     EXPECT_EQ(picture.GetControl(), GridControlId::Bitmap);
     EXPECT_EQ(picture.GetValue(), QStringLiteral("picture.png"));
@@ -144,7 +144,7 @@ TEST_F(DataSheet, PressureDropLines)
     Fill(grid, {{QStringLiteral("/n/v6023")}, {QStringLiteral("/v6024")}});
     section.drop0 = -1.0; // not calculated: the marked row goes
     section.drop1 = 40.6;
-    section.FillDataSheet(&grid);
+    zolva::pricing::FillSectionDataSheet(section, &grid);
     EXPECT_EQ(Column(grid, 1), QStringList({QStringLiteral("Return side pressure drop 41 Pa")}));
 
     // A three-damper box shows the share of its linked box apart.
@@ -152,7 +152,7 @@ TEST_F(DataSheet, PressureDropLines)
     box.drop0 = 100.0;
     box.m_dExtraPressureDrop = 20.0;
     Fill(grid, {{QStringLiteral("/v6023")}});
-    box.FillDataSheet(&grid);
+    zolva::pricing::FillSectionDataSheet(box, &grid);
     EXPECT_EQ(grid.GetValueRowCol(1, 1), QStringLiteral("Pressure drop 80 + 20 Pa"));
 }
 
@@ -164,11 +164,11 @@ TEST_F(DataSheet, MixingBoxLooksUpAccessoriesBelowOneThousand)
     box.m_mapValueTextIds[77] = kFanText;
     CCoreGrid grid;
     Fill(grid, {{QStringLiteral("/d1005")}});
-    box.FillDataSheet(&grid);
+    zolva::pricing::FillSectionDataSheet(box, &grid);
     EXPECT_EQ(grid.GetValueRowCol(1, 1), QStringLiteral("Fan")); // no price lines: answered
     box.m_arrSeparateItems.emplace_back();
     Fill(grid, {{QStringLiteral("/d1005")}});
-    box.FillDataSheet(&grid);
+    zolva::pricing::FillSectionDataSheet(box, &grid);
     EXPECT_EQ(grid.GetValueRowCol(1, 1), QString());
 }
 
@@ -187,7 +187,7 @@ TEST_F(DataSheet, CompactedColumnClosesUp)
                 {QStringLiteral("e"), QStringLiteral("/d9")},
                 {QStringLiteral("f"), QStringLiteral("/e")}});
     grid.SetColCount(2);
-    section.FillDataSheet(&grid);
+    zolva::pricing::FillSectionDataSheet(section, &grid);
     EXPECT_EQ(Column(grid, 2).mid(4), QStringList({QStringLiteral("D1"), QStringLiteral("D9"), QString(), QString(),
                                                    QStringLiteral(" "), QString()}));
 }
@@ -197,11 +197,11 @@ TEST_F(DataSheet, TemplateFromTheReportFolderWithEveryCode)
     const QString previous = theApp.m_strReportPath;
     theApp.m_strReportPath = QStringLiteral(ZOLVA_TEST_DATA_DIR "/datasheet/");
     section.m_strTemplate.clear();
-    EXPECT_FALSE(section.LoadDataSheetTemplate(0, 0));
+    EXPECT_FALSE(zolva::pricing::LoadSectionDataSheet(section, 0, 0));
     section.m_strTemplate = QStringLiteral("Missing.ogl");
-    EXPECT_FALSE(section.LoadDataSheetTemplate(0, 0));
+    EXPECT_FALSE(zolva::pricing::LoadSectionDataSheet(section, 0, 0));
     section.m_strTemplate = QStringLiteral("allcodes.ogl"); // found without regard to case
-    ASSERT_TRUE(section.LoadDataSheetTemplate(0, 0));
+    ASSERT_TRUE(zolva::pricing::LoadSectionDataSheet(section, 0, 0));
     theApp.m_strReportPath = previous;
 
     DescriptionHooks hooks;
@@ -209,7 +209,7 @@ TEST_F(DataSheet, TemplateFromTheReportFolderWithEveryCode)
     section.drop1 = 25.0;
     section.m_mapAccessori[31].m_nEscluso = 1; // priced and excluded: blank, and its marked row goes
     section.m_arrSeparateItems.emplace_back();
-    section.FillDataSheet(nullptr);
+    zolva::pricing::FillSectionDataSheet(section, nullptr);
     const CCoreGrid &grid = section.m_grid;
     EXPECT_EQ(Column(grid, 1), QStringList({QStringLiteral("3 Fan"), QStringLiteral("Position"), QStringLiteral("Length"),
                                             QStringLiteral("Return side pressure drop 25 Pa"), QStringLiteral(" "),
@@ -218,7 +218,7 @@ TEST_F(DataSheet, TemplateFromTheReportFolderWithEveryCode)
     EXPECT_EQ(Column(grid, 2), QStringList({QString(), QStringLiteral("D0"), QStringLiteral("650 mm"), QString(), QString(),
                                             QStringLiteral("D10400"), QStringLiteral("D10230"), QString(), QString(),
                                             QString()}));
-    EXPECT_EQ(grid.GetValueRowCol(1, 3), QStringLiteral("T"));
+    EXPECT_EQ(grid.GetValueRowCol(1, 3), QStringLiteral("Fan"));
     EXPECT_EQ(grid.GetStyleRowCol(9, 1).GetControl(), GridControlId::Bitmap);
     EXPECT_EQ(grid.GetStyleRowCol(10, 1).GetControl(), GridControlId::FanGraph);
 }
@@ -227,7 +227,7 @@ TEST_F(DataSheet, FanChartCellFilledByTheSection)
 {
     CCoreGrid grid;
     Fill(grid, {{QStringLiteral("/G")}});
-    section.FillDataSheet(&grid);
+    zolva::pricing::FillSectionDataSheet(section, &grid);
     EXPECT_EQ(grid.GetStyleRowCol(1, 1).GetControl(), GridControlId::FanGraph);
     const auto *chart = dynamic_cast<const CFanChartControl *>(grid.GetRegisteredControl(GridControlId::FanGraph));
     ASSERT_NE(chart, nullptr);
@@ -252,7 +252,7 @@ TEST_F(DataSheet, FanChartCellFilledByTheSection)
         SCOPED_TRACE(qPrintable(c.picture));
         section.picture = c.picture;
         Fill(grid, {{QStringLiteral("/G")}});
-        section.FillDataSheet(&grid);
+        zolva::pricing::FillSectionDataSheet(section, &grid);
         const auto style = grid.GetStyleRowCol(1, 1);
         EXPECT_EQ(style.GetControl(), c.control);
         EXPECT_EQ(style.GetValue(), c.control == GridControlId::Drawing ? existing : QString());
@@ -271,7 +271,7 @@ TEST_F(DataSheet, HeadingRowInTheEditionsFont)
         SCOPED_TRACE(c.brand);
         theApp.m_nBrand = c.brand;
         Fill(section.m_grid, {{QString(), QString(), QString(), QString(), QString(), QString()}});
-        section.FormatReportGrid(kFanText, c.brand == 2 ? 2 : 1, QString());
+        zolva::pricing::AddReportHeadingRow(section, kFanText, c.brand == 2 ? 2 : 1);
         const CCoreGrid &grid = section.m_grid;
         ASSERT_EQ(grid.GetRowCount(), 2);
         EXPECT_EQ(grid.GetValueRowCol(2, 1), c.brand == 2 ? QStringLiteral("N° 2 Fan") : QStringLiteral("Fan"));
@@ -289,10 +289,10 @@ TEST_F(DataSheet, AppendedSheetsBreakPagesAtSixtyRows)
     CPrnGridView view;
     Fill(section.m_grid, std::vector<std::vector<QString>>(25, {QStringLiteral("x")}));
     section.m_grid.SetCoveredCellsRowCol(2, 1, 3, 1);
-    section.AppendToReport(view);
-    section.AppendToReport(view); // 50 rows: one page
+    zolva::pricing::AppendSectionToReport(section, view);
+    zolva::pricing::AppendSectionToReport(section, view); // 50 rows: one page
     EXPECT_TRUE(view.Grid().GetRowBreaks().empty());
-    section.AppendToReport(view); // 75: the third starts a page
+    zolva::pricing::AppendSectionToReport(section, view); // 75: the third starts a page
     EXPECT_EQ(view.Grid().GetRowBreaks(), std::vector<int>({51}));
     EXPECT_EQ(view.m_nPageRows, 25);
     EXPECT_EQ(view.Grid().GetRowCount(), 75);

@@ -1,6 +1,6 @@
 #include "PricedUnit.h"
 
-#include "model/EngineHooks.h"
+#include "pricing/SheetMetalParts.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ bool PricedUnit::open(std::initializer_list<UnitPart> parts, const QString &mach
 
 void PricedUnit::buildParts(CBaseSect &section)
 {
-    PricingHooks().BuildSheetMetalParts(*unit, section, -1, unit->IDMacchina);
+    zolva::pricing::BuildSectionParts(*unit, section, -1, unit->IDMacchina);
     section.GetPartValue();
 }
 

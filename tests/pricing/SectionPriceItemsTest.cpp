@@ -199,9 +199,7 @@ TEST_F(InspectionSection, MissingPricesFailTheSection)
     // A section not calculated prices at -1.0001 and its controls share at -1.
     inspection->m_bCalculated = 0;
     EXPECT_EQ(inspection->GetTotalPrice(), COleCurrency(-1, -1));
-    COleCurrency share, second;
-    inspection->GetPrices(share, second);
-    EXPECT_EQ(share, COleCurrency(-1, 0));
+    EXPECT_EQ(zolva::pricing::ControlsShare(*inspection), COleCurrency(-1, 0));
 }
 
 TEST_F(InspectionSection, AccessoryPriceGridFollowsTheItemOrder)
@@ -285,7 +283,7 @@ public:
         m_arrPriceItems = items;
         m_arrPricedPositions = priced;
         if (IsFilterType(m_nType))
-            RebuildPriceItems();
+            zolva::pricing::RebuildPriceItems(*this);
     }
     std::vector<priceInfo> items;
     std::vector<std::int32_t> priced;
@@ -338,9 +336,7 @@ TEST_F(OwnPrice, ControlsItemsGoToTheControlsShareOnlyWithTheWholeChain)
         p.unit->REGOLAZIONE = c.unitControls;
         p.unit->m_controls.m_bValid = c.valid ? 1 : 0;
         EXPECT_EQ(s->GetTotalPrice(), COleCurrency(25, 0));
-        COleCurrency share, second;
-        s->GetPrices(share, second);
-        EXPECT_EQ(share.m_cur, c.share);
+        EXPECT_EQ(zolva::pricing::ControlsShare(*s).m_cur, c.share);
     }
 }
 

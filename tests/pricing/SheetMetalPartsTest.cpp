@@ -71,7 +71,7 @@ CQuotaLamiera part(int kind, std::initializer_list<std::pair<int, const char *>>
 TEST_F(SheetParts, RowsOfTheSectionAndMachineThenEverySectionThenTheInfill)
 {
     CBaseSect &s = p.section(0);
-    PricingHooks().BuildSheetMetalParts(*p.unit, s, -1, p.unit->IDMacchina);
+    zolva::pricing::BuildSectionParts(*p.unit, s, -1, p.unit->IDMacchina);
     EXPECT_EQ(codes(s.m_arrSheetParts), (QStringList{QStringLiteral("THIS-MACHINE"), QStringLiteral("ANY-MACHINE"),
                                                      QStringLiteral("PARAM-X"), QStringLiteral("PARAM-X"),
                                                      QStringLiteral("SUB-150"), QStringLiteral("PROFILO"),
@@ -107,7 +107,7 @@ TEST_F(SheetParts, ABuildLeavesTheCachedTablesAsItFoundThem)
     ASSERT_TRUE(table.MoveNext());
     const int place = table.GetAbsolutePosition();
     const QString code = table.m_rec.m_strCodice;
-    PricingHooks().BuildSheetMetalParts(*p.unit, p.section(0), -1, p.unit->IDMacchina);
+    zolva::pricing::BuildSectionParts(*p.unit, p.section(0), -1, p.unit->IDMacchina);
     EXPECT_EQ(table.GetFilter(), QStringLiteral("IDSEZIONE = 26"));
     EXPECT_EQ(table.GetAbsolutePosition(), place);
     EXPECT_EQ(table.m_rec.m_strCodice, code);
@@ -338,20 +338,20 @@ TEST_F(SheetParts, AListIndexFiltersBySectionIdAndNoListPicksOnePart)
 TEST_F(SheetParts, EveryBuildFollowsTheRowsAsTheyAreRead)
 {
     CBaseSect &s = p.section(0);
-    PricingHooks().BuildSheetMetalParts(*p.unit, s, -1, p.unit->IDMacchina);
+    zolva::pricing::BuildSectionParts(*p.unit, s, -1, p.unit->IDMacchina);
     const QStringList first = codes(s.m_arrSheetParts);
     s.m_arrSheetParts[0].m_strCode = QStringLiteral("CHANGED ON THE SECTION");
-    PricingHooks().BuildSheetMetalParts(*p.unit, s, -1, p.unit->IDMacchina);
+    zolva::pricing::BuildSectionParts(*p.unit, s, -1, p.unit->IDMacchina);
     EXPECT_EQ(codes(s.m_arrSheetParts), first);
 
     ASSERT_TRUE(p.catalogue.db.m_dbMacchine.Execute(QStringLiteral(
         "INSERT INTO LAMIERATI (IDLAMIERATO, IDSEZIONE, TIPO, CODICE, [ORDER], FORMULA0, FORMULA1, FORMULA14, "
         "MATERIALE, SPESSORE, CODPREZZO, IDMACCHINA) VALUES (30010, 20, 0, 'ADDED', 0, '10', '10', '1', '1', 1.0, '-1', 0)")));
-    PricingHooks().BuildSheetMetalParts(*p.unit, s, -1, p.unit->IDMacchina);
+    zolva::pricing::BuildSectionParts(*p.unit, s, -1, p.unit->IDMacchina);
     EXPECT_EQ(codes(s.m_arrSheetParts), first) << "the cache holds the rows it read";
     ASSERT_TRUE(p.catalogue.cache.m_Lamierati.Open(
         p.catalogue.db.m_dbMacchine, QStringLiteral("SELECT * FROM LAMIERATI ORDER BY IDSEZIONE, [ORDER]")));
-    PricingHooks().BuildSheetMetalParts(*p.unit, s, -1, p.unit->IDMacchina);
+    zolva::pricing::BuildSectionParts(*p.unit, s, -1, p.unit->IDMacchina);
     QStringList added = first;
     added.prepend(QStringLiteral("ADDED"));
     EXPECT_EQ(codes(s.m_arrSheetParts), added);

@@ -12,6 +12,7 @@
 #include "pricing/UnitPricingState.h"
 #include "pricing/UnitPrices.h"
 #include "pricing/UnitStructurePrices.h"
+#include "model/EngineHooks.h"
 #include "support/TempDir.h"
 #include "support/TestDatabase.h"
 #include "platform/Options.h"
@@ -322,7 +323,7 @@ TEST(UnitPricing, TheModelsOperationsRunThroughTheEngine)
     EXPECT_EQ(filter.GetDescriptionText(3, QStringLiteral("xx /d700130 yy"), out), QStringLiteral("Stainless screws"));
     EXPECT_EQ(filter.GetDescriptionText(0, QStringLiteral("/d99999"), out), QStringLiteral(" "));
     inspection.m_nTypeTextId = 93190;
-    EXPECT_EQ(inspection.GetTypeText(0, QStringLiteral("/t"), out), QStringLiteral("supply section"));
+    EXPECT_EQ(PricingHooks().GetTypeText(inspection, 0, QStringLiteral("/t")), QStringLiteral("supply section"));
     EXPECT_EQ(GetTypeName(inspection), QStringLiteral("supply section"));
 
     // The unit's version texts.

@@ -139,9 +139,9 @@ public:
     }
     // Its sheets, texts and pictures are the base's too.
     void FillPriceBreakdown(CCoreGrid *grid) override { CBaseSect::FillPriceBreakdown(grid); }
-    bool LoadDataSheetTemplate(int a, int b) override { return CBaseSect::LoadDataSheetTemplate(a, b); }
-    void FillDataSheet(CCoreGrid *grid) override { CBaseSect::FillDataSheet(grid); }
-    void AppendToReport(CPrnGridView &view) override { CBaseSect::AppendToReport(view); }
+    bool LoadDataSheetTemplate(int, int) override { return zolva::pricing::LoadBaseDataSheet(*this); }
+    void FillDataSheet(CCoreGrid *grid) override { zolva::pricing::FillBaseDataSheet(*this, grid); }
+    void AppendToReport(CPrnGridView &view) override { zolva::pricing::AppendDataSheetToReport(*this, view); }
     int GetCodeSuffix(QStringList &lines) override { return CBaseSect::GetCodeSuffix(lines); }
     QString &GetDescriptionText(int pos, const QString &text, QString &out) override
     {

@@ -8,10 +8,10 @@
 #include "db/Language.h"
 #include "db/DataSource.h"
 #include "drawings/forms/ProduzioneInfoView.h"
-#include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "../pricing/PricingCatalogue.h"
 #include "pricing/PricingEngine.h"
+#include "pricing/SheetMetalParts.h"
 #include "reports/PrnGridView.h"
 #include "reports/OfferWorkbooks.h"
 #include "reports/XlsxTemplate.h"
@@ -379,7 +379,7 @@ TEST(SheetMetalExportButton, WritesTheUnitsPartListIntoTheExcelFolder)
         int listed = 0;
         for (int i = 0; i < unit.GetSectionCount(); ++i) {
             CBaseSect &s = *unit.GetSection(i);
-            PricingHooks().BuildSheetMetalParts(unit, s, -1, unit.IDMacchina);
+            zolva::pricing::BuildSectionParts(unit, s, -1, unit.IDMacchina);
             s.GetPartValue();
             for (const CQuotaLamiera &part : s.m_arrSheetParts)
                 listed += part.m_nKind == 4 && part.m_arrValues.size() > 14 && part.m_arrValues[14] > 0.0 ? 1 : 0;

@@ -328,6 +328,9 @@ TEST_P(RefusedValues, ARecoverysRefusedFigureKeepsItsChoice)
     }
     zolva::test::RunDesignerCommands(u);
     zolva::pricing::CalcPriceSheet(u, false, nullptr);
+    // The commands laid the unit out behind the frame (joints between its
+    // modules): the forms are made again for the unit as it stands.
+    frame->RebuildSectionViews();
     ASSERT_TRUE(Section(SECT_PLATE_RECOVERY)->IsCalculated()) << qPrintable(boxes());
     const QStringList stored = Database();
     const Refusal refusals[] = {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -23,6 +24,18 @@ protected:
         if (GetParam() == SECT_ROTARY_RECOVERY)
             return std::make_unique<CRecupRotativoSect>();
         return std::make_unique<CRecupStaticoSect>();
+    }
+    // The kind calculated first in a unit of the demo catalogue.
+    std::unique_ptr<CRecuperatoreSect> Calculated(DemoSections &demo) const
+    {
+        if (!demo.open())
+            return nullptr;
+        demo.SetSize(3, 5000);
+        auto section = Make();
+        section->SetOffer(demo.unit.get());
+        section->SetPosition(1);
+        section->Calculate(demo.unit->IDMacchina);
+        return section;
     }
 };
 
@@ -45,13 +58,9 @@ TEST_P(RecoveryFlows, FollowTheUnitUnlessTypedForTheSize)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         DemoSections demo;
-        ASSERT_TRUE(demo.open());
-        demo.SetSize(3, 5000);
+        auto section = Calculated(demo);
+        ASSERT_TRUE(section);
         COffer &unit = *demo.unit;
-        auto section = Make();
-        section->SetOffer(&unit);
-        section->SetPosition(1);
-        section->Calculate(unit.IDMacchina);
         ASSERT_EQ(section->m_dPortEsterna, unit.GetAirflowAt(99));
         ASSERT_EQ(section->m_dPortEspulsa, unit.GetAirflowAt(-1));
         section->m_dPortEsterna = section->m_dPortEspulsa = 3700;
@@ -60,6 +69,20 @@ TEST_P(RecoveryFlows, FollowTheUnitUnlessTypedForTheSize)
         EXPECT_EQ(section->m_dPortEsterna, c.follows ? unit.GetAirflowAt(99) : 3700);
         EXPECT_EQ(section->m_dPortEspulsa, c.follows ? unit.GetAirflowAt(-1) : 3700);
     }
+}
+
+// The price sheet loads the attenuation at every run: a second load gives
+// the first one's figures, whether or not the kind's code has a row.
+TEST_P(RecoveryFlows, AttenuationLoadedAgainStaysTheSame)
+{
+    DemoSections demo;
+    auto section = Calculated(demo);
+    ASSERT_TRUE(section);
+    section->LoadAttenuation(double(GetParam()), false);
+    const std::array<double, 8> first = section->m_dAttenuation;
+    EXPECT_GT(first[3], 0.0) << "the dampers add their share";
+    section->LoadAttenuation(double(GetParam()), false);
+    EXPECT_EQ(section->m_dAttenuation, first);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RecoveryFlows, testing::Values(SECT_ROTARY_RECOVERY, SECT_PLATE_RECOVERY));
