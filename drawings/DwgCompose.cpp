@@ -64,17 +64,33 @@ struct Joint {
 // length.
 std::vector<Joint> joints(const COffer &u)
 {
+    // A three-damper box of a side-by-side unit built as two modules: its
+    // first module ends in the middle of its block.
+    const auto twoModuleBox = [&](const infoPannelliSezione &m) {
+        return !u.Verticale && !m.m_bUpper && m.m_nPart == 1 && m.m_dLength > 0 && m.m_arrSections.size() == 1 &&
+               m.m_arrSections.front() && m.m_arrSections.front()->m_nType == SECT_MIXING_BOX_3;
+    };
     std::vector<double> modules[2];
+    std::vector<int> boxes;
     for (const infoPannelliSezione &m : u.m_arrModules)
-        if (m.m_dLength > 0 && m.m_nPart == 0)
+        if (m.m_dLength > 0 && (m.m_nPart == 0 || twoModuleBox(m))) {
             modules[m.m_bUpper ? 1 : 0].push_back(m.m_dLength);
-    size_t jointsOf[2] = {0, 0};
+            if (twoModuleBox(m))
+                boxes.push_back(m.m_arrSections.front()->GetPosition() - 1);
+        }
+    size_t jointsOf[2] = {boxes.size(), 0};
     for (const infoQuota &q : u.m_arrJoints)
         ++jointsOf[q.m_bUpper != 0 ? 1 : 0];
     size_t counted[2] = {0, 0};
     std::vector<Joint> out;
     for (const infoQuota &q : u.m_arrJoints) {
         CBaseSect *s = u.GetSection(q.m_nSectionIndex);
+        if (!q.m_bUpper && std::find(boxes.begin(), boxes.end(), q.m_nSectionIndex - 1) != boxes.end()) {
+            const CBaseSect *box = u.GetSection(q.m_nSectionIndex - 1);
+            const size_t k = counted[0]++;
+            if (k < modules[0].size())
+                out.push_back({box->GetPosition() - 1, (left(box) + right(box)) / 2.0, modules[0][k], false});
+        }
         const double x = s ? (s->m_rcDrawing.x1 + s->m_rcDrawing.x2) / 2.0 : 0.0;
         const IJointSection *joint = s ? s->AsJoint() : nullptr;
         const int line = q.m_bUpper != 0 ? 1 : 0;
@@ -342,10 +358,7 @@ void CProduzioneDwg::DrawLayoutDimensions()
         const double xR = xEnd + m;
         const int baseFrame = u.GetBaseFrameHeight();
         const double base3 = baseFrame == 0 ? 3.0 : 0.0;
-        const bool exec3 = u.IsExecutionType3(false);
-        const int bf = exec3 ? baseFrame : 0;
-        const bool exec3Upper = exec3 && (u.m_bUpperLevelPresent || u.Verticale);
-        const double t = exec3Upper ? 3.0 : 0.0;
+        // One base frame, under the lower line: the upper line stands on it.
         // The level heights the structure shows: one set of figures.
         const auto [lowerLevel, casingHeight] = LevelHeights();
         dimY(xR, 3, xR, H1, 2, lowerLevel);
@@ -358,20 +371,15 @@ void CProduzioneDwg::DrawLayoutDimensions()
                 dimY(right(E) + m + 10, base3, right(E) + m + 10, hEnd, 2, u.AltezzaMacchina);
         } else if (E != split && (u.Verticale || split->m_nType != SECT_MIXING_BOX_3)) {
             if (u.Verticale) {
-                dimY(right(E) + m, t + H1, right(E) + m, top(split), 2, casingHeight - lowerLevel);
-                if (exec3Upper)
-                    dimY(xR, H1, xR, H1 + 3, 2, baseFrame);
+                dimY(right(E) + m, H1, right(E) + m, top(split), 2, casingHeight - lowerLevel);
                 const double xl = left(split) - m - 7;
-                dimY(xl, 3, xl, top(split), 1, casingHeight + bf);
+                dimY(xl, 3, xl, top(split), 1, casingHeight);
                 if (baseFrame > 0)
                     dimY(xl, 0, xl, 3, 1, baseFrame);
             } else {
-                dimY(right(E) + m, t + H1, right(E) + m, top(split), 2, casingHeight - lowerLevel);
-                if (exec3Upper)
-                    dimY(xR, H1, xR, H1 + 3, 2, baseFrame);
+                dimY(right(E) + m, H1, right(E) + m, top(split), 2, casingHeight - lowerLevel);
             }
-            dimY(right(E) + m + 6, base3, right(E) + m + 6, top(split), 2,
-                 casingHeight + baseFrame + (exec3Upper ? bf : 0));
+            dimY(right(E) + m + 6, base3, right(E) + m + 6, top(split), 2, casingHeight + baseFrame);
         }
         const int m2 = int(std::max(0.0, E->m_dDamperExtent) + 7);
         dimY(xEnd + m2, E->m_dPlanBaseY, xEnd + m2, E->m_dPlanTopY, 2, u.GetWidthAt(99) + u.GetProfileAllowance(-1.0));

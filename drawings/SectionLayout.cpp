@@ -80,7 +80,11 @@ double InsertLayoutBlock(CBaseSect &s, double x1, double x2, double bottom, doub
     }
     // 2.
     const bool exec3 = u.IsExecutionType3(false);
-    const bool noBase = !exec3 && (upper || (u.Verticale && pos <= u.PosRipresa) || (plenumMarker && pos - 1 > M));
+    // The upper line stands on the lower casings, its openings level with
+    // the split's, which spans the base frame and both casings: no base
+    // frame of its own, in every execution.
+    const bool upperLine = upper || (u.Verticale && pos <= u.PosRipresa);
+    const bool noBase = upperLine || (!exec3 && plenumMarker && pos - 1 > M);
     const bool vertAfterFan = M != -1 && !u.m_bLineEndAtPlenum && pos - 1 > M;
     // 3.
     const QString bare = s.GetBlockFileName(1);

@@ -368,7 +368,7 @@ bool DrawStartPanel(CBaseSect &s, QPainter *dc, double x1, double, double bottom
     front = FcLwVariant(&u, front);
     const bool exec3 = u.IsExecutionType3(false);
     const bool plenumCase = mk.plenum && pos > mk.index + 2;
-    const bool noBase = !exec3 && (upper || (u.Verticale && pos < u.PosRipresa) || plenumCase);
+    const bool noBase = upper || (u.Verticale && pos < u.PosRipresa) || (!exec3 && plenumCase);
     const bool mirror = u.m_bRightToLeft && !plenumCase;
     const CRectD measured =
         zolva::drawings::InsertDwgBlock(s, front, x1, top, 0, 0, false, mirror, noBase, 1, 1.0, 1.0, false);
@@ -474,7 +474,8 @@ bool zolva::drawings::DrawEndPanel(CBaseSect &section, QPainter *dc, double x1, 
     if (verticalEnd)
         front = fan ? QStringLiteral("chiudevuotosmVert.dwg") : QStringLiteral("chiudesmVert.dwg");
     front = FcLwVariant(&u, front);
-    const bool noBase = !u.IsExecutionType3(false) && (upper || (u.Verticale && P < u.PosRipresa));
+    // The upper line's end panels stand on the lower casings as its sections do.
+    const bool noBase = upper || (u.Verticale && P < u.PosRipresa);
     if (verticalEnd) {
         InsertDwgBlock(section, front, x1, top, 0, 0, true, false, noBase, 1, 1.0, 1.0, false);
         return true;

@@ -53,7 +53,7 @@ public:
 private:
     void Place(int p, CBaseSect *s, LineState &st, double &L, double w);
     void Close(int p, CBaseSect *s, LineState &st, bool upper, bool joint, bool endRule, double L, double w);
-    bool FinishPart(infoPannelliSezione &Rk, int k, LineState &st, double adj, double L, double w, int p,
+    bool FinishPart(infoPannelliSezione &Rk, int k, LineState &st, double adj, double L, double w, int p, double first,
                     CBaseSect *prev);
     void MarkUpper(infoPannelliSezione &Rk, int k, int C, int p, CBaseSect *s, CBaseSect *prev, bool joint,
                    bool upper);
@@ -158,6 +158,7 @@ void ModuleLayout::Close(int p, CBaseSect *s, LineState &st, bool upper, bool jo
     st.E = p;
     CBaseSect *prev = o.GetPrevSectionOnLine(p, 1);
     bool reduced = false;
+    double first = 0.0; // part 0's length
     for (int k = 0; k < 4; ++k) {
         infoPannelliSezione &Rk = st.rec[size_t(k)];
         const int C = int(o.m_arrModules.size());
@@ -198,8 +199,10 @@ void ModuleLayout::Close(int p, CBaseSect *s, LineState &st, bool upper, bool jo
         }
         Rk.m_dOffsetY = upper ? upperY : 0.0;
 
-        if (!FinishPart(Rk, k, st, adj, L, w, p, prev))
+        if (!FinishPart(Rk, k, st, adj, L, w, p, first, prev))
             break;
+        if (k == 0)
+            first = Rk.m_dLength;
         MarkUpper(Rk, k, C, p, s, prev, joint, upper);
         o.m_arrModules.push_back(Rk);
         RecordMarkers(Rk, k, C, p, s, prev, joint);
@@ -217,7 +220,7 @@ void ModuleLayout::Close(int p, CBaseSect *s, LineState &st, bool upper, bool jo
 
 // The part's length and sizes; false when an inactive part ends the closing.
 bool ModuleLayout::FinishPart(infoPannelliSezione &Rk, int k, LineState &st, double adj, double L, double w, int p,
-                              CBaseSect *prev)
+                              double first, CBaseSect *prev)
 {
     if (k == 0) {
         Rk.m_dWeight = st.G + w;
@@ -225,9 +228,12 @@ bool ModuleLayout::FinishPart(infoPannelliSezione &Rk, int k, LineState &st, dou
     } else if (IsType(split, SECT_MIXING_BOX_3)) {
         if (!Rk.m_bActive)
             return false;
-        // Length 0 keeps the length that the section's hook gave.
+        // Length 0 keeps the length that the section's hook gave; a box
+        // built as two modules before a joint has the joint in its second,
+        // so that its modules add up to the line.
+        const bool twoModules = k == 1 && first > 0.0 && IsType(o.GetSection(p - 1), SECT_JOINT);
         if (IsMixingBox(prev) && !stacked)
-            zolva::pricing::FinishModule(o, Rk, 0.0, st.Hm, W1, st.F, p);
+            zolva::pricing::FinishModule(o, Rk, twoModules ? st.R + adj + L - first : 0.0, st.Hm, W1, st.F, p);
     } else {
         if (!Rk.m_bActive)
             return false;
@@ -395,9 +401,12 @@ void zolva::pricing::FinishModule(COffer &unit, infoPannelliSezione &module, dou
         const double limit =
             unit.MaxModuleLength > 0 ? double(unit.MaxModuleLength) : std::numeric_limits<double>::infinity();
         const bool sideBySideBox = s->m_nType == SECT_MIXING_BOX_3 && !unit.Verticale;
-        const bool tooLong = length > limit && s->m_nType != SECT_FAN && s->m_nType != SECT_PLATE_RECOVERY;
-        const bool wideBox = length <= limit && unit.GetWidthAt(99) >= 2400 && sideBySideBox;
-        if (tooLong || wideBox)
+        const bool tooLong =
+            length > limit && s->m_nType != SECT_FAN && s->m_nType != SECT_PLATE_RECOVERY && !sideBySideBox;
+        // The box is two modules by its own length (the joint after it is
+        // in its module, not in what it is cut by) or a wide unit.
+        const bool boxInTwo = sideBySideBox && (s->m_nComputedLength > limit || unit.GetWidthAt(99) >= 2400);
+        if (tooLong || boxInTwo)
             module.m_dLength = s->GetPartLength() - T0 + (sideBySideBox ? 2 * T0 : 0.0);
     }
     if (module.m_dHeight <= 0.0)

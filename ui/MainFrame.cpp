@@ -1122,7 +1122,7 @@ void CMainFrame::UpdateStatusBar(bool refreshPropPane)
     if (machine) {
         // Outer measures, as the data sheet gives them: the width with its
         // profiles, the casing's height with its base frame (each level's
-        // of a two-level compact unit), the length.
+        // casing of a two-level compact unit, on one base frame), the length.
         const int w = offer.GetUnitWidthAt(99) + offer.GetProfileAllowance(-1.0);
         const int h = offer.CalcUnitHeight();
         const int b = offer.GetBaseFrameHeight();
@@ -1132,7 +1132,7 @@ void CMainFrame::UpdateStatusBar(bool refreshPropPane)
         const QString d = length > 0 ? QString::number(length) : QStringLiteral("-");
         if (offer.IsExecutionType3(false) && (offer.m_bUpperLevelPresent || offer.Verticale)) {
             const int u = offer.m_nUpperHeight;
-            dims = QStringLiteral("%1 %2x%3+%4+%5+%6x%7 mm").arg(label).arg(w).arg(h - u).arg(b).arg(u).arg(b).arg(d);
+            dims = QStringLiteral("%1 %2x%3+%4+%5x%6 mm").arg(label).arg(w).arg(h - u).arg(u).arg(b).arg(d);
         } else if (offer.Basamento != 1) {
             dims = QStringLiteral("%1 %2x%3+%4x%5 mm").arg(label).arg(w).arg(h).arg(b).arg(d);
         } else {

@@ -489,7 +489,9 @@ infoPannelliSezione &CCamereMiscela::AdjustModuleLayout(infoPannelliSezione &mod
     const bool stacked = u.Verticale != 0;
     const int width = u.GetWidthAt(m_nPosition);
     const int part = module.m_nPart;
-    const bool belowLimit = u.MaxModuleLength <= 0 || GetLength() < u.MaxModuleLength;
+    // The second module only where the box is built as two (split below).
+    GetLength();
+    const bool belowLimit = !ExceedsLimit(u, m_nComputedLength);
     if (part > 1 || (part == 1 && !stacked && belowLimit && width < 2400)
         || (part == 1 && (stacked || m_nType != SECT_MIXING_BOX_3))) {
         module.m_bActive = 0;

@@ -97,6 +97,8 @@ def facts(path):
             out['levels'] = tuple(float(v) for v in t[1:4])
         elif t[0] == 'upper-before':
             out['upper-before'] = [float(v) for v in t[1:]]
+        elif t[0] == 'split-levels':
+            out['split-levels'] = int(t[1])
         elif t[0] == 'split-end':
             out['split-end'] = float(t[1])
         elif t[0] == 'width':
@@ -306,7 +308,11 @@ def check_layout(name, doc, unit):
     if unit['upper'] and not any(n.endswith('NOBAS') and abs(b[1] - level) <= TOL for n, b in upper):
         fail('%s layout: no upper section block stands on the lower line (%g): %r' % (name, level, upper))
     split = [(n, b) for n, b in based if b[3] > level + TOL]
-    if unit['upper'] and (len(split) != 1 or abs(split[0][1][3] - max(b[3] for n, b in upper)) > TOL):
+    if unit.get('split-levels', 2) == 1:
+        # A split one level high: the upper line stands beside it, on supports.
+        if split:
+            fail('%s layout: the split is one level high, blocks %r span both' % (name, split))
+    elif unit['upper'] and (len(split) != 1 or abs(split[0][1][3] - max(b[3] for n, b in upper)) > TOL):
         fail('%s layout: the split\'s block should span both levels: %r' % (name, split))
     # The chains: the upper one above the unit, the lower one right under it.
     dims = list(msp.query('DIMENSION'))

@@ -284,7 +284,8 @@ TEST_F(CasingTest, SingleSectionModuleTakesItsPartLengthAboveTheLimit)
         {SECT_MIXING_BOX_3, 2900, false, 2400, 1000 + 45}, // a wide side-by-side box: half its length
         {SECT_MIXING_BOX_3, 2900, false, 2399, 2900},
         {SECT_MIXING_BOX_3, 2900, true, 2400, 2900},
-        {SECT_MIXING_BOX_3, 3500, false, 1500, 2000 + 45},
+        // A box within the limit is one module, the joint after it included.
+        {SECT_MIXING_BOX_3, 3500, false, 1500, 3500},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.type << " " << c.passed << " " << c.width);

@@ -4,6 +4,7 @@
 #include "drawings/cad/CadDrawing.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
+#include "model/SectionTypes.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -57,6 +58,10 @@ bool WriteDrawingFacts(COffer &u, const CProduzioneDwg &dwg, const QString &file
             splitEnd += m.m_dLength;
     }
     t << "\nsplit-end " << splitEnd << "\n";
+    // A side-by-side unit's three-damper box is one level high, its upper
+    // line's sections on their supports before it.
+    if (const CBaseSect *split = u.PosRipresa >= 0 ? u.GetSection(u.PosRipresa) : nullptr)
+        t << "split-levels " << (split->m_nType == SECT_MIXING_BOX_3 && !u.Verticale ? 1 : 2) << "\n";
     // The footprint: the upper line's overhang before the lower line and
     // past its end, where the split's module starts and ends on the lower
     // line, where the upper line starts and ends (mm from the lower line's start).
