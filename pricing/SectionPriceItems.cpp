@@ -405,6 +405,12 @@ void RebuildPriceItems(CBaseSect &s)
     }
 }
 
+COleCurrency GetInnerSectionPrice(CBaseSect &section)
+{
+    section.GetPartValue();
+    return section.GetTotalPrice();
+}
+
 COleCurrency GetTotalPrice(CBaseSect &s)
 {
     CSectionPricingState &state = stateOf(s);

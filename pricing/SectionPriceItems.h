@@ -51,6 +51,10 @@ void RebuildPriceItems(CBaseSect &section);
 // calculated or with a missing price (reported for the section's own
 // items, through the quiet switch of formula messages).
 COleCurrency GetTotalPrice(CBaseSect &section);
+// The price of a section held inside another (a recovery's filter bank, a
+// multizone's coils): no unit step has evaluated its part quantities, so
+// they are evaluated first, as the price items read them.
+COleCurrency GetInnerSectionPrice(CBaseSect &section);
 // The section's controls share of its last pricing (CBaseSect::GetPrices).
 COleCurrency ControlsShare(CBaseSect &section);
 

@@ -10,6 +10,7 @@
 #include "model/SectionFactory.h"
 #include "model/SectionPersistence.h"
 #include "pricing/RowQuery.h"
+#include "pricing/SectionPriceItems.h"
 #include "pricing/SheetLines.h"
 #include "pricing/SheetMetalParts.h"
 #include "pricing/UnitPrices.h"
@@ -188,13 +189,8 @@ void CMultizonaSect::CalcPrice()
     m_arrPriceItems[0].SetPrice(COleCurrency(qint64(std::trunc(price)), 0));
     CBaseSect *cooling = CoolingCoil();
     CBaseSect *heating = HeatingCoil();
-    // A coil inside the section is no unit section: nothing has evaluated its
-    // part quantities before its price items read them.
     const auto total = [](CBaseSect *coil) {
-        if (!coil)
-            return priceInfo();
-        coil->GetPartValue();
-        return priceInfo(coil->GetTotalPrice());
+        return coil ? priceInfo(zolva::pricing::GetInnerSectionPrice(*coil)) : priceInfo();
     };
     switch (Arrangement()) {
     case 126:

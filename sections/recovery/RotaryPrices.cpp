@@ -52,11 +52,7 @@ void CRecuperatoreSect::CalcPrice()
     const bool filters = HasFilterBankFitted();
     if (filters) {
         m_pFilterBank->SetOffer(m_pOffer);
-        // The bank's part quantities first: its price items read them, and
-        // only its own sheet-metal costing evaluates them, after. A unit
-        // section has them from the unit's weight; the bank is no unit section.
-        m_pFilterBank->GetPartValue();
-        m_arrPriceItems.emplace_back(m_pFilterBank->GetTotalPrice());
+        m_arrPriceItems.emplace_back(zolva::pricing::GetInnerSectionPrice(*m_pFilterBank));
     }
     m_arrPriceItems.emplace_back(CalcSheetMetalCost(m_pOffer ? m_pOffer->Viteria : 1, 0.0, nullptr, -1));
     if (filters)
