@@ -132,6 +132,16 @@ BENCHMARK(BM_WalkListsPlateCopies)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kM
 BENCHMARK(BM_WalkWritesPricesRegressionSet)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
 BENCHMARK(BM_WalkListsRegressionSet)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
 
+// Empty when the unit's price is the settled one, that a price sheet run
+// again gives; else what differs.
+QString UnsettledPrice(COffer &u)
+{
+    const double price = CurrencyToDouble(u.m_curUnitPrice);
+    const double again = CurrencyToDouble(zolva::pricing::CalcPriceSheet(u, false, nullptr));
+    return again == price ? QString()
+                          : QStringLiteral("the load priced %1, a second price sheet %2").arg(price).arg(again);
+}
+
 // The stored unit loaded into the window with its views, as choosing it in
 // the units combo box loads it, over and over.
 void LoadIntoWindow(benchmark::State &state, std::optional<UnitRow> unit)
@@ -177,10 +187,9 @@ void LoadIntoWindow(benchmark::State &state, std::optional<UnitRow> unit)
     }
     if (!boxes.texts().isEmpty())
         return Fail(state, QStringLiteral("the load said: ") + boxes.texts().join(u'|'));
-    // The load's price is the settled one: a price sheet run again gives it.
     const double price = CurrencyToDouble(u.m_curUnitPrice);
-    if (const double again = CurrencyToDouble(zolva::pricing::CalcPriceSheet(u, false, nullptr)); again != price)
-        return Fail(state, QStringLiteral("the load priced %1, a second price sheet %2").arg(price).arg(again));
+    if (const QString fault = UnsettledPrice(u); !fault.isEmpty())
+        return Fail(state, fault);
     state.counters["sections"] = shown;
     state.counters["price"] = price;
 }
@@ -217,11 +226,10 @@ void BM_LoadIntoWindowRegressionSetUnits(benchmark::State &state)
             if (!read || !ProgramFrame().LoadCurrentUnit(nullptr))
                 return Fail(state, QStringLiteral("unit %1 was not loaded: ").arg(row) + boxes.texts().join(u'|'));
             state.PauseTiming();
-            const double price = CurrencyToDouble(u.m_curUnitPrice);
-            const double again = CurrencyToDouble(zolva::pricing::CalcPriceSheet(u, false, nullptr));
+            const QString fault = UnsettledPrice(u);
             state.ResumeTiming();
-            if (again != price)
-                return Fail(state, QStringLiteral("unit %1: the load priced %2, a second price sheet %3").arg(row).arg(price).arg(again));
+            if (!fault.isEmpty())
+                return Fail(state, QStringLiteral("unit %1: ").arg(row) + fault);
         }
     }
     QCoreApplication::sendPostedEvents();
