@@ -201,17 +201,17 @@ void FillSectionDataSheet(CBaseSect &section, CCoreGrid *grid)
         FillBaseDataSheet(section, grid);
 }
 
-void AppendSectionToReport(CBaseSect &section, CPrnGridView &view)
+void AppendSectionToReport(CBaseSect &section, IReportPages &pages)
 {
     if (auto *own = dynamic_cast<ISectionReport *>(&section))
-        own->AppendToReport(view);
+        own->AppendToReport(pages);
     else
-        AppendDataSheetToReport(section, view);
+        AppendDataSheetToReport(section, pages);
 }
 
-void AppendDataSheetToReport(CBaseSect &section, CPrnGridView &view, int extraRows)
+void AppendDataSheetToReport(CBaseSect &section, IReportPages &pages, int extraRows)
 {
-    ReportHooks().AppendDataSheet(view, section.m_grid, extraRows);
+    pages.AppendDataSheet(section.m_grid, extraRows);
 }
 
 } // namespace zolva::pricing
@@ -219,7 +219,7 @@ void AppendDataSheetToReport(CBaseSect &section, CPrnGridView &view, int extraRo
 CBaseSect &ISectionReport::Reported() { return dynamic_cast<CBaseSect &>(*this); }
 bool ISectionReport::LoadDataSheetTemplate(int, int) { return zolva::pricing::LoadBaseDataSheet(Reported()); }
 void ISectionReport::FillDataSheet(CCoreGrid *grid) { zolva::pricing::FillBaseDataSheet(Reported(), grid); }
-void ISectionReport::AppendToReport(CPrnGridView &view) { zolva::pricing::AppendDataSheetToReport(Reported(), view); }
+void ISectionReport::AppendToReport(IReportPages &pages) { zolva::pricing::AppendDataSheetToReport(Reported(), pages); }
 
 namespace zolva::pricing {
 

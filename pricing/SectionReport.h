@@ -4,9 +4,11 @@
 // template, filled and appended to the report's print grid. Every kind has
 // the base data sheet; the kinds with sheets of their own, or further
 // report rows, implement ISectionReport (its defaults are the base sheet).
-// The report grid is the reports' (ReportHooks).
+// The report's print grid is the reports' (IReportPages).
 
-#include "pricing/ReportHooks.h"
+#include "pricing/ReportPages.h"
+
+class CBaseSect;
 
 class ISectionReport {
 public:
@@ -14,7 +16,7 @@ public:
     virtual bool LoadDataSheetTemplate(int a, int b);
     // The codes of the sheet(s) resolved; grid null: the section's own.
     virtual void FillDataSheet(zolva::platform::CCoreGrid *grid);
-    virtual void AppendToReport(CPrnGridView &view);
+    virtual void AppendToReport(IReportPages &pages);
 
 protected:
     ~ISectionReport() = default;
@@ -35,10 +37,10 @@ void FillBaseDataSheet(CBaseSect &section, zolva::platform::CCoreGrid *grid);
 
 // The section's sheets appended to the report: the kind's own, else its
 // data sheet.
-void AppendSectionToReport(CBaseSect &section, CPrnGridView &view);
+void AppendSectionToReport(CBaseSect &section, IReportPages &pages);
 // The section's data sheet with `extraRows` further report rows, a page
 // break allowed before it.
-void AppendDataSheetToReport(CBaseSect &section, CPrnGridView &view, int extraRows = 0);
+void AppendDataSheetToReport(CBaseSect &section, IReportPages &pages, int extraRows = 0);
 // A heading row at the end of the section's data sheet: the text, with
 // "N° n" before it when number is above 1, in the edition's font.
 void AddReportHeadingRow(CBaseSect &section, int textId, int number);

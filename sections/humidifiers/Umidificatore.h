@@ -203,9 +203,9 @@ public:
     int GetPartitionKind(int side) override { return PartitionBeforeNext(side); }
     // Its data sheet takes two further report rows.
     int GetExtraReportRows() const { return 2; }
-    void AppendToReport(CPrnGridView &view) override
+    void AppendToReport(IReportPages &pages) override
     {
-        zolva::pricing::AppendDataSheetToReport(*this, view, GetExtraReportRows());
+        zolva::pricing::AppendDataSheetToReport(*this, pages, GetExtraReportRows());
     }
 
     // The select command: Δx from the air flow, the outlet check, then the

@@ -60,7 +60,7 @@ public:
     infoPannelliSezione &AdjustModuleLayout(infoPannelliSezione &module) override;
     double GetLevelOffset(double a, double b, int face) override;
     // The section's data sheet, then the filter bank's when it is fitted.
-    void AppendToReport(CPrnGridView &view) override;
+    void AppendToReport(IReportPages &pages) override;
     // The schematic: rot1SM/rot2SM (stacked or not), "serr" with a
     // recirculation damper, the front dampers and the filter bank.
     int DrawPicture(QPainter *dc, int left, int base, int right, int top, bool oriented) override;

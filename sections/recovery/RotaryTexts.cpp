@@ -10,7 +10,6 @@
 #include "platform/Helpers.h"
 #include "pricing/FormulaVariables.h"
 #include "pricing/SheetLines.h"
-#include "pricing/ReportHooks.h"
 #include "sections/recovery/RecoveryReport.h"
 #include "sections/recovery/RotarySelection.h"
 #include "sections/recovery/SerrandeSect.h"
@@ -57,11 +56,11 @@ COleCurrency CRecupRotativoSect::CalcSectionPrice(CCoreGrid *grid, bool fill, in
     return COleCurrency();
 }
 
-void CRecupRotativoSect::AppendToReport(CPrnGridView &view)
+void CRecupRotativoSect::AppendToReport(IReportPages &pages)
 {
-    ReportHooks().AppendReportPage(view, m_grid, true, 0);
+    pages.AppendReportPage(m_grid, true, 0);
     if (HasFilterBank())
-        ReportHooks().AppendReportPage(view, m_pFilterBank->m_grid, true, 0);
+        pages.AppendReportPage(m_pFilterBank->m_grid, true, 0);
 }
 
 bool CRecupRotativoSect::HasPriceLines()

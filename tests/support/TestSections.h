@@ -141,7 +141,7 @@ public:
     void FillPriceBreakdown(CCoreGrid *grid) override { CBaseSect::FillPriceBreakdown(grid); }
     bool LoadDataSheetTemplate(int, int) override { return zolva::pricing::LoadBaseDataSheet(*this); }
     void FillDataSheet(CCoreGrid *grid) override { zolva::pricing::FillBaseDataSheet(*this, grid); }
-    void AppendToReport(CPrnGridView &view) override { zolva::pricing::AppendDataSheetToReport(*this, view); }
+    void AppendToReport(IReportPages &pages) override { zolva::pricing::AppendDataSheetToReport(*this, pages); }
     int GetCodeSuffix(QStringList &lines) override { return CBaseSect::GetCodeSuffix(lines); }
     QString &GetDescriptionText(int pos, const QString &text, QString &out) override
     {
