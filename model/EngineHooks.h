@@ -54,8 +54,6 @@ public:
     virtual COleCurrency GetTotalPrice(CBaseSect &section);
     virtual COleCurrency CalcSectionPrice(CBaseSect &section, zolva::platform::CCoreGrid *grid, bool fill, int a,
                                           int b, int c, int layout);
-    virtual QString GetDescriptionText(CBaseSect &section, int pos, const QString &text);
-    virtual QString GetReportVariable(CBaseSect &section, int pos, const QString &text);
     virtual QString GetTypeText(CBaseSect &section, int pos, const QString &text);
     virtual void FillTechnicalSheet(CBaseSect &section, zolva::platform::CCoreGrid &grid);
     virtual void FillCostReport(CBaseSect &section, zolva::platform::CCoreGrid &grid, bool embedded);

@@ -90,11 +90,6 @@ COleCurrency CPricingEngine::CalcSectionPrice(CBaseSect &section, zolva::platfor
     return COleCurrency();
 }
 
-QString CPricingEngine::GetDescriptionText(CBaseSect &section, int pos, const QString &text)
-{
-    return BaseDescriptionText(section, pos, text);
-}
-
 QString CPricingEngine::GetTypeText(CBaseSect &section, int, const QString &) { return GetTypeName(section); }
 
 void CPricingEngine::CollectControlItems(CBaseSect &section, std::vector<infoControlItem> &items)

@@ -23,7 +23,6 @@ public:
     COleCurrency GetTotalPrice(CBaseSect &section) override;
     COleCurrency CalcSectionPrice(CBaseSect &section, zolva::platform::CCoreGrid *grid, bool fill, int a, int b,
                                   int c, int layout) override;
-    QString GetDescriptionText(CBaseSect &section, int pos, const QString &text) override;
     QString GetTypeText(CBaseSect &section, int pos, const QString &text) override;
     void CollectControlItems(CBaseSect &section, std::vector<infoControlItem> &items) override;
     QString GetFormulaText(CBaseSect &section, const QString &formula) override;

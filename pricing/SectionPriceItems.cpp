@@ -645,12 +645,4 @@ QString GetTypeName(const CBaseSect &section)
     return LanguageText(AppPrintLanguage(), section.m_nTypeTextId);
 }
 
-QString BaseDescriptionText(const CBaseSect &section, int pos, const QString &text)
-{
-    const int n = StringToInt(QStringView(text).mid(pos + 2));
-    if (n == 0)
-        return QString::number(section.GetPosition());
-    return LanguageText(AppPrintLanguage(), n);
-}
-
 } // namespace zolva::pricing

@@ -73,8 +73,5 @@ void CollectControlItems(CBaseSect &section, std::vector<infoControlItem> &items
 
 // CBaseSect::GetTypeName: the section kind's name in the print language.
 QString GetTypeName(const CBaseSect &section);
-// The base answer for "/d" codes: 0 the position, else the print-language
-// text of the number.
-QString BaseDescriptionText(const CBaseSect &section, int pos, const QString &text);
 
 } // namespace zolva::pricing

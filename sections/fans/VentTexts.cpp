@@ -215,5 +215,5 @@ QString &CVentMandata::GetDescriptionText(int pos, const QString &text, QString 
     const int n = StringToInt(QStringView(text).mid(pos + 2));
     if (n >= 1 && n <= 1000)
         return GetAccessoryValueText(0, QStringLiteral("/d%1").arg(n), out);
-    return CBaseSect::GetDescriptionText(pos, text, out);
+    return zolva::pricing::BaseDescriptionText(*this, pos, text, out);
 }

@@ -263,7 +263,7 @@ QString &CCamereMiscela::GetDescriptionText(int pos, const QString &text, QStrin
             text.contains(QLatin1String("/n")) ? QStringLiteral("/d%1/n").arg(n - 1000) : QStringLiteral("/d%1").arg(n - 1000);
         return GetAccessoryValueText(0, code, out);
     }
-    return CBaseSectGrid::GetDescriptionText(pos, text, out);
+    return zolva::pricing::GridDescriptionText(*this, pos, text, out);
 }
 
 QString CCamereMiscela::DamperText(int textId, CCamereMiscela *box)
@@ -509,7 +509,7 @@ QString &CCamereMiscela::GetReportVariable(int pos, const QString &text, QString
         }
         break;
     default:
-        return CBaseSectGrid::GetReportVariable(pos, text, out);
+        return zolva::pricing::BaseReportVariable(*this, pos, text, out);
     }
     return out;
 }

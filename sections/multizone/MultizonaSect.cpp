@@ -270,7 +270,7 @@ QString &CMultizonaSect::GetReportVariable(int pos, const QString &text, QString
     const auto forward = [&out](CBaseSect *coil, int k) -> QString & {
         out.clear();
         if (coil)
-            coil->GetReportVariable(0, QStringLiteral("XX%1").arg(k), out);
+            zolva::pricing::ReportVariable(*coil, 0, QStringLiteral("XX%1").arg(k), out);
         return out;
     };
     if (n >= 2000)

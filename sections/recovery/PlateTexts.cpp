@@ -249,5 +249,5 @@ QString &CRecupStaticoSect::GetReportVariable(int pos, const QString &text, QStr
         || zolva::model::WriteReportVariable<RecoveryReport>(CommonRecoveryRows(), report, n, out))
         return out;
     out = kBlank;
-    return CBaseSect::GetReportVariable(pos, text, out);
+    return zolva::pricing::BaseReportVariable(*this, pos, text, out);
 }

@@ -221,5 +221,5 @@ QString &CRecupRotativoSect::GetReportVariable(int pos, const QString &text, QSt
         || zolva::model::WriteReportVariable<RecoveryReport>(CommonRecoveryRows(), report, n, out))
         return out;
     out = kBlank;
-    return CBaseSect::GetReportVariable(pos, text, out);
+    return zolva::pricing::BaseReportVariable(*this, pos, text, out);
 }

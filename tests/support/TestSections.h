@@ -145,11 +145,11 @@ public:
     int GetCodeSuffix(QStringList &lines) override { return CBaseSect::GetCodeSuffix(lines); }
     QString &GetDescriptionText(int pos, const QString &text, QString &out) override
     {
-        return CBaseSect::GetDescriptionText(pos, text, out);
+        return zolva::pricing::BaseDescriptionText(*this, pos, text, out);
     }
     QString &GetReportVariable(int pos, const QString &text, QString &out) override
     {
-        return CBaseSect::GetReportVariable(pos, text, out);
+        return zolva::pricing::BaseReportVariable(*this, pos, text, out);
     }
     void FormatDataLines(CCoreGrid &grid, int &row, bool upper) override { CBaseSect::FormatDataLines(grid, row, upper); }
     void OnAccessoryChanged(long accessoryId, long valueId) override { CBaseSect::OnAccessoryChanged(accessoryId, valueId); }
@@ -199,11 +199,11 @@ public:
     QString GetBlockFileName(int view) override { return CBaseSect::GetBlockFileName(view); }
     QString &GetReportVariable(int pos, const QString &text, QString &out) override
     {
-        return CBaseSect::GetReportVariable(pos, text, out);
+        return zolva::pricing::BaseReportVariable(*this, pos, text, out);
     }
     QString &GetDescriptionText(int pos, const QString &text, QString &out) override
     {
-        return CBaseSect::GetDescriptionText(pos, text, out);
+        return zolva::pricing::BaseDescriptionText(*this, pos, text, out);
     }
     bool Save(int unitRowId, int sectionId, int index, CDBCmdBase &db) override
     {

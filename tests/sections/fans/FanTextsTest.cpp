@@ -356,7 +356,7 @@ TEST_F(FanTexts, ReportVariablesOfABeltFan)
     // Codes the fan does not answer go to the base.
     for (int code : {8, 21, 500}) {
         QString base;
-        fan->CBaseSect::GetReportVariable(0, QStringLiteral("/v%1").arg(code), base);
+        zolva::pricing::BaseReportVariable(*fan, 0, QStringLiteral("/v%1").arg(code), base);
         EXPECT_EQ(V(code), base) << code;
     }
     // Loose drive: only the designations' tails.
