@@ -130,6 +130,7 @@ bool CPricingHooks::LookupPriceRecord(COffer &, const QString &, priceInfo &) { 
 double CPricingHooks::EvaluateSheetMetalParts(COffer &, CBaseSect &, int, int, bool) { return 0.0; }
 
 void CPricingHooks::LoadStructurePrices(COffer &) {}
+void CPricingHooks::LoadMachineMultiplier(COffer &) {}
 void CPricingHooks::ResetUnitPricing(COffer &) {}
 
 QString CPricingHooks::GetPriceDbVersion(const COffer &)

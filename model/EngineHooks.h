@@ -83,6 +83,9 @@ public:
     // The unit's cost and price sheet (negative: no price).
     virtual COleCurrency CalcPriceSheet(COffer &unit, bool detail, zolva::platform::CStatusWindow *status);
     virtual void LoadStructurePrices(COffer &unit);
+    // The unit's machine multiplier (Moltiplicatore) for its machine,
+    // edition and price list; without the engine it is left as it is.
+    virtual void LoadMachineMultiplier(COffer &unit);
     // The VERSIONE of the first prices database.
     virtual QString GetPriceDbVersion(const COffer &unit);
     // A full reset of the unit (its constructor's too): what the engine

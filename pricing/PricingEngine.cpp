@@ -133,6 +133,7 @@ double CPricingEngine::EvaluateSheetMetalParts(COffer &unit, CBaseSect &section,
 }
 
 void CPricingEngine::LoadStructurePrices(COffer &unit) { zolva::pricing::LoadStructurePrices(unit); }
+void CPricingEngine::LoadMachineMultiplier(COffer &unit) { zolva::pricing::LoadMachineMultiplier(unit); }
 
 // The unit evaluator's outputs and row cache belong to the unit it last
 // served; a new unit starts without them.

@@ -34,6 +34,7 @@ public:
     bool LookupPriceRecord(COffer &unit, const QString &code, priceInfo &record) override;
     double EvaluateSheetMetalParts(COffer &unit, CBaseSect &section, int first, int last, bool flag) override;
     void LoadStructurePrices(COffer &unit) override;
+    void LoadMachineMultiplier(COffer &unit) override;
     // Also starts the unit's pricing state afresh: a full unit reset (and the
     // unit's constructor) asks for the version.
     void ResetUnitPricing(COffer &unit) override;
