@@ -412,8 +412,6 @@ COleCurrency CBaseSect::CalcSectionPrice(CCoreGrid *grid, bool fill, int a, int 
     return PricingHooks().CalcSectionPrice(*this, grid, fill, a, b, c, layout);
 }
 
-bool CBaseSect::HasPriceLines() { return !m_arrSeparateItems.empty(); }
-
 int CBaseSect::GetCodeSuffix(QStringList &lines)
 {
     lines.append(QString());

@@ -198,7 +198,6 @@ public:
     /* 120 */ virtual int GetUpperPartLength();
     /* 121 */ virtual int GetOverlap();
     /* 124 */ virtual COleCurrency CalcSectionPrice(CCoreGrid *grid, bool fill, int a, int b, int c, int layout);
-    /* 125 */ virtual bool HasPriceLines();
     /* 128 */ virtual int GetCodeSuffix(QStringList &lines);
     /* 132 */ virtual void FillTechnicalSheet(CCoreGrid &grid);
     /* 133 */ virtual void FillCostReport(CCoreGrid &grid, bool embedded);

@@ -136,7 +136,7 @@ void FillBaseDataSheet(CBaseSect &section, CCoreGrid *target)
                     if (mixingBox && n >= 1001 && n <= 1999)
                         accessory -= 1000;
                     const auto it = section.m_mapAccessori.constFind(accessory);
-                    excluded = section.HasPriceLines() && it != section.m_mapAccessori.constEnd() && it->m_nEscluso;
+                    excluded = HasPriceLines(section) && it != section.m_mapAccessori.constEnd() && it->m_nEscluso;
                 }
                 if (excluded) {
                     put(QString());

@@ -8,6 +8,7 @@
 #include "platform/AppState.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
+#include "model/SectionKinds.h"
 #include "platform/CoreGrid.h"
 #include "pricing/ControlItems.h"
 #include "pricing/FormulaVariables.h"
@@ -638,6 +639,20 @@ void CollectControlItems(CBaseSect &s, std::vector<infoControlItem> &items)
         item.m_nBlockOrder = b.blockOrder;
         items.push_back(item);
     }
+}
+
+bool HasPriceLines(CBaseSect &section)
+{
+    const auto own = [](const CBaseSect *s) { return s && !s->m_arrSeparateItems.empty(); };
+    if (own(&section))
+        return true;
+    if (const IMixingBoxSection *box = section.AsMixingBox())
+        return own(box->LinkedBox(0)) || own(box->LinkedBox(1));
+    if (const IRecoverySection *recovery = section.AsRecovery())
+        for (const CBaseSect *damper : recovery->Dampers())
+            if (own(damper))
+                return true;
+    return false;
 }
 
 QString GetTypeName(const CBaseSect &section)

@@ -63,7 +63,6 @@ public:
     int GetUpperPartLength() override;
     int GetOverlap() override;
     COleCurrency CalcSectionPrice(CCoreGrid *grid, bool fill, int a, int b, int c, int layout) override;
-    bool HasPriceLines() override;
     int GetCodeSuffix(QStringList &lines) override;
     QString &GetDescriptionText(int pos, const QString &text, QString &out) override;
     QString &GetReportVariable(int pos, const QString &text, QString &out) override;

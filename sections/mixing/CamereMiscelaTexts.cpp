@@ -145,16 +145,6 @@ COleCurrency CCamereMiscela::CalcSectionPrice(CCoreGrid *grid, bool fill, int, i
     return total;
 }
 
-bool CCamereMiscela::HasPriceLines()
-{
-    if (CBaseSect::HasPriceLines())
-        return true;
-    for (CCamereMiscela *box : LinkedBoxes())
-        if (box->CBaseSect::HasPriceLines())
-            return true;
-    return false;
-}
-
 void CCamereMiscela::FillCostReport(CCoreGrid &grid, bool embedded)
 {
     if (m_nType == SECT_MIXING_BOX_2 && m_pLinkedBox1)

@@ -77,7 +77,6 @@ public:
     bool LoadDataSheetTemplate(int a, int b) override;
     void FillDataSheet(CCoreGrid *grid) override;
     COleCurrency CalcSectionPrice(CCoreGrid *grid, bool fill, int a, int b, int c, int layout) override;
-    bool HasPriceLines() override;
     void FillTechnicalSheet(CCoreGrid &grid) override;
     QString &GetReportVariable(int pos, const QString &text, QString &out) override;
 

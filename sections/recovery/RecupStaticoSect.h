@@ -49,7 +49,6 @@ public:
     bool Load(CDynamicCommand &rows, int offerRowId, int sectionId) override;
     void CalcPrice() override;
     COleCurrency CalcSectionPrice(CCoreGrid *grid, bool fill, int a, int b, int c, int layout) override;
-    bool HasPriceLines() override;
     void FillPriceBreakdown(CCoreGrid *grid) override;
     int GetCodeSuffix(QStringList &lines) override;
     double GetFormulaVariable(const QString &name, double argument) override;

@@ -63,16 +63,6 @@ void CRecupRotativoSect::AppendToReport(IReportPages &pages)
         pages.AppendReportPage(m_pFilterBank->m_grid, true, 0);
 }
 
-bool CRecupRotativoSect::HasPriceLines()
-{
-    if (CBaseSect::HasPriceLines())
-        return true;
-    for (CBaseSect *d : m_pDampers)
-        if (d->HasPriceLines())
-            return true;
-    return false;
-}
-
 void CRecupRotativoSect::FillTechnicalSheet(CCoreGrid &grid)
 {
     CBaseSect::FillTechnicalSheet(grid);
