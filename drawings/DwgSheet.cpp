@@ -279,7 +279,8 @@ void CProduzioneDwg::SpreadDimensionRows(double leastFigureHeight)
         // A figure that stands past its span's end once printed that high
         // stands its tiers further out.
         if (const int tiers = OuterFigureTiers(g, leastFigureHeight); tiers > 0) {
-            const double gap = std::max(0.0, g.Properties().Value(QStringLiteral("$DIMGAP"), 0.0).toDouble());
+            // (The sheet grows the gap with the figure.)
+            const double gap = k * std::max(0.0, g.Properties().Value(QStringLiteral("$DIMGAP"), 0.0).toDouble());
             const double h = d.textHeight * k;
             far = std::max(far, (gap + tiers * (gap + 1.1 * h) + 1.2 * h) / k);
         }
@@ -421,7 +422,9 @@ int CProduzioneDwg::OuterFigureTiers(const CCadGraphic &g, double leastFigureHei
     const int end = int(g.Properties().Value(QStringLiteral("FigureEnd"), 0).toDouble());
     if ((end != 1 && end != 2) || !DescribeDimension(g, d) || d.orientation == CadDimension::Aligned)
         return 0;
-    const double h = std::max(d.textHeight, leastFigureHeight), arrow = std::max(d.arrowSize, leastFigureHeight);
+    // As the sheet prints it: text, arrows and gap grown together.
+    const double k = d.textHeight < leastFigureHeight ? leastFigureHeight / d.textHeight : 1.0;
+    const double h = d.textHeight * k, arrow = std::max(d.arrowSize * k, leastFigureHeight);
     const double length = QLineF(d.line1, d.line2).length();
     if (length <= 0 || 1.25 * EstimateTextWidth(d.text, h) + 2 * arrow <= length)
         return 0;
@@ -438,11 +441,12 @@ void CProduzioneDwg::SeparateOuterFigures(const std::vector<CCadGraphic *> &row,
         if (OuterFigureTiers(g, leastFigureHeight) == 0 || !DescribeDimension(g, d))
             return false;
         const int end = int(g.Properties().Value(QStringLiteral("FigureEnd"), 0).toDouble());
-        const double h = std::max(d.textHeight, leastFigureHeight), arrow = std::max(d.arrowSize, leastFigureHeight);
+        const double k = d.textHeight < leastFigureHeight ? leastFigureHeight / d.textHeight : 1.0;
+        const double h = d.textHeight * k, arrow = std::max(d.arrowSize * k, leastFigureHeight);
         const double width = 1.25 * EstimateTextWidth(d.text, h);
         const bool alongX = d.orientation == CadDimension::AlongX;
         const double a = alongX ? d.line1.x() : d.line1.y(), b = alongX ? d.line2.x() : d.line2.y();
-        const double past = std::max(g.Properties().Value(QStringLiteral("$DIMGAP"), 0.0).toDouble(), arrow) + width / 2;
+        const double past = std::max(k * g.Properties().Value(QStringLiteral("$DIMGAP"), 0.0).toDouble(), arrow) + width / 2;
         const double at = end == 2 ? b + (b > a ? past : -past) : a - (b > a ? past : -past);
         from = at - width / 2 - 0.25 * h;
         to = at + width / 2 + 0.25 * h;
