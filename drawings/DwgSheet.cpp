@@ -44,6 +44,19 @@ QuoteRow quoteRow(int id)
     return row;
 }
 
+// A figure as the sheet prints it at least `least` high: its text, arrows
+// and gap grown together by k.
+struct PrintedFigure {
+    double k, height, arrow;
+};
+PrintedFigure printed(const CadDimension &d, double least)
+{
+    const double k = d.textHeight < least ? least / d.textHeight : 1.0;
+    return {k, d.textHeight * k, std::max(d.arrowSize * k, least)};
+}
+
+int figureTier(const CCadGraphic &g) { return g.Properties().Value(QStringLiteral("FigureTier"), 0).toInt(); }
+
 // A title block's value kept within its cell: narrowed to end short of the
 // first line across its row to its right (the cell's or the sheet's edge).
 void fitToCell(CCadGraphic &t)
@@ -422,13 +435,11 @@ int CProduzioneDwg::OuterFigureTiers(const CCadGraphic &g, double leastFigureHei
     const int end = int(g.Properties().Value(QStringLiteral("FigureEnd"), 0).toDouble());
     if ((end != 1 && end != 2) || !DescribeDimension(g, d) || d.orientation == CadDimension::Aligned)
         return 0;
-    // As the sheet prints it: text, arrows and gap grown together.
-    const double k = d.textHeight < leastFigureHeight ? leastFigureHeight / d.textHeight : 1.0;
-    const double h = d.textHeight * k, arrow = std::max(d.arrowSize * k, leastFigureHeight);
+    const PrintedFigure f = printed(d, leastFigureHeight);
     const double length = QLineF(d.line1, d.line2).length();
-    if (length <= 0 || 1.25 * EstimateTextWidth(d.text, h) + 2 * arrow <= length)
+    if (length <= 0 || 1.25 * EstimateTextWidth(d.text, f.height) + 2 * f.arrow <= length)
         return 0;
-    return 1 + std::max(0, g.Properties().Value(QStringLiteral("FigureTier"), 0).toInt());
+    return 1 + std::max(0, figureTier(g));
 }
 
 void CProduzioneDwg::SeparateOuterFigures(const std::vector<CCadGraphic *> &row, double leastFigureHeight)
@@ -441,15 +452,15 @@ void CProduzioneDwg::SeparateOuterFigures(const std::vector<CCadGraphic *> &row,
         if (OuterFigureTiers(g, leastFigureHeight) == 0 || !DescribeDimension(g, d))
             return false;
         const int end = int(g.Properties().Value(QStringLiteral("FigureEnd"), 0).toDouble());
-        const double k = d.textHeight < leastFigureHeight ? leastFigureHeight / d.textHeight : 1.0;
-        const double h = d.textHeight * k, arrow = std::max(d.arrowSize * k, leastFigureHeight);
-        const double width = 1.25 * EstimateTextWidth(d.text, h);
+        const PrintedFigure f = printed(d, leastFigureHeight);
+        const double width = 1.25 * EstimateTextWidth(d.text, f.height);
         const bool alongX = d.orientation == CadDimension::AlongX;
         const double a = alongX ? d.line1.x() : d.line1.y(), b = alongX ? d.line2.x() : d.line2.y();
-        const double past = std::max(k * g.Properties().Value(QStringLiteral("$DIMGAP"), 0.0).toDouble(), arrow) + width / 2;
+        const double past =
+            std::max(f.k * g.Properties().Value(QStringLiteral("$DIMGAP"), 0.0).toDouble(), f.arrow) + width / 2;
         const double at = end == 2 ? b + (b > a ? past : -past) : a - (b > a ? past : -past);
-        from = at - width / 2 - 0.25 * h;
-        to = at + width / 2 + 0.25 * h;
+        from = at - width / 2 - 0.25 * f.height;
+        to = at + width / 2 + 0.25 * f.height;
         return true;
     };
     // Two short spans sending their figures into the same neighbour from
@@ -460,10 +471,8 @@ void CProduzioneDwg::SeparateOuterFigures(const std::vector<CCadGraphic *> &row,
         for (size_t j = i + 1; j < row.size(); ++j) {
             double a0, a1, b0, b1;
             if (extent(*row[i], a0, a1) && extent(*row[j], b0, b1) && a1 > b0 && b1 > a0 &&
-                row[i]->Properties().Value(QStringLiteral("FigureTier"), 0).toInt() ==
-                    row[j]->Properties().Value(QStringLiteral("FigureTier"), 0).toInt())
-                row[j]->Properties().Add(QStringLiteral("FigureTier"),
-                                         row[j]->Properties().Value(QStringLiteral("FigureTier"), 0).toInt() + 1);
+                figureTier(*row[i]) == figureTier(*row[j]))
+                row[j]->Properties().Add(QStringLiteral("FigureTier"), figureTier(*row[j]) + 1);
         }
 }
 
