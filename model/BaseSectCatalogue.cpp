@@ -348,13 +348,3 @@ double CBaseSect::GetPressureDrop(int)
     return CatalogueBlocks().m_dPerdite[size_t(m_nPressureDropIndex - 1)];
 }
 
-QString &CBaseSectGrid::GetDescriptionText(int pos, const QString &text, QString &out)
-{
-    const int n = StringToInt(QStringView(text).mid(pos + 2));
-    if (n == 0)
-        return CBaseSect::GetDescriptionText(pos, text, out);
-    if (n <= 2000)
-        return GetAccessoryValueText(pos, text, out);
-    out = AppPrintLanguage().GetText(n);
-    return out;
-}

@@ -103,7 +103,7 @@ int COptionHolderSect::DrawPicture(QPainter *dc, int left, int base, int right, 
 
 QString &COptionHolderSect::GetDescriptionText(int pos, const QString &text, QString &out)
 {
-    return CBaseSect::GetDescriptionText(pos, text, out);
+    return zolva::pricing::BaseDescriptionText(*this, pos, text, out);
 }
 
 // ---- the advanced-options holder ---------------------------------------------------

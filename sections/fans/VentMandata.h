@@ -119,7 +119,7 @@ public:
     // Both sheets: the fan's and the motor's, their templates by motor kind.
     bool LoadDataSheetTemplate(int a, int b) override;
     void FillDataSheet(CCoreGrid *grid) override;
-    void AppendToReport(CPrnGridView &view) override;
+    void AppendToReport(IReportPages &pages) override;
     int GetCodeSuffix(QStringList &lines) override;
     QString &GetDescriptionText(int pos, const QString &text, QString &out) override;
     QString &GetReportVariable(int pos, const QString &text, QString &out) override;
