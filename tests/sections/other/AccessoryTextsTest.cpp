@@ -1,16 +1,16 @@
-// The accessory texts a section prints (its data sheet's and offer lines'
-// "/dN" code: the text of accessory N's chosen value) are the catalogue's
-// for that section kind and accessory, in both languages, never empty: a
-// kind that shares an accessory id or a value id with another kind prints
-// its own rows. The texts are read from the built databases, beside the
-// program's caches.
+// The text a section prints for an accessory's chosen value (its sheets',
+// offer lines' and labour lines' "/dN", CBaseSect::GetAccessoryValueText)
+// is the catalogue's for that section kind and accessory, in both
+// languages, never empty: a kind that shares an accessory id with another
+// kind prints its own rows. The texts are read from the built databases,
+// beside the program's caches.
 
 #include "DemoSections.h"
 
 #include "model/SectionFactory.h"
 #include "model/SectionTypes.h"
 #include "db/Language.h"
-#include "pricing/SectionReport.h"
+#include "model/BaseSect.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -94,6 +94,7 @@ TEST_F(AccessoryTexts, EveryPaletteKindPrintsTheCataloguesTextOfEachValue)
         SCOPED_TRACE(testing::Message() << "type " << type);
         CBaseSect *s = Add(type);
         ASSERT_NE(s, nullptr);
+        s->LoadCatalogueAccessories(type); // as opening a stored unit does
         const std::vector<CatalogueValue> values = CatalogueValues(machines, type);
         for (const QString table : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
             SCOPED_TRACE(table.toStdString());
@@ -106,8 +107,8 @@ TEST_F(AccessoryTexts, EveryPaletteKindPrintsTheCataloguesTextOfEachValue)
                 EXPECT_FALSE(expected.trimmed().isEmpty()) << "text " << v.textId;
                 s->SetAccessoryValue(v.accessory, v.value);
                 QString out;
-                zolva::pricing::DescriptionText(*s, 0, QStringLiteral("/d%1").arg(v.accessory), out);
-                EXPECT_EQ(out, expected);
+                s->GetAccessoryValueText(0, QStringLiteral("/d%1").arg(v.accessory), out);
+                EXPECT_EQ(out.toStdString(), expected.toStdString());
             }
             for (const CatalogueValue &v : values)
                 if (v.isDefault)
@@ -132,9 +133,46 @@ TEST_F(AccessoryTexts, TheFansOutletDamperPrintsItsOwnTexts)
             const QString damper = LanguageText(language, table, textId);
             ASSERT_FALSE(damper.isEmpty());
             fan->SetAccessoryValue(57, value);
-            EXPECT_EQ(ReportCode(*fan, 57), damper + actuator) << value;
+            EXPECT_EQ(ReportCode(*fan, 57).toStdString(), (damper + actuator).toStdString()) << value;
         }
         fan->SetAccessoryValue(57, 160);
-        EXPECT_TRUE(ReportCode(*fan, 57).trimmed().isEmpty());
+        EXPECT_TRUE(ReportCode(*fan, 57).trimmed().isEmpty()) << ReportCode(*fan, 57).toStdString();
+    }
+}
+
+// The values whose meaning the program's rules read name that meaning in
+// the catalogue: a mixing box's hood (its half damper height) and flexible
+// connection (the joint picture, 100 mm), the water coils' pre-painted fins
+// (the fin pitch the coil library gets negated, as for the expansion and
+// condensing coils), the multizone's arrangement and heating coil and the
+// pack humidifier's pack, which share accessory ids with other kinds.
+TEST_F(AccessoryTexts, TheValuesTheRulesReadSayWhatTheRulesMakeOfThem)
+{
+    struct Meaning {
+        int type, accessory, value;
+        const char *english, *italian;
+    };
+    const Meaning meanings[] = {
+        {SECT_MIXING_BOX_1, 22, 53, "Hood: yes", "Cuffia: sì"},
+        {SECT_MIXING_BOX_1, 23, 55, "Flexible connection: yes", "Giunto antivibrante: sì"},
+        {SECT_MIXING_BOX_3, 39, 89, "Flexible connection: yes", "Giunto antivibrante: sì"},
+        {SECT_MIXING_BOX_3, 40, 91, "Hood: yes", "Cuffia: sì"},
+        {SECT_HEATING_COIL, 209, 617, "Pre-painted fins", "Alette preverniciate"},
+        {SECT_COOLING_COIL, 212, 623, "Pre-painted fins", "Alette preverniciate"},
+        {SECT_DX_COIL, 217, 643, "Pre-painted fins", "Alette preverniciate"},
+        {SECT_CONDENSER_COIL, 221, 655, "Pre-painted fins", "Alette preverniciate"},
+        {SECT_MULTIZONE, 57, 125, "Cooling coil only", "Solo batteria fredda"},
+        {SECT_MULTIZONE, 118, 264, "Heating water coil", "Batteria calda ad acqua"},
+        {SECT_PACK_HUMIDIFIER, 118, 678, "Pack 100 mm eff. 50%", "Pacco 100 mm eff. 50%"},
+    };
+    for (const Meaning &m : meanings) {
+        SCOPED_TRACE(testing::Message() << "type " << m.type << " accessory " << m.accessory << " value " << m.value);
+        int textId = 0;
+        for (const CatalogueValue &v : CatalogueValues(machines, m.type))
+            if (v.accessory == m.accessory && v.value == m.value)
+                textId = v.textId;
+        ASSERT_NE(textId, 0) << "no catalogue row";
+        EXPECT_EQ(LanguageText(language, QStringLiteral("English"), textId).toStdString(), m.english);
+        EXPECT_EQ(LanguageText(language, QStringLiteral("Italiano"), textId).toStdString(), m.italian);
     }
 }
