@@ -86,7 +86,6 @@ public:
     double GetPartValue() override;
     int GetPartitionKind(int side) override;
     infoPannelliSezione &AdjustModuleLayout(infoPannelliSezione &module) override;
-    double CalcOperationTimes() override;
     void SetUpperLevel(bool upper) override;
     // The body picture of the unit strip (sections/mixing/CamereMiscelaPicture.cpp).
     QString LoadPicture(int kind) override;
