@@ -12,6 +12,7 @@
 #include "platform/Messages.h"
 #include "platform/Options.h"
 #include "platform/Paths.h"
+#include "pricing/OperationTimes.h"
 #include "pricing/PriceSheet.h"
 #include "pricing/UnitRecalculation.h"
 
@@ -634,7 +635,7 @@ void DatabaseRun::SaveResults()
         Insert(QStringLiteral("INSERT INTO [TEST ROWS - SEZIONI] (IDTEST, IDTESTROW, IDSEZ, PREZZO, ORE, PESO, DPSEZ, "
                               "LEN, MQ, PROGR) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                {testId, rowId, s->m_nType, val(calculated ? CurrencyToDouble(s->GetTotalPrice()) : 0.0, 2),
-                val(calculated ? s->CalcOperationTimes() : 0.0, 2), val(calculated ? s->GetWeight() : 0.0, 2),
+                val(calculated ? zolva::pricing::CalcOperationTimes(*s) : 0.0, 2), val(calculated ? s->GetWeight() : 0.0, 2),
                 val(calculated ? s->GetPressureDrop(0) : 0.0, 2), calculated ? s->GetLength() : -1,
                 val(calculated ? s->GetPartValue() : 0.0, 2), i},
                QStringLiteral("[TEST ROWS - SEZIONI]"), QStringLiteral("IDTESTROWSEZ"));

@@ -496,7 +496,6 @@ COleCurrency CBaseSect::CalcSheetMetalCost(int selector, double area, std::vecto
     return PricingHooks().CalcSheetMetalCost(*this, selector, area, parts, id);
 }
 
-double CBaseSect::CalcOperationTimes() { return PricingHooks().CalcOperationTimes(*this); }
 double CBaseSect::GetDefaultValueA() { return 0.0; }
 double CBaseSect::GetDefaultValueB() { return 0.0; }
 void CBaseSect::SetUpperLevel(bool upper) { m_bUpperLevel = upper ? 1 : 0; }

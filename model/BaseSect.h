@@ -226,7 +226,6 @@ public:
     /* 157 */ virtual infoPannelliSezione &AdjustModuleLayout(infoPannelliSezione &module);
     /* 159 */ virtual COleCurrency CalcSheetMetalCost(int selector, double area, std::vector<CQuotaLamiera> *parts,
                                                       int id);
-    /* 160 */ virtual double CalcOperationTimes();
     /* 161 */ virtual double GetDefaultValueA();
     /* 162 */ virtual double GetDefaultValueB();
     /* 163 */ virtual void SetUpperLevel(bool upper);

@@ -6,6 +6,7 @@
 
 #include "platform/Helpers.h"
 #include "model/BaseSect.h"
+#include "model/EngineHooks.h"
 #include "model/SectionKinds.h"
 
 #include <array>
@@ -168,7 +169,7 @@ COleCurrency COffer::CalcModuleAccessoriesPrice(COleCurrency &total, double &min
         if (!s)
             continue;
         prices += s->GetTotalPrice();
-        minutes += s->CalcOperationTimes();
+        minutes += PricingHooks().CalcOperationTimes(*s);
         total += ModuleAccessoryKind(i)->ExtraTotal();
         if (apply && grid) {
             s->FillTechnicalSheet(*grid);

@@ -1,5 +1,6 @@
 #include "pricing/LabourSummary.h"
 
+#include "pricing/OperationTimes.h"
 #include "platform/Helpers.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
@@ -151,7 +152,7 @@ void WriteLabourSummary(COffer &unit, CCoreGrid &grid, int &row, const LabourSum
         CBaseSect *section = unit.ModuleAccessorySection(i);
         if (!section)
             continue;
-        section->CalcOperationTimes();
+        zolva::pricing::CalcOperationTimes(*section);
         Minutes minutes{};
         AddTimes(minutes, section->m_arrLabourTimes);
         AddAccessories(minutes, *section);

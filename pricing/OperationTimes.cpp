@@ -1,11 +1,13 @@
-// The production minutes of a section (the base body of
-// CBaseSect::CalcOperationTimes): its labour time records, the bending,
-// laser, welding and assembly of each sheet-metal part, and the labour of
-// its accessories. Minutes that a condition sets aside are recorded, not
-// counted.
+// The production minutes of a section: its labour time records, the
+// bending, laser, welding and assembly of each sheet-metal part, and the
+// labour of its accessories; then those of the sections it holds. Minutes
+// that a condition sets aside are recorded, not counted.
+
+#include "pricing/OperationTimes.h"
 
 #include "platform/Helpers.h"
 #include "pricing/PricingEngineHooks.h"
+#include "model/SectionKinds.h"
 #include "db/Language.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
@@ -44,7 +46,8 @@ bool IsOperationText(const QString &text, QLatin1String operation, const QString
 
 } // namespace
 
-double CPricingEngineHooks::CalcOperationTimes(CBaseSect &s)
+// The section's own minutes.
+static double OwnOperationTimes(CBaseSect &s)
 {
     double total = 0.0;
     for (tempi &t : s.m_arrLabourTimes) {
@@ -120,3 +123,25 @@ double CPricingEngineHooks::CalcOperationTimes(CBaseSect &s)
     s.m_dProductionMinutes = total;
     return total;
 }
+
+namespace zolva::pricing {
+
+double CalcOperationTimes(CBaseSect &section)
+{
+    double total = OwnOperationTimes(section);
+    if (const IMixingBoxSection *box = section.AsMixingBox()) {
+        for (int i = 0; i < 2; ++i)
+            if (CBaseSect *linked = box->LinkedBox(i))
+                total += CalcOperationTimes(*linked);
+        section.m_dProductionMinutes = total;
+    } else if (const IRecoverySection *recovery = section.AsRecovery()) {
+        for (CBaseSect *damper : recovery->Dampers())
+            if (damper)
+                total += CalcOperationTimes(*damper);
+    }
+    return total;
+}
+
+} // namespace zolva::pricing
+
+double CPricingEngineHooks::CalcOperationTimes(CBaseSect &s) { return zolva::pricing::CalcOperationTimes(s); }

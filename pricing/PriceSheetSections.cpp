@@ -3,6 +3,7 @@
 
 #include "db/CachedTables.h"
 #include "platform/Options.h"
+#include "pricing/OperationTimes.h"
 #include "pricing/UnitPrices.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
@@ -56,7 +57,7 @@ bool PriceSections(COffer &unit, CPriceSheetRun &run, zolva::platform::CStatusWi
         const COleCurrency price = section->GetTotalPrice();
         COleCurrency share = zolva::pricing::ControlsShare(*section);
         const COleCurrency sheetControls = section->m_curSheetMetalControls;
-        run.productionMinutes += section->CalcOperationTimes();
+        run.productionMinutes += zolva::pricing::CalcOperationTimes(*section);
         for (elemdistbase line : section->m_arrBomLines) {
             line.m_nRowId = unit.IDOfferRighe;
             line.m_nSectionType = section->m_nType;

@@ -2,6 +2,7 @@
 // the section's row of octave-band attenuation in the unit's sound summary.
 
 #include "platform/Helpers.h"
+#include "pricing/OperationTimes.h"
 #include "pricing/PricingEngineHooks.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
@@ -59,7 +60,7 @@ void CPricingEngineHooks::FillTechnicalSheet(CBaseSect &section, CCoreGrid &grid
     row(5, section.m_bUpperLevel ? QStringLiteral("Section overlap") : QStringLiteral("In-line section"));
     // The operation times are rebuilt here; the cost report that follows lists them.
     row(6, QStringLiteral("Working time (min)"));
-    lines.Number(r + 6, kTechnicalValueCol, RoundValue(section.CalcOperationTimes(), 2));
+    lines.Number(r + 6, kTechnicalValueCol, RoundValue(zolva::pricing::CalcOperationTimes(section), 2));
     row(7, QStringLiteral("Pressure drop"));
     lines.Number(r + 7, kTechnicalValueCol, section.GetPressureDrop(0));
 }

@@ -167,16 +167,6 @@ bool CCamereMiscela::HasOwnPanels()
     return true;
 }
 
-double CCamereMiscela::CalcOperationTimes()
-{
-    m_dProductionMinutes = 0.0;
-    double total = CBaseSect::CalcOperationTimes();
-    for (CCamereMiscela *box : LinkedBoxes())
-        total += box->CalcOperationTimes();
-    m_dProductionMinutes = total;
-    return total;
-}
-
 double CCamereMiscela::GetPartValue()
 {
     if (m_nType == SECT_MIXING_BOX_2 || m_nType == SECT_MIXING_BOX_3) {

@@ -197,10 +197,10 @@ void CCamereMiscela::ResetDrawRect(infoPannelliSezione *pModule)
         const auto either = [&](int accessory, int value) {
             return GetAccessoryValue(accessory) == value || b2->GetAccessoryValue(accessory) == value;
         };
-        double depth = either(39, 89) ? 100.0 : 0.0;
+        double depth = either(kLinkedJoint, 89) ? 100.0 : 0.0;
         if (either(38, 87))
             depth += GetOpeningAccessoryDepth();
-        if (either(40, 91))
+        if (either(kLinkedHood, 91))
             depth += GetHalfDepthOffset();
         m_dDrawStartOffset = -(depth + 200.0);
         const auto chain = [&](double y1, double y2) {
@@ -276,7 +276,7 @@ void CCamereMiscela::AddListedDamperCad(CCamereMiscela &box, infoPannelliSezione
         if (!last)
             c.x1 += sl0;
         c.x2 = c.x1 + s2;
-        const bool joint = box.GetAccessoryValue(23) == 55;
+        const bool joint = box.GetAccessoryValue(kOwnJoint) == 55;
         CRectD R = CRectD::FromEdges(0.0, c.x2, c.y1, c.y2);
         if (joint) {
             if (m_nPosition == 1)

@@ -647,7 +647,7 @@ void CCamereMiscela::AddListedDamperAccessoryWeights(const std::vector<double> &
     const bool more = FlowShare(this) > 0.5;
     const int grilleCol = full ? 10 : more ? 11 : 12;
     const int fitCol = full ? 7 : more ? 8 : 9;
-    if (GetAccessoryValue(23) == 55)
+    if (GetAccessoryValue(kOwnJoint) == 55)
         m_arrWeights.push_back(Column(row, grilleCol));
     if (GetAccessoryValue(166) == 448)
         m_arrWeights.push_back(Column(row, grilleCol));
@@ -655,7 +655,7 @@ void CCamereMiscela::AddListedDamperAccessoryWeights(const std::vector<double> &
         m_arrWeights.push_back(Column(row, fitCol));
     if (GetAccessoryValue(27) == 64)
         m_arrWeights.push_back(Column(row, fitCol));
-    if (GetAccessoryValue(22) == 53)
+    if (GetAccessoryValue(kOwnHood) == 53)
         m_arrWeights.push_back(Column(row, fitCol));
 }
 
@@ -741,10 +741,12 @@ void CCamereMiscela::AddLinkedDamperAllowances(CCamereMiscela *box, Allowances &
     if (!box || !m_pOffer)
         return;
     const double D = m_pOffer->m_nOpeningAccessoryDepth;
-    const bool hood = box->GetAccessoryValue(kLinkedKind) == 604, grille = box->GetAccessoryValue(kLinkedGrille) == 87;
-    const bool guard = box->GetAccessoryValue(39) == 89, blades = box->GetAccessoryValue(40) == 91;
-    const double sum = (hood ? D : 0.0) + (grille ? 130.0 : 0.0) + (guard ? 100.0 : 0.0) + (blades ? secondSide / 2 : 0.0);
-    const double endSum = (hood ? 2.75 : 0.0) + (grille ? 2.75 : 0.0) + (guard ? 3.72 : 0.0) + (blades ? 2.5 : 0.0);
+    const bool counterFrame = box->GetAccessoryValue(kLinkedKind) == 604;
+    const bool grille = box->GetAccessoryValue(kLinkedGrille) == 87;
+    const bool joint = box->GetAccessoryValue(kLinkedJoint) == 89, hood = box->GetAccessoryValue(kLinkedHood) == 91;
+    const double sum =
+        (counterFrame ? D : 0.0) + (grille ? 130.0 : 0.0) + (joint ? 100.0 : 0.0) + (hood ? secondSide / 2 : 0.0);
+    const double endSum = (counterFrame ? 2.75 : 0.0) + (grille ? 2.75 : 0.0) + (joint ? 3.72 : 0.0) + (hood ? 2.5 : 0.0);
     const bool sideZero = m_pOffer->latoispezione == 0;
     switch (box->GetAccessoryValue(kLinkedPlacement)) {
     case 94:
@@ -764,7 +766,7 @@ void CCamereMiscela::AddLinkedDamperAllowances(CCamereMiscela *box, Allowances &
         }
         break;
     case 93:
-        a.H += (hood ? D : 0.0) + (guard ? 100.0 : 0.0);
+        a.H += (counterFrame ? D : 0.0) + (joint ? 100.0 : 0.0);
         break;
     default:
         break;
@@ -782,11 +784,11 @@ void CCamereMiscela::ResetPercentages(double value)
     const bool sideZero = m_pOffer->latoispezione == 0;
     const int p26 = GetAccessoryValue(kOwnPlacement);
     if (m_nType == SECT_MIXING_BOX_1 || m_nType == SECT_MIXING_BOX_2) {
-        const bool hood = GetAccessoryValue(kOwnKind) == 51, grille = GetAccessoryValue(kOwnGrille) == 49;
-        const bool guard = GetAccessoryValue(23) == 55, blades = GetAccessoryValue(22) == 53;
+        const bool counterFrame = GetAccessoryValue(kOwnKind) == 51, grille = GetAccessoryValue(kOwnGrille) == 49;
+        const bool joint = GetAccessoryValue(kOwnJoint) == 55, hood = GetAccessoryValue(kOwnHood) == 53;
         const double s2 = m_infoSection.m_dHeight;
-        const double sum = (hood ? D : 0.0) + (grille ? 130.0 : 0.0) + (guard ? 100.0 : 0.0) + (blades ? s2 / 2 : 0.0);
-        const double endSum = (hood ? 2.75 : 0.0) + (grille ? 2.75 : 0.0) + (guard ? 3.72 : 0.0) + (blades ? 2.5 : 0.0);
+        const double sum = (counterFrame ? D : 0.0) + (grille ? 130.0 : 0.0) + (joint ? 100.0 : 0.0) + (hood ? s2 / 2 : 0.0);
+        const double endSum = (counterFrame ? 2.75 : 0.0) + (grille ? 2.75 : 0.0) + (joint ? 3.72 : 0.0) + (hood ? 2.5 : 0.0);
         switch (p26) {
         case 62:
             (sideZero ? WS : WD) += sum;
@@ -806,7 +808,7 @@ void CCamereMiscela::ResetPercentages(double value)
             }
             break;
         case 61:
-            H += (hood ? D : 0.0) + (guard ? 100.0 : 0.0);
+            H += (counterFrame ? D : 0.0) + (joint ? 100.0 : 0.0);
             break;
         default:
             break;

@@ -252,8 +252,8 @@ void CCamereMiscela::DrawVerticalOutlet(QPainter *dc, CCamereMiscela &X, const C
                             (X.m_nType == SECT_MIXING_BOX_3 && X.GetAccessoryValue(kLinkedKind) != 605);
         if (outlet && part.load(QStringLiteral("salverticale.emf")))
             place(r.y1 - 0.3 * rw, rw * part.h() / part.w());
-        const bool joint = (X.m_nType == SECT_MIXING_BOX_1 && (X.GetAccessoryValue(23) == 55 || X.GetAccessoryValue(39) == 89)) ||
-                           (X.m_nType == SECT_MIXING_BOX_3 && X.GetAccessoryValue(39) == 89);
+        const bool joint = (X.m_nType == SECT_MIXING_BOX_1 && (X.GetAccessoryValue(kOwnJoint) == 55 || X.GetAccessoryValue(kLinkedJoint) == 89)) ||
+                           (X.m_nType == SECT_MIXING_BOX_3 && X.GetAccessoryValue(kLinkedJoint) == 89);
         if (joint && part.load(QStringLiteral("giunto.emf")))
             place(r.y1 - 0.02 * rw, rw * part.h() / part.w());
         return;
@@ -269,7 +269,7 @@ void CCamereMiscela::DrawVerticalOutlet(QPainter *dc, CCamereMiscela &X, const C
             bottom = r.y2 + height; // standing on the rectangle's top
         place(bottom, height);
     }
-    if (X.GetAccessoryValue(39) == 89 && part.load(QStringLiteral("giunto.emf"))) {
+    if (X.GetAccessoryValue(kLinkedJoint) == 89 && part.load(QStringLiteral("giunto.emf"))) {
         double height = rw * part.h() / part.w();
         if (Metafile(dc))
             height *= DeviceRatio(dc);
@@ -300,7 +300,7 @@ void CCamereMiscela::DrawHorizontalOutlet(QPainter *dc, CCamereMiscela &X, const
     };
     if (boxKind && X.GetAccessoryValue(kLinkedGrille) == 87)
         before(QStringLiteral("grigliap.emf"));
-    if (boxKind && X.GetAccessoryValue(39) == 89)
+    if (boxKind && X.GetAccessoryValue(kLinkedJoint) == 89)
         before(QStringLiteral("giuntov.emf"));
     if (r.y2 < m_rcPicture.top())
         m_rcPicture.setTop(int(r.y2));

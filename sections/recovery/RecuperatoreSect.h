@@ -61,7 +61,6 @@ public:
     // keeping its price, and false comes back.
     bool AddExchangerPriceItem(const QString &multiplierColumn, double supplierPrice, int count);
     COleCurrency CalcSheetMetalCost(int selector, double area, std::vector<CQuotaLamiera> *parts, int id) override;
-    double CalcOperationTimes() override;
     // The extensions the dampers' front accessories add beyond the unit.
     void ResetPercentages(double mode) override;
     // A formula variable asked on behalf of one of the dampers (or none).
@@ -146,7 +145,6 @@ public:
     std::int32_t m_nPlateValueB = 0;
     std::int16_t m_nTipoRend = 0;
     double m_dDamper1Height = 0.0, m_dDamper3Height = 0.0;
-    double m_dOperationMinutes = 0.0; // of the section and its dampers
     // The filter bank at 100, 75, 50 and 25 %: whole and half cells, then
     // the rows and columns of whole and half cells of its bank text.
     std::array<std::array<std::int16_t, 6>, 4> m_anFilterBankTable{};

@@ -86,16 +86,6 @@ COleCurrency CRecuperatoreSect::CalcSheetMetalCost(int selector, double area, st
     return own;
 }
 
-double CRecuperatoreSect::CalcOperationTimes()
-{
-    m_dOperationMinutes = 0.0;
-    double total = CBaseSect::CalcOperationTimes();
-    for (CBaseSect *d : m_pDampers)
-        total += d->CalcOperationTimes();
-    m_dOperationMinutes = total;
-    return total;
-}
-
 void CRecuperatoreSect::ResetPercentages(double mode)
 {
     CBaseSect::ResetPercentages(mode);

@@ -22,7 +22,6 @@ class ReportSection : public zolva::test::TestSection {
 public:
     using TestSection::TestSection;
     double GetPressureDrop(int) override { return drop; }
-    double CalcOperationTimes() override { return 12.346; }
     double drop = -1.0;
 };
 
@@ -43,6 +42,7 @@ tempi Time(int centre, double minutes, const QString &text)
     tempi t;
     t.m_nCostCentre = centre;
     t.m_dTime = minutes;
+    t.m_strFormula = QString::number(minutes, 'g', 17); // what the times' rebuild gives again
     t.m_strDescription = text;
     return t;
 }
@@ -84,6 +84,7 @@ TEST_F(CostReport, TechnicalSheetBlock)
     section.m_nComputedLength = 600;
     section.m_nLengthAddition = 50;
     section.m_dExtraWeight = 12.346;
+    section.m_arrLabourTimes = {Time(1, 12.346, QStringLiteral("Assembly"))};
     section.FillTechnicalSheet(grid);
     ASSERT_EQ(grid.GetRowCount(), 8);
     EXPECT_EQ(grid.GetValueRowCol(1, 1), QStringLiteral("2"));

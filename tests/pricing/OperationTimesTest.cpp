@@ -4,6 +4,7 @@
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
+#include "pricing/OperationTimes.h"
 #include "support/TestSections.h"
 
 #include "PricedUnit.h"
@@ -37,7 +38,7 @@ TEST(OperationTimes, LabourPartsAndAccessories)
     ASSERT_EQ(s.m_arrLabourTimes.size(), 3u);
 
     // 30 + the sheet (3 + 2 + 0 + 5) + the screws (4 x 0.5).
-    EXPECT_DOUBLE_EQ(s.CalcOperationTimes(), 42.0);
+    EXPECT_DOUBLE_EQ(zolva::pricing::CalcOperationTimes(s), 42.0);
     EXPECT_DOUBLE_EQ(s.m_dProductionMinutes, 42.0);
     EXPECT_DOUBLE_EQ(s.m_arrLabourTimes[0].m_dTime, 30.0);
     EXPECT_DOUBLE_EQ(s.m_arrLabourTimes[1].m_dTime, 0.0);
@@ -55,14 +56,14 @@ TEST(OperationTimes, LabourPartsAndAccessories)
 
     // A part priced apart keeps its records with the minutes set aside.
     s.m_arrSheetParts[0].m_bAlternative = 1;
-    EXPECT_DOUBLE_EQ(s.CalcOperationTimes(), 32.0);
+    EXPECT_DOUBLE_EQ(zolva::pricing::CalcOperationTimes(s), 32.0);
     EXPECT_DOUBLE_EQ(s.m_arrPartOperationTimes[0].m_dTimeAside, 3.0);
 
     // The last run's texts are taken again only when they are the record's:
     // another operation or part of the same length is written anew.
     s.m_arrPartOperationTimes[0].m_strDescription = QStringLiteral("LASER LAM-MZ");
     s.m_arrPartOperationTimes[1].m_strDescription = QStringLiteral("LASER LAM-XY");
-    s.CalcOperationTimes();
+    zolva::pricing::CalcOperationTimes(s);
     EXPECT_EQ(s.m_arrPartOperationTimes[0].m_strDescription, QStringLiteral("PIEGA LAM-MZ"));
     EXPECT_EQ(s.m_arrPartOperationTimes[1].m_strDescription, QStringLiteral("LASER LAM-MZ"));
 
@@ -79,7 +80,7 @@ TEST(OperationTimes, LabourPartsAndAccessories)
     accessory(7, 70, "20", true);
     accessory(9, -1, "", false);
     s.m_mapValueTextIds.insert(50, 700130);
-    EXPECT_DOUBLE_EQ(s.CalcOperationTimes(), 32.0 + 6 + 15);
+    EXPECT_DOUBLE_EQ(zolva::pricing::CalcOperationTimes(s), 32.0 + 6 + 15);
     ASSERT_EQ(s.m_arrAccessoryTimes.size(), 4u);
     EXPECT_DOUBLE_EQ(s.m_arrAccessoryTimes[0].m_dTime, 6.0);
     EXPECT_EQ(s.m_arrAccessoryTimes[1].m_strDescription, QStringLiteral("Stainless screws"));

@@ -2634,19 +2634,20 @@ VALUES
   (316, 22, 0, 0, 0, '', 10),
   (317, 22, 0, 0, 0, '', 11);
 
--- The water coils' options: fins (212 cooling, 209 heating), frame (213,
--- 210: the plain frame is the default) and, on the cooling coil, the drop
--- separator (215, none by default).
+-- The water coils' options: fins (212 cooling, 209 heating: aluminium by
+-- default; 623 and 617 are the pre-painted fins the rating asks the coil
+-- library for), frame (213, 210: the plain frame is the default) and, on the
+-- cooling coil, the drop separator (215, none by default).
 INSERT INTO ACCESSORI (IDAccessorio, IDValAccessorio, [Default], IDDescr, [CHECK], [FILE], ORDERACC, Abilita, Disabilita,
   CodPrezzo, tempo, IDDescrDB, VAL1, VAL2, VISIBILE, DefaultPelva, ESCLUSO)
 VALUES
-  (212, 623, -1, 979001, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
-  (212, 624, 0, 979002, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (212, 624, -1, 979001, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (212, 623, 0, 979002, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
   (213, 626, -1, 979003, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
   (213, 625, 0, 979004, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
   (215, 629, -1, 979005, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
-  (209, 617, -1, 979001, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
-  (209, 618, 0, 979002, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
+  (209, 618, -1, 979001, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
+  (209, 617, 0, 979002, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0),
   (210, 620, -1, 979003, 0, '', 1, '', '', '', '', 0, 0, 0, '', '1', 0),
   (210, 619, 0, 979004, 0, '', 2, '', '', '', '', 0, 0, 0, '', '0', 0);
 
