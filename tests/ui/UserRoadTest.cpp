@@ -767,8 +767,9 @@ TEST_P(UserRoadCad, ATwoLevelUnitBuiltInTheWindowFindsEveryDrawingFile)
 {
     Key(QKeySequence(Qt::CTRL | Qt::Key_N));
     Command(31010); // cell filters
-    SizeTheUnit(5000, 3, 3);
+    SizeTheUnit(5000, 2, 3); // Compatta ZV 20
     ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+    ASSERT_TRUE(Unit().sigla.endsWith(QLatin1String(" ZV 20"))) << qPrintable(Unit().sigla);
     for (int command : {31019, 31031, 31015, 31020, 31004})
         Command(command);
     CZolvaView *strip = frame->SchematicView();
