@@ -649,9 +649,7 @@ bool CBaseSect::Load(CDynamicCommand &rows, int, int sectionId)
     for (auto it = m_mapAccessori.begin(); it != m_mapAccessori.end(); ++it)
         it->m_nIdValAccessorio = it->m_nDefault;
     // Columns: IDAccessorio, IDValAccessorio, IDSezOfferta, ESCLUSO.
-    rows.MoveFirst();
-    while (!rows.IsEOF() && rows.GetLong(3) != sectionId)
-        rows.MoveNext();
+    rows.MoveToFirstWith(3, sectionId);
     while (!rows.IsEOF() && rows.GetLong(3) == sectionId) {
         const int accessoryId = rows.GetLong(1);
         const int valueId = rows.GetLong(2);
