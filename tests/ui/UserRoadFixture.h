@@ -334,6 +334,38 @@ protected:
         EXPECT_TRUE(Last(SECT_HEATING_COIL)->IsCalculated()) << qPrintable(boxes());
         return coil;
     }
+    // The sections a designer calculates in their forms: the heat recovery
+    // for 70 %, the hot-water coil for winter air, then the fan, which
+    // overcomes the others' drops.
+    bool CalculateInTheForms(int recoveryType)
+    {
+        CBaseSect *recovery = Last(recoveryType);
+        EXPECT_NE(recovery, nullptr);
+        if (!recovery)
+            return false;
+        frame->send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(recovery->GetPosition() - 1), 0);
+        QApplication::processEvents();
+        QWidget *host = frame->SectionViews()[size_t(recovery->GetPosition() - 1)];
+        auto *efficiency = host->findChild<QLineEdit *>(QStringLiteral("id1032"));
+        auto *calcola = host->findChild<QPushButton *>(QStringLiteral("id1045"));
+        EXPECT_TRUE(efficiency && calcola);
+        if (!efficiency || !calcola)
+            return false;
+        efficiency->clear();
+        QTest::keyClicks(efficiency, QStringLiteral("70"));
+        QTest::mouseClick(calcola, Qt::LeftButton);
+        EXPECT_TRUE(recovery->IsCalculated()) << qPrintable(boxes());
+        if (!RateHotWaterCoil())
+            return false;
+        auto *fan = ShownPage<CVentilView>(Last(SECT_FAN));
+        EXPECT_NE(fan, nullptr);
+        if (!fan)
+            return false;
+        QTest::mouseClick(fan->m_pSelect, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(Last(SECT_FAN)->IsCalculated()) << qPrintable(boxes());
+        return true;
+    }
     void Road(int recoveryType, int execution);
 
     ModalDriver driver;

@@ -45,29 +45,8 @@ void zolva::test::UserRoad::Road(int recoveryType, int execution)
     }
     Shot("04-added");
 
-    // Each section that needs its user calculated in its form: the heat
-    // recovery for 70 %, the hot-water coil for winter air, then the fan,
-    // which overcomes the others' drops.
-    CBaseSect *recovery = Last(recoveryType);
-    ASSERT_NE(recovery, nullptr);
-    frame->send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(recovery->GetPosition() - 1), 0);
-    QApplication::processEvents();
-    QWidget *host = frame->SectionViews()[size_t(recovery->GetPosition() - 1)];
-    auto *efficiency = host->findChild<QLineEdit *>(QStringLiteral("id1032"));
-    auto *calcola = host->findChild<QPushButton *>(QStringLiteral("id1045"));
-    ASSERT_TRUE(efficiency && calcola);
-    efficiency->clear();
-    QTest::keyClicks(efficiency, QStringLiteral("70"));
-    QTest::mouseClick(calcola, Qt::LeftButton);
-    EXPECT_TRUE(recovery->IsCalculated()) << qPrintable(boxes());
-
-    ASSERT_NE(RateHotWaterCoil(), nullptr);
-
-    auto *fan = ShownPage<CVentilView>(Last(SECT_FAN));
-    ASSERT_NE(fan, nullptr);
-    QTest::mouseClick(fan->m_pSelect, Qt::LeftButton);
-    QApplication::processEvents();
-    EXPECT_TRUE(Last(SECT_FAN)->IsCalculated()) << qPrintable(boxes());
+    // Each section that needs its user calculated in its form.
+    ASSERT_TRUE(CalculateInTheForms(recoveryType));
     ASSERT_TRUE(Unit().IsUnitCalculated()) << "not calculated: " << qPrintable(NotCalculated()) << "\n"
                                            << qPrintable(boxes());
     EXPECT_TRUE(m_boxes.texts().isEmpty()) << qPrintable(boxes());
@@ -776,6 +755,45 @@ TEST_P(UserRoadCad, TheLayoutDrawingIsTheSameWhateverWasDrawnBefore)
         frame->GetDocument()->UpdateAllViews(nullptr, HINT_PRODUCTION_REDRAW);
         same("the offer's DWG export");
     }
+    EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
+}
+
+// A two-level compact unit built in the window as a designer builds it:
+// its filter moved up to the upper line, the fan's plenum before a
+// silencer (the balancing plenum of the fan's free outlet). Shown in the
+// CAD pane and exported as the offer's DXF, it finds every drawing file
+// in the installation: no box but the export's own.
+TEST_P(UserRoadCad, ATwoLevelUnitBuiltInTheWindowFindsEveryDrawingFile)
+{
+    Key(QKeySequence(Qt::CTRL | Qt::Key_N));
+    Command(31010); // cell filters
+    SizeTheUnit(5000, 2, 3); // Compatta ZV 20
+    ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+    ASSERT_TRUE(Unit().sigla.endsWith(QLatin1String(" ZV 20"))) << qPrintable(Unit().sigla);
+    for (int command : {31019, 31031, 31015, 31020, 31004})
+        Command(command);
+    CZolvaView *strip = frame->SchematicView();
+    strip->SetSelectedSection(0);
+    ASSERT_TRUE(strip->CanMoveSectionOnTop());
+    strip->OnMoveSectionOnTop();
+    ASSERT_TRUE(Unit().GetSection(0)->IsUpperLevel());
+    ASSERT_TRUE(CalculateInTheForms(SECT_PLATE_RECOVERY));
+    ASSERT_TRUE(Unit().IsUnitCalculated()) << "not calculated: " << qPrintable(NotCalculated());
+    PriceWithF3();
+    driver.Then("offer information", [](QWidget *modal) { PressOk(modal); });
+    driver.Then("offer number", [](QWidget *modal) { PressOk(modal); });
+    Key(QKeySequence(Qt::CTRL | Qt::Key_S));
+    ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+    ASSERT_FALSE(doc->IsModified());
+
+    m_boxes.clear();
+    Command(ID_VIEW_CAD);
+    ASSERT_TRUE(frame->m_bCadMode);
+    EXPECT_TRUE(m_boxes.texts().isEmpty()) << qPrintable(boxes());
+    m_boxes.clear();
+    Command(ID_EXPORT_DWG);
+    EXPECT_EQ(m_boxes.texts().size(), 1) << qPrintable(boxes());
+    EXPECT_TRUE(m_boxes.texts().value(0).startsWith(LookupText(132800))) << qPrintable(boxes());
     EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
 }
 
