@@ -23,7 +23,9 @@ static double SaturationTemperatureAboveSearch(double P, double start, double up
 
 double SaturationPressure(double t)
 {
-    thread_local ExactMemo<1> memo;
+    // Asked most of all, for few temperatures: a table small enough to stay
+    // in the processor's cache.
+    thread_local ExactMemo<1, 4096> memo;
     return memo.Get({t}, [t] { return SaturationPressureOf(t); });
 }
 

@@ -138,6 +138,8 @@ void CDynamicCommand::Close()
     m_shapeRead = false;
     m_prepared = false;
     m_rowsRead = false;
+    m_firstRowsColumn = 0;
+    m_firstRows.clear();
 }
 
 bool CDynamicCommand::IsPreparedFor(const QString &connection, const QString &sql) const
@@ -166,6 +168,8 @@ bool CDynamicCommand::Execute(const QVariantList &params, QSqlError *error)
 {
     m_onRow = false;
     m_rowsRead = false;
+    m_firstRowsColumn = 0;
+    m_firstRows.clear();
     if (!m_query) {
         if (error)
             *error = MakeDbError(QStringLiteral("No statement is prepared."));
@@ -231,6 +235,24 @@ HRESULT CDynamicCommand::MoveNext()
         return DB_S_ENDOFROWSET;
     m_onRow = m_query->next();
     return m_onRow ? S_OK : DB_S_ENDOFROWSET;
+}
+
+void CDynamicCommand::MoveToFirstWith(int column, qint32 value)
+{
+    if (!m_rowsRead) {
+        for (MoveFirst(); !IsEOF() && GetLong(column) != value; MoveNext()) {
+        }
+        return;
+    }
+    if (m_firstRowsColumn != column) {
+        m_firstRows.clear();
+        int row = 0;
+        for (m_onRow = m_query->first(); m_onRow; m_onRow = m_query->next(), ++row)
+            m_firstRows.emplace(GetLong(column), row);
+        m_firstRowsColumn = column;
+    }
+    const auto found = m_firstRows.find(value);
+    m_onRow = found != m_firstRows.end() && m_query->seek(found->second);
 }
 
 HRESULT CDynamicCommand::MoveFirst()

@@ -16,6 +16,7 @@
 #include <QVariantList>
 
 #include <memory>
+#include <unordered_map>
 
 class CDynamicCommand {
 public:
@@ -45,6 +46,10 @@ public:
     // Before Prepare: every run reads all its rows at once and MoveFirst
     // goes back to them (a rowset read from the start again and again).
     void KeepRows() { m_keepRows = true; }
+    // Stands on the first row whose `column` reads as `value` (GetLong), as a
+    // walk from the first row would stop, or past the last row when none
+    // does. With the rows kept, the column is read once for all such moves.
+    void MoveToFirstWith(int column, qint32 value);
 
     int GetColumnCount() const { return m_columns; }
     QString GetColumnName(int column) const;
@@ -76,6 +81,9 @@ private:
     bool m_prepared = false;
     bool m_keepRows = false;
     bool m_rowsRead = false;
+    // Of the kept rows: the first row of each value of one column.
+    int m_firstRowsColumn = 0;
+    std::unordered_map<qint32, int> m_firstRows;
 };
 
 namespace zolva::db {

@@ -12,6 +12,7 @@
 #include "platform/Notifier.h"
 #include "platform/Options.h"
 #include "platform/UserLevels.h"
+#include "pricing/UnitPrices.h"
 #include "pricing/UnitStructurePrices.h"
 #include "ui/DAOCombo.h"
 #include "ui/EditControls.h"
@@ -1333,7 +1334,7 @@ void CSelAHUDlgPage1::OnOK()
     u.altbkp = height;
     u.IDMacchina = m_nResultMachineId;
     u.IDMacchinaReale = cell(ColRealId).toInt();
-    u.LoadMachineMultiplier();
+    zolva::pricing::LoadMachineMultiplier(u);
     u.m_dPackagingTime = cell(ColPackTime).toDouble();
     if (m_nReturnFlow != 0 && u.PosRipresa != -1) {
         const double faceWidth = u.GetFaceWidthAt(99) / 1000.0;

@@ -10,6 +10,7 @@
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "model/OfferRecords.h"
+#include "pricing/SectionReport.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -154,7 +155,7 @@ void CProduzioneDwg::ExplodeBlockTexts(const CadGraphicRef &block, CBaseSect *se
             if (kv >= 0) {
                 QString V;
                 if (section)
-                    section->GetReportVariable(kv, S, V);
+                    zolva::pricing::ReportVariable(*section, kv, S, V);
                 else if (m_pOffer)
                     V = ReportValue(*m_pOffer, kv, S);
                 const int end = S.indexOf(QLatin1Char(' '), kv);
@@ -172,7 +173,7 @@ void CProduzioneDwg::ExplodeBlockTexts(const CadGraphicRef &block, CBaseSect *se
                 else if (S == QLatin1String("/d0"))
                     V = QString::number(section->GetPosition());
                 else
-                    section->GetDescriptionText(kd, S, V);
+                    zolva::pricing::DescriptionText(*section, kd, S, V);
                 info.SetValue(0, V);
             }
         }

@@ -44,6 +44,19 @@ QuoteRow quoteRow(int id)
     return row;
 }
 
+// A figure as the sheet prints it at least `least` high: its text, arrows
+// and gap grown together by k.
+struct PrintedFigure {
+    double k, height, arrow;
+};
+PrintedFigure printed(const CadDimension &d, double least)
+{
+    const double k = d.textHeight < least ? least / d.textHeight : 1.0;
+    return {k, d.textHeight * k, std::max(d.arrowSize * k, least)};
+}
+
+int figureTier(const CCadGraphic &g) { return g.Properties().Value(QStringLiteral("FigureTier"), 0).toInt(); }
+
 // A title block's value kept within its cell: narrowed to end short of the
 // first line across its row to its right (the cell's or the sheet's edge).
 void fitToCell(CCadGraphic &t)
@@ -275,7 +288,15 @@ void CProduzioneDwg::SpreadDimensionRows(double leastFigureHeight)
         const QPointF anchorOff = d.textAnchor - mid;
         const double up = anchorOff.x() * n.x() + anchorOff.y() * n.y();
         const double k = d.textHeight < leastFigureHeight ? leastFigureHeight / d.textHeight : 1.0;
-        const double far = (up >= 0 ? up + d.textHeight : -up) + 0.2 * d.textHeight;
+        double far = (up >= 0 ? up + d.textHeight : -up) + 0.2 * d.textHeight;
+        // A figure that stands past its span's end once printed that high
+        // stands its tiers further out.
+        if (const int tiers = OuterFigureTiers(g, leastFigureHeight); tiers > 0) {
+            // (The sheet grows the gap with the figure.)
+            const double gap = k * std::max(0.0, g.Properties().Value(QStringLiteral("$DIMGAP"), 0.0).toDouble());
+            const double h = d.textHeight * k;
+            far = std::max(far, (gap + tiers * (gap + 1.1 * h) + 1.2 * h) / k);
+        }
         const double side = (alongX ? n.y() : n.x()) * (up >= 0 ? 1.0 : -1.0);
         p.out = alongX ? QPointF(0, side < 0 ? -1 : 1) : QPointF(side < 0 ? -1 : 1, 0);
         p.at = alongX ? mid.y() * p.out.y() : mid.x() * p.out.x();
@@ -306,6 +327,7 @@ void CProduzioneDwg::SpreadDimensionRows(double leastFigureHeight)
     for (Row &r : rows) {
         for (CCadGraphic *g : r.dims)
             g->Properties().Add(QStringLiteral("FigureEnd"), ChainedFigureEnd(*g, r.dims));
+        SeparateOuterFigures(r.dims, leastFigureHeight);
         bool first = true;
         for (CCadGraphic *g : r.dims) {
             Place p;
@@ -405,6 +427,53 @@ void CProduzioneDwg::SpreadSectionNumbers(double leastFigureHeight)
                 n.g->Vertices()[k].x = need;
         n.x = need;
     }
+}
+
+int CProduzioneDwg::OuterFigureTiers(const CCadGraphic &g, double leastFigureHeight)
+{
+    CadDimension d;
+    const int end = int(g.Properties().Value(QStringLiteral("FigureEnd"), 0).toDouble());
+    if ((end != 1 && end != 2) || !DescribeDimension(g, d) || d.orientation == CadDimension::Aligned)
+        return 0;
+    const PrintedFigure f = printed(d, leastFigureHeight);
+    const double length = QLineF(d.line1, d.line2).length();
+    if (length <= 0 || 1.25 * EstimateTextWidth(d.text, f.height) + 2 * f.arrow <= length)
+        return 0;
+    return 1 + std::max(0, figureTier(g));
+}
+
+void CProduzioneDwg::SeparateOuterFigures(const std::vector<CCadGraphic *> &row, double leastFigureHeight)
+{
+    // Where a figure sent past an end of its span stands along its row once
+    // the sheet prints it `leastFigureHeight` high (from, to, a quarter of a
+    // figure each side); false for a figure that stands in its span.
+    const auto extent = [leastFigureHeight](const CCadGraphic &g, double &from, double &to) {
+        CadDimension d;
+        if (OuterFigureTiers(g, leastFigureHeight) == 0 || !DescribeDimension(g, d))
+            return false;
+        const int end = int(g.Properties().Value(QStringLiteral("FigureEnd"), 0).toDouble());
+        const PrintedFigure f = printed(d, leastFigureHeight);
+        const double width = 1.25 * EstimateTextWidth(d.text, f.height);
+        const bool alongX = d.orientation == CadDimension::AlongX;
+        const double a = alongX ? d.line1.x() : d.line1.y(), b = alongX ? d.line2.x() : d.line2.y();
+        const double past =
+            std::max(f.k * g.Properties().Value(QStringLiteral("$DIMGAP"), 0.0).toDouble(), f.arrow) + width / 2;
+        const double at = end == 2 ? b + (b > a ? past : -past) : a - (b > a ? past : -past);
+        from = at - width / 2 - 0.25 * f.height;
+        to = at + width / 2 + 0.25 * f.height;
+        return true;
+    };
+    // Two short spans sending their figures into the same neighbour from
+    // both sides: the second stands a figure further out.
+    for (CCadGraphic *g : row)
+        g->Properties().Add(QStringLiteral("FigureTier"), 0);
+    for (size_t i = 0; i < row.size(); ++i)
+        for (size_t j = i + 1; j < row.size(); ++j) {
+            double a0, a1, b0, b1;
+            if (extent(*row[i], a0, a1) && extent(*row[j], b0, b1) && a1 > b0 && b1 > a0 &&
+                figureTier(*row[i]) == figureTier(*row[j]))
+                row[j]->Properties().Add(QStringLiteral("FigureTier"), figureTier(*row[j]) + 1);
+        }
 }
 
 int CProduzioneDwg::ChainedFigureEnd(const CCadGraphic &g, const std::vector<CCadGraphic *> &row)

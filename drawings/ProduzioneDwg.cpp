@@ -215,6 +215,22 @@ bool CProduzioneDwg::DrawAll(bool withSheet)
         m_bStructureFlag = u.m_dDrawingMode != 0.0;
         u.m_nDrawingRestart = 0;
     }
+    // A mixing box's dampers are sized when the unit is validated (the
+    // price command): a unit not yet priced is drawn as that command brings
+    // it up to date, its dampers sized and its casing laid out again.
+    const auto unsized = [&u] {
+        for (int i = 0; i < u.GetSectionCount(); ++i)
+            if (const CBaseSect *s = u.GetSection(i); s && (s->m_nType == SECT_MIXING_BOX_1 || s->m_nType == SECT_MIXING_BOX_2 || s->m_nType == SECT_MIXING_BOX_3) &&
+                s->m_infoSection.m_strSize.isEmpty())
+                return true;
+        return false;
+    };
+    if (m_nDrawOffsetY == 0 && u.IsUnitCalculated() && unsized()) {
+        u.ValidateSections();
+        u.UpgradeCasingForSections();
+        u.CalcUnitWeight(false, true);
+        u.CalcUnitLength();
+    }
     if (u.m_arrModules.empty())
         zolva::pricing::LayoutModules(u, false);
     bool failed = false;

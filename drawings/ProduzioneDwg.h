@@ -181,6 +181,13 @@ public:
     // past the first end.
     static int ChainedFigureEnd(const zolva::cad::CCadGraphic &dimension,
                                 const std::vector<zolva::cad::CCadGraphic *> &row);
+    // Of two figures of a row sent past their ends that would stand end to
+    // end once printed `leastFigureHeight` high (two short spans either side
+    // of one neighbour), the second stands a figure further out ("FigureTier").
+    // 0 for a figure that stands in its span once printed `leastFigureHeight`
+    // high, else how many figures out past its end it stands.
+    static int OuterFigureTiers(const zolva::cad::CCadGraphic &dimension, double leastFigureHeight);
+    static void SeparateOuterFigures(const std::vector<zolva::cad::CCadGraphic *> &row, double leastFigureHeight);
     // The paper a production sheet is printed on (mm, landscape) and the
     // least height a figure prints at on it.
     static constexpr double kPaperWidth = 420.0, kPaperHeight = 297.0, kMinFigureHeight = 2.5;

@@ -166,7 +166,6 @@ double CBaseSect::GetDimensionExtra(int, int) { return 0.0; }
 double CBaseSect::GetCadDepth() { return m_dCadDepth; }
 double CBaseSect::GetDimensionOffset() { return 33.0; }
 void CBaseSect::AddCadEntity(infoOggettiCad &) {}
-QString CBaseSect::GetPipeThreadText() { return QString::fromUtf8("Ø 1\"G"); }
 bool CBaseSect::HasDimensionFlag() { return false; }
 bool CBaseSect::HasCadOption() { return false; }
 double CBaseSect::GetDamperCadDepth(int) { return 160.0; }
@@ -413,24 +412,10 @@ COleCurrency CBaseSect::CalcSectionPrice(CCoreGrid *grid, bool fill, int a, int 
     return PricingHooks().CalcSectionPrice(*this, grid, fill, a, b, c, layout);
 }
 
-bool CBaseSect::HasPriceLines() { return !m_arrSeparateItems.empty(); }
-
 int CBaseSect::GetCodeSuffix(QStringList &lines)
 {
     lines.append(QString());
     return int(lines.size()) - 1;
-}
-
-QString &CBaseSect::GetDescriptionText(int pos, const QString &text, QString &out)
-{
-    out = PricingHooks().GetDescriptionText(*this, pos, text);
-    return out;
-}
-
-QString &CBaseSect::GetReportVariable(int pos, const QString &text, QString &out)
-{
-    out = PricingHooks().GetReportVariable(*this, pos, text);
-    return out;
 }
 
 void CBaseSect::FillTechnicalSheet(CCoreGrid &grid) { PricingHooks().FillTechnicalSheet(*this, grid); }
@@ -598,8 +583,10 @@ QString CBaseSect::BuildAccessoryInsertSql(int offerRowId, int sectionId, int ac
 QString &CBaseSect::GetAccessoryValueText(int pos, const QString &code, QString &out)
 {
     const int n = StringToInt(QStringView(code).mid(pos + 2));
-    if (n >= 2000)
-        return CBaseSect::GetDescriptionText(pos, code, out); // the base text, never an override
+    if (n >= 2000) {
+        out = AppPrintLanguage().GetText(n); // the base text, never a kind's
+        return out;
+    }
     const auto it = m_mapAccessori.constFind(n);
     if (it != m_mapAccessori.cend() && it->m_nIdValAccessorio == it->m_nDefault && !it->m_bPrintAlways) {
         out.clear();
@@ -662,9 +649,7 @@ bool CBaseSect::Load(CDynamicCommand &rows, int, int sectionId)
     for (auto it = m_mapAccessori.begin(); it != m_mapAccessori.end(); ++it)
         it->m_nIdValAccessorio = it->m_nDefault;
     // Columns: IDAccessorio, IDValAccessorio, IDSezOfferta, ESCLUSO.
-    rows.MoveFirst();
-    while (!rows.IsEOF() && rows.GetLong(3) != sectionId)
-        rows.MoveNext();
+    rows.MoveToFirstWith(3, sectionId);
     while (!rows.IsEOF() && rows.GetLong(3) == sectionId) {
         const int accessoryId = rows.GetLong(1);
         const int valueId = rows.GetLong(2);

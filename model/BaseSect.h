@@ -6,7 +6,7 @@
 // production times, bill-of-materials lines, sheet-metal parts, CAD objects,
 // data-sheet grid and picture, and its own formula evaluator.
 //
-// The 183 virtual operations below are the contract between a section and
+// The virtual operations below are the contract between a section and
 // everything that uses it; their order is the order of the virtual table
 // and concrete sections append theirs after the last. Calculate is the one
 // pure operation. Operations whose base body belongs to the pricing engine
@@ -101,7 +101,6 @@ public:
     /*  31 */ virtual double GetCadBaseOffset();
     /*  32 */ virtual double GetDimensionOffset();
     /*  33 */ virtual void AddCadEntity(infoOggettiCad &object);
-    /*  34 */ virtual QString GetPipeThreadText();
     /*  35 */ virtual bool HasDimensionFlag();
     // 0, 1 or 2: whether a split section fits the stacked unit.
     /*  36 */ virtual std::int16_t GetSplitFit();
@@ -199,10 +198,7 @@ public:
     /* 120 */ virtual int GetUpperPartLength();
     /* 121 */ virtual int GetOverlap();
     /* 124 */ virtual COleCurrency CalcSectionPrice(CCoreGrid *grid, bool fill, int a, int b, int c, int layout);
-    /* 125 */ virtual bool HasPriceLines();
     /* 128 */ virtual int GetCodeSuffix(QStringList &lines);
-    /* 129 */ virtual QString &GetDescriptionText(int pos, const QString &text, QString &out);
-    /* 130 */ virtual QString &GetReportVariable(int pos, const QString &text, QString &out);
     /* 132 */ virtual void FillTechnicalSheet(CCoreGrid &grid);
     /* 133 */ virtual void FillCostReport(CCoreGrid &grid, bool embedded);
     /* 134 */ virtual void FillPriceBreakdown(CCoreGrid *grid);
@@ -538,9 +534,9 @@ public:
     std::vector<double> m_arrWeights; // the weight items of the last weight query, kg
 };
 
-// The grid-edited sections: a data-sheet template named after the type code.
+// The grid-edited sections: a data-sheet template named after the type code;
+// their "/d" codes name accessories (zolva::pricing::GridDescriptionText).
 class CBaseSectGrid : public CBaseSect {
 public:
     explicit CBaseSectGrid(int type);
-    QString &GetDescriptionText(int pos, const QString &text, QString &out) override;
 };

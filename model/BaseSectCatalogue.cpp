@@ -6,6 +6,7 @@
 
 #include "model/BaseSect.h"
 
+#include "db/AccessoryRows.h"
 #include "db/CachedTables.h"
 #include "db/Criteria.h"
 #include "db/TableSerial.h"
@@ -112,33 +113,43 @@ void CBaseSect::LoadCatalogueAccessories(int id)
     if (!cache || !cache->m_Accessori.IsOpen())
         return;
     auto &rs = cache->m_Accessori;
-    RecordsetStateGuard keep(rs);
-    if (!rs.SetFilter(SectionCriteria(id)))
-        return;
     const bool type3 = m_pOffer && m_pOffer->IsExecutionType3(false);
-    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
-        const CAccessoriADOAccessor row = rs.m_rec; // a formula may move the shared cursor
-        const zolva::db::Bookmark here = rs.GetBookmark();
+    const auto take = [&](const CAccessoriADOAccessor &row) {
         CValAccessorioInfo value = CatalogueValueRecord(row);
         value.m_bVisible = IsVisibleByText(row.m_strVisibile) ? 1 : 0;
         m_mapValAccessori.insert(value.m_nIdValAccessorio, value);
         m_mapValueTextIds.insert(value.m_nIdValAccessorio, row.m_nIdDescr);
         const bool isDefault = type3 ? EvaluateFormula(row.m_strDefaultPelva) == 1.0 : row.m_bDefault != 0;
-        if (isDefault) {
-            const auto old = m_mapAccessori.constFind(row.m_nIdAccessorio);
-            CAccessorioInfo info;
-            info.m_nIdValAccessorio = old != m_mapAccessori.cend() ? old->m_nIdValAccessorio : row.m_nIdValAccessorio;
-            info.m_bPrintAlways = row.m_bPrintAlways != 0 ? 1 : 0;
-            info.m_nDefault = row.m_nIdValAccessorio;
-            info.m_bEnabled = IsVisibleByText(row.m_strVisibileSezione) ? 1 : 0;
-            const CValAccessorioInfo chosen = m_mapValAccessori.value(info.m_nIdValAccessorio, value);
-            info.m_strCodPrezzo = chosen.m_strCodPrezzo;
-            info.m_strTempo = chosen.m_strTempo;
-            info.m_dVal1 = chosen.m_dVal1;
-            if (old != m_mapAccessori.cend())
-                info.m_nEscluso = old->m_nEscluso;
-            m_mapAccessori.insert(row.m_nIdAccessorio, info);
-        }
+        if (!isDefault)
+            return;
+        const auto old = m_mapAccessori.constFind(row.m_nIdAccessorio);
+        CAccessorioInfo info;
+        info.m_nIdValAccessorio = old != m_mapAccessori.cend() ? old->m_nIdValAccessorio : row.m_nIdValAccessorio;
+        info.m_bPrintAlways = row.m_bPrintAlways != 0 ? 1 : 0;
+        info.m_nDefault = row.m_nIdValAccessorio;
+        info.m_bEnabled = IsVisibleByText(row.m_strVisibileSezione) ? 1 : 0;
+        const CValAccessorioInfo chosen = m_mapValAccessori.value(info.m_nIdValAccessorio, value);
+        info.m_strCodPrezzo = chosen.m_strCodPrezzo;
+        info.m_strTempo = chosen.m_strTempo;
+        info.m_dVal1 = chosen.m_dVal1;
+        if (old != m_mapAccessori.cend())
+            info.m_nEscluso = old->m_nEscluso;
+        m_mapAccessori.insert(row.m_nIdAccessorio, info);
+    };
+    if (const zolva::db::AccessoryRowsById &byId = zolva::db::AccessoryRowsOf(rs); byId.usable) {
+        // A copy: a formula of a row may read the table again.
+        const std::vector<zolva::db::AccessoryRow> rows = byId.For(double(id));
+        for (const zolva::db::AccessoryRow &row : rows)
+            take(row.rec);
+        return;
+    }
+    RecordsetStateGuard keep(rs);
+    if (!rs.SetFilter(SectionCriteria(id)))
+        return;
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+        const CAccessoriADOAccessor row = rs.m_rec; // a formula may move the shared cursor
+        const zolva::db::Bookmark here = rs.GetBookmark();
+        take(row);
         if (rs.GetFilter() != SectionCriteria(id) || rs.GetBookmark() != here) {
             if ((rs.GetFilter() != SectionCriteria(id) && !rs.SetFilter(SectionCriteria(id))) || !rs.SetBookmark(here))
                 return;
@@ -337,13 +348,3 @@ double CBaseSect::GetPressureDrop(int)
     return CatalogueBlocks().m_dPerdite[size_t(m_nPressureDropIndex - 1)];
 }
 
-QString &CBaseSectGrid::GetDescriptionText(int pos, const QString &text, QString &out)
-{
-    const int n = StringToInt(QStringView(text).mid(pos + 2));
-    if (n == 0)
-        return CBaseSect::GetDescriptionText(pos, text, out);
-    if (n <= 2000)
-        return GetAccessoryValueText(pos, text, out);
-    out = AppPrintLanguage().GetText(n);
-    return out;
-}

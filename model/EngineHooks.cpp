@@ -71,11 +71,6 @@ void CPricingHooks::FormatDataLines(CBaseSect &section, zolva::platform::CCoreGr
         g_pricingEngine->FormatDataLines(section, grid, row, upperLevel);
 }
 
-QString CPricingHooks::GetReportVariable(CBaseSect &section, int pos, const QString &text)
-{
-    return g_pricingEngine ? g_pricingEngine->GetReportVariable(section, pos, text) : QString{};
-}
-
 bool CPricingHooks::LayoutModules(COffer &unit, bool keepExtraLengths)
 {
     return g_pricingEngine ? g_pricingEngine->LayoutModules(unit, keepExtraLengths) : bool{};
@@ -113,7 +108,6 @@ COleCurrency CPricingHooks::CalcSectionPrice(CBaseSect &, zolva::platform::CCore
     return COleCurrency();
 }
 
-QString CPricingHooks::GetDescriptionText(CBaseSect &, int, const QString &) { return QString(); }
 QString CPricingHooks::GetTypeText(CBaseSect &section, int, const QString &) { return LookupText(section.m_nTypeTextId); }
 
 double CPricingHooks::GetErpRecoveryValue(CBaseSect &, int) { return 0.0; }
@@ -136,6 +130,7 @@ bool CPricingHooks::LookupPriceRecord(COffer &, const QString &, priceInfo &) { 
 double CPricingHooks::EvaluateSheetMetalParts(COffer &, CBaseSect &, int, int, bool) { return 0.0; }
 
 void CPricingHooks::LoadStructurePrices(COffer &) {}
+void CPricingHooks::LoadMachineMultiplier(COffer &) {}
 void CPricingHooks::ResetUnitPricing(COffer &) {}
 
 QString CPricingHooks::GetPriceDbVersion(const COffer &)

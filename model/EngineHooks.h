@@ -54,8 +54,6 @@ public:
     virtual COleCurrency GetTotalPrice(CBaseSect &section);
     virtual COleCurrency CalcSectionPrice(CBaseSect &section, zolva::platform::CCoreGrid *grid, bool fill, int a,
                                           int b, int c, int layout);
-    virtual QString GetDescriptionText(CBaseSect &section, int pos, const QString &text);
-    virtual QString GetReportVariable(CBaseSect &section, int pos, const QString &text);
     virtual QString GetTypeText(CBaseSect &section, int pos, const QString &text);
     virtual void FillTechnicalSheet(CBaseSect &section, zolva::platform::CCoreGrid &grid);
     virtual void FillCostReport(CBaseSect &section, zolva::platform::CCoreGrid &grid, bool embedded);
@@ -85,6 +83,9 @@ public:
     // The unit's cost and price sheet (negative: no price).
     virtual COleCurrency CalcPriceSheet(COffer &unit, bool detail, zolva::platform::CStatusWindow *status);
     virtual void LoadStructurePrices(COffer &unit);
+    // The unit's machine multiplier (Moltiplicatore) for its machine,
+    // edition and price list; without the engine it is left as it is.
+    virtual void LoadMachineMultiplier(COffer &unit);
     // The VERSIONE of the first prices database.
     virtual QString GetPriceDbVersion(const COffer &unit);
     // A full reset of the unit (its constructor's too): what the engine

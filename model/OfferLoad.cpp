@@ -300,7 +300,7 @@ void COffer::LoadPackagingTime()
         m_dPackagingTime = h->m_dbMacchine.m_cmd.GetDouble(1);
 }
 
-void COffer::LoadMachineMultiplier() { OfferStoreHooks().LoadMachineMultiplier(*this); }
+void COffer::LoadMachineMultiplier() { PricingHooks().LoadMachineMultiplier(*this); }
 bool COffer::LoadControls(int unitRowId) { return OfferStoreHooks().LoadControls(*this, unitRowId); }
 
 bool COffer::OpenOffer(int offerId, int unitRowId)

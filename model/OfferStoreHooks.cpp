@@ -10,7 +10,6 @@ void (*g_controlsUpdate)(COffer &, bool, int) = nullptr;
 COfferStoreHooks::~COfferStoreHooks() = default;
 bool COfferStoreHooks::SaveControls(COffer &, CDBCmdBase &, int, int) { return true; }
 bool COfferStoreHooks::LoadControls(COffer &, int) { return true; }
-void COfferStoreHooks::LoadMachineMultiplier(COffer &) {}
 void COfferStoreHooks::UpdateControls(COffer &unit, bool notify, int fullCheck)
 {
     if (g_controlsUpdate)

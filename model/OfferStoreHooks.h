@@ -2,10 +2,9 @@
 
 // What saving and loading a unit needs of subsystems built apart from the
 // offers database: the rows of the controls option set (OFFERTE_REGOLAZIONE
-// and EXTRA_PREZZI_REGOLAZIONE, written and read by the controls code) and
-// the unit's price multiplier (the pricing engine). They install their own
-// implementation at start-up; until one is installed a unit is saved and
-// loaded without controls rows and without a multiplier. The controls code
+// and EXTRA_PREZZI_REGOLAZIONE, written and read by the controls code). It
+// installs its own implementation at start-up; until one is installed a
+// unit is saved and loaded without controls rows. The controls code
 // installs the base body of the update an opened unit's set gets
 // (SetControlsUpdate), so it answers for every hooks object.
 //
@@ -23,8 +22,6 @@ public:
     // Reads the controls option set of a unit row; false when the rows
     // cannot be read.
     virtual bool LoadControls(COffer &unit, int unitRowId);
-    // The unit's price multiplier for its machine, edition and price list.
-    virtual void LoadMachineMultiplier(COffer &unit);
     // The controls option set brought up to the unit's sections.
     virtual void UpdateControls(COffer &unit, bool notify, int fullCheck);
 };

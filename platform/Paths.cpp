@@ -12,50 +12,39 @@ namespace zolva::platform {
 
 namespace {
 
-// A folder's entries, kept while the folder is unchanged: a picture found
-// again lists nothing. A folder's time changes when an entry is added,
-// removed or renamed; a listing taken within two seconds of that time (the
-// coarsest stamps of the file systems met) is not trusted, since an entry
-// may have come in the same tick.
-class FolderListings {
-public:
-    QStringList Entries(const QString &folder)
-    {
-        // Kept by absolute path: a relative one means another folder once
-        // the current folder changes.
-        const QFileInfo info(folder);
-        const QString key = info.absoluteFilePath();
-        const QDateTime modified = info.lastModified();
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        const auto it = m_listings.constFind(key);
-        if (it != m_listings.cend() && modified.isValid() && it->modified == modified && it->settled)
-            return it->entries;
-        const QDateTime now = QDateTime::currentDateTimeUtc();
-        Listing listing;
-        listing.modified = modified;
-        listing.settled = modified.isValid() && modified.toUTC().msecsTo(now) > 2000;
-        listing.entries =
-            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        if (m_listings.size() > 256)
-            m_listings.clear();
-        m_listings.insert(key, listing);
-        return listing.entries;
-    }
-
-private:
+// The entry of `folder` named `name` without regard to case, the first in
+// the listing's order; empty when none. A folder's listing is read once and
+// kept while the folder is unchanged: the forms look their pictures up in
+// one folder of many files, one listing per picture otherwise. A listing
+// read while the folder had just changed is read again: a change within the
+// clock's grain would not show in its time.
+QString entryNoCase(const QString &folder, const QString &name)
+{
     struct Listing {
         QDateTime modified;
         bool settled = false;
-        QStringList entries;
+        QHash<QString, QString> byFolded;
     };
-    std::mutex m_mutex;
-    QHash<QString, Listing> m_listings;
-};
-
-FolderListings &Listings()
-{
-    static FolderListings listings;
-    return listings;
+    static std::mutex mutex;
+    static QHash<QString, Listing> listings;
+    const QFileInfo info(folder);
+    const QString key = info.absoluteFilePath();
+    const QDateTime modified = info.lastModified();
+    const std::lock_guard<std::mutex> lock(mutex);
+    auto it = listings.find(key);
+    if (it == listings.end() || !it->settled || it->modified != modified) {
+        if (listings.size() >= 64)
+            listings.clear();
+        Listing listing{modified,
+                        modified.isValid() && modified.msecsTo(QDateTime::currentDateTimeUtc()) > 2000, {}};
+        const QStringList entries =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        // Backwards: of names alike but for case, the first listed stays.
+        for (auto e = entries.crbegin(); e != entries.crend(); ++e)
+            listing.byFolded.insert(e->toCaseFolded(), *e);
+        it = listings.insert(key, std::move(listing));
+    }
+    return it->byFolded.value(name.toCaseFolded());
 }
 
 } // namespace
@@ -102,17 +91,10 @@ QString resolveNoCase(const QString &path)
         const QString dirPath = current.isEmpty() ? QStringLiteral(".") : current;
         QString next = current.isEmpty() ? part : joinPath(current, part);
         if (part != QLatin1String(".") && part != QLatin1String("..") && !QFileInfo::exists(next)) {
-            const QStringList entries = Listings().Entries(dirPath);
-            bool found = false;
-            for (const QString &e : entries) {
-                if (e.compare(part, Qt::CaseInsensitive) == 0) {
-                    next = current.isEmpty() ? e : joinPath(current, e);
-                    found = true;
-                    break;
-                }
-            }
-            if (!found)
+            const QString e = entryNoCase(dirPath, part);
+            if (e.isEmpty())
                 return p;
+            next = current.isEmpty() ? e : joinPath(current, e);
         }
         current = next;
     }

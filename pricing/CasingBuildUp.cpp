@@ -161,6 +161,10 @@ void ModuleLayout::Close(int p, CBaseSect *s, LineState &st, bool upper, bool jo
     double first = 0.0; // part 0's length
     for (int k = 0; k < 4; ++k) {
         infoPannelliSezione &Rk = st.rec[size_t(k)];
+        // A joint right after a joint closes a module of its own length: no
+        // section split it into parts, so it is one module, not four.
+        if (k > 0 && Rk.m_arrSections.empty())
+            break;
         const int C = int(o.m_arrModules.size());
         double adj = 0.0;
         if (!joint && endRule) {

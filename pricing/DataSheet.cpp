@@ -124,7 +124,7 @@ void FillBaseDataSheet(CBaseSect &section, CCoreGrid *target)
             }
             if (const int pos = int(text.indexOf(QLatin1String("/v"))); pos >= 0) {
                 QString out;
-                put(section.GetReportVariable(pos, text, out));
+                put(ReportVariable(section, pos, text, out));
                 optional = true;
                 counts(TrimmedLeft(out));
             }
@@ -136,13 +136,13 @@ void FillBaseDataSheet(CBaseSect &section, CCoreGrid *target)
                     if (mixingBox && n >= 1001 && n <= 1999)
                         accessory -= 1000;
                     const auto it = section.m_mapAccessori.constFind(accessory);
-                    excluded = section.HasPriceLines() && it != section.m_mapAccessori.constEnd() && it->m_nEscluso;
+                    excluded = HasPriceLines(section) && it != section.m_mapAccessori.constEnd() && it->m_nEscluso;
                 }
                 if (excluded) {
                     put(QString());
                 } else {
                     QString out;
-                    put(section.GetDescriptionText(pos, text, out));
+                    put(DescriptionText(section, pos, text, out));
                     // The label of an optional row ("/n/d") goes with its values.
                     if (!marked)
                         counts(out);
@@ -201,17 +201,17 @@ void FillSectionDataSheet(CBaseSect &section, CCoreGrid *grid)
         FillBaseDataSheet(section, grid);
 }
 
-void AppendSectionToReport(CBaseSect &section, CPrnGridView &view)
+void AppendSectionToReport(CBaseSect &section, IReportPages &pages)
 {
     if (auto *own = dynamic_cast<ISectionReport *>(&section))
-        own->AppendToReport(view);
+        own->AppendToReport(pages);
     else
-        AppendDataSheetToReport(section, view);
+        AppendDataSheetToReport(section, pages);
 }
 
-void AppendDataSheetToReport(CBaseSect &section, CPrnGridView &view, int extraRows)
+void AppendDataSheetToReport(CBaseSect &section, IReportPages &pages, int extraRows)
 {
-    ReportHooks().AppendDataSheet(view, section.m_grid, extraRows);
+    pages.AppendDataSheet(section.m_grid, extraRows);
 }
 
 } // namespace zolva::pricing
@@ -219,7 +219,18 @@ void AppendDataSheetToReport(CBaseSect &section, CPrnGridView &view, int extraRo
 CBaseSect &ISectionReport::Reported() { return dynamic_cast<CBaseSect &>(*this); }
 bool ISectionReport::LoadDataSheetTemplate(int, int) { return zolva::pricing::LoadBaseDataSheet(Reported()); }
 void ISectionReport::FillDataSheet(CCoreGrid *grid) { zolva::pricing::FillBaseDataSheet(Reported(), grid); }
-void ISectionReport::AppendToReport(CPrnGridView &view) { zolva::pricing::AppendDataSheetToReport(Reported(), view); }
+void ISectionReport::AppendToReport(IReportPages &pages) { zolva::pricing::AppendDataSheetToReport(Reported(), pages); }
+QString &ISectionReport::GetReportVariable(int pos, const QString &text, QString &out)
+{
+    return zolva::pricing::BaseReportVariable(Reported(), pos, text, out);
+}
+QString &ISectionReport::GetDescriptionText(int pos, const QString &text, QString &out)
+{
+    CBaseSect &section = Reported();
+    if (dynamic_cast<CBaseSectGrid *>(&section))
+        return zolva::pricing::GridDescriptionText(section, pos, text, out);
+    return zolva::pricing::BaseDescriptionText(section, pos, text, out);
+}
 
 namespace zolva::pricing {
 
@@ -245,16 +256,15 @@ void AddReportHeadingRow(CBaseSect &section, int textId, int number)
         grid.SetStyleRange(CGridRange::Cell(row, col), style);
 }
 
-} // namespace zolva::pricing
-
-QString CPricingEngineHooks::GetReportVariable(CBaseSect &section, int pos, const QString &text)
+QString &BaseReportVariable(CBaseSect &section, int pos, const QString &text, QString &out)
 {
-    using zolva::pricing::PrintLanguage;
     switch (CodeNumber(text, pos)) {
     case 1001:
-        return QStringLiteral("%1 %2").arg(section.GetPosition()).arg(PrintLanguage::GetText(section.m_nTypeTextId));
+        out = QStringLiteral("%1 %2").arg(section.GetPosition()).arg(PrintLanguage::GetText(section.m_nTypeTextId));
+        return out;
     case 1002:
-        return QStringLiteral("%1 mm").arg(section.GetLength());
+        out = QStringLiteral("%1 mm").arg(section.GetLength());
+        return out;
     // A drop that rounds to nothing is no drop: the line is left out.
     case 6023: {
         const double drop = section.GetPressureDrop(0);
@@ -265,20 +275,61 @@ QString CPricingEngineHooks::GetReportVariable(CBaseSect &section, int pos, cons
             // The share of the linked box's choice is shown apart.
             const double share = section.GetLinkedBoxPressureDrop();
             if (RoundValue(share, 0) > 0.0)
-                return PressureDropText(148110, WholeNumber(drop - share) + QStringLiteral(" + ") + WholeNumber(share));
-            return PressureDropText(148110, WholeNumber(drop));
+                out = PressureDropText(148110, WholeNumber(drop - share) + QStringLiteral(" + ") + WholeNumber(share));
+            else
+                out = PressureDropText(148110, WholeNumber(drop));
+            return out;
         }
         const bool boxOrRecovery = type == SECT_PLATE_RECOVERY || type == SECT_ROTARY_RECOVERY;
-        return PressureDropText(boxOrRecovery ? 148110 : 148130, WholeNumber(drop));
+        out = PressureDropText(boxOrRecovery ? 148110 : 148130, WholeNumber(drop));
+        return out;
     }
     case 6024: {
         const double drop = section.GetPressureDrop(1);
         if (!(RoundValue(drop, 0) > 0.0))
             break;
-        return PressureDropText(148120, WholeNumber(drop));
+        out = PressureDropText(148120, WholeNumber(drop));
+        return out;
     }
     default:
         break;
     }
-    return QStringLiteral(" ");
+    out = QStringLiteral(" ");
+    return out;
 }
+
+QString &BaseDescriptionText(const CBaseSect &section, int pos, const QString &text, QString &out)
+{
+    const int n = CodeNumber(text, pos);
+    out = n == 0 ? QString::number(section.GetPosition()) : PrintLanguage::GetText(n);
+    return out;
+}
+
+QString &GridDescriptionText(CBaseSect &section, int pos, const QString &text, QString &out)
+{
+    const int n = CodeNumber(text, pos);
+    if (n == 0)
+        return BaseDescriptionText(section, pos, text, out);
+    if (n <= 2000)
+        return section.GetAccessoryValueText(pos, text, out);
+    out = PrintLanguage::GetText(n);
+    return out;
+}
+
+QString &ReportVariable(CBaseSect &section, int pos, const QString &text, QString &out)
+{
+    if (auto *own = dynamic_cast<ISectionReport *>(&section))
+        return own->GetReportVariable(pos, text, out);
+    return BaseReportVariable(section, pos, text, out);
+}
+
+QString &DescriptionText(CBaseSect &section, int pos, const QString &text, QString &out)
+{
+    if (auto *own = dynamic_cast<ISectionReport *>(&section))
+        return own->GetDescriptionText(pos, text, out);
+    if (dynamic_cast<CBaseSectGrid *>(&section))
+        return GridDescriptionText(section, pos, text, out);
+    return BaseDescriptionText(section, pos, text, out);
+}
+
+} // namespace zolva::pricing

@@ -90,11 +90,6 @@ COleCurrency CPricingEngine::CalcSectionPrice(CBaseSect &section, zolva::platfor
     return COleCurrency();
 }
 
-QString CPricingEngine::GetDescriptionText(CBaseSect &section, int pos, const QString &text)
-{
-    return BaseDescriptionText(section, pos, text);
-}
-
 QString CPricingEngine::GetTypeText(CBaseSect &section, int, const QString &) { return GetTypeName(section); }
 
 void CPricingEngine::CollectControlItems(CBaseSect &section, std::vector<infoControlItem> &items)
@@ -138,6 +133,7 @@ double CPricingEngine::EvaluateSheetMetalParts(COffer &unit, CBaseSect &section,
 }
 
 void CPricingEngine::LoadStructurePrices(COffer &unit) { zolva::pricing::LoadStructurePrices(unit); }
+void CPricingEngine::LoadMachineMultiplier(COffer &unit) { zolva::pricing::LoadMachineMultiplier(unit); }
 
 // The unit evaluator's outputs and row cache belong to the unit it last
 // served; a new unit starts without them.

@@ -23,7 +23,6 @@ public:
     COleCurrency GetTotalPrice(CBaseSect &section) override;
     COleCurrency CalcSectionPrice(CBaseSect &section, zolva::platform::CCoreGrid *grid, bool fill, int a, int b,
                                   int c, int layout) override;
-    QString GetDescriptionText(CBaseSect &section, int pos, const QString &text) override;
     QString GetTypeText(CBaseSect &section, int pos, const QString &text) override;
     void CollectControlItems(CBaseSect &section, std::vector<infoControlItem> &items) override;
     QString GetFormulaText(CBaseSect &section, const QString &formula) override;
@@ -35,6 +34,7 @@ public:
     bool LookupPriceRecord(COffer &unit, const QString &code, priceInfo &record) override;
     double EvaluateSheetMetalParts(COffer &unit, CBaseSect &section, int first, int last, bool flag) override;
     void LoadStructurePrices(COffer &unit) override;
+    void LoadMachineMultiplier(COffer &unit) override;
     // Also starts the unit's pricing state afresh: a full unit reset (and the
     // unit's constructor) asks for the version.
     void ResetUnitPricing(COffer &unit) override;

@@ -16,7 +16,6 @@ public:
     void FillCostReport(CBaseSect &section, zolva::platform::CCoreGrid &grid, bool embedded) override;
     void FillTechnicalSheet(CBaseSect &section, zolva::platform::CCoreGrid &grid) override;
     void FormatDataLines(CBaseSect &section, zolva::platform::CCoreGrid &grid, int &row, bool upperLevel) override;
-    QString GetReportVariable(CBaseSect &section, int pos, const QString &text) override;
     bool LayoutModules(COffer &unit, bool keepExtraLengths) override;
     void LoadAttenuation(CBaseSect &section, double id, bool add) override;
 };

@@ -16,9 +16,6 @@ QString CReportHooks::PlaceFanChart(CBaseSect &, zolva::platform::CCoreGrid &gri
     return QString();
 }
 
-void CReportHooks::AppendDataSheet(CPrnGridView &, const zolva::platform::CCoreGrid &, int) {}
-void CReportHooks::AppendReportPage(CPrnGridView &, const zolva::platform::CCoreGrid &, bool, int) {}
-
 CReportHooks &ReportHooks() { return g_hooks.get(); }
 void SetReportHooks(CReportHooks *hooks) { g_hooks.installed = hooks; }
 

@@ -1,17 +1,16 @@
 #pragma once
 
 // What a section's data sheet asks of the reports (reports/): the fan-curve
-// chart of a "/G" cell and the append of the sheet to the report's print
-// grid. The reports install their implementation at start-up
-// (InstallReportSheets); until one is installed a chart cell is left empty
-// and nothing is appended.
+// chart of a "/G" cell. The reports install their implementation at
+// start-up (InstallReportSheets); until one is installed a chart cell is
+// left empty. The sheets go to the report's print grid through
+// IReportPages (ReportPages.h).
 //
 // Not owned; tests install theirs for their own life.
 
 #include <QString>
 
 class CBaseSect;
-class CPrnGridView;
 namespace zolva::platform {
 class CCoreGrid;
 struct CGridRange;
@@ -25,13 +24,6 @@ public:
     // the text the cell now holds (the picture's path, else empty).
     virtual QString PlaceFanChart(CBaseSect &section, zolva::platform::CCoreGrid &grid,
                                   const zolva::platform::CGridRange &cell);
-    // Appends a data sheet with `extraRows` further report rows to the
-    // report's print grid, a page break allowed before it.
-    virtual void AppendDataSheet(CPrnGridView &view, const zolva::platform::CCoreGrid &sheet, int extraRows);
-    // Appends a sheet as it stands (a section's further sheets); `at` as
-    // CPrnGridView::AppendReportPage takes it.
-    virtual void AppendReportPage(CPrnGridView &view, const zolva::platform::CCoreGrid &sheet, bool allowBreak,
-                                  int at = -1);
 };
 
 CReportHooks &ReportHooks();

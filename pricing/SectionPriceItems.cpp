@@ -8,6 +8,7 @@
 #include "platform/AppState.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
+#include "model/SectionKinds.h"
 #include "platform/CoreGrid.h"
 #include "pricing/ControlItems.h"
 #include "pricing/FormulaVariables.h"
@@ -640,17 +641,23 @@ void CollectControlItems(CBaseSect &s, std::vector<infoControlItem> &items)
     }
 }
 
+bool HasPriceLines(CBaseSect &section)
+{
+    const auto own = [](const CBaseSect *s) { return s && !s->m_arrSeparateItems.empty(); };
+    if (own(&section))
+        return true;
+    if (const IMixingBoxSection *box = section.AsMixingBox())
+        return own(box->LinkedBox(0)) || own(box->LinkedBox(1));
+    if (const IRecoverySection *recovery = section.AsRecovery())
+        for (const CBaseSect *damper : recovery->Dampers())
+            if (own(damper))
+                return true;
+    return false;
+}
+
 QString GetTypeName(const CBaseSect &section)
 {
     return LanguageText(AppPrintLanguage(), section.m_nTypeTextId);
-}
-
-QString BaseDescriptionText(const CBaseSect &section, int pos, const QString &text)
-{
-    const int n = StringToInt(QStringView(text).mid(pos + 2));
-    if (n == 0)
-        return QString::number(section.GetPosition());
-    return LanguageText(AppPrintLanguage(), n);
 }
 
 } // namespace zolva::pricing

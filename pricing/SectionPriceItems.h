@@ -73,8 +73,8 @@ void CollectControlItems(CBaseSect &section, std::vector<infoControlItem> &items
 
 // CBaseSect::GetTypeName: the section kind's name in the print language.
 QString GetTypeName(const CBaseSect &section);
-// The base answer for "/d" codes: 0 the position, else the print-language
-// text of the number.
-QString BaseDescriptionText(const CBaseSect &section, int pos, const QString &text);
+// The section has lines priced apart: its own, or those of the sections it
+// holds (a mixing box's linked boxes, a recovery's dampers).
+bool HasPriceLines(CBaseSect &section);
 
 } // namespace zolva::pricing

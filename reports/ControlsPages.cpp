@@ -429,7 +429,7 @@ void CPrnGridView::AppendExcludedAccessoriesPage()
     for (const infoPannelliSezione &module : offer.m_arrPrintOrder)
         if (module.m_bExcluded != 1)
             for (CBaseSect *s : module.m_arrSections)
-                any = any || (s && s->HasPriceLines());
+                any = any || (s && zolva::pricing::HasPriceLines(*s));
     if (!any)
         return;
     AddPageBreak(true);
@@ -452,7 +452,7 @@ void CPrnGridView::AppendExcludedAccessoriesPage()
         }
         bool listed = false;
         for (CBaseSect *s : module.m_arrSections) {
-            if (!s || !s->HasPriceLines())
+            if (!s || !zolva::pricing::HasPriceLines(*s))
                 continue;
             const int row = m_work.GetRowCount() + 1;
             m_work.InsertRows(row, 1);

@@ -211,6 +211,12 @@ void CPrnGridView::AddPageBreak(bool documentStart)
         m_arrDocumentStarts.push_back(row);
 }
 
+void CPrnGridView::AppendDataSheet(const CCoreGrid &sheet, int extraRows)
+{
+    m_nPageRows += extraRows;
+    AppendReportPage(sheet, true);
+}
+
 void CPrnGridView::AppendReportPage(const CCoreGrid &grid, bool allowBreak, int at)
 {
     const int rows = grid.GetRowCount();

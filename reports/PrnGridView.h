@@ -9,6 +9,7 @@
 
 #include "platform/CoreGrid.h"
 #include "platform/Result.h"
+#include "pricing/ReportPages.h"
 #include "reports/PrintJob.h"
 
 #include <QRect>
@@ -66,7 +67,7 @@ void SetReportOutput(IReportOutput *output); // not owned; nullptr: none
 // preview, the printer and the PDF show the same pages.
 zolva::Status PaintReportPages(zolva::platform::CCoreGrid &grid, QPagedPaintDevice &device);
 
-class CPrnGridView {
+class CPrnGridView : public IReportPages {
 public:
     // A page holds this many rows before an appended block starts a new one.
     static constexpr int kRowsPerPage = 60;
@@ -94,7 +95,9 @@ public:
     // Copies the rows of `grid` into the print grid, at the end (`at` < 1)
     // or before row `at`; with `allowBreak` a block that would fill the
     // page to kRowsPerPage rows starts a new one.
-    void AppendReportPage(const zolva::platform::CCoreGrid &grid, bool allowBreak, int at = -1);
+    void AppendReportPage(const zolva::platform::CCoreGrid &grid, bool allowBreak, int at = -1) override;
+    // The same with a break allowed, the page counted `extraRows` further rows.
+    void AppendDataSheet(const zolva::platform::CCoreGrid &sheet, int extraRows) override;
     // A page break before the next row; `documentStart` also records it
     // as the start of a document of the report.
     void AddPageBreak(bool documentStart);

@@ -4,7 +4,6 @@
 #include "platform/CoreGrid.h"
 #include "platform/GridStyle.h"
 #include "reports/FanChartControl.h"
-#include "reports/PrnGridView.h"
 
 #include <QFileInfo>
 
@@ -33,17 +32,6 @@ QString CReportSheets::PlaceFanChart(CBaseSect &section, CCoreGrid &grid, const 
     }
     grid.SetStyleRange(cell, style);
     return shown;
-}
-
-void CReportSheets::AppendDataSheet(CPrnGridView &view, const CCoreGrid &sheet, int extraRows)
-{
-    view.m_nPageRows += extraRows;
-    view.AppendReportPage(sheet, true);
-}
-
-void CReportSheets::AppendReportPage(CPrnGridView &view, const CCoreGrid &sheet, bool allowBreak, int at)
-{
-    view.AppendReportPage(sheet, allowBreak, at);
 }
 
 void InstallReportSheets()

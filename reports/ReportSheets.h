@@ -1,8 +1,8 @@
 #pragma once
 
 // The reports' side of the sections' data sheets: the fan-curve chart cell
-// (CFanChartControl) and the append to the print grid (CPrnGridView), which
-// the pricing engine's data sheet reaches through its report hooks.
+// (CFanChartControl), which the pricing engine's data sheet reaches through
+// its report hooks.
 
 #include "pricing/ReportHooks.h"
 
@@ -12,15 +12,13 @@ class CReportSheets : public CReportHooks {
 public:
     QString PlaceFanChart(CBaseSect &section, zolva::platform::CCoreGrid &grid,
                           const zolva::platform::CGridRange &cell) override;
-    void AppendDataSheet(CPrnGridView &view, const zolva::platform::CCoreGrid &sheet, int extraRows) override;
-    void AppendReportPage(CPrnGridView &view, const zolva::platform::CCoreGrid &sheet, bool allowBreak,
-                          int at) override;
 };
 
-// Makes the reports' chart cell and print grid the ones the data sheets use.
+// Makes the reports' chart cell the one the data sheets use.
 void InstallReportSheets();
 
 class COffer;
+class CPrnGridView;
 
 namespace zolva::reports {
 // Fills the print view with the unit's report (mode 2 appends behind the

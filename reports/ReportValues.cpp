@@ -553,9 +553,11 @@ QString UnitHeight(const OfferReport &r)
     COffer &o = r.o;
     const int h = o.AltezzaMacchina;
     const int b = o.GetBaseFrameHeight();
+    // A two-level compact unit's upper casing stands on the lower one: one
+    // base frame, under the lower line, as the window's header gives it.
     if (r.et3 && (o.m_bUpperLevelPresent || o.Verticale)) {
         const int u = o.m_nUpperHeight;
-        return QString::asprintf("%d + %d + %d + %d", h - u, b, u, b);
+        return QString::asprintf("%d + %d + %d", h - u, u, b);
     }
     if (o.Basamento != 1)
         return QString::asprintf("%d + %d", h, b);

@@ -1410,7 +1410,7 @@ bool CMainFrame::CreateSectionView(int type, CBaseSect *section, int position)
     if (auto *docView = dynamic_cast<IDocView *>(host))
         m_pDoc->AddView(docView);
     SendInitialUpdate(host);
-    const UserLevels levels = ReadUserLevels();
+    const UserLevels levels = m_viewsLevels ? *m_viewsLevels : ReadUserLevels();
     auto addOptionTab = [&](int holderType, int textId) {
         const section_forms::FormFactory *create = section_forms::OptionTab(holderType);
         if (!create)
@@ -1549,9 +1549,11 @@ void CMainFrame::RebuildSectionViews()
     // would void in their sections is the unit as it stands.
     offer.m_bCreatingViews = 1;
     m_bRemakingViews = true;
+    m_viewsLevels = ReadUserLevels();
     for (int i = 0; i < offer.GetSectionCount(); ++i)
         if (CBaseSect *section = offer.GetSection(i); section && section->m_nType != SECT_MODULE_ACCESSORIES)
             CreateSectionView(section->m_nType, section, -1);
+    m_viewsLevels.reset();
     m_bRemakingViews = false;
     offer.m_bCreatingViews = 0;
     offer.m_bRebuilding = 0;

@@ -10,6 +10,7 @@
 #include "platform/AppState.h"
 #include "model/OfferRecords.h"
 #include "platform/Notifier.h"
+#include "platform/UserLevels.h"
 #include "reports/PrintJob.h"
 
 #include <QColor>
@@ -22,6 +23,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CBaseSect;
@@ -349,6 +351,8 @@ private:
     bool m_bRelayoutPending = false;
     std::vector<int> m_laidOut; // the re-layout's inputs when it last ran
     bool m_bRemakingViews = false; // RebuildSectionViews at work
+    // The user levels read once for all the forms a load or a rebuild makes.
+    std::optional<zolva::platform::UserLevels> m_viewsLevels;
     QString m_strViewsLanguage;     // the interface language the windows speak
     // The sections' type texts in the interface language, where they are the
     // texts of their kind in `previous`.

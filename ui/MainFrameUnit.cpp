@@ -231,7 +231,9 @@ bool CMainFrame::LoadCurrentUnit(CWaitDialog *wait)
             wait->SetProgress(-1, int(std::lround(100.0 * done / rows)));
         return true;
     };
+    m_viewsLevels = ReadUserLevels();
     const bool loaded = ::LoadCurrentUnit(offer, &bar, added);
+    m_viewsLevels.reset();
     if (!loaded) {
         offer.m_bLayoutChange = 0;
         offer.m_bRebuilding = 0;

@@ -1,5 +1,6 @@
 #include "ui/SectionGrid.h"
 
+#include "db/AccessoryRows.h"
 #include "db/CachedTables.h"
 #include "db/Criteria.h"
 #include "db/DynamicCommand.h"
@@ -108,32 +109,21 @@ void CompleteCheckBoxes(PreparedRows &rows)
     }
 }
 
-// The cached accessory rows of every section id, read once for the rows the
-// cache holds, not again for every form of every section that is opened;
-// an id's rows are prepared when a grid of its sections is first filled.
-// Not usable when an id is a text, which only the filter compares rightly.
-struct AccessoryRow {
-    CAccessoriADOAccessor rec;
-    bool checkNull = false; // ACCESSORI.CHECK
-};
+// The prepared rows of every section id, made when a grid of its sections
+// is first filled, for the accessory rows the cache holds.
 struct PreparedRowsById {
-    std::weak_ptr<const void> rows;
-    unsigned generation = 0; // a new one at every read of the cache
+    const zolva::db::AccessoryRowsById *raw = nullptr;
+    unsigned generation = 0;
     bool usable = false;
-    std::map<double, std::vector<AccessoryRow>> byId;
     std::map<double, PreparedRows> prepared;
 
     const PreparedRows &For(double id)
     {
-        static const PreparedRows none;
         const auto found = prepared.find(id);
         if (found != prepared.end())
             return found->second;
-        const auto raw = byId.find(id);
-        if (raw == byId.end())
-            return none;
         PreparedRows &rows = prepared[id];
-        for (const AccessoryRow &row : raw->second)
+        for (const zolva::db::AccessoryRow &row : raw->For(id))
             AddPrepared(rows, row.rec, row.checkNull);
         CompleteCheckBoxes(rows);
         return rows;
@@ -143,30 +133,13 @@ struct PreparedRowsById {
 PreparedRowsById &preparedRows(CCachedRecordset<CAccessoriADOAccessor> &rs)
 {
     static PreparedRowsById held;
-    const std::shared_ptr<const void> current = rs.RowsIdentity().lock();
-    if (current && held.rows.lock() == current)
+    const zolva::db::AccessoryRowsById &raw = zolva::db::AccessoryRowsOf(rs);
+    if (held.raw == &raw && held.generation == raw.generation)
         return held;
-    static unsigned generations = 0;
     held = PreparedRowsById();
-    held.rows = current;
-    held.generation = ++generations;
-    const int idColumn = rs.GetColumnIndex(QStringLiteral("IDSEZIONE"));
-    if (idColumn == 0)
-        return held;
-    zolva::db::RecordsetStateGuard keep(rs);
-    if (!rs.SetFilter(QString()))
-        return held;
-    for (bool on = rs.MoveFirst() && !rs.IsEOF(); on; on = rs.MoveNext()) {
-        const QVariant id = rs.GetValue(idColumn);
-        if (!id.isValid() || id.isNull())
-            continue; // equals nothing
-        if (!zolva::db::IsNumberVariant(id)) {
-            held.byId.clear();
-            return held;
-        }
-        held.byId[id.toDouble()].push_back({rs.m_rec, rs.IsNull(8)});
-    }
-    held.usable = true;
+    held.raw = &raw;
+    held.generation = raw.generation;
+    held.usable = raw.usable;
     return held;
 }
 

@@ -168,8 +168,9 @@ bool DescribeDimension(const CCadGraphic &g, CadDimension &d)
     // whose neighbour in its chain continues the line at that end
     // ("FigureEnd" 1 for the first end, 2 for the second) has its figure
     // past that end one figure further out, clear of the neighbour's line
-    // and figure and of what lies beyond the chain. CAD fonts run wider
-    // than our estimate: a quarter more is allowed for.
+    // and figure and of what lies beyond the chain; "FigureTier" more
+    // figures out where another figure stands there already. CAD fonts run
+    // wider than our estimate: a quarter more is allowed for.
     const QLineF line(d.line1, d.line2);
     const double width = 1.25 * EstimateTextWidth(d.text, d.textHeight);
     if (line.length() > 0 && width + 2 * d.arrowSize > line.length()) {
@@ -179,8 +180,10 @@ bool DescribeDimension(const CCadGraphic &g, CadDimension &d)
         at = end == 2 ? d.line2 + u * past : d.line1 - u * past;
         // (A tenth of a figure more: a CAD program's box of a figure takes
         // in its descender.)
-        if (end == 1 || end == 2)
-            off += pointsAbove ? -(gap + 1.1 * d.textHeight) : gap + 1.1 * d.textHeight;
+        if (end == 1 || end == 2) {
+            const double tiers = 1.0 + std::max(0.0, prop(g, "FigureTier", 0.0));
+            off += tiers * (pointsAbove ? -(gap + 1.1 * d.textHeight) : gap + 1.1 * d.textHeight);
+        }
     }
     d.textAnchor = QPointF(at.x() + n.x() * off, at.y() + n.y() * off);
     return true;

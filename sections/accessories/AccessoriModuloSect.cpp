@@ -8,7 +8,6 @@
 #include "model/Offer.h"
 #include "model/SectionPersistence.h"
 #include "platform/Helpers.h"
-#include "pricing/ReportHooks.h"
 #include "pricing/SectionPriceItems.h"
 #include "pricing/SheetLines.h"
 #include "pricing/SheetMetalParts.h"
@@ -375,12 +374,12 @@ void CAccessoriModuloSect::FillDataSheet(CCoreGrid *grid)
     zolva::pricing::FillBaseDataSheet(*this, &m_gridEnd);
 }
 
-void CAccessoriModuloSect::AppendToReport(CPrnGridView &view)
+void CAccessoriModuloSect::AppendToReport(IReportPages &pages)
 {
-    ReportHooks().AppendDataSheet(view, m_grid, 0);
+    pages.AppendDataSheet(m_grid, 0);
     if (!m_arrExtraPrices.empty())
-        ReportHooks().AppendDataSheet(view, m_gridExtraPrices, 0);
-    ReportHooks().AppendDataSheet(view, m_gridEnd, 0);
+        pages.AppendDataSheet(m_gridExtraPrices, 0);
+    pages.AppendDataSheet(m_gridEnd, 0);
 }
 
 QString &CAccessoriModuloSect::GetDescriptionText(int pos, const QString &text, QString &out)

@@ -50,7 +50,7 @@ public:
     bool LoadDataSheetTemplate(int a, int b) override;
     void FillDataSheet(CCoreGrid *grid) override;
     COleCurrency CalcSectionPrice(CCoreGrid *grid, bool fill, int a, int b, int c, int layout) override;
-    void AppendToReport(CPrnGridView &view) override;
+    void AppendToReport(IReportPages &pages) override;
     QString &GetDescriptionText(int pos, const QString &text, QString &out) override;
     QString &GetReportVariable(int pos, const QString &text, QString &out) override;
     void FillTechnicalSheet(CCoreGrid &grid) override;

@@ -7,6 +7,7 @@
 #include "db/Language.h"
 #include "model/Offer.h"
 #include "platform/Options.h"
+#include "pricing/RowQuery.h"
 #include "pricing/SectionPriceItems.h"
 #include "pricing/SectionReport.h"
 #include "pricing/SheetMetalParts.h"
@@ -102,7 +103,7 @@ int COptionHolderSect::DrawPicture(QPainter *dc, int left, int base, int right, 
 
 QString &COptionHolderSect::GetDescriptionText(int pos, const QString &text, QString &out)
 {
-    return CBaseSect::GetDescriptionText(pos, text, out);
+    return zolva::pricing::BaseDescriptionText(*this, pos, text, out);
 }
 
 // ---- the advanced-options holder ---------------------------------------------------
@@ -200,30 +201,30 @@ std::vector<infoCfgRegolazioneAccElement> LoadControlsRules(int sectionType)
     CDatabaseHolders *holders = ActiveDatabases();
     if (!holders)
         return rules;
-    CDBCmdBase &db = holders->m_dbMacchine;
-    CDynamicCommand cmd;
-    QSqlError error;
-    if (!cmd.Prepare(db.SessionName(),
-                     db.Translate(QStringLiteral("SELECT IDREG_ACCOPT, IDSEZIONE, VALACCESSORIO, SETACCESSORIO, ORDERACC, "
-                                                 "ENABLEACC, CONDACC, DESCR FROM [ACCESSORI_PER_SEZIONE_REGOLAZIONE] "
-                                                 "WHERE IDSEZIONE = ? ORDER BY IDSEZIONE,ORDERACC")),
-                     &error)
-        || !cmd.Execute({sectionType}, &error))
-        return rules;
-    for (; !cmd.IsEOF(); cmd.MoveNext()) {
+    // Every section's controls form reads them: the table once per
+    // catalogue session, each kind's rows in their order.
+    using zolva::pricing::ColumnAsInt;
+    using zolva::pricing::ColumnAsText;
+    const std::vector<QVariantList> &rows = zolva::pricing::RowsOncePerSession(
+        holders->m_dbMacchine,
+        QStringLiteral("SELECT IDREG_ACCOPT, IDSEZIONE, VALACCESSORIO, SETACCESSORIO, ORDERACC, ENABLEACC, CONDACC, DESCR "
+                       "FROM [ACCESSORI_PER_SEZIONE_REGOLAZIONE] ORDER BY IDSEZIONE, ORDERACC, IDREG_ACCOPT"));
+    for (const QVariantList &row : rows) {
+        if (ColumnAsInt(row, 2) != sectionType)
+            continue;
+        const auto isNull = [&row](int column) { return row.value(column - 1).isNull(); };
         infoCfgRegolazioneAccElement r;
-        r.m_nId = cmd.GetLong(1);
-        r.m_nSection = cmd.GetLong(2);
-        r.m_nAccessory = cmd.IsNull(3) ? -1 : cmd.GetLong(3);
-        r.m_nValue = cmd.IsNull(4) ? -1 : cmd.GetLong(4);
-        r.m_nOrder = cmd.GetLong(5);
-        r.m_bLock = !cmd.IsNull(6) && cmd.GetLong(6) != 0;
+        r.m_nId = ColumnAsInt(row, 1);
+        r.m_nSection = ColumnAsInt(row, 2);
+        r.m_nAccessory = isNull(3) ? -1 : ColumnAsInt(row, 3);
+        r.m_nValue = isNull(4) ? -1 : ColumnAsInt(row, 4);
+        r.m_nOrder = ColumnAsInt(row, 5);
+        r.m_bLock = !isNull(6) && ColumnAsInt(row, 6) != 0;
         // The texts as a 255-character buffer keeps them.
-        r.m_strCondition = cmd.GetString(7).left(254);
-        r.m_strDescr = cmd.GetString(8).left(254);
+        r.m_strCondition = ColumnAsText(row, 7).left(254);
+        r.m_strDescr = ColumnAsText(row, 8).left(254);
         rules.push_back(r);
     }
-    cmd.Close();
     return rules;
 }
 

@@ -11,10 +11,11 @@
 // holder, REGOLAZIONE > 0 for the controls holder.
 
 #include "model/BaseSect.h"
+#include "pricing/SectionReport.h"
 
 #include <vector>
 
-class COptionHolderSect : public CBaseSectGrid {
+class COptionHolderSect : public CBaseSectGrid, public ISectionReport {
 public:
     void BuildPriceItems() override;
     QString GetSizedPriceCode(const QString &code) override;

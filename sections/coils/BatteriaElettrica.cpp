@@ -276,7 +276,7 @@ QString &CBatteriaElettricaSect::GetReportVariable(int pos, const QString &text,
         default: out.clear(); break;
         }
         break;
-    default: return CBaseSect::GetReportVariable(pos, text, out);
+    default: return zolva::pricing::BaseReportVariable(*this, pos, text, out);
     }
     return out;
 }

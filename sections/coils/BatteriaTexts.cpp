@@ -33,7 +33,7 @@ QString &CBatteriaSect::GetDescriptionText(int pos, const QString &text, QString
                                                                   : QString::asprintf("/d%d", n);
         return GetAccessoryValueText(0, code, out);
     }
-    return CBaseSect::GetDescriptionText(pos, text, out);
+    return zolva::pricing::BaseDescriptionText(*this, pos, text, out);
 }
 
 QString &CBatteriaSect::GetReportVariable(int pos, const QString &text, QString &out)
@@ -189,7 +189,7 @@ QString &CBatteriaSect::GetReportVariable(int pos, const QString &text, QString 
             out = PrintText(133690);
         break;
     case 1003: out = QString::asprintf("%d mm", int(Spessore)); break;
-    default: return CBaseSect::GetReportVariable(pos, text, out);
+    default: return zolva::pricing::BaseReportVariable(*this, pos, text, out);
     }
     return out;
 }

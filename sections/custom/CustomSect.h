@@ -7,10 +7,11 @@
 // its values in SEZIONE_CUSTOM.
 
 #include "model/BaseSect.h"
+#include "pricing/SectionReport.h"
 
 #include <array>
 
-class CCustomSect : public CBaseSectGrid {
+class CCustomSect : public CBaseSectGrid, public ISectionReport {
 public:
     CCustomSect();
     ~CCustomSect() override;

@@ -12,6 +12,7 @@
 #include "pricing/RowQuery.h"
 #include "pricing/UnitPrices.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -90,6 +91,14 @@ double CVentMandata::BeltLength(double ds, double dl, double c)
     return 2.0 * e * e / c + 1.5708 * (ds + dl) + 2.0 * std::sqrt(s);
 }
 
+CVentMandata::KeptDrives::KeptDrives(CVentMandata &fan) : m_fan(fan) { ++m_fan.m_keptDrives.holders; }
+
+CVentMandata::KeptDrives::~KeptDrives()
+{
+    if (--m_fan.m_keptDrives.holders == 0)
+        m_fan.m_keptDrives.designs.clear();
+}
+
 bool CVentMandata::DesignDrive()
 {
     m_drive.Reset();
@@ -114,6 +123,22 @@ bool CVentMandata::DesignDrive()
     const double centre = GetLength() * 0.5;
     const bool motorSlower = motorRpm < fanRpm;
     const double ratio = fanRpm > 0.0 && motorRpm > 0.0 ? (motorSlower ? fanRpm / motorRpm : motorRpm / fanRpm) : 0.0;
+
+    // What the design reads besides the catalogue and the prices.
+    const std::array<double, 9> inputs = {fanRpm,  motorRpm, fanPower, double(m_fan.inertia), m_motor.inertia,
+                                          double(m_motor.motorId), centre, CatalogueBlocks().m_dMoltPelva[28],
+                                          CatalogueBlocks().m_dMoltPelva[29]};
+    const bool keep = m_keptDrives.holders > 0;
+    if (keep)
+        for (const KeptDrive &k : m_keptDrives.designs)
+            if (k.inputs == inputs) {
+                m_drive = k.drive;
+                m_drives = k.drives;
+                m_dDesignPower = k.designPower;
+                m_dServiceFactor = k.serviceFactor;
+                m_dCentreDistance = k.centreDistance;
+                return k.fits;
+            }
 
     for (infoDrive &d : m_drives)
         d.Reset();
@@ -248,6 +273,9 @@ bool CVentMandata::DesignDrive()
         m_drive = *best;
     else
         m_drive.beltLength = 0.0;
+    if (keep && m_keptDrives.designs.size() < 256)
+        m_keptDrives.designs.push_back({inputs, m_drive, m_drives, m_dDesignPower, m_dServiceFactor, m_dCentreDistance,
+                                        best != nullptr});
     return best != nullptr;
 }
 

@@ -18,6 +18,7 @@
 #include <QVariantList>
 
 #include <array>
+#include <vector>
 #include <cstdint>
 
 // The supplier whose selection library chose the fan.
@@ -118,7 +119,7 @@ public:
     // Both sheets: the fan's and the motor's, their templates by motor kind.
     bool LoadDataSheetTemplate(int a, int b) override;
     void FillDataSheet(CCoreGrid *grid) override;
-    void AppendToReport(CPrnGridView &view) override;
+    void AppendToReport(IReportPages &pages) override;
     int GetCodeSuffix(QStringList &lines) override;
     QString &GetDescriptionText(int pos, const QString &text, QString &out) override;
     QString &GetReportVariable(int pos, const QString &text, QString &out) override;
@@ -217,6 +218,20 @@ public:
 
     // ---- drive and weights ------------------------------------------------
     bool DesignDrive();
+    // While one is held, the drive designed again for the same fan, motor
+    // and centre distance is the one designed before, the catalogue and the
+    // prices being as they were: a selection designs each row's drive several
+    // times over. Held by one selection run at a time.
+    class KeptDrives {
+    public:
+        explicit KeptDrives(CVentMandata &fan);
+        ~KeptDrives();
+        KeptDrives(const KeptDrives &) = delete;
+        KeptDrives &operator=(const KeptDrives &) = delete;
+
+    private:
+        CVentMandata &m_fan;
+    };
     bool CalcWeightsAndMounts();
     bool FindPlugFanRow();
     // The service factor of an inertia ratio (before the brand's minimum).
@@ -287,6 +302,23 @@ public:
     std::array<double, 3> m_dBaseFrameMembers{};
     infoDrive m_drive;                  // the chosen drive
     std::array<infoDrive, 9> m_drives;  // SPA 1-4 belts, SPB 1-5 belts
+    // The designs kept while a KeptDrives is held; a copy of the section
+    // keeps none.
+    struct KeptDrive {
+        std::array<double, 9> inputs{};
+        infoDrive drive;
+        std::array<infoDrive, 9> drives;
+        double designPower = 0.0, serviceFactor = 0.0, centreDistance = 0.0;
+        bool fits = false;
+    };
+    struct KeptDriveList {
+        int holders = 0;
+        std::vector<KeptDrive> designs;
+        KeptDriveList() = default;
+        KeptDriveList(const KeptDriveList &) {}
+        KeptDriveList &operator=(const KeptDriveList &) { return *this; }
+    };
+    KeptDriveList m_keptDrives;
     std::int16_t m_nFanDiameter = 0;    // DIAMETRO of the weight and price tables
     std::int16_t m_nWallFans = 1;       // ZWALL
     std::int32_t m_nCasingDimension = 0; // mm, the sixth value of the size row (fans other than 855)

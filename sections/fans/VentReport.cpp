@@ -498,5 +498,5 @@ QString &CVentMandata::GetReportVariable(int pos, const QString &text, QString &
             return out;
         }
     out = kBlank;
-    return CBaseSect::GetReportVariable(pos, text, out);
+    return zolva::pricing::BaseReportVariable(*this, pos, text, out);
 }

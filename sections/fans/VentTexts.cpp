@@ -10,7 +10,6 @@
 #include "platform/Helpers.h"
 #include "pricing/SectionPriceItems.h"
 #include "pricing/SheetLines.h"
-#include "pricing/ReportHooks.h"
 
 using namespace fan_option;
 
@@ -193,10 +192,10 @@ void CVentMandata::FillDataSheet(CCoreGrid *)
     zolva::pricing::FillBaseDataSheet(*this, &m_motorGrid);
 }
 
-void CVentMandata::AppendToReport(CPrnGridView &view)
+void CVentMandata::AppendToReport(IReportPages &pages)
 {
-    ReportHooks().AppendReportPage(view, m_grid, true, 0);
-    ReportHooks().AppendReportPage(view, m_motorGrid, true, 0);
+    pages.AppendReportPage(m_grid, true, 0);
+    pages.AppendReportPage(m_motorGrid, true, 0);
 }
 
 int CVentMandata::GetCodeSuffix(QStringList &lines)
@@ -216,5 +215,5 @@ QString &CVentMandata::GetDescriptionText(int pos, const QString &text, QString 
     const int n = StringToInt(QStringView(text).mid(pos + 2));
     if (n >= 1 && n <= 1000)
         return GetAccessoryValueText(0, QStringLiteral("/d%1").arg(n), out);
-    return CBaseSect::GetDescriptionText(pos, text, out);
+    return zolva::pricing::BaseDescriptionText(*this, pos, text, out);
 }

@@ -541,6 +541,9 @@ bool CVentilSelection::CheckFanFit(int index) const
 bool CVentilSelection::FillResultGrid()
 {
     CVentMandata &v = *m_pVent;
+    // Each row's drive is designed for its motors, its quiet evaluation and
+    // its choice: once for each fan and motor.
+    const CVentMandata::KeptDrives drives(v);
     m_grid.SetRowCount(0);
     m_bListed = false;
     m_why = Why();

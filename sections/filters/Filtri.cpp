@@ -220,7 +220,7 @@ QString &CFiltri::GetDescriptionText(int pos, const QString &text, QString &out)
         out.clear();
         return out;
     }
-    return CBaseSectGrid::GetDescriptionText(pos, text, out);
+    return zolva::pricing::GridDescriptionText(*this, pos, text, out);
 }
 
 int CFiltri::KindLength()

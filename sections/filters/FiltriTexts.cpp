@@ -280,7 +280,7 @@ QString &CFiltri::GetReportVariable(int pos, const QString &text, QString &out)
         break;
     }
     default:
-        return CBaseSectGrid::GetReportVariable(pos, text, out);
+        return zolva::pricing::BaseReportVariable(*this, pos, text, out);
     }
     return out;
 }

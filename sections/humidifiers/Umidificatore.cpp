@@ -35,7 +35,7 @@ int CUmidificatore::GetDrainPanKind() { return GetAccessoryValue(humidifier_opti
 
 QString &CUmidificatore::GetDescriptionText(int pos, const QString &text, QString &out)
 {
-    return CBaseSect::GetDescriptionText(pos, text, out);
+    return zolva::pricing::BaseDescriptionText(*this, pos, text, out);
 }
 
 infoPannelliSezione &CUmidificatore::AdjustModuleLayout(infoPannelliSezione &module)

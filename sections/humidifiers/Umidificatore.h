@@ -27,7 +27,7 @@ constexpr int kTank = 150;             // standard (387), with a lamp, with a la
 constexpr int kTopUp = 101;            // automatic (273) or manual top-up
 } // namespace humidifier_option
 
-class CUmidificatore : public CBaseSectGrid {
+class CUmidificatore : public CBaseSectGrid, public ISectionReport {
 public:
     explicit CUmidificatore(int type);
 
@@ -177,7 +177,7 @@ public:
 // atomised water), separator by option 80 (674 none). The user enters the
 // steam flow and the inlet air; SelectSteamHumidifier chooses the equipment
 // from the catalogue. Its inputs are kept in SEZIONE_UMIDVAPORE.
-class CUmidifVapore : public CUmidificatore, public ISectionReport {
+class CUmidifVapore : public CUmidificatore {
 public:
     CUmidifVapore();
 
@@ -203,9 +203,9 @@ public:
     int GetPartitionKind(int side) override { return PartitionBeforeNext(side); }
     // Its data sheet takes two further report rows.
     int GetExtraReportRows() const { return 2; }
-    void AppendToReport(CPrnGridView &view) override
+    void AppendToReport(IReportPages &pages) override
     {
-        zolva::pricing::AppendDataSheetToReport(*this, view, GetExtraReportRows());
+        zolva::pricing::AppendDataSheetToReport(*this, pages, GetExtraReportRows());
     }
 
     // The select command: Δx from the air flow, the outlet check, then the

@@ -85,7 +85,7 @@ double CGiunzioneSect::GetWeight()
 
 QString &CGiunzioneSect::GetDescriptionText(int pos, const QString &text, QString &out)
 {
-    return CBaseSect::GetDescriptionText(pos, text, out);
+    return zolva::pricing::BaseDescriptionText(*this, pos, text, out);
 }
 
 bool CGiunzioneSect::HasOwnPanels()

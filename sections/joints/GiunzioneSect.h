@@ -5,11 +5,12 @@
 // completes the classes.
 
 #include "model/BaseSect.h"
+#include "pricing/SectionReport.h"
 #include "model/SectionKinds.h"
 
 #include <cstdint>
 
-class CGiunzioneSect : public CBaseSectGrid, public IJointSection {
+class CGiunzioneSect : public CBaseSectGrid, public IJointSection, public ISectionReport {
 public:
     IJointSection *AsJoint() override { return this; }
     std::int16_t ModuleLength() const override { return m_nModuleLength; }
@@ -50,7 +51,7 @@ constexpr int kHandles = 164; // 424 inside handles, 425 standard
 // added by the user or by the unit itself (then also listed in the unit's
 // extra inspections). Its length is L13 of SEZIONI_FILTRANTI, its weight
 // from [PESI PLENUM].
-class CIspezione : public CBaseSectGrid {
+class CIspezione : public CBaseSectGrid, public ISectionReport {
 public:
     CIspezione();
     // Leaves the unit's list of extra inspection sections.

@@ -125,7 +125,7 @@ int CIspezione::GetCodeSuffix(QStringList &lines)
 
 QString &CIspezione::GetDescriptionText(int pos, const QString &text, QString &out)
 {
-    return CBaseSect::GetDescriptionText(pos, text, out);
+    return zolva::pricing::BaseDescriptionText(*this, pos, text, out);
 }
 
 QString &CIspezione::GetReportVariable(int pos, const QString &text, QString &out)
@@ -148,7 +148,7 @@ QString &CIspezione::GetReportVariable(int pos, const QString &text, QString &ou
     case 3:
         out = GetAccessoryValue(inspection_option::kHandles) == 424 ? GetText(12900) : QStringLiteral(" ");
         return out;
-    default: return CBaseSectGrid::GetReportVariable(pos, text, out);
+    default: return zolva::pricing::BaseReportVariable(*this, pos, text, out);
     }
 }
 

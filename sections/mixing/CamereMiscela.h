@@ -13,6 +13,7 @@
 // as numbers. Lengths mm, flows m³/h, pressure drops Pa, weights kg.
 
 #include "model/BaseSect.h"
+#include "pricing/SectionReport.h"
 #include "model/SectionKinds.h"
 #include "model/OfferteSql.h"
 
@@ -29,7 +30,7 @@ constexpr int kLinkedGrille = 38;    // a type-8 object's rain grille
 constexpr int kFirstLinkedKind = 225; // the type-28 object's damper kind
 } // namespace mixing_option
 
-class CCamereMiscela : public CBaseSectGrid, public IMixingBoxSection {
+class CCamereMiscela : public CBaseSectGrid, public IMixingBoxSection, public ISectionReport {
 public:
     // type 6, 7 or 8 (28 for the first linked box of a three-damper box);
     // withLinkedBoxes builds the linked boxes of a listed box.
@@ -62,7 +63,6 @@ public:
     int GetUpperPartLength() override;
     int GetOverlap() override;
     COleCurrency CalcSectionPrice(CCoreGrid *grid, bool fill, int a, int b, int c, int layout) override;
-    bool HasPriceLines() override;
     int GetCodeSuffix(QStringList &lines) override;
     QString &GetDescriptionText(int pos, const QString &text, QString &out) override;
     QString &GetReportVariable(int pos, const QString &text, QString &out) override;

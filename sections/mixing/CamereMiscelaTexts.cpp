@@ -145,16 +145,6 @@ COleCurrency CCamereMiscela::CalcSectionPrice(CCoreGrid *grid, bool fill, int, i
     return total;
 }
 
-bool CCamereMiscela::HasPriceLines()
-{
-    if (CBaseSect::HasPriceLines())
-        return true;
-    for (CCamereMiscela *box : LinkedBoxes())
-        if (box->CBaseSect::HasPriceLines())
-            return true;
-    return false;
-}
-
 void CCamereMiscela::FillCostReport(CCoreGrid &grid, bool embedded)
 {
     if (m_nType == SECT_MIXING_BOX_2 && m_pLinkedBox1)
@@ -263,7 +253,7 @@ QString &CCamereMiscela::GetDescriptionText(int pos, const QString &text, QStrin
             text.contains(QLatin1String("/n")) ? QStringLiteral("/d%1/n").arg(n - 1000) : QStringLiteral("/d%1").arg(n - 1000);
         return GetAccessoryValueText(0, code, out);
     }
-    return CBaseSectGrid::GetDescriptionText(pos, text, out);
+    return zolva::pricing::GridDescriptionText(*this, pos, text, out);
 }
 
 QString CCamereMiscela::DamperText(int textId, CCamereMiscela *box)
@@ -509,7 +499,7 @@ QString &CCamereMiscela::GetReportVariable(int pos, const QString &text, QString
         }
         break;
     default:
-        return CBaseSectGrid::GetReportVariable(pos, text, out);
+        return zolva::pricing::BaseReportVariable(*this, pos, text, out);
     }
     return out;
 }

@@ -14,7 +14,6 @@
 #include "pricing/SheetLines.h"
 #include "pricing/SheetMetalParts.h"
 #include "pricing/UnitPrices.h"
-#include "pricing/ReportHooks.h"
 #include "sections/common/SectionCommon.h"
 
 #include <cmath>
@@ -256,13 +255,13 @@ void CMultizonaSect::FillDataSheet(CCoreGrid *grid)
     zolva::pricing::FillBaseDataSheet(*this, &m_gridThird);
 }
 
-void CMultizonaSect::AppendToReport(CPrnGridView &view)
+void CMultizonaSect::AppendToReport(IReportPages &pages)
 {
-    ReportHooks().AppendReportPage(view, m_grid, true);
+    pages.AppendReportPage(m_grid, true);
     if (Arrangement() != 125)
-        ReportHooks().AppendReportPage(view, m_gridHeating, true);
-    ReportHooks().AppendReportPage(view, m_gridCooling, true);
-    ReportHooks().AppendReportPage(view, m_gridThird, true);
+        pages.AppendReportPage(m_gridHeating, true);
+    pages.AppendReportPage(m_gridCooling, true);
+    pages.AppendReportPage(m_gridThird, true);
 }
 
 QString &CMultizonaSect::GetReportVariable(int pos, const QString &text, QString &out)
@@ -271,7 +270,7 @@ QString &CMultizonaSect::GetReportVariable(int pos, const QString &text, QString
     const auto forward = [&out](CBaseSect *coil, int k) -> QString & {
         out.clear();
         if (coil)
-            coil->GetReportVariable(0, QStringLiteral("XX%1").arg(k), out);
+            zolva::pricing::ReportVariable(*coil, 0, QStringLiteral("XX%1").arg(k), out);
         return out;
     };
     if (n >= 2000)

@@ -32,7 +32,7 @@ public:
     void Calculate(int machineId) override;
     bool LoadDataSheetTemplate(int a, int b) override;
     void FillDataSheet(CCoreGrid *grid) override;
-    void AppendToReport(CPrnGridView &view) override;
+    void AppendToReport(IReportPages &pages) override;
     QString &GetReportVariable(int pos, const QString &text, QString &out) override;
     void FillPriceBreakdown(CCoreGrid *grid) override;
     int GetLength() override;

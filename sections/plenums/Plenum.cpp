@@ -401,6 +401,6 @@ QString &CPlenum::GetReportVariable(int pos, const QString &text, QString &out)
         if (!IsAccessoryExcluded(plenum_option::kCollectingTray) && GetAccessoryValue(plenum_option::kCollectingTray) == 419)
             out = zolva::sections::GetText(12030);
         return out;
-    default: return CBaseSectGrid::GetReportVariable(pos, text, out);
+    default: return zolva::pricing::BaseReportVariable(*this, pos, text, out);
     }
 }

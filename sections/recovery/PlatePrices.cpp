@@ -43,16 +43,6 @@ COleCurrency CRecupStaticoSect::CalcSectionPrice(CCoreGrid *grid, bool fill, int
     return total;
 }
 
-bool CRecupStaticoSect::HasPriceLines()
-{
-    if (CBaseSect::HasPriceLines())
-        return true;
-    for (CBaseSect *damper : m_pDampers)
-        if (damper->CBaseSect::HasPriceLines())
-            return true;
-    return false;
-}
-
 double CRecupStaticoSect::GetPartValue()
 {
     m_dSectionValue = 0.0;

@@ -10,7 +10,6 @@
 #include "platform/Helpers.h"
 #include "pricing/FormulaVariables.h"
 #include "pricing/SheetLines.h"
-#include "pricing/ReportHooks.h"
 #include "sections/recovery/RecoveryReport.h"
 #include "sections/recovery/SerrandeSect.h"
 
@@ -48,11 +47,11 @@ void CRecupStaticoSect::FillDataSheet(CCoreGrid *)
         zolva::pricing::FillSectionDataSheet(*m_pFilterBank, nullptr);
 }
 
-void CRecupStaticoSect::AppendToReport(CPrnGridView &view)
+void CRecupStaticoSect::AppendToReport(IReportPages &pages)
 {
-    ReportHooks().AppendReportPage(view, m_grid, true, 0);
+    pages.AppendReportPage(m_grid, true, 0);
     if (HasFilter())
-        ReportHooks().AppendReportPage(view, m_pFilterBank->m_grid, true, 0);
+        pages.AppendReportPage(m_pFilterBank->m_grid, true, 0);
 }
 
 void CRecupStaticoSect::FillTechnicalSheet(CCoreGrid &grid)
@@ -250,5 +249,5 @@ QString &CRecupStaticoSect::GetReportVariable(int pos, const QString &text, QStr
         || zolva::model::WriteReportVariable<RecoveryReport>(CommonRecoveryRows(), report, n, out))
         return out;
     out = kBlank;
-    return CBaseSect::GetReportVariable(pos, text, out);
+    return zolva::pricing::BaseReportVariable(*this, pos, text, out);
 }

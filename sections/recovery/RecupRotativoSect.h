@@ -60,7 +60,7 @@ public:
     infoPannelliSezione &AdjustModuleLayout(infoPannelliSezione &module) override;
     double GetLevelOffset(double a, double b, int face) override;
     // The section's data sheet, then the filter bank's when it is fitted.
-    void AppendToReport(CPrnGridView &view) override;
+    void AppendToReport(IReportPages &pages) override;
     // The schematic: rot1SM/rot2SM (stacked or not), "serr" with a
     // recirculation damper, the front dampers and the filter bank.
     int DrawPicture(QPainter *dc, int left, int base, int right, int top, bool oriented) override;
@@ -77,7 +77,6 @@ public:
     bool LoadDataSheetTemplate(int a, int b) override;
     void FillDataSheet(CCoreGrid *grid) override;
     COleCurrency CalcSectionPrice(CCoreGrid *grid, bool fill, int a, int b, int c, int layout) override;
-    bool HasPriceLines() override;
     void FillTechnicalSheet(CCoreGrid &grid) override;
     QString &GetReportVariable(int pos, const QString &text, QString &out) override;
 

@@ -49,7 +49,6 @@ public:
     bool Load(CDynamicCommand &rows, int offerRowId, int sectionId) override;
     void CalcPrice() override;
     COleCurrency CalcSectionPrice(CCoreGrid *grid, bool fill, int a, int b, int c, int layout) override;
-    bool HasPriceLines() override;
     void FillPriceBreakdown(CCoreGrid *grid) override;
     int GetCodeSuffix(QStringList &lines) override;
     double GetFormulaVariable(const QString &name, double argument) override;
@@ -67,7 +66,7 @@ public:
     void AssignDoorPanelsSingleLevel(infoPannelliSezione &module) override;
     void AddSplitLayoutEntries(infoPannelliSezione &module) override;
     // The section's data sheet, then the filter bank's unless it has no filter.
-    void AppendToReport(CPrnGridView &view) override;
+    void AppendToReport(IReportPages &pages) override;
     // The schematic picture (stat1/2/3 by arrangement, recirculation and
     // return fan; the bypass kind) and its end dampers.
     int DrawPicture(QPainter *dc, int left, int base, int right, int top, bool oriented) override;

@@ -10,7 +10,6 @@
 #include "platform/Helpers.h"
 #include "pricing/FormulaVariables.h"
 #include "pricing/SheetLines.h"
-#include "pricing/ReportHooks.h"
 #include "sections/recovery/RecoveryReport.h"
 #include "sections/recovery/RotarySelection.h"
 #include "sections/recovery/SerrandeSect.h"
@@ -57,21 +56,11 @@ COleCurrency CRecupRotativoSect::CalcSectionPrice(CCoreGrid *grid, bool fill, in
     return COleCurrency();
 }
 
-void CRecupRotativoSect::AppendToReport(CPrnGridView &view)
+void CRecupRotativoSect::AppendToReport(IReportPages &pages)
 {
-    ReportHooks().AppendReportPage(view, m_grid, true, 0);
+    pages.AppendReportPage(m_grid, true, 0);
     if (HasFilterBank())
-        ReportHooks().AppendReportPage(view, m_pFilterBank->m_grid, true, 0);
-}
-
-bool CRecupRotativoSect::HasPriceLines()
-{
-    if (CBaseSect::HasPriceLines())
-        return true;
-    for (CBaseSect *d : m_pDampers)
-        if (d->HasPriceLines())
-            return true;
-    return false;
+        pages.AppendReportPage(m_pFilterBank->m_grid, true, 0);
 }
 
 void CRecupRotativoSect::FillTechnicalSheet(CCoreGrid &grid)
@@ -222,5 +211,5 @@ QString &CRecupRotativoSect::GetReportVariable(int pos, const QString &text, QSt
         || zolva::model::WriteReportVariable<RecoveryReport>(CommonRecoveryRows(), report, n, out))
         return out;
     out = kBlank;
-    return CBaseSect::GetReportVariable(pos, text, out);
+    return zolva::pricing::BaseReportVariable(*this, pos, text, out);
 }

@@ -357,6 +357,6 @@ QString &CSilenziatore::GetReportVariable(int pos, const QString &text, QString 
     case 38: out = attenuation == 227 ? GetText(13130) : attenuation == 526 ? GetText(13145) : QString(); return out;
     case 130140: out = attenuation == 228 ? QStringLiteral(" ") : GetText(130140); return out;
     case 130145: out = attenuation == 228 ? QStringLiteral(" ") : GetText(130145); return out;
-    default: return CBaseSectGrid::GetReportVariable(pos, text, out);
+    default: return zolva::pricing::BaseReportVariable(*this, pos, text, out);
     }
 }

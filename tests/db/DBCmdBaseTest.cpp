@@ -201,6 +201,40 @@ TEST(OleDbErrors, BoxesFollowTheRecordLayout)
     EXPECT_EQ(boxes.texts()[1].size(), 2047);
 }
 
+// The first row of a value (a section's first accessory row): the row a
+// walk from the first row stops at, kept rows or not, for the rows of the
+// latest run.
+TEST(DBCmdBase, TheFirstRowWithAValueIsTheOneAWalkFromTheStartFinds)
+{
+    Session s;
+    ASSERT_TRUE(s.open());
+    for (const char *name : {"a", "b", "c", "d", "e"})
+        ASSERT_TRUE(s.db.Execute(QStringLiteral("INSERT INTO PROVA (NOME) VALUES (?)"), {QString::fromLatin1(name)}));
+    const QString sql = QStringLiteral("SELECT IDPROVA / 2, NOME FROM PROVA WHERE IDPROVA > ? ORDER BY IDPROVA");
+    CDynamicCommand kept, walked;
+    kept.KeepRows();
+    QSqlError error;
+    ASSERT_TRUE(kept.Prepare(s.db.SessionName(), sql, &error) && walked.Prepare(s.db.SessionName(), sql, &error));
+    const auto group = [](CDynamicCommand &rows, int value) {
+        QStringList names;
+        for (rows.MoveToFirstWith(1, value); !rows.IsEOF() && rows.GetLong(1) == value; rows.MoveNext())
+            names << rows.GetString(2);
+        return names.join(u',');
+    };
+    for (int from : {0, 2}) {
+        ASSERT_TRUE(kept.Execute({from}, &error) && walked.Execute({from}, &error));
+        // Ids 1 to 5 in groups 0, 1, 1, 2, 2; from id 3 on, 1, 2, 2.
+        const QStringList want = from == 0 ? QStringList{QStringLiteral("a"), QStringLiteral("b,c"), QStringLiteral("d,e")}
+                                           : QStringList{QString(), QStringLiteral("c"), QStringLiteral("d,e")};
+        for (int value : {2, 0, 1, 2})
+            EXPECT_EQ(group(kept, value), want[value]) << from << ' ' << value;
+        for (int value : {1, 2})
+            EXPECT_EQ(group(walked, value), want[value]) << from << ' ' << value;
+        kept.MoveToFirstWith(1, 7);
+        EXPECT_TRUE(kept.IsEOF());
+    }
+}
+
 // A rowset read from its start again and again (a unit's accessory rows, one
 // section after another) keeps the rows of its run: back to the first row
 // without running again, so rows written since stay out until it runs anew.

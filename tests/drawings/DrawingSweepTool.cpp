@@ -8,12 +8,16 @@
 // is noted by the drawing code; the tool lists the ones the installation
 // lacks or cannot read and counts the message boxes of each export. With
 // --calculate each unit is calculated first, as a designer would, and
-// validated as the price command does (its dampers sized). The exit
+// validated as the price command does; its layout drawn before the
+// validation must show the figures it shows after it. The exit
 // status is 0 only when no file is missing and no export shows a box.
 // With --keep both drawings of each export stay in that folder, listed in
 // its units.txt, for tests/drawings/check_sweep_drawings.py.
 
+#include "drawings/CadSession.h"
 #include "drawings/LibraryFiles.h"
+#include "drawings/cad/CadGeometry.h"
+#include "drawings/cad/CadGraphic.h"
 #include "drawings/ProduzioneDwg.h"
 #include "model/BaseSect.h"
 #include "model/ConstructionCodes.h"
@@ -95,6 +99,22 @@ Export ExportDrawings(COffer &u, const QString &base, bool keep, CountingSink &s
         u.m_bDrawToScale = 0;
     }
     out.boxes = int(sink.texts.size());
+    return out;
+}
+
+// The figures of the unit's layout drawing, sorted.
+QStringList LayoutFigures(COffer &u)
+{
+    const zolva::drawings::LibraryFileScope files(true);
+    CProduzioneDwg dwg(&u);
+    dwg.m_bStructureToScale = 0;
+    QStringList out;
+    if (!dwg.Redraw())
+        return out;
+    for (const auto &g : CadSession().m_pCadGraphics->Items())
+        if (zolva::cad::CadDimension d; g->Kind() == zolva::cad::CadKind::Dimension && zolva::cad::DescribeDimension(*g, d))
+            out << d.text;
+    out.sort();
     return out;
 }
 
@@ -202,9 +222,16 @@ int Sweep(bool calculate, int execution, const QString &outFile, const QString &
                 ++built;
                 if (calculate) {
                     RunDesignerCommands(u);
-                    // and validated as the price command validates: the
-                    // dampers are sized there.
+                    // and validated as the price command validates: a
+                    // drawing depends on the unit, not on whether it was priced.
+                    u.latoispezione = u.latoattacchi = 1;
+                    zolva::pricing::LayoutModules(u, false);
+                    const QStringList unpriced = LayoutFigures(u);
                     u.ValidateSections();
+                    zolva::pricing::LayoutModules(u, false);
+                    if (const QStringList priced = LayoutFigures(u); priced != unpriced)
+                        failed << where + QStringLiteral(": the layout's figures before pricing %1, after %2")
+                                              .arg(unpriced.join(QLatin1Char(' ')), priced.join(QLatin1Char(' ')));
                     if (!u.IsUnitCalculated()) {
                         QStringList which;
                         for (int i = 0; i < u.GetSectionCount(); ++i)

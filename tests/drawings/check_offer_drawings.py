@@ -107,6 +107,10 @@ def facts(path):
             out.setdefault('figures', set()).add(round(float(t[1])))
         elif t[0] == 'footprint':
             out['footprint'] = tuple(float(v) for v in t[1:7])
+    # A split section's upper piece alone is no upper line: the split
+    # (a plate at the line's end) stands on both levels by itself.
+    if len(out['upper']) == len(out.get('upper-split', [])):
+        out['upper'] = []
     return out
 
 

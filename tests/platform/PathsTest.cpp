@@ -6,9 +6,9 @@
 #include <QDir>
 #include <QFile>
 
-#include <ctime>
-
 #include <sys/time.h>
+
+#include <ctime>
 
 using namespace zolva::platform;
 
@@ -44,39 +44,31 @@ TEST(Paths, FindsOneFileWhateverTheCaseOfItsSpelling)
     EXPECT_EQ(resolveNoCase(dir.path() + QStringLiteral("\\archivi\\prezzi.mdb")), dir.path() + QStringLiteral("/archivi/prezzi.mdb"));
 }
 
-// The folder listings are kept between lookups: a file added, renamed or
-// removed after its folder was listed is seen at once, whether the folder
-// had been unchanged for long or was changed a moment before.
-TEST(Paths, AFolderListedBeforeShowsItsLaterChanges)
+// A folder's listing is kept between look-ups: a file added or removed
+// since is seen all the same, also in a folder unchanged for long before.
+TEST(Paths, SeesAFolderChangedSinceItsLastLookUp)
 {
     zolva::test::TempDir dir;
-    const auto touch = [&](const char *name) {
-        QFile f(dir.file(QString::fromLatin1(name)));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    const QString folder = dir.file(QStringLiteral("Disegni"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto touch = [](const QString &file) {
+        QFile f(file);
+        return f.open(QIODevice::WriteOnly);
     };
+    ASSERT_TRUE(touch(folder + QStringLiteral("/Stat1SM.svg")));
     const auto age = [&] {
-        // The folder as one unchanged for an hour.
-        const timeval old[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
-        ASSERT_EQ(::utimes(QFile::encodeName(dir.path()).constData(), old), 0);
+        // An hour old: its listing is kept as read.
+        const timeval old[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+        return ::utimes(QFile::encodeName(folder).constData(), old) == 0;
     };
-    touch("Disegno.SVG");
-    age();
-    const QString svg = dir.file(QStringLiteral("Disegno.SVG"));
-    const QString png = dir.file(QStringLiteral("Disegno.PNG"));
-    EXPECT_EQ(resolveNoCase(dir.path() + QStringLiteral("/disegno.svg")), svg);
-    EXPECT_EQ(resolveNoCase(dir.path() + QStringLiteral("/disegno.png")), dir.path() + QStringLiteral("/disegno.png"));
+    ASSERT_TRUE(age());
+    EXPECT_EQ(resolveNoCase(folder + QStringLiteral("/STAT1sm.SVG")), folder + QStringLiteral("/Stat1SM.svg"));
+    EXPECT_EQ(resolveNoCase(folder + QStringLiteral("/vent1asm.svg")), folder + QStringLiteral("/vent1asm.svg"));
 
-    // Added just after the folder was listed, in the same moment.
-    touch("Disegno.PNG");
-    EXPECT_EQ(resolveNoCase(dir.path() + QStringLiteral("/disegno.png")), png);
-    EXPECT_EQ(resolveNoCase(dir.path() + QStringLiteral("/disegno.png")), png);
-
-    // Renamed and removed in a folder unchanged for long before.
-    age();
-    EXPECT_EQ(resolveNoCase(dir.path() + QStringLiteral("/disegno.png")), png);
-    ASSERT_TRUE(QFile::rename(png, dir.file(QStringLiteral("Pianta.png"))));
-    ASSERT_TRUE(QFile::remove(svg));
-    EXPECT_EQ(resolveNoCase(dir.path() + QStringLiteral("/PIANTA.PNG")), dir.file(QStringLiteral("Pianta.png")));
-    EXPECT_EQ(resolveNoCase(dir.path() + QStringLiteral("/disegno.png")), dir.path() + QStringLiteral("/disegno.png"));
-    EXPECT_EQ(resolveNoCase(dir.path() + QStringLiteral("/disegno.svg")), dir.path() + QStringLiteral("/disegno.svg"));
+    ASSERT_TRUE(touch(folder + QStringLiteral("/Vent1ASM.svg")));
+    EXPECT_EQ(resolveNoCase(folder + QStringLiteral("/vent1asm.svg")), folder + QStringLiteral("/Vent1ASM.svg"));
+    ASSERT_TRUE(age());
+    EXPECT_EQ(resolveNoCase(folder + QStringLiteral("/VENT1ASM.svg")), folder + QStringLiteral("/Vent1ASM.svg"));
+    ASSERT_TRUE(QFile::remove(folder + QStringLiteral("/Stat1SM.svg")));
+    EXPECT_EQ(resolveNoCase(folder + QStringLiteral("/STAT1sm.SVG")), folder + QStringLiteral("/STAT1sm.SVG"));
 }

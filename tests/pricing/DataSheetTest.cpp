@@ -28,16 +28,6 @@ namespace {
 
 constexpr int kFanText = 10400; // "Fan" in the demo texts
 
-// Answers descriptions as "D<text>" so that a blanked cell shows apart.
-class DescriptionHooks : public CPricingHooks {
-public:
-    DescriptionHooks() { SetPricingHooks(this); }
-    ~DescriptionHooks() override { SetPricingHooks(nullptr); }
-    QString GetDescriptionText(CBaseSect &, int pos, const QString &text) override
-    {
-        return QStringLiteral("D") + text.mid(pos + 2);
-    }
-};
 
 template <typename Base>
 class StatedDrop : public Base {
@@ -56,7 +46,20 @@ public:
     double drop0 = 0.0, drop1 = 0.0;
     QString picture;
 };
-using SheetSection = StatedDrop<zolva::test::TestSection>;
+// With `labelled` it answers descriptions as "D<text>", so that a blanked
+// cell shows apart.
+class SheetSection : public StatedDrop<zolva::test::TestSection>, public ISectionReport {
+public:
+    using StatedDrop::StatedDrop;
+    QString &GetDescriptionText(int pos, const QString &text, QString &out) override
+    {
+        if (!labelled)
+            return ISectionReport::GetDescriptionText(pos, text, out);
+        out = QStringLiteral("D") + text.mid(pos + 2);
+        return out;
+    }
+    bool labelled = false;
+};
 using SheetBox = StatedDrop<zolva::test::TestMixingBox>;
 
 void Fill(CCoreGrid &grid, const std::vector<std::vector<QString>> &rows)
@@ -103,7 +106,7 @@ protected:
 
 TEST_F(DataSheet, CodesResolveAndOptionalRowsGo)
 {
-    DescriptionHooks hooks;
+    section.labelled = true;
     section.drop0 = 123.4;
     section.drop1 = -1.0;
     section.m_mapAccessori[12].m_nEscluso = 1;
@@ -174,7 +177,7 @@ TEST_F(DataSheet, MixingBoxLooksUpAccessoriesBelowOneThousand)
 
 TEST_F(DataSheet, CompactedColumnClosesUp)
 {
-    DescriptionHooks hooks;
+    section.labelled = true;
     section.m_mapAccessori[7].m_nEscluso = 1;
     section.m_arrSeparateItems.emplace_back();
     CCoreGrid grid;
@@ -204,7 +207,7 @@ TEST_F(DataSheet, TemplateFromTheReportFolderWithEveryCode)
     ASSERT_TRUE(zolva::pricing::LoadSectionDataSheet(section, 0, 0));
     theApp.m_strReportPath = previous;
 
-    DescriptionHooks hooks;
+    section.labelled = true;
     section.drop0 = -1.0; // not calculated: its marked row goes
     section.drop1 = 25.0;
     section.m_mapAccessori[31].m_nEscluso = 1; // priced and excluded: blank, and its marked row goes

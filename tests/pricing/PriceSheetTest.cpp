@@ -185,6 +185,24 @@ TEST_F(PriceSheet, WholeSheetOfThreeSectionsMatchesTheWorkedSheet)
     EXPECT_EQ(unit.m_curTransferPrice.m_cur, COleCurrency(1762, 0).m_cur);
 }
 
+// The machine multiplier of the price list, as the unit's opening reads it
+// (COffer::LoadMachineMultiplier, through the engine), raises the transfer
+// price by its percentage.
+TEST_F(PriceSheet, TheMachineMultiplierTheUnitOpensWithRaisesTheTransferPrice)
+{
+    COffer &unit = Open(kPriceChainSql + QStringLiteral(";UPDATE MOLTIPLICATORI SET MOLTIPLICATORE = 10 WHERE TIPO = 0"));
+    unit.Moltiplicatore = 1.0; // as a fresh unit holds it
+    unit.LoadMachineMultiplier();
+    EXPECT_DOUBLE_EQ(unit.Moltiplicatore, 10.0);
+    ASSERT_GT(zolva::pricing::CalcPriceSheet(unit, false, nullptr).m_cur, 0);
+    // 1762 without a multiplier (the worked sheet): 10 % more, to the rounding.
+    EXPECT_NEAR(unit.TRANSFERPRICE, 1762.0 * 1.10, 1.0);
+    // Without a machine there is no multiplier.
+    unit.IDMacchina = -1;
+    unit.LoadMachineMultiplier();
+    EXPECT_DOUBLE_EQ(unit.Moltiplicatore, -1.0);
+}
+
 // The ways a sheet ends without a price, each from the demo unit with one
 // thing taken away.
 namespace {

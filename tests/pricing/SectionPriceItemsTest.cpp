@@ -129,7 +129,7 @@ TEST_F(InspectionSection, PriceItemsLinesAndTotal)
     EXPECT_EQ(apart[0].m_nTextId, 70);
     EXPECT_EQ(apart[1].m_curPrice, COleCurrency(48, 0));
     EXPECT_EQ(apart[1].m_nTextId, 48);
-    EXPECT_TRUE(inspection->HasPriceLines());
+    EXPECT_TRUE(zolva::pricing::HasPriceLines(*inspection));
 
     // Lines for the whole offer row (2 units), descriptions from the texts.
     const auto &lines = inspection->m_arrBomLines;
@@ -389,4 +389,36 @@ TEST_F(OwnPrice, AMissingOwnPriceIsReportedWithTheSectionsLine)
     EXPECT_EQ(returnSection->GetTotalPrice(), COleCurrency(-1, -1));
     EXPECT_TRUE(boxes.texts().isEmpty());
     EXPECT_EQ(run.Take().size(), 1);
+}
+
+// Lines priced apart count for the data sheet and the excluded-accessories
+// pages when the section or one it holds has them: a mixing box's linked
+// boxes, a recovery's dampers; nothing else a section holds counts.
+TEST(TestSectionsPriceLines, TheSectionsHeldByAMixingBoxOrARecoveryCount)
+{
+    const auto priceApart = [](CBaseSect &s) { s.m_arrSeparateItems.emplace_back(); };
+
+    zolva::test::TestMixingBox box(SECT_MIXING_BOX_3);
+    EXPECT_FALSE(zolva::pricing::HasPriceLines(box));
+    ASSERT_NE(box.LinkedBox(1), nullptr);
+    priceApart(*box.LinkedBox(1));
+    EXPECT_TRUE(zolva::pricing::HasPriceLines(box));
+    EXPECT_FALSE(zolva::pricing::HasPriceLines(*box.LinkedBox(0)));
+
+    zolva::test::TestRotaryRecovery rotary;
+    EXPECT_FALSE(zolva::pricing::HasPriceLines(rotary));
+    ASSERT_NE(rotary.Dampers()[2], nullptr);
+    priceApart(*rotary.Dampers()[2]);
+    EXPECT_TRUE(zolva::pricing::HasPriceLines(rotary));
+
+    zolva::test::TestPlateRecovery plate;
+    EXPECT_FALSE(zolva::pricing::HasPriceLines(plate));
+    priceApart(plate);
+    EXPECT_TRUE(zolva::pricing::HasPriceLines(plate));
+
+    // A fan's own lines alone.
+    zolva::test::TestSection fan(SECT_FAN);
+    EXPECT_FALSE(zolva::pricing::HasPriceLines(fan));
+    priceApart(fan);
+    EXPECT_TRUE(zolva::pricing::HasPriceLines(fan));
 }

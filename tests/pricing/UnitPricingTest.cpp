@@ -8,6 +8,7 @@
 #include "model/FormulaEvaluator.h"
 #include "pricing/RowQuery.h"
 #include "pricing/SectionPriceItems.h"
+#include "pricing/SectionReport.h"
 #include "pricing/SheetMetalParts.h"
 #include "pricing/UnitPricingState.h"
 #include "pricing/UnitPrices.h"
@@ -319,9 +320,9 @@ TEST(UnitPricing, TheModelsOperationsRunThroughTheEngine)
 
     // The base texts of the data sheet.
     QString out;
-    EXPECT_EQ(filter.GetDescriptionText(0, QStringLiteral("/d0"), out), QStringLiteral("1"));
-    EXPECT_EQ(filter.GetDescriptionText(3, QStringLiteral("xx /d700130 yy"), out), QStringLiteral("Stainless screws"));
-    EXPECT_EQ(filter.GetDescriptionText(0, QStringLiteral("/d99999"), out), QStringLiteral(" "));
+    EXPECT_EQ(zolva::pricing::DescriptionText(filter, 0, QStringLiteral("/d0"), out), QStringLiteral("1"));
+    EXPECT_EQ(zolva::pricing::DescriptionText(filter, 3, QStringLiteral("xx /d700130 yy"), out), QStringLiteral("Stainless screws"));
+    EXPECT_EQ(zolva::pricing::DescriptionText(filter, 0, QStringLiteral("/d99999"), out), QStringLiteral(" "));
     inspection.m_nTypeTextId = 93190;
     EXPECT_EQ(PricingHooks().GetTypeText(inspection, 0, QStringLiteral("/t")), QStringLiteral("supply section"));
     EXPECT_EQ(GetTypeName(inspection), QStringLiteral("supply section"));

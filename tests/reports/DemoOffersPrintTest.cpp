@@ -15,6 +15,7 @@
 #include "db/EditionStrings.h"
 #include "model/Ecodesign.h"
 #include "model/EngineHooks.h"
+#include "model/ConstructionCodes.h"
 #include "model/Offer.h"
 #include "model/TransportPieces.h"
 #include "platform/Helpers.h"
@@ -36,6 +37,7 @@
 #include "support/ImageProbe.h"
 #include "sections/forms/OtherSectionForms.h"
 #include "sections/recovery/forms/RecoveryForms.h"
+#include "support/PaletteUnits.h"
 #include "support/PdfProbe.h"
 #include "support/ScopedDrawings.h"
 #include "support/TestDatabase.h"
@@ -1119,5 +1121,45 @@ TEST_P(DemoOffersPrint, ASteamCoilsSheetNamesItsSteamSideFigures)
         }
         for (int liquid : {147095, 147800})
             EXPECT_FALSE(text.contains(AppPrintLanguage().GetText(liquid))) << liquid;
+    }
+}
+
+// A two-level compact unit built in the window: its upper casing stands on
+// the lower one, on one base frame. The data sheet's height gives the levels
+// and the base the window's header gives (width x lower+upper+base x length).
+TEST_P(DemoOffersPrint, ACompactTwoLevelUnitsSheetGivesTheHeightOfTheHeader)
+{
+    COffer &u = Unit();
+    const zolva::test::Execution &compact = *std::find_if(std::begin(zolva::test::kExecutions),
+                                                          std::end(zolva::test::kExecutions),
+                                                          [](const auto &e) { return e.code == 3; });
+    zolva::test::PaletteSize size;
+    ASSERT_TRUE(zolva::test::ReadPaletteSize(zolva::construction::ExecutionMachineSeries(3), 3, size));
+    size.flow = 5000;
+    ASSERT_TRUE(zolva::test::BuildPaletteUnit(u, compact, 3, size,
+                                              {-SECT_CELL_FILTER, SECT_PLATE_RECOVERY, SECT_BAG_FILTER, SECT_FAN}, 1,
+                                              QStringLiteral("Compact two levels")));
+    zolva::test::RunDesignerCommands(u);
+    zolva::pricing::CalcPriceSheet(u, false, nullptr);
+    u.ApplySaveChoice(zolva::platform::OfferSaveChoice::NewOffer);
+    ASSERT_TRUE(u.SaveOffer(nullptr)) << qPrintable(boxes());
+    OpenRow(u.IDOfferRighe);
+    if (HasFatalFailure())
+        return;
+    COffer &o = Unit();
+    ASSERT_TRUE(o.IsExecutionType3(false) && o.m_bUpperLevelPresent);
+    frame->UpdateStatusBar(false);
+    static const QRegularExpression measures(QStringLiteral("(\\d+)x(\\d+)\\+(\\d+)\\+(\\d+)x(\\d+) mm"));
+    const QRegularExpressionMatch header = measures.match(frame->OptionsBar()->Items().at(2).m_strText);
+    ASSERT_TRUE(header.hasMatch()) << qPrintable(frame->OptionsBar()->Items().at(2).m_strText);
+    EXPECT_EQ(header.captured(4).toInt(), o.GetBaseFrameHeight());
+    const QString height = QStringLiteral("%1 + %2 + %3").arg(header.captured(2), header.captured(3), header.captured(4));
+    for (const QString &language : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
+        SCOPED_TRACE(language.toStdString());
+        const QString text = Print(language, QStringLiteral("compact-two-levels"));
+        EXPECT_TRUE(text.contains(height)) << qPrintable(height);
+        // No second base frame between the levels.
+        EXPECT_FALSE(text.contains(QStringLiteral("%1 + %2 + %3 + %2").arg(header.captured(2), header.captured(4),
+                                                                            header.captured(3))));
     }
 }

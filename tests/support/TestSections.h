@@ -141,15 +141,15 @@ public:
     void FillPriceBreakdown(CCoreGrid *grid) override { CBaseSect::FillPriceBreakdown(grid); }
     bool LoadDataSheetTemplate(int, int) override { return zolva::pricing::LoadBaseDataSheet(*this); }
     void FillDataSheet(CCoreGrid *grid) override { zolva::pricing::FillBaseDataSheet(*this, grid); }
-    void AppendToReport(CPrnGridView &view) override { zolva::pricing::AppendDataSheetToReport(*this, view); }
+    void AppendToReport(IReportPages &pages) override { zolva::pricing::AppendDataSheetToReport(*this, pages); }
     int GetCodeSuffix(QStringList &lines) override { return CBaseSect::GetCodeSuffix(lines); }
     QString &GetDescriptionText(int pos, const QString &text, QString &out) override
     {
-        return CBaseSect::GetDescriptionText(pos, text, out);
+        return zolva::pricing::BaseDescriptionText(*this, pos, text, out);
     }
     QString &GetReportVariable(int pos, const QString &text, QString &out) override
     {
-        return CBaseSect::GetReportVariable(pos, text, out);
+        return zolva::pricing::BaseReportVariable(*this, pos, text, out);
     }
     void FormatDataLines(CCoreGrid &grid, int &row, bool upper) override { CBaseSect::FormatDataLines(grid, row, upper); }
     void OnAccessoryChanged(long accessoryId, long valueId) override { CBaseSect::OnAccessoryChanged(accessoryId, valueId); }
@@ -199,11 +199,11 @@ public:
     QString GetBlockFileName(int view) override { return CBaseSect::GetBlockFileName(view); }
     QString &GetReportVariable(int pos, const QString &text, QString &out) override
     {
-        return CBaseSect::GetReportVariable(pos, text, out);
+        return zolva::pricing::BaseReportVariable(*this, pos, text, out);
     }
     QString &GetDescriptionText(int pos, const QString &text, QString &out) override
     {
-        return CBaseSect::GetDescriptionText(pos, text, out);
+        return zolva::pricing::BaseDescriptionText(*this, pos, text, out);
     }
     bool Save(int unitRowId, int sectionId, int index, CDBCmdBase &db) override
     {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <numeric>
@@ -151,6 +153,69 @@ TEST_F(FanDriveUnit, BeltSpeedOutsideFiveToTwentyFiveIsRejected)
     fan->m_motor.motorSpeed = 1450;
     fan->m_fan.speed = 1800;
     EXPECT_TRUE(fan->DesignDrive());
+}
+
+// A drive kept for a selection run is the one a fresh design gives: for
+// each fan and motor its own, the brand's figures read as they stand, and
+// forgotten when the run ends.
+TEST_F(FanDriveUnit, AKeptDriveIsTheFreshDesignOfTheSameFanAndMotor)
+{
+    UsePulleyFixture();
+    struct Design {
+        bool fits;
+        infoDrive drive;
+        std::array<infoDrive, 9> drives;
+        double power, factor, centre;
+        bool operator==(const Design &o) const
+        {
+            const auto same = [](const infoDrive &a, const infoDrive &b) {
+                return a.fanPulley == b.fanPulley && a.motorPulley == b.motorPulley && a.beltCount == b.beltCount
+                       && a.beltLength == b.beltLength && a.beltCode == b.beltCode && a.profile == b.profile
+                       && a.fanPulleyCode == b.fanPulleyCode && a.motorPulleyCode == b.motorPulleyCode
+                       && a.totalPrice == b.totalPrice && a.fanPulleyWeight == b.fanPulleyWeight;
+            };
+            return fits == o.fits && same(drive, o.drive)
+                   && std::equal(drives.begin(), drives.end(), o.drives.begin(), same) && power == o.power
+                   && factor == o.factor && centre == o.centre;
+        }
+    };
+    const auto design = [&] {
+        const bool fits = fan->DesignDrive();
+        return Design{fits, fan->m_drive, fan->m_drives, fan->m_dDesignPower, fan->m_dServiceFactor,
+                      fan->m_dCentreDistance};
+    };
+    // Fresh, outside any run: the fan as set, a faster fan, a motor too slow.
+    const Design first = design();
+    fan->m_fan.speed = 2030;
+    const Design faster = design();
+    fan->m_motor.motorSpeed = 300;
+    const Design tooSlow = design();
+    ASSERT_TRUE(first.fits && faster.fits && !tooSlow.fits);
+    ASSERT_FALSE(first == faster);
+    fan->m_motor.motorSpeed = 1450;
+    fan->m_fan.speed = 1800;
+    ASSERT_TRUE(design() == first);
+    {
+        const CVentMandata::KeptDrives kept(*fan);
+        EXPECT_TRUE(design() == first);
+        fan->m_fan.speed = 2030;
+        EXPECT_TRUE(design() == faster);
+        fan->m_motor.motorSpeed = 300;
+        EXPECT_TRUE(design() == tooSlow);
+        fan->m_motor.motorSpeed = 1450;
+        fan->m_fan.speed = 1800;
+        EXPECT_TRUE(design() == first); // again, now kept
+        CatalogueBlocks().m_dMoltPelva[29] = 2.0;
+        const Design brand = design();
+        EXPECT_DOUBLE_EQ(brand.factor, 2.0);
+        CatalogueBlocks().m_dMoltPelva[29] = 0.0;
+        EXPECT_TRUE(design() == first);
+    }
+    // The run over: a pulley table changed since designs afresh.
+    ActiveCachedTables()->m_arrPulegge.erase(ActiveCachedTables()->m_arrPulegge.begin() + 3,
+                                             ActiveCachedTables()->m_arrPulegge.begin() + 5);
+    const Design changed = design();
+    EXPECT_FALSE(changed == first);
 }
 
 // The demo's pulleys and belts: a fan near its motor's speed once had no

@@ -10,7 +10,6 @@
 #include "platform/Helpers.h"
 #include "pricing/SheetLines.h"
 #include "reports/PrnGridView.h"
-#include "reports/ReportSheets.h"
 #include "support/ScopedState.h"
 
 #include <gtest/gtest.h>
@@ -265,12 +264,8 @@ TEST_F(FanTexts, TemplatesBySupplierAndSeries)
         for (int r = 1; r <= grid->GetRowCount(); ++r)
             for (int c = 1; c <= grid->GetColCount(); ++c)
                 EXPECT_FALSE(grid->GetValueRowCol(r, c).contains(QLatin1String("/v"))) << r << "," << c;
-    // The sheets reach the print grid through the reports' hooks.
-    CReportSheets reports;
-    SetReportHooks(&reports);
     CPrnGridView view;
     fan->AppendToReport(view);
-    SetReportHooks(nullptr);
     EXPECT_EQ(view.Grid().GetRowCount(), fan->m_grid.GetRowCount() + fan->m_motorGrid.GetRowCount());
 
     // An unreadable motor template: an empty motor sheet, the load still true.
@@ -361,7 +356,7 @@ TEST_F(FanTexts, ReportVariablesOfABeltFan)
     // Codes the fan does not answer go to the base.
     for (int code : {8, 21, 500}) {
         QString base;
-        fan->CBaseSect::GetReportVariable(0, QStringLiteral("/v%1").arg(code), base);
+        zolva::pricing::BaseReportVariable(*fan, 0, QStringLiteral("/v%1").arg(code), base);
         EXPECT_EQ(V(code), base) << code;
     }
     // Loose drive: only the designations' tails.

@@ -1,6 +1,7 @@
 #include "DemoSections.h"
 
 #include "model/SectionFactory.h"
+#include "pricing/SectionReport.h"
 #include "sections/mixing/CamereMiscela.h"
 #include "sections/filters/FiltriKinds.h"
 
@@ -27,7 +28,7 @@ std::unique_ptr<CBaseSect> CreateBoxOrFilter(int type)
 QString ReportCode(CBaseSect &section, int n)
 {
     QString out;
-    return section.GetReportVariable(0, QStringLiteral("/v%1").arg(n), out);
+    return zolva::pricing::ReportVariable(section, 0, QStringLiteral("/v%1").arg(n), out);
 }
 
 QStringList OfferLines(CBaseSect &section)

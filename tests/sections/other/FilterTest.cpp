@@ -8,6 +8,7 @@
 #include "db/CachedTables.h"
 #include "platform/Options.h"
 #include "app/ZolvaApp.h"
+#include "pricing/SectionReport.h"
 #include "sections/mixing/CamereMiscela.h"
 #include "sections/filters/FiltriKinds.h"
 #include "support/QtPrinters.h"
@@ -29,7 +30,7 @@ void Choose(CBaseSect &s, int accessory, int value)
 QString Report(CBaseSect &s, const QString &code)
 {
     QString out;
-    return s.GetReportVariable(0, code, out);
+    return zolva::pricing::ReportVariable(s, 0, code, out);
 }
 
 // A catalogue of the test's own in place of the demo cells: rows of

@@ -8,6 +8,7 @@
 #include "db/CachedTables.h"
 #include "model/OfferRecords.h"
 #include "platform/Helpers.h"
+#include "pricing/SectionReport.h"
 #include "pricing/UnitPrices.h"
 #include "sections/mixing/CamereMiscela.h"
 #include "sections/common/DamperRecord.h"
@@ -561,7 +562,7 @@ TEST_F(MixingBox, DataSheetCodes)
     demo.Recalculate();
     const auto v = [](CBaseSect *s, const char *code) {
         QString out;
-        return s->GetReportVariable(0, QString::fromLatin1(code), out);
+        return zolva::pricing::ReportVariable(*s, 0, QString::fromLatin1(code), out);
     };
     EXPECT_EQ(v(three, "/v2"), QStringLiteral(" "));
     EXPECT_EQ(v(one, "/v5"), QStringLiteral(" "));

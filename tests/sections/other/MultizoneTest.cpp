@@ -9,6 +9,7 @@
 #include "model/SectionFactory.h"
 #include "platform/Helpers.h"
 #include "model/UnitLoader.h"
+#include "pricing/SectionReport.h"
 #include "sections/multizone/MultizonaSect.h"
 #include "support/OfferteFixture.h"
 #include "support/QtPrinters.h"
@@ -221,9 +222,9 @@ TEST_F(Multizone, PressureDropOfTheCoilsInUse)
 TEST_F(Multizone, ReportCodesGoToTheCoils)
 {
     QString expected;
-    coil(CMultizonaSect::CoolingWater).GetReportVariable(0, QStringLiteral("XX3"), expected);
+    zolva::pricing::ReportVariable(coil(CMultizonaSect::CoolingWater), 0, QStringLiteral("XX3"), expected);
     EXPECT_EQ(ReportCode(*zone, 1003), expected);
-    coil(CMultizonaSect::HeatingWater).GetReportVariable(0, QStringLiteral("XX1001"), expected);
+    zolva::pricing::ReportVariable(coil(CMultizonaSect::HeatingWater), 0, QStringLiteral("XX1001"), expected);
     EXPECT_FALSE(expected.isEmpty());
     EXPECT_EQ(ReportCode(*zone, 3001), expected);
     zone->m_nZones = 3;

@@ -10,6 +10,7 @@
 #include "app/ZolvaApp.h"
 #include "model/OfferRecords.h"
 #include "model/SectionFactory.h"
+#include "pricing/SectionReport.h"
 #include "pricing/UnitStructurePrices.h"
 #include "support/QtPrinters.h"
 #include "sections/joints/GiunzioneSect.h"
@@ -49,7 +50,7 @@ struct ScopedLengthFactor {
 QString Report(CBaseSect &s, const QString &code)
 {
     QString out;
-    return s.GetReportVariable(0, code, out);
+    return zolva::pricing::ReportVariable(s, 0, code, out);
 }
 
 struct PlenumSections : ::testing::Test {

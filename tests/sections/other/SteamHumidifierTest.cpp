@@ -285,6 +285,16 @@ TEST_F(Steam, SeparatorDropsAndLengths)
     unit().Velgas = 5.0; // clamped to 3.5 m/s: column 35
     EXPECT_EQ(steam->GetLength(), 10 * int(RoundValue(steam->SizeLength(35) / 10.0 + 0.4, 0)));
 
+    // A section ready for humidification has no equipment: its separator's
+    // length only, whatever lengths a selection left (a unit of it alone is
+    // its two end panels long).
+    steam->SetAccessoryValue(78, 209);
+    for (const auto &[separator, length] : {std::pair{674, 0}, std::pair{214, 230}, std::pair{217, 660}}) {
+        steam->SetAccessoryValue(80, separator);
+        EXPECT_EQ(steam->GetLength(), length) << separator;
+    }
+    steam->SetAccessoryValue(80, 674);
+
     // The free outlet, a cell filter or a bag filter next.
     steam->SetAccessoryValue(78, 210);
     demo.Add(SECT_CELL_FILTER);
