@@ -102,7 +102,9 @@ bool CDataSource::Open(const DataLink &link, QSqlError *error)
                 options += QLatin1Char(';') + link.options;
             db.setConnectOptions(options);
             identity = QStringLiteral("QSQLITE|") + fi.canonicalFilePath();
-            probe = QStringLiteral("SELECT count(*) FROM sqlite_master");
+            // The header's schema version: a file that is no database fails
+            // on it, and the schema is parsed by the sessions that query it.
+            probe = QStringLiteral("PRAGMA schema_version");
         } else {
             db.setDatabaseName(link.database);
             if (!link.host.isEmpty())

@@ -216,7 +216,8 @@ void CCoreGrid::PaintCells(QPainter &painter, const CGridPageInfo &info)
         return h * s;
     };
 
-    CGridDrawContext ctx{painter.device(), s, info.fontScale, true};
+    CGridFonts fonts;
+    CGridDrawContext ctx{painter.device(), s, info.fontScale, true, &fonts};
     // A text that runs on into empty cells is drawn once the rest of its row
     // is: its cell as if it covered the room, over its neighbours.
     struct RunOn {

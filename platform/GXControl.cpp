@@ -75,19 +75,14 @@ QRectF CGXControl::TextRect(const QRectF &rect, const CGridDrawContext &ctx)
 namespace {
 
 // What a cell's font is made of.
-struct FontKey {
-    QString face;
-    double pointSize;
-    int weight;
-    bool italic;
-    bool underline;
-    int dpi; // the device's (0: none)
-    bool operator==(const FontKey &) const = default;
-};
-
-size_t qHash(const FontKey &k, size_t seed = 0)
+CGridFontKey FontKeyOf(const CGridStyle &style, const CGridDrawContext &ctx)
 {
-    return qHashMulti(seed, k.face, k.pointSize, k.weight, k.italic, k.underline, k.dpi);
+    return {style.GetFaceName(),
+            std::max(style.GetFontSize() * ctx.fontScale, 0.5),
+            std::clamp(style.GetFontWeight(), 100, 900),
+            style.GetItalic(),
+            style.GetUnderline(),
+            ctx.device ? ctx.device->logicalDpiY() : 0};
 }
 
 // The widths of the texts set in a cell font, as the font is made and as a
@@ -106,13 +101,8 @@ constexpr qsizetype kMaxWidths = 8192;
 // measured once in each font.
 TextWidths &WidthsOf(const CGridStyle &style, const CGridDrawContext &ctx)
 {
-    static thread_local QHash<FontKey, TextWidths> fonts;
-    const FontKey key{style.GetFaceName(),
-                      std::max(style.GetFontSize() * ctx.fontScale, 0.5),
-                      std::clamp(style.GetFontWeight(), 100, 900),
-                      style.GetItalic(),
-                      style.GetUnderline(),
-                      ctx.device ? ctx.device->logicalDpiY() : 0};
+    static thread_local QHash<CGridFontKey, TextWidths> fonts;
+    const CGridFontKey key = FontKeyOf(style, ctx);
     auto it = fonts.find(key);
     if (it == fonts.end()) {
         if (fonts.size() >= kMaxFonts)
@@ -137,7 +127,9 @@ double MeasuredWidth(QHash<QString, double> &widths, const QString &text, Measur
 
 } // namespace
 
-QFont CGXControl::MakeFont(const CGridStyle &style, const CGridDrawContext &ctx)
+namespace {
+
+QFont FontAnew(const CGridStyle &style, const CGridDrawContext &ctx)
 {
     QFont f = zolva::platform::LayoutFont(style.GetFaceName());
     f.setPointSizeF(std::max(style.GetFontSize() * ctx.fontScale, 0.5));
@@ -147,6 +139,23 @@ QFont CGXControl::MakeFont(const CGridStyle &style, const CGridDrawContext &ctx)
     // No ligatures: a PDF's "fl" must stay two letters to be found and copied.
     f.setStyleStrategy(QFont::PreferNoShaping);
     return ctx.device ? QFont(f, ctx.device) : f;
+}
+
+} // namespace
+
+size_t qHash(const CGridFontKey &k, size_t seed)
+{
+    return qHashMulti(seed, k.face, k.pointSize, k.weight, k.italic, k.underline, k.dpi);
+}
+
+QFont CGXControl::MakeFont(const CGridStyle &style, const CGridDrawContext &ctx)
+{
+    if (!ctx.fonts)
+        return FontAnew(style, ctx);
+    const CGridFontKey key = FontKeyOf(style, ctx);
+    if (const auto it = ctx.fonts->constFind(key); it != ctx.fonts->cend())
+        return *it;
+    return *ctx.fonts->insert(key, FontAnew(style, ctx));
 }
 
 double CGXControl::TextWidth(const CGridStyle &style, const CGridDrawContext &ctx, const QString &text)

@@ -9,6 +9,7 @@
 #include "platform/GridStyle.h"
 
 #include <QFont>
+#include <QHash>
 #include <QRectF>
 
 class QPainter;
@@ -18,12 +19,30 @@ namespace zolva::platform {
 
 class CCoreGrid;
 
+// A cell font as a style asks for it on a device (dpi 0: none).
+struct CGridFontKey {
+    QString face;
+    double pointSize;
+    int weight;
+    bool italic;
+    bool underline;
+    int dpi;
+    bool operator==(const CGridFontKey &) const = default;
+};
+size_t qHash(const CGridFontKey &k, size_t seed = 0);
+
+// The cell fonts made while a page is drawn: a page sets hundreds of cells
+// in a few fonts. Held by the drawing, not beyond it: no font outlives the
+// fonts of the application.
+using CGridFonts = QHash<CGridFontKey, QFont>;
+
 // What a control needs to know about the surface it paints on.
 struct CGridDrawContext {
     QPaintDevice *device = nullptr;
     double scale = 1.0;    // device units per logical pixel (1/96 inch), fit included
     double fontScale = 1.0; // factor on point sizes (the fit-to-width factor)
     bool printing = false;
+    CGridFonts *fonts = nullptr; // the fonts kept while drawing; none: each made anew
 
     double toLogical(double deviceLength) const { return scale > 0 ? deviceLength / scale : 0.0; }
 };

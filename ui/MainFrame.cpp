@@ -320,6 +320,33 @@ QIcon CMainFrame::BrandIcon(int brand)
     return id == 0 ? QIcon() : QIcon(QStringLiteral(":/mainframe/bitmaps/icon%1.svg").arg(id));
 }
 
+QIcon CMainFrame::KeptBrandIcon(int brand)
+{
+    const QIcon drawn = BrandIcon(brand);
+    if (drawn.isNull())
+        return drawn;
+    // Without sizes of its own an icon is drawn at these for the window
+    // system, each time a window is made (the splash too).
+    static const int kSizes[] = {16, 32, 64, 128};
+    const QString cache = DrawnImageCacheFile(
+        QStringLiteral("windowicon"), QByteArray(qVersion()) + '|' + QByteArray::number(BrandIconId(brand)));
+    std::vector<QImage> images = ReadDrawnImages(cache);
+    bool fits = images.size() == std::size(kSizes);
+    for (std::size_t i = 0; fits && i < images.size(); ++i)
+        fits = images[i].size() == QSize(kSizes[i], kSizes[i]);
+    if (!fits) {
+        images.clear();
+        for (int size : kSizes)
+            images.push_back(
+                drawn.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        WriteDrawnImages(cache, images);
+    }
+    QIcon icon;
+    for (const QImage &image : images)
+        icon.addPixmap(QPixmap::fromImage(image));
+    return icon;
+}
+
 namespace {
 // The 16 colours of a 4-bit image: the nearest one for every opaque pixel,
 // the rest transparent (the strip's mask).
@@ -390,7 +417,7 @@ CMainFrame::CMainFrame(CZolvaDoc *document, HiddenPanes hidden)
     AppState().m_bFrameCreated = true;
     m_strViewsLanguage = AppState().m_strLanguage;
     setObjectName(QStringLiteral("CMainFrame"));
-    setWindowIcon(BrandIcon(AppState().m_nBrand));
+    setWindowIcon(KeptBrandIcon(AppState().m_nBrand));
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
     // Every text of the window legible, disabled ones too.
     QPalette readable = palette();

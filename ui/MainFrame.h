@@ -85,6 +85,9 @@ public:
     // The window icon of the edition: 0 (none) for brands without one.
     static int BrandIconId(int brand);
     static QIcon BrandIcon(int brand);
+    // The brand icon at the sizes a window system asks of a scalable one,
+    // drawn once and kept in the user's cache: the window's icon.
+    static QIcon KeptBrandIcon(int brand);
     // Image n of the frame's 16-pixel image strips: the full-colour strip, or
     // the 16-colour one (the status panes', and the controls tree's on a
     // low-colour display).

@@ -14,12 +14,15 @@
 #include "sections/filters/forms/FiltriView.h"
 #include "sections/forms/OtherSectionForms.h"
 #include "sections/recovery/forms/RecoveryForms.h"
+#include "db/CachedTables.h"
+#include "db/DatabaseVersion.h"
 #include "db/Language.h"
 #include "db/TextLookup.h"
 #include "model/SectionFactory.h"
 #include "model/SectionTypes.h"
 #include "sections/coils/BatteriaSect.h"
 #include "model/WindowMessages.h"
+#include "platform/AppState.h"
 #include "pricing/PriceSheet.h"
 #include "support/HeadlessBuild.h"
 #include "support/OfferteFixture.h"
@@ -39,6 +42,7 @@
 #include <algorithm>
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -70,6 +74,15 @@ protected:
         section_forms::RegisterFanForms();
         RegisterReportForms();
     }
+    // The forms of a plate unit's kinds: the filters', the fans', the
+    // recoveries' and the other kinds'.
+    static void RegisterPlateUnitForms()
+    {
+        RegisterOtherSectionForms();
+        section_forms::RegisterFanForms();
+        section_forms::RegisterFilterForms();
+        section_forms::RegisterRecoveryForms();
+    }
     // The suppliers' libraries as the program's start-up loads them from the
     // demo installation; the test unloads them in its TearDown.
     static void LoadDemoSupplierLibraries()
@@ -99,6 +112,10 @@ protected:
     }
     void TearDown() override
     {
+        if (m_exeVersion)
+            AppState().m_strExeVer = *m_exeVersion;
+        if (m_maxSize)
+            CatalogueBlocks().m_nMaxIdMacchina = *m_maxSize;
         frame.reset();
         doc.reset();
         SetFrameDialogs(nullptr);
@@ -318,6 +335,35 @@ protected:
         }
         return m_db->Count(QStringLiteral("OFFERTE")) == 2;
     }
+    // The demo offers, made by this very program on this catalogue: an open
+    // loads each unit as it stands. The program's version comes back in
+    // TearDown.
+    void LoadDemoOffersAsCurrent()
+    {
+        ASSERT_TRUE(LoadDemoOffers());
+        if (!m_exeVersion)
+            m_exeVersion = AppState().m_strExeVer;
+        CDatabaseHolders &h = m_db->Holders();
+        AppState().m_strExeVer = GetDatabaseVersion(&h.m_dbMacchine);
+        ASSERT_TRUE(m_db->Exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET VERSIONEPROGRAMMA = ?, VERSIONEDATABASEPREZZI = ?"),
+                               {AppState().m_strExeVer, GetDatabaseVersion(&h.m_dbPrezzi)}));
+    }
+    // The id of the demo offer whose unit has the reference given.
+    int DemoOfferId(const char *reference)
+    {
+        return m_db
+            ->Value(QStringLiteral("SELECT IDOffer FROM OFFERTE_RIGHE WHERE RIFERIMENTO = ?"),
+                    {QString::fromUtf8(reference)})
+            .toInt();
+    }
+    // The catalogue's unit sizes open up to `size`, as far as the demo's
+    // units go; put back in TearDown.
+    void AllowSizesUpTo(qint32 size)
+    {
+        if (!m_maxSize)
+            m_maxSize = CatalogueBlocks().m_nMaxIdMacchina;
+        CatalogueBlocks().m_nMaxIdMacchina = size;
+    }
     class NoDialogs : public IFrameDialogs {
     public:
         bool RunCalcParameters(CZolvaDoc *, bool) override { return false; }
@@ -330,6 +376,8 @@ protected:
     QByteArray m_levels;
     bool m_levelsSet = false;
     int m_storedOffer = -1; // the offer StoreUnit keeps its units in
+    std::optional<QString> m_exeVersion; // the program's, while the test stands in
+    std::optional<qint32> m_maxSize;
     std::unique_ptr<CZolvaDoc> doc;
     std::unique_ptr<CMainFrame> frame;
 };

@@ -112,6 +112,28 @@ TEST(MainFrame, ToolbarTilesFromTheCacheMatchTheDrawnOnes)
     EXPECT_EQ(tiles(), drawn);
 }
 
+// The window's icon comes from the user's cache after the first frame, as
+// the brand's picture draws it at each size the window system takes.
+TEST(MainFrame, TheKeptWindowIconMatchesTheDrawnBrandIcon)
+{
+    const zolva::test::PrivateCacheFolder privateCache;
+    const QIcon drawn = CMainFrame::BrandIcon(theApp.m_nBrand);
+    ASSERT_FALSE(drawn.isNull());
+    const auto images = [](const QIcon &icon) {
+        std::vector<QImage> out;
+        for (int size : {16, 32, 64, 128})
+            out.push_back(icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        return out;
+    };
+    const std::vector<QImage> want = images(drawn);
+    EXPECT_EQ(images(CMainFrame(nullptr).windowIcon()), want);
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    ASSERT_EQ(QDir(cache).entryList({QStringLiteral("windowicon-*")}, QDir::Files).size(), 1);
+    EXPECT_EQ(images(CMainFrame(nullptr).windowIcon()), want);
+    EXPECT_EQ(CMainFrame(nullptr).windowIcon().availableSizes(),
+              (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(64, 64), QSize(128, 128)}));
+}
+
 TEST(MainFrame, StatusPaneWidthsFollowTheClientWidth)
 {
     struct Case {

@@ -6,21 +6,14 @@
 
 #include "DemoFrameFixture.h"
 
-#include "db/CachedTables.h"
-#include "db/DatabaseVersion.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "model/UnitOpening.h"
-#include "platform/AppState.h"
 #include "platform/Helpers.h"
 #include "pricing/PriceSheet.h"
 #include "pricing/PricingEngine.h"
 #include "sections/common/SupplierLibraries.h"
-#include "sections/fans/forms/VentilView.h"
-#include "sections/filters/forms/FiltriView.h"
-#include "sections/forms/OtherSectionForms.h"
 #include "sections/recovery/RecupStaticoSect.h"
-#include "sections/recovery/forms/RecoveryForms.h"
 
 #include <vector>
 
@@ -41,13 +34,7 @@ double Sheet(COffer &u) { return CurrencyToDouble(zolva::pricing::CalcPriceSheet
 
 class PlateFirstPrice : public zolva::test::DemoFrameTest {
 protected:
-    void RegisterForms() override
-    {
-        RegisterOtherSectionForms();
-        section_forms::RegisterFanForms();
-        section_forms::RegisterFilterForms();
-        section_forms::RegisterRecoveryForms();
-    }
+    void RegisterForms() override { RegisterPlateUnitForms(); }
     void SetUp() override
     {
         DemoFrameTest::SetUp();
@@ -56,34 +43,12 @@ protected:
         LoadDemoSuppliers();
         if (HasFatalFailure())
             return;
-        m_previousMax = CatalogueBlocks().m_nMaxIdMacchina;
-        CatalogueBlocks().m_nMaxIdMacchina = 40;
-        m_exeVersion = AppState().m_strExeVer;
-    }
-    // The demo installation's offers (their own ids: no offer is saved after).
-    void LoadTheDemoOffers()
-    {
-        ASSERT_TRUE(LoadDemoOffers());
-        // The program as old as its catalogue and the offers: an open loads
-        // the unit as it stands.
-        CDatabaseHolders &h = m_db->Holders();
-        AppState().m_strExeVer = GetDatabaseVersion(&h.m_dbMacchine);
-        ASSERT_TRUE(m_db->Exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET VERSIONEPROGRAMMA = ?, VERSIONEDATABASEPREZZI = ?"),
-                               {AppState().m_strExeVer, GetDatabaseVersion(&h.m_dbPrezzi)}));
+        AllowSizesUpTo(40);
     }
     void TearDown() override
     {
-        AppState().m_strExeVer = m_exeVersion;
-        CatalogueBlocks().m_nMaxIdMacchina = m_previousMax;
         DemoFrameTest::TearDown();
         zolva::suppliers::UnloadSupplierLibraries();
-    }
-    int OfferOf(const char *reference)
-    {
-        return m_db
-            ->Value(QStringLiteral("SELECT IDOffer FROM OFFERTE_RIGHE WHERE RIFERIMENTO = ?"),
-                    {QString::fromUtf8(reference)})
-            .toInt();
     }
     CBaseSect *Add(int type)
     {
@@ -119,8 +84,6 @@ protected:
     }
 
     ScopedPricingEngine engine;
-    qint32 m_previousMax = 0;
-    QString m_exeVersion;
 };
 
 } // namespace
@@ -129,10 +92,10 @@ ZOLVA_OFFERTE_ENGINES(PlateFirstPrice);
 
 TEST_P(PlateFirstPrice, TheDemoPlateUnitIsPricedSettledOnItsFirstSheet)
 {
-    LoadTheDemoOffers();
+    LoadDemoOffersAsCurrent();
     if (HasFatalFailure())
         return;
-    const int offer = OfferOf("Demo plate heat recovery");
+    const int offer = DemoOfferId("Demo plate heat recovery");
     ASSERT_GT(offer, 0);
     ExpectSettledOnOpening(offer);
 }

@@ -9,9 +9,6 @@
 #include "DemoFrameFixture.h"
 
 #include "sections/common/SupplierLibraries.h"
-#include "platform/AppState.h"
-#include "db/CachedTables.h"
-#include "db/DatabaseVersion.h"
 #include "dialogs/SelAHUDlgPage3.h"
 #include "model/BaseSect.h"
 #include "model/SectionHostView.h"
@@ -51,31 +48,14 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_TRUE(zolva::suppliers::SetupHoval({}, QStringLiteral(ZOLVA_DEMO_DIR)));
-        m_previousMax = CatalogueBlocks().m_nMaxIdMacchina;
-        CatalogueBlocks().m_nMaxIdMacchina = 40;
-        ASSERT_TRUE(LoadDemoOffers());
-        // The program as old as its catalogue and the offers: an open loads
-        // the unit as it stands.
-        m_exeVersion = AppState().m_strExeVer;
-        CDatabaseHolders &h = m_db->Holders();
-        AppState().m_strExeVer = GetDatabaseVersion(&h.m_dbMacchine);
-        ASSERT_TRUE(m_db->Exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET VERSIONEPROGRAMMA = ?, VERSIONEDATABASEPREZZI = ?"),
-                               {AppState().m_strExeVer, GetDatabaseVersion(&h.m_dbPrezzi)}));
+        AllowSizesUpTo(40);
+        LoadDemoOffersAsCurrent();
     }
     void TearDown() override
     {
         page.reset();
-        AppState().m_strExeVer = m_exeVersion;
-        CatalogueBlocks().m_nMaxIdMacchina = m_previousMax;
         DemoFrameTest::TearDown();
         zolva::suppliers::UnloadSupplierLibraries();
-    }
-    int OfferOf(const char *reference)
-    {
-        return m_db
-            ->Value(QStringLiteral("SELECT IDOffer FROM OFFERTE_RIGHE WHERE RIFERIMENTO = ?"),
-                    {QString::fromUtf8(reference)})
-            .toInt();
     }
     // The demo offer opened through the frame, a water coil added, and the
     // forms of its recovery (damper tab entered), first fan and coil shown.
@@ -122,8 +102,6 @@ protected:
 
     std::unique_ptr<CSelAHUDlgPage3> page;
     ScopedPricingEngine engine;
-    qint32 m_previousMax = 0;
-    QString m_exeVersion;
 };
 
 struct Road {
@@ -142,7 +120,7 @@ TEST_P(UnitRoads, EveryRoadThatReplacesTheUnitClosesItsFormsFirst)
         {"new offer", [this] { frame->OnOfferNew(); }},
         {"open the other offer",
          [this] {
-             const int plate = OfferOf("Demo plate heat recovery"), rotary = OfferOf("Demo rotary heat recovery");
+             const int plate = DemoOfferId("Demo plate heat recovery"), rotary = DemoOfferId("Demo rotary heat recovery");
              frame->send(Window::MainFrame, UM_OPEN_OFFER, quintptr(Unit().IDOffer == plate ? rotary : plate), 0);
          }},
         {"the offer's unit reset", [this] { Unit().ResetUnit(false); }},
@@ -169,7 +147,7 @@ TEST_P(UnitRoads, EveryRoadThatReplacesTheUnitClosesItsFormsFirst)
     for (const char *demo : {"Demo plate heat recovery", "Demo rotary heat recovery"}) {
         for (const Road &road : roads) {
             SCOPED_TRACE(std::string(demo) + ", " + road.name);
-            const int offer = OfferOf(demo);
+            const int offer = DemoOfferId(demo);
             ASSERT_GT(offer, 0);
             OpenWithForms(offer);
             if (HasFatalFailure())
@@ -187,7 +165,7 @@ TEST_P(UnitRoads, EveryRoadThatReplacesTheUnitClosesItsFormsFirst)
 // while the forms of the first are open.
 TEST_P(UnitRoads, TheWalkLoadsTheNextUnitOverTheOpenForms)
 {
-    const int plate = OfferOf("Demo plate heat recovery"), rotary = OfferOf("Demo rotary heat recovery");
+    const int plate = DemoOfferId("Demo plate heat recovery"), rotary = DemoOfferId("Demo rotary heat recovery");
     ASSERT_TRUE(m_db->Exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET IDOffer = ? WHERE IDOffer = ?"), {plate, rotary}));
     OpenWithForms(plate);
     if (HasFatalFailure())
