@@ -33,6 +33,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -1146,7 +1147,12 @@ void CMainFrame::UpdateStatusBar(bool refreshPropPane)
         // profiles, the casing's height with its base frame (each level's
         // casing of a two-level compact unit, on one base frame), the length.
         const int w = offer.GetUnitWidthAt(99) + offer.GetProfileAllowance(-1.0);
-        const int h = offer.CalcUnitHeight();
+        // The production pane's manual dimensions are lengths: its sections
+        // have no manual heights, so the levels are those of the unit as built.
+        const int h = [&offer] {
+            const QScopedValueRollback<std::uint8_t> standard(offer.m_bManualDims, std::uint8_t(0));
+            return offer.CalcUnitHeight();
+        }();
         const int b = offer.GetBaseFrameHeight();
         // The unit's length as its sections give it now; unknown ("-") while
         // a section has no length yet, not the length of an earlier unit.

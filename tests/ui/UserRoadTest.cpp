@@ -786,6 +786,13 @@ TEST_P(UserRoadCad, ATwoLevelUnitBuiltInTheWindowFindsEveryDrawingFile)
     ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
     ASSERT_FALSE(doc->IsModified());
 
+    // The header's measures: showing and exporting the drawings moves none.
+    const auto header = [this] {
+        frame->UpdateStatusBar(false);
+        return frame->OptionsBar()->Items().at(2).m_strText.toStdString();
+    };
+    const std::string before = header();
+    const int lower = Unit().m_nLowerHeight, upper = Unit().m_nUpperHeight;
     m_boxes.clear();
     Command(ID_VIEW_CAD);
     ASSERT_TRUE(frame->m_bCadMode);
@@ -794,6 +801,9 @@ TEST_P(UserRoadCad, ATwoLevelUnitBuiltInTheWindowFindsEveryDrawingFile)
     Command(ID_EXPORT_DWG);
     EXPECT_EQ(m_boxes.texts().size(), 1) << qPrintable(boxes());
     EXPECT_TRUE(m_boxes.texts().value(0).startsWith(LookupText(132800))) << qPrintable(boxes());
+    EXPECT_EQ(header(), before);
+    EXPECT_EQ(Unit().m_nLowerHeight, lower);
+    EXPECT_EQ(Unit().m_nUpperHeight, upper);
     EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
 }
 
