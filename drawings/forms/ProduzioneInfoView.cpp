@@ -116,6 +116,9 @@ CProduzioneInfoView::CProduzioneInfoView(CZolvaDoc *document, QWidget *parent) :
                                                         m_pTextLabel, m_pTextSize, m_pApply, m_pPanels, m_pExport})
         layout->addWidget(w);
     layout->setStretchFactor(m_pGrid, 1);
+    // Below a user level that hides the length grid the room left is empty
+    // space at the bottom, not a stretched label.
+    layout->addStretch();
     m_pCombo->setEditable(true);
     for (QWidget *w : std::initializer_list<QWidget *>{m_pOmega, m_pCombo, m_pDeleteOmega, m_pSide, m_pPlan, m_pPanels})
         w->hide();

@@ -278,6 +278,14 @@ TEST_F(ProductionPanes, InformationPaneVisibilityByLevel)
         EXPECT_TRUE(info.findChild<QWidget *>(QStringLiteral("id1242"))->isVisible());
         EXPECT_FALSE(info.findChild<QWidget *>(QStringLiteral("id1233"))->isVisible());
         EXPECT_EQ(info.findChild<QPushButton *>(QStringLiteral("id1"))->text(), QStringLiteral("T43030"));
+        // In a tall pane the text size's label stays on its field, the
+        // length grid shown or not.
+        info.resize(300, 900);
+        QApplication::processEvents();
+        const QWidget *label = info.findChild<QWidget *>(QStringLiteral("id1307"));
+        const QWidget *field = info.findChild<QWidget *>(QStringLiteral("id1306"));
+        EXPECT_LE(field->geometry().top() - label->geometry().bottom(), 12) << level;
+        EXPECT_LE(label->height(), 2 * label->sizeHint().height()) << level;
     }
 }
 
