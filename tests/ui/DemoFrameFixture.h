@@ -18,6 +18,7 @@
 #include "db/DatabaseVersion.h"
 #include "db/Language.h"
 #include "db/TextLookup.h"
+#include "model/EngineHooks.h"
 #include "model/SectionFactory.h"
 #include "model/SectionTypes.h"
 #include "sections/coils/BatteriaSect.h"
@@ -157,6 +158,17 @@ protected:
         u.Serie = u.m_nBaseSerie = 1;
         u.SpessorePannelli = u.m_nBasePanelCode = 1;
         SetDemoSize(u, size, flow);
+    }
+    // A new unit with no sections, as the wizard's size choice leaves it:
+    // sized, its module length set and its structure priced.
+    void StartSizedUnit(const QString &customer, int execution, int size, int flow)
+    {
+        COffer &u = Unit();
+        u.ResetUnit(false);
+        u.DeleteAllSections();
+        StartUnit(customer, execution, size, flow);
+        u.UpdateMaxModuleLength();
+        PricingHooks().LoadStructurePrices(u);
     }
     // A unit as a designer builds it: demo size 3, its supply flow, its
     // copies and its sections in order.

@@ -102,12 +102,8 @@ TEST_P(PlateFirstPrice, TheDemoPlateUnitIsPricedSettledOnItsFirstSheet)
 
 TEST_P(PlateFirstPrice, APlateUnitBuiltInTheWindowIsPricedSettledOnItsFirstSheet)
 {
+    StartSizedUnit(QStringLiteral("Bianchi Impianti"), 0, 4, 14000);
     COffer &u = Unit();
-    u.ResetUnit(false);
-    u.DeleteAllSections();
-    StartUnit(QStringLiteral("Bianchi Impianti"), 0, 4, 14000);
-    u.UpdateMaxModuleLength();
-    PricingHooks().LoadStructurePrices(u);
     for (int type : {SECT_CELL_FILTER, SECT_PLATE_RECOVERY, SECT_FAN, SECT_FAN})
         ASSERT_NE(Add(type), nullptr) << type;
     u.UpdateSectionLayout(false);
