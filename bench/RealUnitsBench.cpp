@@ -9,7 +9,9 @@
 //   control list rows (mode 1, to the null device).
 // - A unit loaded into the window with its views, as choosing it in the
 //   units combo box loads it: the demo units, the regression set's, and
-//   units of 10, 20 and 40 sections built as a designer builds them.
+//   units of 10, 20 and 40 sections built as a designer builds them. A unit
+//   loaded again takes the maker's plate list the session was given; the
+//   first opening's variant forgets the lists before each load.
 //
 // Targets (median): a walk of 5 units < 400 ms and of 10 and 20 units at
 // most twice the one before; a unit of 6 to 20 sections loaded < 20 ms, of
@@ -26,6 +28,7 @@
 #include "platform/Helpers.h"
 #include "platform/Messages.h"
 #include "pricing/PriceSheet.h"
+#include "sections/recovery/PlateSelection.h"
 #include "ui/MainFrame.h"
 
 #include <QCoreApplication>
@@ -144,7 +147,7 @@ QString UnsettledPrice(COffer &u)
 
 // The stored unit loaded into the window with its views, as choosing it in
 // the units combo box loads it, over and over.
-void LoadIntoWindow(benchmark::State &state, std::optional<UnitRow> unit)
+void LoadIntoWindow(benchmark::State &state, std::optional<UnitRow> unit, bool firstOpening = false)
 {
     MessageRecorder boxes;
     if (!unit)
@@ -161,6 +164,8 @@ void LoadIntoWindow(benchmark::State &state, std::optional<UnitRow> unit)
         // The program's event loop delivers what the last load posted before
         // the user loads another unit.
         QCoreApplication::sendPostedEvents();
+        if (firstOpening)
+            ForgetPlateListings();
         loaded = u.LoadUnit(rowId);
         u.IDOfferRighe = rowId;
         state.ResumeTiming();
@@ -195,12 +200,17 @@ void LoadIntoWindow(benchmark::State &state, std::optional<UnitRow> unit)
 }
 
 void BM_LoadIntoWindowDemoPlateUnit(benchmark::State &state) { LoadIntoWindow(state, DemoPlateUnit()); }
+void BM_LoadIntoWindowDemoPlateUnitFirstOpening(benchmark::State &state)
+{
+    LoadIntoWindow(state, DemoPlateUnit(), true);
+}
 void BM_LoadIntoWindowDemoRotaryUnit(benchmark::State &state) { LoadIntoWindow(state, DemoRotaryUnit()); }
 void BM_LoadIntoWindowBuiltUnit(benchmark::State &state)
 {
     LoadIntoWindow(state, BuiltUnit(int(state.range(0))));
 }
 BENCHMARK(BM_LoadIntoWindowDemoPlateUnit)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
+BENCHMARK(BM_LoadIntoWindowDemoPlateUnitFirstOpening)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
 BENCHMARK(BM_LoadIntoWindowDemoRotaryUnit)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
 BENCHMARK(BM_LoadIntoWindowBuiltUnit)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
 

@@ -12,13 +12,17 @@
 #include "sections/common/SupplierReply.h"
 #include "sections/common/SupplierLibraries.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QStringList>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <iterator>
 #include <stdexcept>
 
@@ -310,14 +314,26 @@ bool CPlateSelection::SetPlateSupplierCodes(SRecuInput &request)
         H = H + 50.0f;
 
     using zolva::platform::toAnsi;
+    // What the library is told beside the record: a list kept for the
+    // session serves only the same library told the same (a digest, the
+    // passwords are not kept).
+    QCryptographicHash setup(QCryptographicHash::Sha256);
+    setup.addData(m_library.path.toUtf8());
+    setup.addData(QByteArray::number(m_nSupplier));
     if (m_library.ready) {
         if (m_nSupplier == PLATE_TERVALO) {
             const QByteArray pass = toAnsi(GetOptionString(QStringLiteral("BRAND_TERVALOPASS_MAIN")));
             m_library.SetCustomerCodeHE(pass.constData(), "", "", "0");
+            setup.addData(pass);
         } else if (m_nSupplier == PLATE_ERI) {
             const QString folder = AppState().GetProfileString(QStringLiteral("Path"), QStringLiteral("PathProgramDataClient"));
             const QString file = folder + QStringLiteral("PriceERI.ceceri");
             m_library.SetPricePathERI(reinterpret_cast<const char16_t *>(file.utf16()));
+            // The price file read again when it changes.
+            const QFileInfo price(file);
+            setup.addData(file.toUtf8());
+            setup.addData(QByteArray::number(price.size()) + ' '
+                          + QByteArray::number(price.lastModified().toMSecsSinceEpoch()));
         } else {
             QString folder = AppState().GetProfileString(QStringLiteral("Path"), QStringLiteral("HovalPath"));
             if (folder.isEmpty())
@@ -328,8 +344,11 @@ bool CPlateSelection::SetPlateSupplierCodes(SRecuInput &request)
             const QByteArray pt = toAnsi(GetOptionString(QStringLiteral("BRAND_HOVALPASS_PT")));
             const QByteArray rtn = toAnsi(GetOptionString(QStringLiteral("BRAND_HOVALPASS_RTN")));
             m_library.SetCustomerCodeHoval(main.constData(), pt.constData(), folderText.constData(), rtn.constData());
+            for (const QByteArray &part : {folderText, main, pt, rtn})
+                setup.addData(part + '\0');
         }
     }
+    m_strLibrarySetup = QString::fromLatin1(setup.result().toHex());
 
     const double P = Pressure();
     const auto put = [&request](int offset, double v) { request.field[offset / 8] = v; };
@@ -840,11 +859,56 @@ CRecupStaticoSect::LibraryListing CPlateSelection::ListingAsked(const SRecuInput
     return ask;
 }
 
+namespace {
+
+// The lists the library gave this session, the newest last, each with the
+// library file and the set-up it was asked with: a unit opened again asks
+// what it asked before and gets the same list without a new search.
+struct SessionListing {
+    QString setup;
+    CRecupStaticoSect::LibraryListing listing;
+};
+constexpr std::size_t kSessionListings = 64;
+std::deque<SessionListing> &SessionListings()
+{
+    static std::deque<SessionListing> listings;
+    return listings;
+}
+
+std::uint64_t g_listingsAsked = 0;
+
+} // namespace
+
+void ForgetPlateListings() { SessionListings().clear(); }
+std::uint64_t PlateListingsAsked() { return g_listingsAsked; }
+
 // A reopened unit's section asks what its opening asked: the list is the
 // same. A selection the user asks for goes to the library every time.
-bool CPlateSelection::ReopenedAsBefore(const CRecupStaticoSect::LibraryListing &ask) const
+const CRecupStaticoSect::LibraryListing *CPlateSelection::ReopenedAsBefore(const CRecupStaticoSect::LibraryListing &ask) const
 {
-    return m_bReselect && m_section.m_lastListing && m_section.m_lastListing->SameAsk(ask);
+    if (!m_bReselect)
+        return nullptr;
+    if (m_section.m_lastListing && m_section.m_lastListing->SameAsk(ask))
+        return &*m_section.m_lastListing;
+    // Only a library loaded from its file answers alike every time.
+    if (!m_library.handle)
+        return nullptr;
+    for (const SessionListing &kept : SessionListings())
+        if (kept.setup == m_strLibrarySetup && kept.listing.SameAsk(ask))
+            return &kept.listing;
+    return nullptr;
+}
+
+void CPlateSelection::KeepListing(CRecupStaticoSect::LibraryListing ask)
+{
+    if (m_library.handle) {
+        std::deque<SessionListing> &kept = SessionListings();
+        std::erase_if(kept, [&](const SessionListing &k) { return k.setup == m_strLibrarySetup && k.listing.SameAsk(ask); });
+        if (kept.size() >= kSessionListings)
+            kept.pop_front();
+        kept.push_back({m_strLibrarySetup, ask});
+    }
+    m_section.m_lastListing = std::move(ask);
 }
 
 void CPlateSelection::SelectPlateRecovery()
@@ -895,10 +959,14 @@ void CPlateSelection::SelectPlateRecovery()
                 return;
             }
             CRecupStaticoSect::LibraryListing ask = ListingAsked(request);
-            if (ReopenedAsBefore(ask)) {
-                m_results = s.m_lastListing->results;
-                ReportPlateSupplierError(-s.m_lastListing->count);
+            if (const CRecupStaticoSect::LibraryListing *known = ReopenedAsBefore(ask)) {
+                m_results = known->results;
+                const int count = known->count;
+                if (!s.m_lastListing || known != &*s.m_lastListing)
+                    s.m_lastListing = *known;
+                ReportPlateSupplierError(-count);
             } else {
+                ++g_listingsAsked;
                 const int n = m_library.SelectRec(&request);
                 ReportPlateSupplierError(-n);
                 for (int i = 1; i <= n; ++i) {
@@ -916,7 +984,7 @@ void CPlateSelection::SelectPlateRecovery()
                 if (!reply.Refused()) {
                     ask.count = n;
                     ask.results = m_results;
-                    s.m_lastListing = std::move(ask);
+                    KeepListing(std::move(ask));
                 }
             }
         } catch (const std::exception &) {
@@ -937,9 +1005,13 @@ void CPlateSelection::SelectPlateRecovery()
                 return;
             }
             CRecupStaticoSect::LibraryListing ask = ListingAsked(request);
-            const bool known = ReopenedAsBefore(ask);
-            if (known)
-                m_results = s.m_lastListing->results;
+            const CRecupStaticoSect::LibraryListing *listed = ReopenedAsBefore(ask);
+            const bool known = listed != nullptr;
+            if (known) {
+                m_results = listed->results;
+                if (!s.m_lastListing || listed != &*s.m_lastListing)
+                    s.m_lastListing = *listed;
+            }
             bool reported = false;
             int remembered = 0;
             for (int k = 1; k <= attempts && !known; ++k) {
@@ -948,6 +1020,7 @@ void CPlateSelection::SelectPlateRecovery()
                     request.field[104 / 8] = f[0];
                     request.field[416 / 8] = f[1];
                 }
+                ++g_listingsAsked;
                 const int n = m_library.SelectRec(&request);
                 for (int i = 1; i <= n && !reply.Refused(); ++i) {
                     raw = SRecuRawResult{};
@@ -975,7 +1048,7 @@ void CPlateSelection::SelectPlateRecovery()
             // A list that told the user something is asked again next time.
             if (!known && !reported && !reply.Refused()) {
                 ask.results = m_results;
-                s.m_lastListing = std::move(ask);
+                KeepListing(std::move(ask));
             }
         } catch (const std::exception &) {
             FailureTail(false);

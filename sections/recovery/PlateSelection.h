@@ -14,6 +14,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 class IPlateSelectionView {
@@ -91,7 +92,10 @@ private:
     int AttemptCount() const;
     int FindStoredResult(const QString &stored) const;
     CRecupStaticoSect::LibraryListing ListingAsked(const SRecuInput &request) const;
-    bool ReopenedAsBefore(const CRecupStaticoSect::LibraryListing &ask) const;
+    // The list an opening's ask already has (the section's own, else one the
+    // library gave this session on the same set-up); null when it has none.
+    const CRecupStaticoSect::LibraryListing *ReopenedAsBefore(const CRecupStaticoSect::LibraryListing &ask) const;
+    void KeepListing(CRecupStaticoSect::LibraryListing ask);
 
     CRecupStaticoSect &m_section;
     const zolva::suppliers::SireLibrary &m_library;
@@ -101,7 +105,14 @@ private:
     std::vector<PlateGridRow> m_rows;
     int m_nApplied = -1;
     QString m_strWarning;
+    QString m_strLibrarySetup; // what the last request told the library beside its record
 };
+
+// The makers' lists kept for this session's openings forgotten: the next
+// opening of each unit asks the library again.
+void ForgetPlateListings();
+// How many lists the plate selections asked the library for this session.
+std::uint64_t PlateListingsAsked();
 
 // The larger drop of either side of a result, winter or summer, over the
 // largest drop allowed (0 without an allowance).
