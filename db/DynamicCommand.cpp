@@ -147,6 +147,12 @@ bool CDynamicCommand::IsPreparedFor(const QString &connection, const QString &sq
     return m_query && m_connection == connection && m_sql == sql && QSqlDatabase::contains(connection);
 }
 
+namespace {
+quint64 g_statementsWithoutRows = 0;
+} // namespace
+
+quint64 StatementsWithoutRowsRun() { return g_statementsWithoutRows; }
+
 bool CDynamicCommand::Prepare(const QString &connection, const QString &sql, QSqlError *error)
 {
     if (IsPreparedFor(connection, sql))
@@ -195,6 +201,9 @@ bool CDynamicCommand::Execute(const QVariantList &params, QSqlError *error)
             m_query->bindValue(i, params[i]);
         ok = m_query->exec();
     }
+    // Any statement without rows may have changed what a kept read holds.
+    if (!m_query->isSelect())
+        ++g_statementsWithoutRows;
     if (!ok) {
         if (error)
             *error = m_query->lastError();

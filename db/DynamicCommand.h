@@ -18,6 +18,10 @@
 #include <memory>
 #include <unordered_map>
 
+// Statements without rows (writes, schema changes) the program's commands
+// have run since it started: a read kept from before one may be stale.
+quint64 StatementsWithoutRowsRun();
+
 class CDynamicCommand {
 public:
     CDynamicCommand() = default;

@@ -44,6 +44,32 @@ const std::vector<QVariantList> &RowsOncePerSession(CDBCmdBase &session, const Q
     return read.rows;
 }
 
+RowOutcome ReadFirstRowOncePerSession(CDBCmdBase &session, const QString &jetSql, const QVariantList &params,
+                                      QVariantList &row)
+{
+    struct Kept {
+        RowOutcome outcome;
+        QVariantList row;
+    };
+    static std::map<QString, Kept> kept;
+    static quint64 writes = 0;
+    if (writes != StatementsWithoutRowsRun() || kept.size() > 4096) {
+        kept.clear();
+        writes = StatementsWithoutRowsRun();
+    }
+    QString key = session.SessionName() + QChar(0x1f) + jetSql;
+    for (const QVariant &p : params)
+        key += QChar(0x1f) + QString::number(p.typeId()) + QChar(0x1e) + p.toString();
+    if (const auto at = kept.find(key); at != kept.end()) {
+        row = at->second.row;
+        return at->second.outcome;
+    }
+    const RowOutcome outcome = ReadFirstRow(session, jetSql, params, row);
+    if (outcome != RowOutcome::Failed)
+        kept.emplace(std::move(key), Kept{outcome, row});
+    return outcome;
+}
+
 bool RunRows(CDBCmdBase &session, const QString &jetSql, const QVariantList &params, CDynamicCommand &cmd,
              QSqlError *error)
 {

@@ -38,6 +38,13 @@ bool RunRows(CDBCmdBase &session, const QString &jetSql, const QVariantList &par
 // statement cannot run.
 const std::vector<QVariantList> &RowsOncePerSession(CDBCmdBase &session, const QString &jetSql);
 
+// The first row of a catalogue statement with its values, read once for
+// each session while no statement without rows has run since (a weight
+// table's row of the unit's machine, asked by every section at every
+// weighing). A failure is not kept.
+RowOutcome ReadFirstRowOncePerSession(CDBCmdBase &session, const QString &jetSql, const QVariantList &params,
+                                      QVariantList &row);
+
 // Statements ReadFirstRow and RunRows have sent to a database since the program started.
 quint64 RowQueriesRun();
 

@@ -32,7 +32,7 @@ void InfoUnavailable(const CBaseSect &section, const QString &text)
 bool MachineRow(const QString &jetSql, int id, QVariantList &row)
 {
     CDatabaseHolders *db = ActiveDatabases();
-    return db && zolva::pricing::FirstRowSilently(db->m_dbMacchine, jetSql, {id}, row);
+    return db && zolva::pricing::ReadFirstRowOncePerSession(db->m_dbMacchine, jetSql, {id}, row) == zolva::pricing::RowOutcome::Row;
 }
 
 QString SideBlockFileName(CBaseSect &section, int view, int side)
