@@ -89,6 +89,19 @@ protected:
         EXPECT_DOUBLE_EQ(Sheet(walked), once);
     }
 
+    // A plate unit built in the window from scratch, priced and saved as a new offer.
+    void StorePlateUnitBuiltInTheWindow()
+    {
+    StartSizedUnit(QStringLiteral("Bianchi Impianti"), 0, 4, 14000);
+    COffer &u = Unit();
+    for (int type : {SECT_CELL_FILTER, SECT_PLATE_RECOVERY, SECT_FAN, SECT_FAN})
+        ASSERT_NE(Add(type), nullptr) << type;
+    u.UpdateSectionLayout(false);
+    zolva::test::RunDesignerCommands(u, {});
+    ASSERT_GT(Sheet(u), 0.0) << qPrintable(boxes());
+    u.ApplySaveChoice(OfferSaveChoice::NewOffer);
+    ASSERT_TRUE(u.SaveOffer(nullptr)) << qPrintable(boxes());
+    }
     // The unit's figures with its plate's chosen exchanger, winter and summer.
     static std::vector<std::string> PlateFigures(COffer &u)
     {
@@ -148,16 +161,9 @@ TEST_P(PlateFirstPrice, TheDemoPlateUnitIsPricedSettledOnItsFirstSheet)
 
 TEST_P(PlateFirstPrice, APlateUnitBuiltInTheWindowIsPricedSettledOnItsFirstSheet)
 {
-    StartSizedUnit(QStringLiteral("Bianchi Impianti"), 0, 4, 14000);
-    COffer &u = Unit();
-    for (int type : {SECT_CELL_FILTER, SECT_PLATE_RECOVERY, SECT_FAN, SECT_FAN})
-        ASSERT_NE(Add(type), nullptr) << type;
-    u.UpdateSectionLayout(false);
-    zolva::test::RunDesignerCommands(u, {});
-    ASSERT_GT(Sheet(u), 0.0) << qPrintable(boxes());
-    u.ApplySaveChoice(OfferSaveChoice::NewOffer);
-    ASSERT_TRUE(u.SaveOffer(nullptr)) << qPrintable(boxes());
-    ExpectSettledOnOpening(u.IDOffer);
+    StorePlateUnitBuiltInTheWindow();
+    if (!HasFatalFailure())
+        ExpectSettledOnOpening(Unit().IDOffer);
 }
 
 TEST_P(PlateFirstPrice, TheDemoUnitsOpenedAgainKeepTheFiguresOfTheirFirstOpening)
@@ -175,14 +181,7 @@ TEST_P(PlateFirstPrice, TheDemoUnitsOpenedAgainKeepTheFiguresOfTheirFirstOpening
 
 TEST_P(PlateFirstPrice, APlateUnitBuiltInTheWindowOpenedAgainKeepsTheFiguresOfItsFirstOpening)
 {
-    StartSizedUnit(QStringLiteral("Bianchi Impianti"), 0, 4, 14000);
-    COffer &u = Unit();
-    for (int type : {SECT_CELL_FILTER, SECT_PLATE_RECOVERY, SECT_FAN, SECT_FAN})
-        ASSERT_NE(Add(type), nullptr) << type;
-    u.UpdateSectionLayout(false);
-    zolva::test::RunDesignerCommands(u, {});
-    ASSERT_GT(Sheet(u), 0.0) << qPrintable(boxes());
-    u.ApplySaveChoice(OfferSaveChoice::NewOffer);
-    ASSERT_TRUE(u.SaveOffer(nullptr)) << qPrintable(boxes());
-    ExpectReopenedAsFirstOpened(u.IDOffer, true);
+    StorePlateUnitBuiltInTheWindow();
+    if (!HasFatalFailure())
+        ExpectReopenedAsFirstOpened(Unit().IDOffer, true);
 }
