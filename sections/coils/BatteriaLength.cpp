@@ -73,7 +73,7 @@ bool ReadMachinesRow(const QString &sql, int id, std::vector<double> &row)
 {
     CDatabaseHolders *db = ActiveDatabases();
     QVariantList values;
-    if (!db || zolva::pricing::ReadFirstRow(db->m_dbMacchine, sql, {id}, values) != zolva::pricing::RowOutcome::Row)
+    if (!db || zolva::pricing::ReadFirstRowOncePerSession(db->m_dbMacchine, sql, {id}, values) != zolva::pricing::RowOutcome::Row)
         return false;
     row = RowOf(values);
     return true;

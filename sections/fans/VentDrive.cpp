@@ -363,9 +363,10 @@ bool CVentMandata::ReadSectionWeights(double &base, double &perFan)
     CDatabaseHolders *db = ActiveDatabases();
     QVariantList row;
     if (!db || !m_pOffer
-        || !zolva::pricing::FirstRowSilently(db->m_dbMacchine,
-                                             QStringLiteral("SELECT * FROM [PESI SEZIONE VENTILANTE] WHERE IDMACCHINA = ?"),
-                                             {m_pOffer->IDMacchinaReale}, row)) {
+        || zolva::pricing::ReadFirstRowOncePerSession(db->m_dbMacchine,
+                                                      QStringLiteral("SELECT * FROM [PESI SEZIONE VENTILANTE] WHERE IDMACCHINA = ?"),
+                                                      {m_pOffer->IDMacchinaReale}, row)
+               != zolva::pricing::RowOutcome::Row) {
         m_nLastDbResult = 1;
         return false;
     }
@@ -381,10 +382,12 @@ bool ReadFanWeightRow(bool comefri, int diameter, QVariantList &row)
 {
     CDatabaseHolders *db = ActiveDatabases();
     return db
-        && zolva::pricing::FirstRowSilently(db->m_dbMacchine,
-                                            comefri ? QStringLiteral("SELECT * FROM [PESI VENTILATORI COMEFRI] WHERE DIAMETRO = ?")
-                                                    : QStringLiteral("SELECT * FROM [PESI VENTILATORI NICOTRA] WHERE DIAMETRO = ?"),
-                                            {diameter}, row);
+        && zolva::pricing::ReadFirstRowOncePerSession(
+               db->m_dbMacchine,
+               comefri ? QStringLiteral("SELECT * FROM [PESI VENTILATORI COMEFRI] WHERE DIAMETRO = ?")
+                       : QStringLiteral("SELECT * FROM [PESI VENTILATORI NICOTRA] WHERE DIAMETRO = ?"),
+               {diameter}, row)
+               == zolva::pricing::RowOutcome::Row;
 }
 
 } // namespace

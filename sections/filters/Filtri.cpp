@@ -343,8 +343,8 @@ bool CFiltri::ReadWeights(int machineId, std::vector<double> &row)
     row.clear();
     CDatabaseHolders *db = ActiveDatabases();
     QVariantList values;
-    if (!db || zolva::pricing::ReadFirstRow(db->m_dbMacchine, QStringLiteral("SELECT * FROM [PESI FILTRI]  WHERE IDMACCHINA = ?"),
-                                            {machineId}, values)
+    if (!db || zolva::pricing::ReadFirstRowOncePerSession(db->m_dbMacchine, QStringLiteral("SELECT * FROM [PESI FILTRI]  WHERE IDMACCHINA = ?"),
+                                                          {machineId}, values)
                    != zolva::pricing::RowOutcome::Row)
         return false;
     for (int c = 1; c <= values.size(); ++c)
