@@ -294,7 +294,9 @@ void AddDamperObjects(CBaseSect &s, int which, const DamperCadCall &c)
         o.y1 = c.y1 + 0.5;
         o.y2 = D.m_rcFace.y2 - 0.5;
         if (c.face == 1) {
-            o.x2 = dam.GetLevelOffset(0.0, 0.0, 1);
+            // An upper section's chain starts at its own base, on the lower
+            // line's top, not at the unit's.
+            o.x2 = s.IsUpperLevel() && !u.Verticale ? rd.y1 : dam.GetLevelOffset(0.0, 0.0, 1);
             o.value1 = D.m_dHeight;
             o.value4 = rd.y2;
             o.value2 = off(false);
@@ -308,6 +310,14 @@ void AddDamperObjects(CBaseSect &s, int which, const DamperCadCall &c)
             o.value3 = off(true);
             o.value2 = u.GetWidthAt(pos) + A - D.m_dWidth - off(true);
         }
+        // A second damper on the same face (a two-damper box's own and its
+        // linked one) has its chain beside the first, not on it; the sheet
+        // then spreads the two apart by their figures.
+        const double away = o.style == 2.0 ? 1.0 : -1.0;
+        while (std::any_of(cad.begin(), cad.end(), [&](const infoOggettiCad &r) {
+            return r.kind == 5 && r.view == o.view && std::fabs(r.x1 - o.x1) < 0.5;
+        }))
+            o.x1 += away;
         cad.AddObject(o);
         break;
     }

@@ -2,7 +2,8 @@
 // installation, builds a unit of every palette kind at every demo size of
 // every execution type, on both sides (inspection and connections 1 and 2),
 // each kind on the lower line and, where the window lets it stand there, on
-// the upper line of a plate recovery unit; and exports its drawings as the
+// the upper line of a plate recovery unit (over a lower line of a filter,
+// and over one that starts with a two-damper box); and exports its drawings as the
 // offer's DWG export does: the layout drawing, the structure drawing and
 // the DXF file, under one export. Every library file the drawings ask for
 // is noted by the drawing code; the tool lists the ones the installation
@@ -166,6 +167,18 @@ std::vector<Case> CasesOf(const Execution &e, int n, const PaletteSize &size, in
             names << QString::number(-t);
         upper.insert(upper.end(), {SECT_PLATE_RECOVERY, SECT_CELL_FILTER});
         out.push_back({QStringLiteral("upper line of types %1").arg(names.join(QLatin1Char(' '))), upper});
+        // At one size, each of them alone up there over a lower line that
+        // starts with a two-damper box (both its dampers on the unit's end
+        // face) and ends at the plate, as the compact road builds it.
+        const std::vector<int> lower{SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_FAN, SECT_SILENCER, SECT_PLATE_RECOVERY};
+        if (n == (e.code % 2 == 0 ? 1 : 4) && std::all_of(lower.begin(), lower.end(), [&](int t) {
+                return IsOfferedInPalette(t, e.code, size.sizeOption);
+            }))
+            for (int k = 0; k < names.size(); ++k) {
+                std::vector<int> types{upper[size_t(k)]};
+                types.insert(types.end(), lower.begin(), lower.end());
+                out.push_back({QStringLiteral("type %1 on the upper line over a two-damper box").arg(names[k]), types});
+            }
     }
     // Each combination at one size of each execution: the smallest or the
     // fourth, whose fans the demo's fan library has for both lines' flows.
