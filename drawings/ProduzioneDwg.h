@@ -187,6 +187,15 @@ public:
     // 0 for a figure that stands in its span once printed `leastFigureHeight`
     // high, else how many figures out past its end it stands.
     static int OuterFigureTiers(const zolva::cad::CCadGraphic &dimension, double leastFigureHeight);
+    // Where a dimension's line lies and how far its figure reaches, once the
+    // sheet prints it `leastFigureHeight` high (a descender included): "out"
+    // the unit vector from the line to the figure, "at" the line's place
+    // along it, from-to its extent across it, figure included.
+    struct FigurePlace {
+        QPointF out;
+        double at = 0.0, from = 0.0, to = 0.0, reach = 0.0;
+    };
+    static bool PlaceFigure(const zolva::cad::CCadGraphic &dimension, double leastFigureHeight, FigurePlace &place);
     static void SeparateOuterFigures(const std::vector<zolva::cad::CCadGraphic *> &row, double leastFigureHeight);
     // The paper a production sheet is printed on (mm, landscape) and the
     // least height a figure prints at on it.

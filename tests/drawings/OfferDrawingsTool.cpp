@@ -10,7 +10,8 @@
 // layout drawing), <name>-structure.dxf (views 1 and 4 to scale) and
 // <name>-layout-again.dxf (the layout drawn after the structure), with the
 // drawings as the pane paints them fitted to their extents
-// (<name>-layout-pane.png, <name>-structure-pane.png). <name>.txt lists
+// (<name>-layout-pane.png, <name>-structure-pane.png), and the structure at
+// the CAD pane's figure size (<name>-structure-20.dxf). <name>.txt lists
 // what tests/drawings/check_offer_drawings.py compares the files with: the
 // unit's length and footprint, each section's line and length, the modules'
 // lengths. With --cut the library's copy of that block file is cut short at
@@ -203,6 +204,18 @@ int Draw(const QString &folder, const QString &cut)
         }
         if (!WriteDrawingFacts(u, dwg, base + QStringLiteral(".txt"), layoutHidden, structureHidden))
             return 1;
+        // The structure as the CAD pane draws it, at the figure size the pane
+        // sets for its document.
+        double paneFigure = 20.0;
+        CProduzioneDwg pane(&u, &paneFigure);
+        pane.m_bStructureToScale = 1;
+        u.m_bDrawToScale = 1;
+        const bool paneDrawn = pane.Redraw() && !pane.WriteDrawing(base + QStringLiteral("-structure-20.dxf")).isEmpty();
+        u.m_bDrawToScale = 0;
+        if (!paneDrawn) {
+            std::fprintf(stderr, "%s: no structure drawing at the pane's figure size\n", spec.name);
+            return 1;
+        }
         std::fprintf(stderr, "%s: %d sections, length %d\n", spec.name, u.GetSectionCount(), u.CalcUnitLength());
     }
     return 0;
