@@ -181,12 +181,6 @@ public:
     // past the first end.
     static int ChainedFigureEnd(const zolva::cad::CCadGraphic &dimension,
                                 const std::vector<zolva::cad::CCadGraphic *> &row);
-    // Of two figures of a row sent past their ends that would stand end to
-    // end once printed `leastFigureHeight` high (two short spans either side
-    // of one neighbour), the second stands a figure further out ("FigureTier").
-    // 0 for a figure that stands in its span once printed `leastFigureHeight`
-    // high, else how many figures out past its end it stands.
-    static int OuterFigureTiers(const zolva::cad::CCadGraphic &dimension, double leastFigureHeight);
     // Where a dimension's line lies and how far its figure reaches, once the
     // sheet prints it `leastFigureHeight` high (a descender included): "out"
     // the unit vector from the line to the figure, "at" the line's place
@@ -196,6 +190,12 @@ public:
         double at = 0.0, from = 0.0, to = 0.0, reach = 0.0;
     };
     static bool PlaceFigure(const zolva::cad::CCadGraphic &dimension, double leastFigureHeight, FigurePlace &place);
+    // Of two figures of a row sent past their ends that would stand end to
+    // end once printed `leastFigureHeight` high (two short spans either side
+    // of one neighbour), the second stands a figure further out ("FigureTier").
+    // 0 for a figure that stands in its span once printed `leastFigureHeight`
+    // high, else how many figures out past its end it stands.
+    static int OuterFigureTiers(const zolva::cad::CCadGraphic &dimension, double leastFigureHeight);
     static void SeparateOuterFigures(const std::vector<zolva::cad::CCadGraphic *> &row, double leastFigureHeight);
     // The paper a production sheet is printed on (mm, landscape) and the
     // least height a figure prints at on it.

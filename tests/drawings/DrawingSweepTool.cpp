@@ -2,16 +2,16 @@
 // installation, builds a unit of every palette kind at every demo size of
 // every execution type, on both sides (inspection and connections 1 and 2),
 // each kind on the lower line and, where the window lets it stand there, on
-// the upper line of a plate recovery unit (over a lower line of a filter,
-// and over one that starts with a two-damper box); and exports its drawings as the
-// offer's DWG export does: the layout drawing, the structure drawing and
-// the DXF file, under one export. Every library file the drawings ask for
-// is noted by the drawing code; the tool lists the ones the installation
-// lacks or cannot read and counts the message boxes of each export. With
-// --calculate each unit is calculated first, as a designer would, and
-// validated as the price command does; its layout drawn before the
-// validation must show the figures it shows after it. The exit
-// status is 0 only when no file is missing and no export shows a box.
+// the upper line of a plate recovery unit (all together, and at one size
+// each alone over a lower line that starts with a two-damper box); and
+// exports its drawings as the offer's DWG export does: the layout drawing,
+// the structure drawing and the DXF file, under one export. Every library
+// file the drawings ask for is noted by the drawing code; the tool lists
+// the ones the installation lacks or cannot read and counts the message
+// boxes of each export. With --calculate each unit is calculated first, as
+// a designer would, and validated as the price command does; its layout
+// drawn before the validation must show the figures it shows after it. The
+// exit status is 0 only when no file is missing and no export shows a box.
 // With --keep both drawings of each export stay in that folder, listed in
 // its units.txt, for tests/drawings/check_sweep_drawings.py.
 
