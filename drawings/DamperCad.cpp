@@ -354,11 +354,9 @@ void zolva::drawings::AddDamperBladesYCad(CBaseSect &section, infoPannelliSezion
     e.rect(x + w - F2, F2, y1, y2, v, side);
     // The actuator, on the side the unit's connections or the damper choose.
     const int carrier = noBlades ? 1 : 4;
-    if (section.HasDamperCad() && (view == carrier || (carrier == 1 && view == 3))) {
-        const double inset = section.GetDamperCadInset(), margin = section.GetDamperCadMargin();
-        const int index = section.GetDamperCadIndex();
-        const bool far = (index != -1 && index != 1) ||
-                         (index == -1 && ((u.latoattacchi != 0 && !hidden) || (hidden && damper.m_infoSection.m_nFaceKind == 5)));
+    if (view == carrier || (carrier == 1 && view == 3)) {
+        const double inset = 12.0, margin = 150.0; // the actuator's width and reach
+        const bool far = (u.latoattacchi != 0 && !hidden) || (hidden && damper.m_infoSection.m_nFaceKind == 5);
         const double ax = x + w / 2 - inset / 2;
         if (far)
             e.rect(ax, inset, y2, y2 + margin, carrier, false);
@@ -619,7 +617,7 @@ void zolva::drawings::GetModuleSpan(CBaseSect &section, std::array<double, 4> &s
         xs = (r.x1 + r.x2) / 2.0;
     } else {
         distance = exec3 ? 0.0 : u.GetSidePanelThickness();
-        if (f->DrawStartPanel(nullptr, r.x1, r.x2, r.y1, r.y2, true, false))
+        if (zolva::drawings::DrawStartPanel(*f, nullptr, r.x1, r.x2, r.y1, r.y2, true, false))
             xs -= panelGap ? (exec3 ? 0.0 : 2.0 * u.GetSidePanelThickness()) : 1.5;
     }
     const int last = (includeSelf || (split >= 0 && self == split + 1)) ? self : self - 1;

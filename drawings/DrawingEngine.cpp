@@ -5,11 +5,6 @@
 
 using namespace zolva::drawings;
 
-void CDrawingEngine::BuildCadOutline(CBaseSect &s, infoPannelliSezione &module, double x0, double length, int)
-{
-    zolva::drawings::BuildCadOutline(s, module, x0, length);
-}
-
 void CDrawingEngine::BuildDimensionLines(CBaseSect &s, int which, const CRectD &rect, int view, CBaseSect *damper,
                                          bool flag, infoPannelliSezione &module)
 {
@@ -21,8 +16,6 @@ double CDrawingEngine::InsertLayoutBlock(CBaseSect &s, double left, double right
     return zolva::drawings::InsertLayoutBlock(s, left, right, base, top, oriented);
 }
 
-QString CDrawingEngine::GetCadLabel(CBaseSect &s) { return zolva::drawings::GetCadLabel(s); }
-
 void CDrawingEngine::AddDamperCad(CBaseSect &s, int which, const DamperCadCall &call)
 {
     AddDamperObjects(s, which, call);
@@ -31,12 +24,6 @@ void CDrawingEngine::AddDamperCad(CBaseSect &s, int which, const DamperCadCall &
 int CDrawingEngine::DrawPicture(CBaseSect &s, QPainter *dc, int left, int base, int right, int top, bool oriented)
 {
     return zolva::drawings::DrawPicture(s, dc, left, top, right, base, oriented);
-}
-
-bool CDrawingEngine::DrawStartPanel(CBaseSect &s, QPainter *dc, double x1, double x2, double bottom, double top,
-                                    bool measure, bool cad)
-{
-    return zolva::drawings::DrawStartPanel(s, dc, x1, x2, bottom, top, measure, cad);
 }
 
 QString CDrawingEngine::LoadPicture(CBaseSect &s, int kind) { return zolva::drawings::LoadPicture(s, kind != 0); }

@@ -113,7 +113,7 @@ double InsertLayoutBlock(CBaseSect &s, double x1, double x2, double bottom, doub
     }
     // 5-6.
     s.m_dLayoutStartX = s.m_dPlanStartX = x1;
-    if (s.DrawStartPanel(nullptr, x1, x2, bottom, top, true, false)) {
+    if (DrawStartPanel(s, nullptr, x1, x2, bottom, top, true, false)) {
         const CRectD p = zolva::drawings::InsertDwgBlock(s, QStringLiteral("apreSM.dwg"), x1, top, 0, 0, false, rtl,
                                                          noBase, 1, 1.0, 1.0, false);
         const double w = p.x2 - p.x1;
@@ -175,7 +175,7 @@ double InsertLayoutBlock(CBaseSect &s, double x1, double x2, double bottom, doub
     // 15-16.
     const double advance = std::fabs(s.m_dLayoutEndX - s.m_dLayoutStartX);
     const bool raised = plenumMarker && !u.m_bLineEndAtFan && M + 2 < pos;
-    s.DrawStartPanel(nullptr, x1, x2, depth, top + (raised ? s.m_dLayoutRaise : 0.0), false, true);
+    DrawStartPanel(s, nullptr, x1, x2, depth, top + (raised ? s.m_dLayoutRaise : 0.0), false, true);
     zolva::drawings::DrawEndPanel(s, nullptr, x1, x2, depth, top + (vertAfterFan ? a : 0.0), false, true);
     return advance;
 }

@@ -259,7 +259,7 @@ int CPlenum::DrawPicture(QPainter *dc, int left, int base, int right, int top, b
         m_strTemplate.clear();
         keep(true);
         if (u.Verticale && m_nPosition - 1 <= u.PosRipresa)
-            DrawStartPanel(dc, left, left, base, top, false, false);
+            zolva::drawings::DrawStartPanel(*this, dc, left, left, base, top, false, false);
         return 0;
     }
     CBaseSect *prev = skipJoint(u.GetPrevSectionOnLine(m_nPosition, 1));

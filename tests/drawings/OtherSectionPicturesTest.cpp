@@ -165,7 +165,7 @@ TEST_F(OtherPictures, PlenumWithoutRoomDrawsNothingOrOnlyAPanel)
         EXPECT_EQ(Count(kPlenumTint), 0);
         EXPECT_EQ(last->m_rcPicture.right(), 10);
         const QRect panel = boundingBox(image, near(kOpeningPanel, 6));
-        const bool carries = last->DrawStartPanel(nullptr, 10, 10, 110, 10, true, false);
+        const bool carries = zolva::drawings::DrawStartPanel(*last, nullptr, 10, 10, 110, 10, true, false);
         EXPECT_EQ(!panel.isNull(), split == 0 && carries);
         if (!panel.isNull()) {
             EXPECT_LE(panel.right(), 10);

@@ -27,9 +27,4 @@ int TestDrawingHooks::DrawPicture(CBaseSect &section, QPainter *dc, int left, in
     return width;
 }
 
-QString TestDrawingHooks::GetCadLabel(CBaseSect &section)
-{
-    return label + QLatin1Char(' ') + QString::number(section.GetPosition());
-}
-
 } // namespace zolva::test

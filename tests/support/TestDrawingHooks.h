@@ -3,8 +3,7 @@
 // Drawing hooks for window tests: each section's picture is a filled
 // rectangle of a stated width (by type, 60 px unless stated) from the top
 // to the base of the rectangle it is given, recorded as its picture
-// rectangle; its CAD label is "<label> <position>". The previous hooks come
-// back at the end.
+// rectangle. The previous hooks come back at the end.
 
 #include "model/EngineHooks.h"
 
@@ -24,11 +23,9 @@ public:
 
     int DrawPicture(CBaseSect &section, QPainter *dc, int left, int base, int right, int top,
                     bool oriented) override;
-    QString GetCadLabel(CBaseSect &section) override;
 
     // The picture's width for a section type.
     std::map<int, int> widths;
-    QString label = QStringLiteral("Section");
     // The fill of every picture.
     QColor fill = QColor(0xa0, 0xc8, 0xff);
     int drawn = 0; // pictures drawn since the start
