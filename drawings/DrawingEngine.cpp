@@ -11,11 +11,6 @@ void CDrawingEngine::BuildDimensionLines(CBaseSect &s, int which, const CRectD &
     zolva::drawings::BuildDimensionLines(s, which, rect, view, damper, flag, module);
 }
 
-double CDrawingEngine::InsertLayoutBlock(CBaseSect &s, double left, double right, double top, double base, bool oriented)
-{
-    return zolva::drawings::InsertLayoutBlock(s, left, right, base, top, oriented);
-}
-
 void CDrawingEngine::AddDamperCad(CBaseSect &s, int which, const DamperCadCall &call)
 {
     AddDamperObjects(s, which, call);
@@ -28,8 +23,6 @@ int CDrawingEngine::DrawPicture(CBaseSect &s, QPainter *dc, int left, int base, 
 
 QString CDrawingEngine::LoadPicture(CBaseSect &s, int kind) { return zolva::drawings::LoadPicture(s, kind != 0); }
 
-QString CDrawingEngine::GetBlockFileName(CBaseSect &s, int view) { return zolva::drawings::GetBlockFileName(s, view); }
-
 void CDrawingEngine::AddInclinedOutlineCad(COffer &unit, CArrayCad &cad, double height, double width, int position,
                                            int side, bool flip, bool last, bool kind, double inset)
 {
@@ -39,6 +32,54 @@ void CDrawingEngine::AddInclinedOutlineCad(COffer &unit, CArrayCad &cad, double 
 double CDrawingEngine::GetOpeningAccessoriesDepth(CBaseSect &s)
 {
     return zolva::drawings::GetOpeningAccessoriesDepth(s, &s);
+}
+
+// ---- what a kind draws of its own ----------------------------------------
+
+CBaseSect &ISectionDrawing::Drawn() { return dynamic_cast<CBaseSect &>(*this); }
+QString ISectionDrawing::LoadPicture(int kind) { return zolva::drawings::LoadPicture(Drawn(), kind != 0); }
+QString ISectionDrawing::GetBlockFileName(int view) { return zolva::drawings::GetBlockFileName(Drawn(), view); }
+double ISectionDrawing::InsertLayoutBlock(double left, double right, double top, double base, bool oriented)
+{
+    return zolva::drawings::InsertLayoutBlock(Drawn(), left, right, base, top, oriented);
+}
+double ISectionDrawing::AddDwgBlocks(int, bool) { return 0.0; }
+double ISectionDrawing::GetDamperCadDepth(int) { return 160.0; }
+
+QString zolva::drawings::SectionPicture(CBaseSect &s, int kind)
+{
+    if (auto *own = dynamic_cast<ISectionDrawing *>(&s))
+        return own->LoadPicture(kind);
+    return LoadPicture(s, kind != 0);
+}
+
+QString zolva::drawings::SectionBlockFileName(CBaseSect &s, int view)
+{
+    if (auto *own = dynamic_cast<ISectionDrawing *>(&s))
+        return own->GetBlockFileName(view);
+    return GetBlockFileName(s, view);
+}
+
+double zolva::drawings::InsertSectionLayoutBlock(CBaseSect &s, double left, double right, double top, double base,
+                                                 bool oriented)
+{
+    if (auto *own = dynamic_cast<ISectionDrawing *>(&s))
+        return own->InsertLayoutBlock(left, right, top, base, oriented);
+    return InsertLayoutBlock(s, left, right, base, top, oriented);
+}
+
+double zolva::drawings::AddSectionDwgBlocks(CBaseSect &s, int kind, bool insert)
+{
+    if (auto *own = dynamic_cast<ISectionDrawing *>(&s))
+        return own->AddDwgBlocks(kind, insert);
+    return 0.0;
+}
+
+double zolva::drawings::DamperCadDepth(CBaseSect &s, int kind)
+{
+    if (auto *own = dynamic_cast<ISectionDrawing *>(&s))
+        return own->GetDamperCadDepth(kind);
+    return 160.0;
 }
 
 void InstallDrawings()

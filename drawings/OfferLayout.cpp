@@ -5,6 +5,7 @@
 
 #include "drawings/OfferLayout.h"
 #include "drawings/ProduzioneDwg.h"
+#include "drawings/SectionDrawings.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "model/SectionTypes.h"
@@ -67,7 +68,7 @@ private:
     {
         s.m_bReversed = o.m_bRightToLeft ? 1 : 0;
         if (cadMode)
-            return s.InsertLayoutBlock(left, right, top, base, oriented);
+            return zolva::drawings::InsertSectionLayoutBlock(s, left, right, top, base, oriented);
         return s.DrawPicture(dc, int(left), int(base), int(right), int(top), oriented);
     }
     double LeftEdge(CBaseSect &s) const { return cadMode ? s.m_dLayoutStartX : double(s.m_rcPicture.left()); }

@@ -372,7 +372,7 @@ double GetOpeningAccessoriesDepth(CBaseSect &host, CBaseSect *D)
         return 0.0;
     double d = 0.0;
     if (zolva::drawings::DamperOptionHolds(host, *D, 4))
-        d = host.GetDamperCadDepth(0);
+        d = zolva::drawings::DamperCadDepth(host, 0);
     if (zolva::drawings::DamperOptionHolds(host, *D, 2))
         d += 130.0;
     if (zolva::drawings::DamperOptionHolds(host, *D, 3))

@@ -5,7 +5,9 @@
 // the unit strip with its end panels, the section's blocks in the unit
 // layout drawing, the CAD label, the section outline and door leaf, the
 // damper objects of the section's own CAD list and the damper dimension
-// lines. Every section of every kind reaches them through CBaseSect.
+// lines. The kinds that draw a picture name, blocks or damper frames of
+// their own implement ISectionDrawing (its defaults are the base's); the
+// drawings ask through the dispatchers below.
 
 #include <QString>
 
@@ -26,7 +28,37 @@ class CadError;
 class CCadBlock;
 } // namespace zolva::cad
 
+// What a kind draws of its own: its picture's name, its blocks in the unit
+// layout drawing and the depth of its damper frames.
+class ISectionDrawing {
+public:
+    // kind 1 the base name from the section definitions only; the
+    // picture's file name.
+    virtual QString LoadPicture(int kind);
+    // view 1 the front block, 2 the plan block.
+    virtual QString GetBlockFileName(int view);
+    // The width the section's block took.
+    virtual double InsertLayoutBlock(double left, double right, double top, double base, bool oriented);
+    // The blocks of the section's parts (kind 1 front, 2 plan); the width they took.
+    virtual double AddDwgBlocks(int kind, bool insert);
+    virtual double GetDamperCadDepth(int kind);
+
+protected:
+    ~ISectionDrawing() = default;
+
+private:
+    CBaseSect &Drawn(); // the section that implements it
+};
+
 namespace zolva::drawings {
+
+// The section's own answer (ISectionDrawing), else the base's.
+QString SectionPicture(CBaseSect &section, int kind);
+QString SectionBlockFileName(CBaseSect &section, int view);
+double InsertSectionLayoutBlock(CBaseSect &section, double left, double right, double top, double base,
+                                bool oriented);
+double AddSectionDwgBlocks(CBaseSect &section, int kind, bool insert);
+double DamperCadDepth(CBaseSect &section, int kind);
 
 // A section block file that is damaged or missing: whether this drawing
 // has found it so, and the outline that stands in for a section's own block

@@ -153,7 +153,6 @@ double CBaseSect::GetDimensionShift() { return 0.0; }
 double CBaseSect::GetDimensionExtra(int, int) { return 0.0; }
 double CBaseSect::GetDimensionOffset() { return 33.0; }
 bool CBaseSect::HasDimensionFlag() { return false; }
-double CBaseSect::GetDamperCadDepth(int) { return 160.0; }
 bool CBaseSect::HasDoorOnBothSides() { return false; }
 double CBaseSect::GetDoorWidth(svilPann &) { return m_dDoorWidth; }
 
@@ -228,13 +227,6 @@ bool CBaseSect::NeedsDrainPan()
 
 int CBaseSect::GetServiceSide() { return m_pOffer ? m_pOffer->latoispezione : 0; }
 double CBaseSect::GetAccessoryQuantity(const QString &) { return 1.0; }
-
-double CBaseSect::InsertLayoutBlock(double left, double right, double top, double base, bool oriented)
-{
-    return DrawingHooks().InsertLayoutBlock(*this, left, right, top, base, oriented);
-}
-
-double CBaseSect::AddDwgBlocks(int kind, bool insert) { return DrawingHooks().AddDwgBlocks(*this, kind, insert); }
 
 CRectD CBaseSect::GetOpeningRect(int) { return CRectD(); }
 
@@ -458,9 +450,7 @@ double CBaseSect::GetDefaultValueA() { return 0.0; }
 double CBaseSect::GetDefaultValueB() { return 0.0; }
 void CBaseSect::SetUpperLevel(bool upper) { m_bUpperLevel = upper ? 1 : 0; }
 
-QString CBaseSect::LoadPicture(int kind) { return DrawingHooks().LoadPicture(*this, kind); }
 bool CBaseSect::MapFlag(bool flag) { return flag; }
-QString CBaseSect::GetBlockFileName(int view) { return DrawingHooks().GetBlockFileName(*this, view); }
 int CBaseSect::GetType() { return m_nType; }
 bool CBaseSect::HasErpFlag() { return false; }
 double CBaseSect::GetErpRecoveryValue(int which) { return PricingHooks().GetErpRecoveryValue(*this, which); }
@@ -588,7 +578,7 @@ void CBaseSect::AddBomLineByTextId(int textId, const priceInfo *item, const QStr
 CBaseSectGrid::CBaseSectGrid(int type)
 {
     m_nType = type;
-    CBaseSect::LoadPicture(1);
+    DrawingHooks().LoadPicture(*this, 1);
     m_strTemplate = QStringLiteral("%1.ogl").arg(type);
 }
 

@@ -93,7 +93,6 @@ public:
     /*  35 */ virtual bool HasDimensionFlag();
     // 0, 1 or 2: whether a split section fits the stacked unit.
     /*  36 */ virtual std::int16_t GetSplitFit();
-    /*  38 */ virtual double GetDamperCadDepth(int kind);
     /*  40 */ virtual void BuildDoors(COffer &unit, CArrayCad &cad, svilPann &panel, bool flag, bool last);
     /*  41 */ virtual void AddDoor(COffer &unit, CArrayCad &cad, double height, double width, int position, int side,
                                    bool flip, bool last, bool kind, double value);
@@ -129,8 +128,6 @@ public:
     /*  75 */ virtual bool NeedsDrainPan();
     /*  77 */ virtual int GetServiceSide();
     /*  78 */ virtual double GetAccessoryQuantity(const QString &code);
-    /*  79 */ virtual double InsertLayoutBlock(double left, double right, double top, double base, bool oriented);
-    /*  80 */ virtual double AddDwgBlocks(int kind, bool insert);
     /*  82 */ virtual CRectD GetOpeningRect(int face);
     // The damper objects of the section's own CAD list (m_arrCad).
     /*  83 */ virtual void AddTopDamperCad(double x, double reserved, double y1, double y2, int face, double length,
@@ -206,9 +203,7 @@ public:
     /* 162 */ virtual double GetDefaultValueB();
     /* 163 */ virtual void SetUpperLevel(bool upper);
     // The opening end panel: measuring only answers whether the section carries it.
-    /* 166 */ virtual QString LoadPicture(int kind);
     /* 167 */ virtual bool MapFlag(bool flag);
-    /* 168 */ virtual QString GetBlockFileName(int view);
     /* 169 */ virtual int GetType();
     /* 170 */ virtual bool HasErpFlag();
     /* 171 */ virtual double GetErpRecoveryValue(int which);

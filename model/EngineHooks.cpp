@@ -152,12 +152,9 @@ void CDrawingHooks::BuildDimensionLines(CBaseSect &, int, const CRectD &, int, C
                                         infoPannelliSezione &)
 {
 }
-double CDrawingHooks::InsertLayoutBlock(CBaseSect &, double, double, double, double, bool) { return 0.0; }
-double CDrawingHooks::AddDwgBlocks(CBaseSect &, int, bool) { return 0.0; }
 void CDrawingHooks::AddDamperCad(CBaseSect &, int, const DamperCadCall &) {}
 int CDrawingHooks::DrawPicture(CBaseSect &, QPainter *, int, int, int, int, bool) { return 0; }
 QString CDrawingHooks::LoadPicture(CBaseSect &, int) { return QString(); }
-QString CDrawingHooks::GetBlockFileName(CBaseSect &, int) { return QString(); }
 
 void CDrawingHooks::AddInclinedOutlineCad(COffer &, CArrayCad &, double, double, int, int, bool, bool, bool, double)
 {

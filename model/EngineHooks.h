@@ -115,16 +115,13 @@ public:
     // which: 1, 2 or 3 for the three dimension-line builders.
     virtual void BuildDimensionLines(CBaseSect &section, int which, const CRectD &rect, int view, CBaseSect *damper,
                                      bool flag, infoPannelliSezione &module);
-    // The width the section's block took.
-    virtual double InsertLayoutBlock(CBaseSect &section, double left, double right, double top, double base,
-                                     bool oriented);
-    virtual double AddDwgBlocks(CBaseSect &section, int kind, bool insert);
     virtual void AddDamperCad(CBaseSect &section, int which, const DamperCadCall &call);
     // The width the section's picture took.
     virtual int DrawPicture(CBaseSect &section, QPainter *dc, int left, int base, int right, int top,
                             bool oriented);
+    // The picture's base name from the section definitions (a grid
+    // section's constructor).
     virtual QString LoadPicture(CBaseSect &section, int kind);
-    virtual QString GetBlockFileName(CBaseSect &section, int view);
     // The door leaf of one door (CBaseSect::AddDoor hands it over).
     virtual void AddInclinedOutlineCad(COffer &unit, CArrayCad &cad, double height, double width, int position,
                                        int side, bool flip, bool last, bool kind, double inset);

@@ -7,6 +7,7 @@
 // themselves.
 
 #include "model/BaseSect.h"
+#include "drawings/SectionDrawings.h"
 #include "pricing/SectionReport.h"
 
 #include <array>
@@ -27,7 +28,7 @@ constexpr int kTank = 150;             // standard (387), with a lamp, with a la
 constexpr int kTopUp = 101;            // automatic (273) or manual top-up
 } // namespace humidifier_option
 
-class CUmidificatore : public CBaseSectGrid, public ISectionReport {
+class CUmidificatore : public CBaseSectGrid, public ISectionReport, public ISectionDrawing {
 public:
     explicit CUmidificatore(int type);
 

@@ -31,7 +31,7 @@ bool Kind(const CBaseSect *s, int accessory, int value) { return s && s->GetAcce
 
 QString CCamereMiscela::GetBlockFileName(int view)
 {
-    QString name = CBaseSect::GetBlockFileName(view);
+    QString name = ISectionDrawing::GetBlockFileName(view);
     if (!m_pOffer)
         return name;
     const COffer &u = *m_pOffer;
@@ -49,7 +49,7 @@ QString CCamereMiscela::GetBlockFileName(int view)
 
 double CCamereMiscela::InsertLayoutBlock(double left, double right, double top, double base, bool oriented)
 {
-    const double room = CBaseSect::InsertLayoutBlock(left, right, top, base, oriented);
+    const double room = ISectionDrawing::InsertLayoutBlock(left, right, top, base, oriented);
     if (!m_pOffer)
         return room;
     const COffer &u = *m_pOffer;

@@ -77,7 +77,7 @@ bool CCamereMiscela::FanAhead() const
 
 QString CCamereMiscela::LoadPicture(int)
 {
-    const QString standard = CBaseSect::LoadPicture(0);
+    const QString standard = ISectionDrawing::LoadPicture(0);
     if (!m_pOffer)
         return standard;
     const COffer &u = *m_pOffer;

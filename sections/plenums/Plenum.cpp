@@ -302,7 +302,7 @@ double CPlenum::InsertLayoutBlock(double left, double right, double top, double 
         m_dPlanStartX = m_dPlanEndX = prev ? prev->m_dPlanEndX : left;
         return 0.0;
     }
-    return CBaseSect::InsertLayoutBlock(left, right, top, base, oriented);
+    return ISectionDrawing::InsertLayoutBlock(left, right, top, base, oriented);
 }
 
 // ---- weight and price ------------------------------------------------------------

@@ -260,7 +260,7 @@ TEST_F(SectionDrawings, DamperShapes)
 
 namespace {
 // A section whose flexible connection is as deep as stated.
-class ConnectionSection : public TestSectionOf<CBaseSect> {
+class ConnectionSection : public TestSectionOf<CBaseSect>, public ISectionDrawing {
 public:
     ConnectionSection(int type, double depth) : TestSectionOf<CBaseSect>(type), m_depth(depth) {}
     double GetDamperCadDepth(int) override { return m_depth; }

@@ -196,7 +196,7 @@ public:
         return CBaseSect::AdjustModuleLayout(module);
     }
     double GetPartValue() override { return CBaseSect::GetPartValue(); }
-    QString GetBlockFileName(int view) override { return CBaseSect::GetBlockFileName(view); }
+    QString GetBlockFileName(int view) override { return ISectionDrawing::GetBlockFileName(view); }
     QString &GetReportVariable(int pos, const QString &text, QString &out) override
     {
         return zolva::pricing::BaseReportVariable(*this, pos, text, out);
