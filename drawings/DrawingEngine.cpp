@@ -16,11 +16,6 @@ void CDrawingEngine::AddDamperCad(CBaseSect &s, int which, const DamperCadCall &
     AddDamperObjects(s, which, call);
 }
 
-int CDrawingEngine::DrawPicture(CBaseSect &s, QPainter *dc, int left, int base, int right, int top, bool oriented)
-{
-    return zolva::drawings::DrawPicture(s, dc, left, top, right, base, oriented);
-}
-
 QString CDrawingEngine::LoadPicture(CBaseSect &s, int kind) { return zolva::drawings::LoadPicture(s, kind != 0); }
 
 void CDrawingEngine::AddInclinedOutlineCad(COffer &unit, CArrayCad &cad, double height, double width, int position,
@@ -36,7 +31,25 @@ double CDrawingEngine::GetOpeningAccessoriesDepth(CBaseSect &s)
 
 // ---- what a kind draws of its own ----------------------------------------
 
+namespace {
+zolva::drawings::IPictureStandIn *g_pictureStandIn = nullptr;
+
+int basePicture(CBaseSect &s, QPainter *dc, int left, int base, int right, int top, bool oriented)
+{
+    if (g_pictureStandIn)
+        return g_pictureStandIn->DrawPicture(s, dc, left, base, right, top, oriented);
+    return zolva::drawings::DrawPicture(s, dc, left, top, right, base, oriented);
+}
+} // namespace
+
+zolva::drawings::IPictureStandIn *zolva::drawings::PictureStandIn() { return g_pictureStandIn; }
+void zolva::drawings::SetPictureStandIn(IPictureStandIn *standIn) { g_pictureStandIn = standIn; }
+
 CBaseSect &ISectionDrawing::Drawn() { return dynamic_cast<CBaseSect &>(*this); }
+int ISectionDrawing::DrawPicture(QPainter *dc, int left, int base, int right, int top, bool oriented)
+{
+    return basePicture(Drawn(), dc, left, base, right, top, oriented);
+}
 QString ISectionDrawing::LoadPicture(int kind) { return zolva::drawings::LoadPicture(Drawn(), kind != 0); }
 QString ISectionDrawing::GetBlockFileName(int view) { return zolva::drawings::GetBlockFileName(Drawn(), view); }
 double ISectionDrawing::InsertLayoutBlock(double left, double right, double top, double base, bool oriented)
@@ -45,6 +58,14 @@ double ISectionDrawing::InsertLayoutBlock(double left, double right, double top,
 }
 double ISectionDrawing::AddDwgBlocks(int, bool) { return 0.0; }
 double ISectionDrawing::GetDamperCadDepth(int) { return 160.0; }
+
+int zolva::drawings::DrawSectionPicture(CBaseSect &s, QPainter *dc, int left, int base, int right, int top,
+                                        bool oriented)
+{
+    if (auto *own = dynamic_cast<ISectionDrawing *>(&s))
+        return own->DrawPicture(dc, left, base, right, top, oriented);
+    return basePicture(s, dc, left, base, right, top, oriented);
+}
 
 QString zolva::drawings::SectionPicture(CBaseSect &s, int kind)
 {

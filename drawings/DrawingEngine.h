@@ -12,7 +12,6 @@ public:
     void BuildDimensionLines(CBaseSect &section, int which, const CRectD &rect, int view, CBaseSect *damper, bool flag,
                              infoPannelliSezione &module) override;
     void AddDamperCad(CBaseSect &section, int which, const DamperCadCall &call) override;
-    int DrawPicture(CBaseSect &section, QPainter *dc, int left, int base, int right, int top, bool oriented) override;
     QString LoadPicture(CBaseSect &section, int kind) override;
     void AddInclinedOutlineCad(COffer &unit, CArrayCad &cad, double height, double width, int position, int side,
                                bool flip, bool last, bool kind, double inset) override;

@@ -345,11 +345,6 @@ double CBaseSect::GetExtraWeight() { return 0.0; }
 void CBaseSect::LoadPerformanceCurves(CFanCurves *, int) {}
 COleCurrency CBaseSect::GetTotalPrice() { return PricingHooks().GetTotalPrice(*this); }
 
-int CBaseSect::DrawPicture(QPainter *dc, int left, int base, int right, int top, bool oriented)
-{
-    return DrawingHooks().DrawPicture(*this, dc, left, base, right, top, oriented);
-}
-
 int CBaseSect::GetLowerPartLength() { return 0; }
 int CBaseSect::GetUpperPartLength() { return 0; }
 

@@ -165,7 +165,6 @@ public:
     /* 113 */ virtual double CalcSheetMetalWeights(int a, int b, int c, int d);
     /* 114 */ virtual void LoadPerformanceCurves(CFanCurves *control, int kind);
     /* 115 */ virtual COleCurrency GetTotalPrice();
-    /* 117 */ virtual int DrawPicture(QPainter *dc, int left, int base, int right, int top, bool oriented);
     /* 118 */ virtual void Calculate(int machineId) = 0;
     /* 119 */ virtual int GetLowerPartLength();
     /* 120 */ virtual int GetUpperPartLength();

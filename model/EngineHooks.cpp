@@ -153,7 +153,6 @@ void CDrawingHooks::BuildDimensionLines(CBaseSect &, int, const CRectD &, int, C
 {
 }
 void CDrawingHooks::AddDamperCad(CBaseSect &, int, const DamperCadCall &) {}
-int CDrawingHooks::DrawPicture(CBaseSect &, QPainter *, int, int, int, int, bool) { return 0; }
 QString CDrawingHooks::LoadPicture(CBaseSect &, int) { return QString(); }
 
 void CDrawingHooks::AddInclinedOutlineCad(COffer &, CArrayCad &, double, double, int, int, bool, bool, bool, double)

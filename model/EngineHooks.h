@@ -116,9 +116,6 @@ public:
     virtual void BuildDimensionLines(CBaseSect &section, int which, const CRectD &rect, int view, CBaseSect *damper,
                                      bool flag, infoPannelliSezione &module);
     virtual void AddDamperCad(CBaseSect &section, int which, const DamperCadCall &call);
-    // The width the section's picture took.
-    virtual int DrawPicture(CBaseSect &section, QPainter *dc, int left, int base, int right, int top,
-                            bool oriented);
     // The picture's base name from the section definitions (a grid
     // section's constructor).
     virtual QString LoadPicture(CBaseSect &section, int kind);

@@ -149,5 +149,5 @@ int CGiunzioneSect::DrawPicture(QPainter *dc, int left, int base, int right, int
     if (stem.endsWith(QLatin1String("Vert")))
         stem.chop(4);
     m_strPictureBaseName = stem;
-    return CBaseSect::DrawPicture(dc, left, base, right, top, oriented);
+    return ISectionDrawing::DrawPicture(dc, left, base, right, top, oriented);
 }

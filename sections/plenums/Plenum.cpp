@@ -237,7 +237,7 @@ int CPlenum::DrawPicture(QPainter *dc, int left, int base, int right, int top, b
             m_bDrawFlags = {1, 1};
             m_dOverlap = 0.0;
         }
-        return CBaseSect::DrawPicture(dc, left, base, right, top, oriented);
+        return ISectionDrawing::DrawPicture(dc, left, base, right, top, oriented);
     }
     // Without a picture the rectangle stays where the picture would start;
     // a strip that gives no right edge (0) gets no width rather than a
@@ -286,7 +286,7 @@ int CPlenum::DrawPicture(QPainter *dc, int left, int base, int right, int top, b
         const QString stem = Type24PictureBase(GetAccessoryValue(fan_option::kOutlet));
         if (!stem.isEmpty()) {
             m_strPictureBaseName = stem;
-            return CBaseSect::DrawPicture(dc, left, base, right, top, oriented);
+            return ISectionDrawing::DrawPicture(dc, left, base, right, top, oriented);
         }
     }
     return keep(false);

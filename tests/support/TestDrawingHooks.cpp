@@ -8,9 +8,12 @@
 
 namespace zolva::test {
 
-TestDrawingHooks::TestDrawingHooks() : m_pPrevious(&DrawingHooks()) { SetDrawingHooks(this); }
+TestDrawingHooks::TestDrawingHooks() : m_pPrevious(zolva::drawings::PictureStandIn())
+{
+    zolva::drawings::SetPictureStandIn(this);
+}
 
-TestDrawingHooks::~TestDrawingHooks() { SetDrawingHooks(m_pPrevious); }
+TestDrawingHooks::~TestDrawingHooks() { zolva::drawings::SetPictureStandIn(m_pPrevious); }
 
 int TestDrawingHooks::DrawPicture(CBaseSect &section, QPainter *dc, int left, int base, int, int top, bool)
 {

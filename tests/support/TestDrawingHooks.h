@@ -1,11 +1,12 @@
 #pragma once
 
-// Drawing hooks for window tests: each section's picture is a filled
-// rectangle of a stated width (by type, 60 px unless stated) from the top
-// to the base of the rectangle it is given, recorded as its picture
-// rectangle. The previous hooks come back at the end.
+// The base picture for window tests: each section's picture that the
+// drawings would draw is a filled rectangle of a stated width (by type,
+// 60 px unless stated) from the top to the base of the rectangle it is
+// given, recorded as its picture rectangle. The previous stand-in comes
+// back at the end.
 
-#include "model/EngineHooks.h"
+#include "drawings/SectionDrawings.h"
 
 #include <QColor>
 #include <QString>
@@ -14,10 +15,10 @@
 
 namespace zolva::test {
 
-class TestDrawingHooks : public CDrawingHooks {
+class TestDrawingHooks : public zolva::drawings::IPictureStandIn {
 public:
     TestDrawingHooks();
-    ~TestDrawingHooks() override;
+    ~TestDrawingHooks();
     TestDrawingHooks(const TestDrawingHooks &) = delete;
     TestDrawingHooks &operator=(const TestDrawingHooks &) = delete;
 
@@ -31,7 +32,7 @@ public:
     int drawn = 0; // pictures drawn since the start
 
 private:
-    CDrawingHooks *m_pPrevious;
+    zolva::drawings::IPictureStandIn *m_pPrevious;
 };
 
 } // namespace zolva::test

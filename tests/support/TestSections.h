@@ -155,7 +155,7 @@ public:
     void OnAccessoryChanged(long accessoryId, long valueId) override { CBaseSect::OnAccessoryChanged(accessoryId, valueId); }
     int DrawPicture(QPainter *dc, int left, int base, int right, int top, bool draw) override
     {
-        return CBaseSect::DrawPicture(dc, left, base, right, top, draw);
+        return ISectionDrawing::DrawPicture(dc, left, base, right, top, draw);
     }
 
     std::array<double, 8> inletPower{};  // dB, 63 Hz to 8 kHz
@@ -281,7 +281,7 @@ public:
     // plenum's own picture rules are tested on the program's plenum).
     int DrawPicture(QPainter *dc, int left, int base, int right, int top, bool oriented) override
     {
-        return CBaseSect::DrawPicture(dc, left, base, right, top, oriented);
+        return ISectionDrawing::DrawPicture(dc, left, base, right, top, oriented);
     }
 };
 
