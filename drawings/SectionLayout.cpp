@@ -211,7 +211,8 @@ CRectD zolva::drawings::InsertDwgBlock(CBaseSect &section, const QString &name, 
     // its outline stands in. A missing part block (a panel, an opening) is
     // left out; the export's message names both.
     if (!block && zolva::drawings::IsUnreadableLibraryFile(folder + name) && (kind == 1 || kind == 2) &&
-        name.compare(FcLwVariant(section.GetOffer(), zolva::drawings::SectionBlockFileName(section, kind)), Qt::CaseInsensitive) == 0)
+        name.compare(FcLwVariant(section.GetOffer(), zolva::drawings::SectionBlockFileName(section, kind)),
+                     Qt::CaseInsensitive) == 0)
         block = zolva::drawings::OutlineBlock(section, name, kind, noBase);
     if (!block)
         return none;

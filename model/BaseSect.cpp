@@ -287,7 +287,6 @@ bool CBaseSect::HasDropSeparator() { return false; }
 void CBaseSect::BuildPriceItems() { PricingHooks().BuildPriceItems(*this); }
 double CBaseSect::EvaluateFormula(const QString &formula) { return PricingHooks().EvaluateFormula(*this, formula); }
 
-QString CBaseSect::GetSizedPriceCode(const QString &code) { return PricingHooks().GetSizedPriceCode(*this, code); }
 
 void CBaseSect::LoadAttenuation(double id, bool add) { PricingHooks().LoadAttenuation(*this, id, add); }
 

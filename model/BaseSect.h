@@ -139,7 +139,6 @@ public:
     /*  88 */ virtual bool HasDropSeparator();
     /*  89 */ virtual void BuildPriceItems();
     /*  90 */ virtual double EvaluateFormula(const QString &formula);
-    /*  91 */ virtual QString GetSizedPriceCode(const QString &code);
     /*  92 */ virtual void LoadAttenuation(double id, bool add);
     /*  93 */ virtual double GetFormulaVariable(const QString &name, double argument);
     /*  94 */ virtual bool HasAccessory(long accessoryId);

@@ -93,7 +93,6 @@ double CPricingHooks::EvaluateFormula(CBaseSect &section, const QString &formula
 }
 
 void CPricingHooks::BuildPriceItems(CBaseSect &) {}
-QString CPricingHooks::GetSizedPriceCode(CBaseSect &, const QString &code) { return code; }
 
 double CPricingHooks::GetFormulaVariable(CBaseSect &section, const QString &name, double)
 {

@@ -46,7 +46,6 @@ public:
     // Section operations whose base body belongs to the pricing engine.
     virtual double EvaluateFormula(CBaseSect &section, const QString &formula);
     virtual void BuildPriceItems(CBaseSect &section);
-    virtual QString GetSizedPriceCode(CBaseSect &section, const QString &code);
     virtual void LoadAttenuation(CBaseSect &section, double id, bool add);
     // Names the section does not know go on to the unit.
     virtual double GetFormulaVariable(CBaseSect &section, const QString &name, double argument);

@@ -84,7 +84,7 @@ QString COptionHolderSect::GetSizedPriceCode(const QString &code)
 {
     if (!m_pOwnerSect || !GateOpen())
         return QString();
-    return m_pOwnerSect->GetSizedPriceCode(code);
+    return zolva::pricing::SizedPriceCode(*m_pOwnerSect, code);
 }
 
 void COptionHolderSect::FillPriceBreakdown(CCoreGrid *grid)

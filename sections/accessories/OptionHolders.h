@@ -12,11 +12,12 @@
 
 #include "model/BaseSect.h"
 #include "drawings/SectionDrawings.h"
+#include "pricing/SectionPriceItems.h"
 #include "pricing/SectionReport.h"
 
 #include <vector>
 
-class COptionHolderSect : public CBaseSectGrid, public ISectionReport, public ISectionDrawing {
+class COptionHolderSect : public CBaseSectGrid, public ISectionReport, public ISectionDrawing, public ISectionPricing {
 public:
     void BuildPriceItems() override;
     QString GetSizedPriceCode(const QString &code) override;

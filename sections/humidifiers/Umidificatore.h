@@ -8,6 +8,7 @@
 
 #include "model/BaseSect.h"
 #include "drawings/SectionDrawings.h"
+#include "pricing/SectionPriceItems.h"
 #include "pricing/SectionReport.h"
 
 #include <array>
@@ -178,7 +179,7 @@ public:
 // atomised water), separator by option 80 (674 none). The user enters the
 // steam flow and the inlet air; SelectSteamHumidifier chooses the equipment
 // from the catalogue. Its inputs are kept in SEZIONE_UMIDVAPORE.
-class CUmidifVapore : public CUmidificatore {
+class CUmidifVapore : public CUmidificatore, public ISectionPricing {
 public:
     CUmidifVapore();
 

@@ -115,7 +115,8 @@ double CGiunzioneSect::InsertLayoutBlock(double left, double right, double top, 
         q.m_dLength = 0.5 * r + m_dLayoutStartX;
         if (u.m_nLineEndIndex != -1 && !u.m_bLineEndAtPlenum && m_nPosition == u.m_nLineEndIndex + 2)
             if (CBaseSect *marker = u.GetSection(u.m_nLineEndIndex))
-                q.m_dLength = m_dLayoutEndX + zolva::drawings::InsertSectionLayoutBlock(*marker, 0.0, 0.0, 0.0, 0.0, false);
+                q.m_dLength =
+                    m_dLayoutEndX + zolva::drawings::InsertSectionLayoutBlock(*marker, 0.0, 0.0, 0.0, 0.0, false);
         break;
     }
     return r;

@@ -114,7 +114,8 @@ TEST(DamagedLibrary, FilesThatCannotBeReadAreNamedInOneMessagePerExport)
     // The plan block file of a section, deleted as well.
     QString deleted;
     for (int i = 0; i < demo.unit.GetSectionCount() && deleted.isEmpty(); ++i) {
-        const QString plan = QString(zolva::drawings::SectionBlockFileName(*demo.unit.GetSection(i), 2)).replace(QLatin1String(".dwg"), QLatin1String(".dxf"));
+        const QString plan = zolva::drawings::SectionBlockFileName(*demo.unit.GetSection(i), 2)
+                                 .replace(QLatin1String(".dwg"), QLatin1String(".dxf"));
         if (plan.endsWith(QLatin1String("PT1.dxf")) && QFile::remove(library + plan))
             deleted = plan;
     }
@@ -162,7 +163,8 @@ TEST(DamagedLibrary, FilesThatCannotBeReadAreNamedInOneMessagePerExport)
     }
     std::vector<double> lengths;
     for (int i = 0; i < demo.unit.GetSectionCount(); ++i)
-        if (CBaseSect *s = demo.unit.GetSection(i); zolva::drawings::SectionBlockFileName(*s, 1) == QLatin1String("filtro.dwg"))
+        if (CBaseSect *s = demo.unit.GetSection(i);
+            zolva::drawings::SectionBlockFileName(*s, 1) == QLatin1String("filtro.dwg"))
             lengths.push_back(s->GetLength());
     ASSERT_FALSE(lengths.empty());
     EXPECT_EQ(widths, lengths);

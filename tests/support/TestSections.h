@@ -186,7 +186,7 @@ public:
     {
         return CBaseSect::GetFormulaVariable(name, argument);
     }
-    QString GetSizedPriceCode(const QString &code) override { return CBaseSect::GetSizedPriceCode(code); }
+    QString GetSizedPriceCode(const QString &code) override { return ISectionPricing::GetSizedPriceCode(code); }
     bool PrepareControls(int context) override { return CBaseSect::PrepareControls(context); }
     int GetDrainPanKind() override { return CBaseSect::GetDrainPanKind(); }
     bool GetConnectionKind(int &kind, int &size) override { return CBaseSect::GetConnectionKind(kind, size); }
