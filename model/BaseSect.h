@@ -10,7 +10,9 @@
 // everything that uses it; their order is the order of the virtual table
 // and concrete sections append theirs after the last. Calculate is the one
 // pure operation. Operations whose base body belongs to the pricing engine
-// or to the drawings reach them through the hooks of EngineHooks.h.
+// or to the drawings reach them through the hooks of EngineHooks.h. What a
+// kind draws, prices or reports of its own beyond these it answers in the
+// drawings' ISectionDrawing and pricing's ISectionPricing and ISectionReport.
 //
 // Sections are created by the unit's factory (COffer::AddSection), owned by
 // the unit and used on the user-interface thread only. Lengths are in mm,
