@@ -527,7 +527,7 @@ void CProduzioneDwg::AddSectionTable(const CadGraphicRef &group, const CadGraphi
 void CProduzioneDwg::AddSectionTableRow(const CadGraphicRef &group, CBaseSect &section, double &x, double &y,
                                         double top, double bottom)
 {
-    QString name = section.GetTitleBlockFile();
+    QString name = QStringLiteral("RowCartiglio.dwg"); // every section's row of the title block
     const int dot = name.indexOf(QLatin1Char('.'));
     if (dot >= 0)
         name.truncate(dot);

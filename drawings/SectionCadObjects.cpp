@@ -56,15 +56,14 @@ void BuildCadOutline(CBaseSect &s, infoPannelliSezione &module, double x0, doubl
     CArrayCad &cad = module.m_arrCad;
     const double h = u.GetProfileAllowance() / 2;
     const int p = s.GetPosition();
-    const int n = std::max(1, s.GetOutlineCount());
+    const int n = 1; // one inner outline
     const double d = length / (n + 1);
-    const double off = s.GetCadOutlineOffset();
+    const double off = 30.0;
     const QString layer = QStringLiteral("int");
     const CBaseSect *next = u.GetNextSectionOnLine(p, 1);
-    const bool noEnds = !s.IsOutlineOpenBottom() &&
-                        (s.m_nType == SECT_COOLING_COIL ||
+    const bool noEnds = (s.m_nType == SECT_COOLING_COIL ||
                          (next && IsCoilOrHumidifierSection(next) && const_cast<CBaseSect *>(next)->GetPartitionKind(1) == 0));
-    const double xe = s.IsOutlineOpenTop() ? x0 : x0 + length;
+    const double xe = x0 + length;
     // Side view.
     int number = ++u.m_nCadObjectNumber;
     double yb = s.GetFaceVerticalMargin() + h, yt = yb + s.GetFaceHeight();
@@ -383,7 +382,7 @@ double GetOpeningAccessoriesDepth(CBaseSect &host, CBaseSect *D)
         return 0.0;
     double d = 0.0;
     if (zolva::drawings::DamperOptionHolds(host, *D, 4))
-        d = host.GetDamperCadDepth(0);
+        d = zolva::drawings::DamperCadDepth(host, 0);
     if (zolva::drawings::DamperOptionHolds(host, *D, 2))
         d += 130.0;
     if (zolva::drawings::DamperOptionHolds(host, *D, 3))

@@ -329,8 +329,8 @@ void CFiltri::SetUpperLevel(bool upper)
 QString CFiltri::GetBlockFileName(int view)
 {
     if (view == 1)
-        return CBaseSect::GetBlockFileName(view);
-    QString name = CBaseSect::GetBlockFileName(1);
+        return ISectionDrawing::GetBlockFileName(view);
+    QString name = ISectionDrawing::GetBlockFileName(1);
     if (name.endsWith(QLatin1String(".dwg"), Qt::CaseInsensitive))
         name.chop(4);
     if (m_nDoorMarker != 0)

@@ -11,6 +11,7 @@
 // Units: mm, m², m³/h, Pa, m/s.
 
 #include "model/BaseSect.h"
+#include "drawings/SectionDrawings.h"
 #include "pricing/SectionReport.h"
 #include "model/SectionKinds.h"
 
@@ -59,7 +60,7 @@ struct CellaFiltro {
     std::int32_t nRighe = 0, nColonne = 0; // record 0 only: the bank's rows and columns
 };
 
-class CFiltri : public CBaseSectGrid, public IFilterSection, public ISectionReport {
+class CFiltri : public CBaseSectGrid, public IFilterSection, public ISectionReport, public ISectionDrawing {
 public:
     IFilterSection *AsFilter() override { return this; }
     void SetReferenceStage(int efficiency, double maxVelocity) override

@@ -237,7 +237,7 @@ int CPlenum::DrawPicture(QPainter *dc, int left, int base, int right, int top, b
             m_bDrawFlags = {1, 1};
             m_dOverlap = 0.0;
         }
-        return CBaseSect::DrawPicture(dc, left, base, right, top, oriented);
+        return ISectionDrawing::DrawPicture(dc, left, base, right, top, oriented);
     }
     // Without a picture the rectangle stays where the picture would start;
     // a strip that gives no right edge (0) gets no width rather than a
@@ -259,7 +259,7 @@ int CPlenum::DrawPicture(QPainter *dc, int left, int base, int right, int top, b
         m_strTemplate.clear();
         keep(true);
         if (u.Verticale && m_nPosition - 1 <= u.PosRipresa)
-            DrawStartPanel(dc, left, left, base, top, false, false);
+            zolva::drawings::DrawStartPanel(*this, dc, left, left, base, top, false, false);
         return 0;
     }
     CBaseSect *prev = skipJoint(u.GetPrevSectionOnLine(m_nPosition, 1));
@@ -286,7 +286,7 @@ int CPlenum::DrawPicture(QPainter *dc, int left, int base, int right, int top, b
         const QString stem = Type24PictureBase(GetAccessoryValue(fan_option::kOutlet));
         if (!stem.isEmpty()) {
             m_strPictureBaseName = stem;
-            return CBaseSect::DrawPicture(dc, left, base, right, top, oriented);
+            return ISectionDrawing::DrawPicture(dc, left, base, right, top, oriented);
         }
     }
     return keep(false);
@@ -302,7 +302,7 @@ double CPlenum::InsertLayoutBlock(double left, double right, double top, double 
         m_dPlanStartX = m_dPlanEndX = prev ? prev->m_dPlanEndX : left;
         return 0.0;
     }
-    return CBaseSect::InsertLayoutBlock(left, right, top, base, oriented);
+    return ISectionDrawing::InsertLayoutBlock(left, right, top, base, oriented);
 }
 
 // ---- weight and price ------------------------------------------------------------

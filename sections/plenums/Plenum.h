@@ -7,6 +7,7 @@
 // (accessory 248 at 738).
 
 #include "model/BaseSect.h"
+#include "drawings/SectionDrawings.h"
 #include "pricing/SectionReport.h"
 #include "model/SectionKinds.h"
 
@@ -20,7 +21,7 @@ constexpr int kCollectingTray = 162;  // 419 with a collecting tray
 constexpr int kDrainPan = 248;        // 738 with a drain pan
 } // namespace plenum_option
 
-class CPlenum : public CBaseSectGrid, public IPlenumSection, public ISectionReport {
+class CPlenum : public CBaseSectGrid, public IPlenumSection, public ISectionReport, public ISectionDrawing {
 public:
     IPlenumSection *AsPlenum() override { return this; }
     int PlenumKind() const override { return m_nPlenumKind; }

@@ -16,6 +16,7 @@
 // its units.txt, for tests/drawings/check_sweep_drawings.py.
 
 #include "drawings/CadSession.h"
+#include "drawings/SectionDrawings.h"
 #include "drawings/LibraryFiles.h"
 #include "drawings/cad/CadGeometry.h"
 #include "drawings/cad/CadGraphic.h"
@@ -273,8 +274,8 @@ int Sweep(bool calculate, int execution, const QString &outFile, const QString &
                         for (int i = 0; i < u.GetSectionCount(); ++i)
                             std::fprintf(stderr, "%s: section %d type %d picture %s blocks %s %s\n", qPrintable(at), i,
                                          u.GetSection(i)->m_nType, qPrintable(u.GetSection(i)->m_strPictureName),
-                                         qPrintable(u.GetSection(i)->GetBlockFileName(1)),
-                                         qPrintable(u.GetSection(i)->GetBlockFileName(2)));
+                                         qPrintable(zolva::drawings::SectionBlockFileName(*u.GetSection(i), 1)),
+                                         qPrintable(zolva::drawings::SectionBlockFileName(*u.GetSection(i), 2)));
                     lacking += int(x.unreadable.size());
                     for (const auto &f : x.unreadable)
                         missing[QFileInfo(f.path).fileName() + (f.block.isEmpty() ? QString() : QLatin1Char(' ') + f.block)]
