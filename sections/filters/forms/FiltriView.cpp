@@ -185,8 +185,8 @@ void CFiltriView::OnInitialUpdate()
 {
     CBaseGrid::OnInitialUpdate();
     COffer *unit = Unit();
-    if (!m_pSection || (unit && unit->m_bLoading))
-        return; // a loaded section keeps its stored options
+    if (!m_pSection || (unit && (unit->m_bLoading || unit->m_bCreatingViews)))
+        return; // a loaded section, or one whose form is made again, keeps its stored options
     ShowStatus(QString());
     ApplyDefaults(false);
     ShowStatus(WarningText());
