@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 using namespace frame_ids;
 using namespace zolva::platform;
@@ -367,7 +368,12 @@ qintptr CMainFrame::CloseSectionViews()
 {
     m_pSectionPane->SwitchView(nullptr, 0);
     COffer *offer = m_pDoc ? m_pDoc->GetOffer() : nullptr;
-    for (CTabFormView *view : m_sectionViews) {
+    // The slots go first: a hint sent while a form closes makes none of
+    // the forms not made yet.
+    const std::vector<CTabFormView *> views = std::exchange(m_sectionViews, {});
+    m_viewSections.clear();
+    m_nSectionViews = 0;
+    for (CTabFormView *view : views) {
         if (m_pDoc)
             if (auto *docView = dynamic_cast<IDocView *>(view))
                 m_pDoc->RemoveView(docView);
@@ -379,9 +385,6 @@ qintptr CMainFrame::CloseSectionViews()
                     s->m_pHostView = nullptr;
         delete view;
     }
-    m_sectionViews.clear();
-    m_viewSections.clear();
-    m_nSectionViews = 0;
     return 1;
 }
 

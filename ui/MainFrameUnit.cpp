@@ -39,6 +39,7 @@
 #include "ui/ZolvaView.h"
 #include "pricing/PriceSheet.h"
 #include "sections/controls/ControlsOptionSet.h"
+#include "sections/filters/Filtri.h"
 #include "pricing/CasingBuildUp.h"
 #include "pricing/UnitRecalculation.h"
 
@@ -263,6 +264,14 @@ bool CMainFrame::LoadCurrentUnit(CWaitDialog *wait)
     offer.RebuildJointInspectionInfo();
     m_pDoc->UpdateAllViews(nullptr, HINT_UNIT_LOADED);
     m_pDoc->UpdateAllViews(nullptr, HINT_UNIT_LOADED_2);
+    // The F9 door rule a filter's form applies when the unit is loaded, on
+    // the filters whose forms are not made yet.
+    bool doorRule = false;
+    for (int i = 0; i < offer.GetSectionCount(); ++i)
+        if (auto *filter = dynamic_cast<CFiltri *>(offer.GetSection(i)); filter && !filter->m_pHostView)
+            doorRule = filter->ApplyF9DoorRule() || doorRule;
+    if (doorRule)
+        SendMessage(zolva::platform::Window::MainFrame, UM_RECALC_UNIT);
     offer.m_bUnitLoaded = 1;
     AppState().m_bViewsReady = false;
     m_bViewsHints = true;
