@@ -363,7 +363,7 @@ private:
     void MakePendingSectionViews();
     std::vector<CBaseSect *> m_viewSections;
     CTabFormView *MakeSectionView(int index);
-    CTabFormView *BuildSectionView(CBaseSect *section, int slot);
+    CTabFormView *BuildSectionView(int type, CBaseSect *section, int slot);
     // The user levels read once for all the forms a load or a rebuild makes.
     std::optional<zolva::platform::UserLevels> m_viewsLevels;
     QString m_strViewsLanguage;     // the interface language the windows speak

@@ -146,11 +146,18 @@ bool CMainFrame::CreateSectionView(int type, CBaseSect *section, int position)
     m_sectionViews.insert(m_sectionViews.begin() + position, nullptr);
     m_viewSections.insert(m_viewSections.begin() + position, section);
     ++m_nSectionViews;
-    if (m_bDeferViews) {
+    // The forms of the heat recoveries and the fans still take part in
+    // their unit's opening: a run-around coil's lists give the pair's
+    // choices the coil keeps, a plate's or a wheel's form its efficiency
+    // kind and its list of results, a fan's form selects its fan once the
+    // views are up. They are made with the unit.
+    const bool madeWithTheUnit = type == SECT_RECOVERY_COIL || type == SECT_PLATE_RECOVERY
+                              || type == SECT_ROTARY_RECOVERY || type == SECT_FAN;
+    if (m_bDeferViews && !madeWithTheUnit) {
         // What the view's making gives the section, it gets now.
         const UserLevels levels = m_viewsLevels ? *m_viewsLevels : ReadUserLevels();
         zolva::sections::EnsureOptionHolders(*section, levels.key001);
-    } else if (!(m_sectionViews[std::size_t(position)] = BuildSectionView(section, m_nSectionViews - 1))) {
+    } else if (!(m_sectionViews[std::size_t(position)] = BuildSectionView(type, section, m_nSectionViews - 1))) {
         m_sectionViews.erase(m_sectionViews.begin() + position);
         m_viewSections.erase(m_viewSections.begin() + position);
         --m_nSectionViews;
@@ -185,7 +192,7 @@ CTabFormView *CMainFrame::MakeSectionView(int index)
     AppState().m_bViewsReady = false;
     offer.m_bRebuilding = 1;
     offer.m_bCreatingViews = 1;
-    CTabFormView *host = BuildSectionView(section, index);
+    CTabFormView *host = BuildSectionView(section->m_nType, section, index);
     m_sectionViews[std::size_t(index)] = host;
     offer.m_bRebuilding = 0;
     offer.m_bLoading = 1;
@@ -217,9 +224,8 @@ int CMainFrame::MadeSectionViewCount() const
     return int(std::count_if(m_sectionViews.begin(), m_sectionViews.end(), [](CTabFormView *v) { return v; }));
 }
 
-CTabFormView *CMainFrame::BuildSectionView(CBaseSect *section, int slot)
+CTabFormView *CMainFrame::BuildSectionView(int type, CBaseSect *section, int slot)
 {
-    const int type = section->m_nType;
     const int kind = HostKind(type);
     QWidget *client = m_pSectionPane->Client();
     const int id = kFirstSectionView + slot;
@@ -408,13 +414,11 @@ void CMainFrame::RebuildSectionViews()
     // would void in their sections is the unit as it stands.
     offer.m_bCreatingViews = 1;
     m_bRemakingViews = true;
-    m_bDeferViews = true;
     m_viewsLevels = ReadUserLevels();
     for (int i = 0; i < offer.GetSectionCount(); ++i)
         if (CBaseSect *section = offer.GetSection(i); section && section->m_nType != SECT_MODULE_ACCESSORIES)
             CreateSectionView(section->m_nType, section, -1);
     m_viewsLevels.reset();
-    m_bDeferViews = false;
     m_bRemakingViews = false;
     offer.m_bCreatingViews = 0;
     offer.m_bRebuilding = 0;

@@ -40,6 +40,7 @@
 #include "pricing/PriceSheet.h"
 #include "sections/controls/ControlsOptionSet.h"
 #include "sections/filters/Filtri.h"
+#include "sections/plenums/Plenum.h"
 #include "pricing/CasingBuildUp.h"
 #include "pricing/UnitRecalculation.h"
 
@@ -280,6 +281,11 @@ bool CMainFrame::LoadCurrentUnit(CWaitDialog *wait)
     offer.m_bLoading = 1;
     offer.m_bCreatingViews = 1;
     RefreshViews(0, 0);
+    // The option rules a plenum's form applies when it reloads, on the
+    // plenums whose forms are not made yet.
+    for (int i = 0; m_bAutoRefresh && offer.IDMacchina != -1 && i < offer.GetSectionCount(); ++i)
+        if (auto *plenum = dynamic_cast<CPlenum *>(offer.GetSection(i)); plenum && !plenum->m_pHostView)
+            plenum->ApplyOptionRules(plenum_option::kLength, plenum->GetAccessoryValue(plenum_option::kLength));
     offer.m_bCreatingViews = 0;
     offer.m_bLoading = 0;
     offer.m_bRebuilding = 0;

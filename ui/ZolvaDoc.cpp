@@ -153,10 +153,12 @@ void CZolvaDoc::UpdateAllViews(IDocView *sender, int hint, CHintObj *object)
         return;
     }
     // A form not made yet holds nothing to apply, shows nothing to relabel
-    // and reads its section when it is made; any other hint may change
-    // what a form writes into its section, so every form is made first.
+    // and reads its section (and the unit just opened) when it is made; any
+    // other hint may change what a form writes into its section, so every
+    // form is made first.
     const bool nothingForUnmadeForms = hint == HINT_APPLY_GRIDS || hint == HINT_UNIT_LOADED
-                                    || hint == HINT_UNIT_LOADED_2 || hint == HINT_LANGUAGE_CHANGED
+                                    || hint == HINT_UNIT_LOADED_2 || hint == HINT_UNIT_OPENED
+                                    || hint == HINT_LANGUAGE_CHANGED
                                     || hint == HINT_PRICE_CALC || (hint == HINT_VIEWS_RELOAD && m_pOffer->m_bLoading);
     if (m_makePendingViews && !nothingForUnmadeForms)
         m_makePendingViews();

@@ -85,11 +85,6 @@ void CPlenum::SetOption(long accessory, long value)
         SetAccessoryValue(accessory, value);
 }
 
-void CPlenum::RecalculateOpened()
-{
-    ApplyOptionRules(plenum_option::kLength, GetAccessoryValue(plenum_option::kLength));
-}
-
 bool CPlenum::ApplyOpeningLocks(long value)
 {
     if (value != 701 && value != 702)

@@ -34,9 +34,6 @@ public:
     void OnAccessoryChanged(long, long) override {}
     double GetWeight() override;
     void Calculate(int machineId) override;
-    // A stored plenum's options brought under its rules, as its form brings
-    // them whenever it reloads.
-    void RecalculateOpened() override;
     // The rules that tie the plenum's options to one another and to the
     // sections beside it, after option `accessory` took `value`.
     void ApplyOptionRules(long accessory, long value);
