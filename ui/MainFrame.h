@@ -364,6 +364,7 @@ private:
     std::vector<CBaseSect *> m_viewSections;
     CTabFormView *MakeSectionView(int index);
     CTabFormView *BuildSectionView(int type, CBaseSect *section, int slot);
+    CTabFormView *BuildEagerly(int type, CBaseSect *section, int slot);
     // The user levels read once for all the forms a load or a rebuild makes.
     std::optional<zolva::platform::UserLevels> m_viewsLevels;
     QString m_strViewsLanguage;     // the interface language the windows speak

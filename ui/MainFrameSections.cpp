@@ -157,7 +157,7 @@ bool CMainFrame::CreateSectionView(int type, CBaseSect *section, int position)
         // What the view's making gives the section, it gets now.
         const UserLevels levels = m_viewsLevels ? *m_viewsLevels : ReadUserLevels();
         zolva::sections::EnsureOptionHolders(*section, levels.key001);
-    } else if (!(m_sectionViews[std::size_t(position)] = BuildSectionView(type, section, m_nSectionViews - 1))) {
+    } else if (!(m_sectionViews[std::size_t(position)] = BuildEagerly(type, section, m_nSectionViews - 1))) {
         m_sectionViews.erase(m_sectionViews.begin() + position);
         m_viewSections.erase(m_viewSections.begin() + position);
         --m_nSectionViews;
@@ -170,6 +170,13 @@ bool CMainFrame::CreateSectionView(int type, CBaseSect *section, int position)
         zolva::sections::UpdateControls(*m_pDoc->GetOffer(), true, 0);
     m_pDoc->GetOffer()->ResetPrices();
     return true;
+}
+
+CTabFormView *CMainFrame::BuildEagerly(int type, CBaseSect *section, int slot)
+{
+    // A hint sent while the view is built makes no second view for its slot.
+    const QScopedValueRollback<bool> making(m_bMakingViews, true);
+    return BuildSectionView(type, section, slot);
 }
 
 CTabFormView *CMainFrame::MakeSectionView(int index)
