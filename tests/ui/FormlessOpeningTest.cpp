@@ -194,7 +194,7 @@ TEST_P(FormlessOpening, UnitsOfEveryKindBuiltFromScratchHaveOneStateWithAndWitho
 }
 
 // The load makes the form of the section it shows, the first, and those of
-// the heat recoveries and the fans; a click on a section in the strip makes that one's;
+// the heat recoveries, the fans and the filters; a click on a section in the strip makes that one's;
 // the save's first step makes none. None of it changes the unit, nor does
 // a language switch.
 TEST_P(FormlessOpening, AFormIsMadeWhenItsSectionIsFirstShown)
@@ -212,9 +212,11 @@ TEST_P(FormlessOpening, AFormIsMadeWhenItsSectionIsFirstShown)
         if (HasFatalFailure())
             return;
         ASSERT_GT(frame->SectionViewCount(), 3);
-        // The first section's, the plate's and the fans'; the last of the
-        // others is clicked.
-        const auto withTheUnit = [](int type) { return type == SECT_FAN || type == SECT_PLATE_RECOVERY; };
+        // The first section's, the plate's, the fans' and the filters'; the
+        // last of the others is clicked.
+        const auto withTheUnit = [](int type) {
+            return type == SECT_FAN || type == SECT_PLATE_RECOVERY || IsFilterType(type);
+        };
         int made = 1, last = -1;
         for (int i = 1; i < frame->SectionViewCount(); ++i) {
             made += withTheUnit(Unit().GetSection(i)->m_nType) ? 1 : 0;
