@@ -262,7 +262,7 @@ void zolva::drawings::AddDamperFrameAccessoriesCad(CBaseSect &section, infoPanne
     }
     const double face = r.y2 + shift;
     if (DamperOptionHolds(section, damper, 4)) {
-        const double d = section.GetDamperCadDepth(0);
+        const double d = zolva::drawings::DamperCadDepth(section, 0);
         AddOpeningFrameCad(section, r.x1, face, module, H, face + d, false, view == 0 || view == 2, 0);
     }
     if (DamperOptionHolds(section, damper, 5) && !hidden && view == 1) {
@@ -305,7 +305,7 @@ void zolva::drawings::AddDamperAccessoriesCad(CBaseSect &section, infoPannelliSe
         face += sign * (d + 40);
     }
     if (DamperOptionHolds(section, damper, 4)) {
-        const double d = section.GetDamperCadDepth(0);
+        const double d = zolva::drawings::DamperCadDepth(section, 0);
         AddOpeningRectCad(section, view, top, h, module, atEnd ? face + d : face, 0);
         face += sign * (d + 40);
     }
@@ -354,11 +354,9 @@ void zolva::drawings::AddDamperBladesYCad(CBaseSect &section, infoPannelliSezion
     e.rect(x + w - F2, F2, y1, y2, v, side);
     // The actuator, on the side the unit's connections or the damper choose.
     const int carrier = noBlades ? 1 : 4;
-    if (section.HasDamperCad() && (view == carrier || (carrier == 1 && view == 3))) {
-        const double inset = section.GetDamperCadInset(), margin = section.GetDamperCadMargin();
-        const int index = section.GetDamperCadIndex();
-        const bool far = (index != -1 && index != 1) ||
-                         (index == -1 && ((u.latoattacchi != 0 && !hidden) || (hidden && damper.m_infoSection.m_nFaceKind == 5)));
+    if (view == carrier || (carrier == 1 && view == 3)) {
+        const double inset = 12.0, margin = 150.0; // the actuator's width and reach
+        const bool far = (u.latoattacchi != 0 && !hidden) || (hidden && damper.m_infoSection.m_nFaceKind == 5);
         const double ax = x + w / 2 - inset / 2;
         if (far)
             e.rect(ax, inset, y2, y2 + margin, carrier, false);
@@ -483,7 +481,7 @@ void zolva::drawings::AddOpeningRectCad(CBaseSect &section, int view, double Y, 
     Emitter e{module.m_arrCad, section.m_nPosition, ++section.m_pOffer->m_nCadObjectNumber, QStringLiteral("SERRANDE")};
     const double B = Y - h;
     const double Xi = std::trunc(X);
-    const double D = section.GetDamperCadDepth(lengthArg);
+    const double D = zolva::drawings::DamperCadDepth(section, lengthArg);
     const double x0 = Xi - D;
     const double a = 21.21;
     double x = x0 + 30;
@@ -517,7 +515,7 @@ void zolva::drawings::AddOpeningFrameCad(CBaseSect &section, double X, double st
     const bool fan = section.m_nType == SECT_FAN;
     double end = u.GetInnerHeightAt(section.m_nPosition) + u.GetPanelThickness(true);
     if (endY != 0.0 || topView)
-        end = fan ? std::min(endY, std::trunc(startY + section.GetDamperCadDepth(1))) : endY;
+        end = fan ? std::min(endY, std::trunc(startY + zolva::drawings::DamperCadDepth(section, 1))) : endY;
     const int view = topView ? 4 : secondView ? 0 : 1;
     const int passes = fan ? 1 : 2;
     for (int pass = 0; pass < passes; ++pass) {
@@ -619,7 +617,7 @@ void zolva::drawings::GetModuleSpan(CBaseSect &section, std::array<double, 4> &s
         xs = (r.x1 + r.x2) / 2.0;
     } else {
         distance = exec3 ? 0.0 : u.GetSidePanelThickness();
-        if (f->DrawStartPanel(nullptr, r.x1, r.x2, r.y1, r.y2, true, false))
+        if (zolva::drawings::DrawStartPanel(*f, nullptr, r.x1, r.x2, r.y1, r.y2, true, false))
             xs -= panelGap ? (exec3 ? 0.0 : 2.0 * u.GetSidePanelThickness()) : 1.5;
     }
     const int last = (includeSelf || (split >= 0 && self == split + 1)) ? self : self - 1;

@@ -9,19 +9,10 @@
 
 class CDrawingEngine : public CDrawingHooks {
 public:
-    void BuildCadOutline(CBaseSect &section, infoPannelliSezione &module, double x0, double length,
-                         int reserved) override;
     void BuildDimensionLines(CBaseSect &section, int which, const CRectD &rect, int view, CBaseSect *damper, bool flag,
                              infoPannelliSezione &module) override;
-    double InsertLayoutBlock(CBaseSect &section, double left, double right, double top, double base,
-                             bool oriented) override;
-    QString GetCadLabel(CBaseSect &section) override;
     void AddDamperCad(CBaseSect &section, int which, const DamperCadCall &call) override;
-    int DrawPicture(CBaseSect &section, QPainter *dc, int left, int base, int right, int top, bool oriented) override;
-    bool DrawStartPanel(CBaseSect &section, QPainter *dc, double x1, double x2, double bottom, double top, bool measure,
-                        bool cad) override;
     QString LoadPicture(CBaseSect &section, int kind) override;
-    QString GetBlockFileName(CBaseSect &section, int view) override;
     void AddInclinedOutlineCad(COffer &unit, CArrayCad &cad, double height, double width, int position, int side,
                                bool flip, bool last, bool kind, double inset) override;
     double GetOpeningAccessoriesDepth(CBaseSect &section) override;

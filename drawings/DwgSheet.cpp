@@ -261,6 +261,39 @@ void CProduzioneDwg::FitFiguresToSheet(double sheetWidth)
     style.Add(QStringLiteral("PaperSize"), QSizeF(kPaperWidth, kPaperHeight));
 }
 
+bool CProduzioneDwg::PlaceFigure(const CCadGraphic &g, double leastFigureHeight, FigurePlace &p)
+{
+    CadDimension d;
+    if (!DescribeDimension(g, d) || d.orientation == CadDimension::Aligned)
+        return false;
+    const bool alongX = d.orientation == CadDimension::AlongX;
+    const QPointF mid = (d.line1 + d.line2) / 2.0;
+    const QPointF n(-std::sin(d.textAngle), std::cos(d.textAngle));
+    const QPointF anchorOff = d.textAnchor - mid;
+    const double up = anchorOff.x() * n.x() + anchorOff.y() * n.y();
+    const double k = d.textHeight < leastFigureHeight ? leastFigureHeight / d.textHeight : 1.0;
+    double far = (up >= 0 ? up + d.textHeight : -up) + 0.2 * d.textHeight;
+    // A figure that stands past its span's end once printed that high
+    // stands its tiers further out.
+    if (const int tiers = OuterFigureTiers(g, leastFigureHeight); tiers > 0) {
+        // (The sheet grows the gap with the figure.)
+        const double gap = k * std::max(0.0, g.Properties().Value(QStringLiteral("$DIMGAP"), 0.0).toDouble());
+        const double h = d.textHeight * k;
+        far = std::max(far, (gap + tiers * (gap + 1.1 * h) + 1.2 * h) / k);
+    }
+    const double side = (alongX ? n.y() : n.x()) * (up >= 0 ? 1.0 : -1.0);
+    p.out = alongX ? QPointF(0, side < 0 ? -1 : 1) : QPointF(side < 0 ? -1 : 1, 0);
+    p.at = alongX ? mid.y() * p.out.y() : mid.x() * p.out.x();
+    const double width = 1.25 * EstimateTextWidth(d.text, d.textHeight * k);
+    const double a = alongX ? std::min(d.line1.x(), d.line2.x()) : std::min(d.line1.y(), d.line2.y());
+    const double b = alongX ? std::max(d.line1.x(), d.line2.x()) : std::max(d.line1.y(), d.line2.y());
+    const double t = alongX ? d.textAnchor.x() : d.textAnchor.y();
+    p.from = std::min(a, t - width / 2);
+    p.to = std::max(b, t + width / 2);
+    p.reach = k * far;
+    return true;
+}
+
 void CProduzioneDwg::SpreadDimensionRows(double leastFigureHeight)
 {
     // A row: the dimensions whose lines lie on one line, their figures on
@@ -272,47 +305,10 @@ void CProduzioneDwg::SpreadDimensionRows(double leastFigureHeight)
         double reach = 0.0;          // how far past the line its figures reach
         std::vector<CCadGraphic *> dims;
     };
-    // Where a dimension's row lies and how far its figure reaches (grown as
-    // the sheet grows the figures; a descender included).
-    struct Place {
-        QPointF out;
-        double at, from, to, reach;
-    };
-    const auto placeOf = [leastFigureHeight](const CCadGraphic &g, Place &p) {
-        CadDimension d;
-        if (!DescribeDimension(g, d) || d.orientation == CadDimension::Aligned)
-            return false;
-        const bool alongX = d.orientation == CadDimension::AlongX;
-        const QPointF mid = (d.line1 + d.line2) / 2.0;
-        const QPointF n(-std::sin(d.textAngle), std::cos(d.textAngle));
-        const QPointF anchorOff = d.textAnchor - mid;
-        const double up = anchorOff.x() * n.x() + anchorOff.y() * n.y();
-        const double k = d.textHeight < leastFigureHeight ? leastFigureHeight / d.textHeight : 1.0;
-        double far = (up >= 0 ? up + d.textHeight : -up) + 0.2 * d.textHeight;
-        // A figure that stands past its span's end once printed that high
-        // stands its tiers further out.
-        if (const int tiers = OuterFigureTiers(g, leastFigureHeight); tiers > 0) {
-            // (The sheet grows the gap with the figure.)
-            const double gap = k * std::max(0.0, g.Properties().Value(QStringLiteral("$DIMGAP"), 0.0).toDouble());
-            const double h = d.textHeight * k;
-            far = std::max(far, (gap + tiers * (gap + 1.1 * h) + 1.2 * h) / k);
-        }
-        const double side = (alongX ? n.y() : n.x()) * (up >= 0 ? 1.0 : -1.0);
-        p.out = alongX ? QPointF(0, side < 0 ? -1 : 1) : QPointF(side < 0 ? -1 : 1, 0);
-        p.at = alongX ? mid.y() * p.out.y() : mid.x() * p.out.x();
-        const double width = 1.25 * EstimateTextWidth(d.text, d.textHeight * k);
-        const double a = alongX ? std::min(d.line1.x(), d.line2.x()) : std::min(d.line1.y(), d.line2.y());
-        const double b = alongX ? std::max(d.line1.x(), d.line2.x()) : std::max(d.line1.y(), d.line2.y());
-        const double t = alongX ? d.textAnchor.x() : d.textAnchor.y();
-        p.from = std::min(a, t - width / 2);
-        p.to = std::max(b, t + width / 2);
-        p.reach = k * far;
-        return true;
-    };
     std::vector<Row> rows;
     for (const auto &g : CadSession().m_pCadGraphics->Items()) {
-        Place p;
-        if (g->Kind() != CadKind::Dimension || !placeOf(*g, p))
+        FigurePlace p;
+        if (g->Kind() != CadKind::Dimension || !PlaceFigure(*g, leastFigureHeight, p))
             continue;
         auto same = std::find_if(rows.begin(), rows.end(), [&](const Row &r) {
             return r.out == p.out && std::fabs(r.at - p.at) < 1e-6;
@@ -330,8 +326,8 @@ void CProduzioneDwg::SpreadDimensionRows(double leastFigureHeight)
         SeparateOuterFigures(r.dims, leastFigureHeight);
         bool first = true;
         for (CCadGraphic *g : r.dims) {
-            Place p;
-            if (!placeOf(*g, p))
+            FigurePlace p;
+            if (!PlaceFigure(*g, leastFigureHeight, p))
                 continue;
             r.from = first ? p.from : std::min(r.from, p.from);
             r.to = first ? p.to : std::max(r.to, p.to);
@@ -367,10 +363,25 @@ void CProduzioneDwg::SpreadDimensionRows(double leastFigureHeight)
 void CProduzioneDwg::KeepArrowsClearOfDimensions(double margin)
 {
     const double middle = m_pOffer ? m_pOffer->m_nUnitLength / 2.0 : 0.0;
+    // Each dimension with its figure as the sheet prints it (the margin is
+    // its least height): beside its line, or past an end of its span.
     std::vector<CCadBox> dims;
-    for (const auto &g : CadSession().m_pCadGraphics->Items())
-        if (g->Kind() == CadKind::Dimension)
-            dims.push_back(g->BoundingBox());
+    for (const auto &g : CadSession().m_pCadGraphics->Items()) {
+        if (g->Kind() != CadKind::Dimension)
+            continue;
+        CCadBox box = g->BoundingBox();
+        if (FigurePlace p; PlaceFigure(*g, margin, p)) {
+            const double line = p.at, far = p.at + p.reach;
+            if (p.out.x() != 0) {
+                box.Add(line * p.out.x(), p.from);
+                box.Add(far * p.out.x(), p.to);
+            } else {
+                box.Add(p.from, line * p.out.y());
+                box.Add(p.to, far * p.out.y());
+            }
+        }
+        dims.push_back(box);
+    }
     for (const auto &g : CadSession().m_pCadGraphics->Items()) {
         if (g->Kind() != CadKind::Insert || g->blockName.compare(QLatin1String("FrecciaDx"), Qt::CaseInsensitive) != 0)
             continue;
@@ -516,7 +527,7 @@ void CProduzioneDwg::AddSectionTable(const CadGraphicRef &group, const CadGraphi
 void CProduzioneDwg::AddSectionTableRow(const CadGraphicRef &group, CBaseSect &section, double &x, double &y,
                                         double top, double bottom)
 {
-    QString name = section.GetTitleBlockFile();
+    QString name = QStringLiteral("RowCartiglio.dwg"); // every section's row of the title block
     const int dot = name.indexOf(QLatin1Char('.'));
     if (dot >= 0)
         name.truncate(dot);

@@ -727,7 +727,13 @@ void CProduzioneDwg::DrawAirflowArrows()
             else if (dir == 1)
                 r = -1.57075;
         }
-        arrow(u.m_nUnitLength + 550 + a, modL.m_dHeight / 2, modL.m_dHeight / 2, r);
+        // A split at the line's end spans both levels: the lower line leaves
+        // it at the lower level's middle, not on the level's joint.
+        const bool splitLast = !u.Verticale && split &&
+                               std::find(modL.m_arrSections.begin(), modL.m_arrSections.end(), split) !=
+                                   modL.m_arrSections.end();
+        const double h = splitLast ? std::min(modL.m_dHeight, LevelHeights().first) : modL.m_dHeight;
+        arrow(u.m_nUnitLength + 550 + a, h / 2, h / 2, r);
     }
     if (!split)
         return;

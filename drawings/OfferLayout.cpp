@@ -5,6 +5,7 @@
 
 #include "drawings/OfferLayout.h"
 #include "drawings/ProduzioneDwg.h"
+#include "drawings/SectionDrawings.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "model/SectionTypes.h"
@@ -67,8 +68,8 @@ private:
     {
         s.m_bReversed = o.m_bRightToLeft ? 1 : 0;
         if (cadMode)
-            return s.InsertLayoutBlock(left, right, top, base, oriented);
-        return s.DrawPicture(dc, int(left), int(base), int(right), int(top), oriented);
+            return zolva::drawings::InsertSectionLayoutBlock(s, left, right, top, base, oriented);
+        return zolva::drawings::DrawSectionPicture(s, dc, int(left), int(base), int(right), int(top), oriented);
     }
     double LeftEdge(CBaseSect &s) const { return cadMode ? s.m_dLayoutStartX : double(s.m_rcPicture.left()); }
     double RightEdge(CBaseSect &s) const { return cadMode ? s.m_dLayoutEndX : double(s.m_rcPicture.right()); }
@@ -573,7 +574,7 @@ double zolva::drawings::CalcSplitDrawingOffset(COffer &unit)
         CBaseSect *s = unit.GetSection(i);
         if (!s)
             continue;
-        const double w = s->DrawPicture(nullptr, int(unit.m_dDrawingX), 10, 0, 110, false);
+        const double w = zolva::drawings::DrawSectionPicture(*s, nullptr, int(unit.m_dDrawingX), 10, 0, 110, false);
         offset += s->IsUpperLevel() ? w : -w;
     }
     return offset;

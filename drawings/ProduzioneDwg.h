@@ -181,6 +181,15 @@ public:
     // past the first end.
     static int ChainedFigureEnd(const zolva::cad::CCadGraphic &dimension,
                                 const std::vector<zolva::cad::CCadGraphic *> &row);
+    // Where a dimension's line lies and how far its figure reaches, once the
+    // sheet prints it `leastFigureHeight` high (a descender included): "out"
+    // the unit vector from the line to the figure, "at" the line's place
+    // along it, from-to its extent across it, figure included.
+    struct FigurePlace {
+        QPointF out;
+        double at = 0.0, from = 0.0, to = 0.0, reach = 0.0;
+    };
+    static bool PlaceFigure(const zolva::cad::CCadGraphic &dimension, double leastFigureHeight, FigurePlace &place);
     // Of two figures of a row sent past their ends that would stand end to
     // end once printed `leastFigureHeight` high (two short spans either side
     // of one neighbour), the second stands a figure further out ("FigureTier").

@@ -56,15 +56,14 @@ void BuildCadOutline(CBaseSect &s, infoPannelliSezione &module, double x0, doubl
     CArrayCad &cad = module.m_arrCad;
     const double h = u.GetProfileAllowance() / 2;
     const int p = s.GetPosition();
-    const int n = std::max(1, s.GetOutlineCount());
+    const int n = 1; // one inner outline
     const double d = length / (n + 1);
-    const double off = s.GetCadOutlineOffset();
+    const double off = 30.0;
     const QString layer = QStringLiteral("int");
     const CBaseSect *next = u.GetNextSectionOnLine(p, 1);
-    const bool noEnds = !s.IsOutlineOpenBottom() &&
-                        (s.m_nType == SECT_COOLING_COIL ||
+    const bool noEnds = (s.m_nType == SECT_COOLING_COIL ||
                          (next && IsCoilOrHumidifierSection(next) && const_cast<CBaseSect *>(next)->GetPartitionKind(1) == 0));
-    const double xe = s.IsOutlineOpenTop() ? x0 : x0 + length;
+    const double xe = x0 + length;
     // Side view.
     int number = ++u.m_nCadObjectNumber;
     double yb = s.GetFaceVerticalMargin() + h, yt = yb + s.GetFaceHeight();
@@ -294,7 +293,9 @@ void AddDamperObjects(CBaseSect &s, int which, const DamperCadCall &c)
         o.y1 = c.y1 + 0.5;
         o.y2 = D.m_rcFace.y2 - 0.5;
         if (c.face == 1) {
-            o.x2 = dam.GetLevelOffset(0.0, 0.0, 1);
+            // An upper section's chain starts at its own base, on the lower
+            // line's top, not at the unit's.
+            o.x2 = s.IsUpperLevel() && !u.Verticale ? rd.y1 : dam.GetLevelOffset(0.0, 0.0, 1);
             o.value1 = D.m_dHeight;
             o.value4 = rd.y2;
             o.value2 = off(false);
@@ -308,6 +309,14 @@ void AddDamperObjects(CBaseSect &s, int which, const DamperCadCall &c)
             o.value3 = off(true);
             o.value2 = u.GetWidthAt(pos) + A - D.m_dWidth - off(true);
         }
+        // A second damper on the same face (a two-damper box's own and its
+        // linked one) has its chain beside the first, not on it; the sheet
+        // then spreads the two apart by their figures.
+        const double away = o.style == 2.0 ? 1.0 : -1.0;
+        while (std::any_of(cad.begin(), cad.end(), [&](const infoOggettiCad &r) {
+            return r.kind == 5 && r.view == o.view && std::fabs(r.x1 - o.x1) < 0.5;
+        }))
+            o.x1 += away;
         cad.AddObject(o);
         break;
     }
@@ -373,7 +382,7 @@ double GetOpeningAccessoriesDepth(CBaseSect &host, CBaseSect *D)
         return 0.0;
     double d = 0.0;
     if (zolva::drawings::DamperOptionHolds(host, *D, 4))
-        d = host.GetDamperCadDepth(0);
+        d = zolva::drawings::DamperCadDepth(host, 0);
     if (zolva::drawings::DamperOptionHolds(host, *D, 2))
         d += 130.0;
     if (zolva::drawings::DamperOptionHolds(host, *D, 3))

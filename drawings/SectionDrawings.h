@@ -5,7 +5,9 @@
 // the unit strip with its end panels, the section's blocks in the unit
 // layout drawing, the CAD label, the section outline and door leaf, the
 // damper objects of the section's own CAD list and the damper dimension
-// lines. Every section of every kind reaches them through CBaseSect.
+// lines. The kinds that draw a picture name, blocks or damper frames of
+// their own implement ISectionDrawing (its defaults are the base's); the
+// drawings ask through the dispatchers below.
 
 #include <QString>
 
@@ -26,7 +28,55 @@ class CadError;
 class CCadBlock;
 } // namespace zolva::cad
 
+// What a kind draws of its own: its picture in the unit strip, the
+// picture's name, its blocks in the unit layout drawing and the depth of
+// its damper frames.
+class ISectionDrawing {
+public:
+    // Places (and with `oriented` draws) the picture in the strip rect
+    // (left, base, right, top, device units); the advance along the strip.
+    virtual int DrawPicture(QPainter *dc, int left, int base, int right, int top, bool oriented);
+    // kind 1 the base name from the section definitions only; the
+    // picture's file name.
+    virtual QString LoadPicture(int kind);
+    // view 1 the front block, 2 the plan block.
+    virtual QString GetBlockFileName(int view);
+    // The width the section's block took.
+    virtual double InsertLayoutBlock(double left, double right, double top, double base, bool oriented);
+    // The blocks of the section's parts (kind 1 front, 2 plan); the width they took.
+    virtual double AddDwgBlocks(int kind, bool insert);
+    virtual double GetDamperCadDepth(int kind);
+
+protected:
+    ~ISectionDrawing() = default;
+
+private:
+    CBaseSect &Drawn(); // the section that implements it
+};
+
 namespace zolva::drawings {
+
+// The section's own answer (ISectionDrawing), else the base's.
+int DrawSectionPicture(CBaseSect &section, QPainter *dc, int left, int base, int right, int top, bool oriented);
+QString SectionPicture(CBaseSect &section, int kind);
+QString SectionBlockFileName(CBaseSect &section, int view);
+double InsertSectionLayoutBlock(CBaseSect &section, double left, double right, double top, double base,
+                                bool oriented);
+double AddSectionDwgBlocks(CBaseSect &section, int kind, bool insert);
+double DamperCadDepth(CBaseSect &section, int kind);
+
+// What window tests draw in place of every base picture (DrawPicture's
+// body); null, the default: the drawings' own.
+class IPictureStandIn {
+public:
+    virtual int DrawPicture(CBaseSect &section, QPainter *dc, int left, int base, int right, int top,
+                            bool oriented) = 0;
+
+protected:
+    ~IPictureStandIn() = default;
+};
+IPictureStandIn *PictureStandIn();
+void SetPictureStandIn(IPictureStandIn *standIn);
 
 // A section block file that is damaged or missing: whether this drawing
 // has found it so, and the outline that stands in for a section's own block

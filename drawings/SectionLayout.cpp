@@ -43,7 +43,7 @@ double LowerLevelHeight(COffer &u)
         CBaseSect *s = u.GetSection(i);
         if (!s || s->IsUpperLevel() || i == u.PosRipresa)
             continue;
-        const QString bare = s->GetBlockFileName(1);
+        const QString bare = zolva::drawings::SectionBlockFileName(*s, 1);
         if (noLayoutBlock(bare))
             continue;
         const QString name = FcLwVariant(&u, bare);
@@ -87,7 +87,7 @@ double InsertLayoutBlock(CBaseSect &s, double x1, double x2, double bottom, doub
     const bool noBase = upperLine || (!exec3 && plenumMarker && pos - 1 > M);
     const bool vertAfterFan = M != -1 && !u.m_bLineEndAtPlenum && pos - 1 > M;
     // 3.
-    const QString bare = s.GetBlockFileName(1);
+    const QString bare = zolva::drawings::SectionBlockFileName(s, 1);
     if (noLayoutBlock(bare))
         return 0.0;
     const QString front = FcLwVariant(&u, bare);
@@ -113,7 +113,7 @@ double InsertLayoutBlock(CBaseSect &s, double x1, double x2, double bottom, doub
     }
     // 5-6.
     s.m_dLayoutStartX = s.m_dPlanStartX = x1;
-    if (s.DrawStartPanel(nullptr, x1, x2, bottom, top, true, false)) {
+    if (DrawStartPanel(s, nullptr, x1, x2, bottom, top, true, false)) {
         const CRectD p = zolva::drawings::InsertDwgBlock(s, QStringLiteral("apreSM.dwg"), x1, top, 0, 0, false, rtl,
                                                          noBase, 1, 1.0, 1.0, false);
         const double w = p.x2 - p.x1;
@@ -149,13 +149,13 @@ double InsertLayoutBlock(CBaseSect &s, double x1, double x2, double bottom, doub
         bottom = block.y1;
     s.m_dLayoutBlockTop = h + s.m_dLayoutTopY;
     s.m_rcDrawing = {x1, block.y1, x1 + a, block.y2};
-    a += s.AddDwgBlocks(1, insert);
+    a += zolva::drawings::AddSectionDwgBlocks(s, 1, insert);
     s.m_dLayoutEndX = x1 + a;
     // 12.
     if (!insert)
         return a + (upper && s.IsLastBeforeSplit() ? 1.5 : 0.0);
     // 13-14.
-    const QString planBare = s.GetBlockFileName(2);
+    const QString planBare = zolva::drawings::SectionBlockFileName(s, 2);
     const double depth = u.GetWidthAt(pos);
     x2 = x1 + a;
     if (planBare != QLatin1String("PT.dwg") && planBare != QLatin1String("FLPT.dwg") &&
@@ -169,13 +169,13 @@ double InsertLayoutBlock(CBaseSect &s, double x1, double x2, double bottom, doub
             s.m_dPlanEndX = x1 + (p.x2 - p.x1);
             s.m_dPlanTopY = top - s.m_dSideValue + ph + 2 * s.m_dDwgOffsetY -
                             ((ph != 34.0 && s.GetServiceSide() == 0) ? ph - 34.0 : 0.0);
-            s.AddDwgBlocks(2, insert);
+            zolva::drawings::AddSectionDwgBlocks(s, 2, insert);
         }
     }
     // 15-16.
     const double advance = std::fabs(s.m_dLayoutEndX - s.m_dLayoutStartX);
     const bool raised = plenumMarker && !u.m_bLineEndAtFan && M + 2 < pos;
-    s.DrawStartPanel(nullptr, x1, x2, depth, top + (raised ? s.m_dLayoutRaise : 0.0), false, true);
+    DrawStartPanel(s, nullptr, x1, x2, depth, top + (raised ? s.m_dLayoutRaise : 0.0), false, true);
     zolva::drawings::DrawEndPanel(s, nullptr, x1, x2, depth, top + (vertAfterFan ? a : 0.0), false, true);
     return advance;
 }
@@ -211,7 +211,8 @@ CRectD zolva::drawings::InsertDwgBlock(CBaseSect &section, const QString &name, 
     // its outline stands in. A missing part block (a panel, an opening) is
     // left out; the export's message names both.
     if (!block && zolva::drawings::IsUnreadableLibraryFile(folder + name) && (kind == 1 || kind == 2) &&
-        name.compare(FcLwVariant(section.GetOffer(), section.GetBlockFileName(kind)), Qt::CaseInsensitive) == 0)
+        name.compare(FcLwVariant(section.GetOffer(), zolva::drawings::SectionBlockFileName(section, kind)),
+                     Qt::CaseInsensitive) == 0)
         block = zolva::drawings::OutlineBlock(section, name, kind, noBase);
     if (!block)
         return none;

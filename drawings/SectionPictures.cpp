@@ -272,7 +272,7 @@ int DrawPicture(CBaseSect &s, QPainter *dc, int rl, int rt, int rr, int rb, bool
     }
     // 8. The opening panel takes its room on the left.
     const double outLeft = std::min(left, right), outRight = std::max(left, right);
-    if (s.DrawStartPanel(dc, outLeft, outRight, bottom, top, true, false) && (pos <= u.PosRipresa || !u.Verticale)) {
+    if (DrawStartPanel(s, dc, outLeft, outRight, bottom, top, true, false) && (pos <= u.PosRipresa || !u.Verticale)) {
         const QSizeF panel = pictureSize(QStringLiteral("apreSM.emf"));
         if (panel.height() > 0) {
             const int shift = int(panel.width() * (bottom - top) / panel.height());
@@ -305,7 +305,7 @@ int DrawPicture(CBaseSect &s, QPainter *dc, int rl, int rt, int rr, int rb, bool
     s.m_rcPicture = QRect(QPoint(left, top), QPoint(right, bottom));
     // 11. The end panels.
     if (draw) {
-        s.DrawStartPanel(dc, left, right, bottom, top + s.GetOverlap(), false, false);
+        DrawStartPanel(s, dc, left, right, bottom, top + s.GetOverlap(), false, false);
         zolva::drawings::DrawEndPanel(s, dc, left, right, bottom, top, false, false);
     }
     // 12.

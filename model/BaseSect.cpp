@@ -123,15 +123,9 @@ bool CBaseSect::HasExtraOutline() { return false; }
 QString CBaseSect::GetCadFileName() { return QStringLiteral("%1.tcw").arg(m_nType); }
 double CBaseSect::GetOptionalLimit(int) { return -1.0; }
 
-void CBaseSect::BuildCadOutline(infoPannelliSezione &module, double x0, double length, int reserved)
-{
-    DrawingHooks().BuildCadOutline(*this, module, x0, length, reserved);
-}
-
 double CBaseSect::GetFaceHeight() { return m_pOffer ? double(m_pOffer->GetFaceHeightAt(m_nPosition)) : 0.0; }
 double CBaseSect::GetFaceWidth() { return m_pOffer ? double(m_pOffer->GetFaceWidthAt(m_nPosition)) : 0.0; }
 double CBaseSect::GetDefaultPercent() { return 100.0; }
-int CBaseSect::GetOutlineCount() { return 1; }
 
 double CBaseSect::GetFaceVerticalMargin()
 {
@@ -139,8 +133,6 @@ double CBaseSect::GetFaceVerticalMargin()
         return 0.0;
     return (m_pOffer->GetUnitHeightAt(m_nPosition) - GetFaceHeight()) * 0.5;
 }
-
-double CBaseSect::GetCadOutlineOffset() { return 30.0; }
 
 double CBaseSect::GetFaceHorizontalMargin()
 {
@@ -150,11 +142,7 @@ double CBaseSect::GetFaceHorizontalMargin()
 }
 
 double CBaseSect::GetOutlineExtraHeight() { return 0.0; }
-bool CBaseSect::IsOutlineOpenTop() { return false; }
-bool CBaseSect::IsOutlineOpenBottom() { return false; }
 double CBaseSect::GetLimitValue(int) { return 9999.0; }
-void CBaseSect::OnOutlineObject(infoOggettiCad &, int) {}
-double CBaseSect::GetOutlineShift() { return 0.0; }
 
 void CBaseSect::BuildExecutionDimensions(infoPannelliSezione &module, double x0, double length, int reserved)
 {
@@ -163,28 +151,16 @@ void CBaseSect::BuildExecutionDimensions(infoPannelliSezione &module, double x0,
 
 double CBaseSect::GetDimensionShift() { return 0.0; }
 double CBaseSect::GetDimensionExtra(int, int) { return 0.0; }
-double CBaseSect::GetCadDepth() { return m_dCadDepth; }
 double CBaseSect::GetDimensionOffset() { return 33.0; }
-void CBaseSect::AddCadEntity(infoOggettiCad &) {}
 bool CBaseSect::HasDimensionFlag() { return false; }
-bool CBaseSect::HasCadOption() { return false; }
-double CBaseSect::GetDamperCadDepth(int) { return 160.0; }
-int CBaseSect::GetOutlineRepeat() { return 1; }
 bool CBaseSect::HasDoorOnBothSides() { return false; }
 double CBaseSect::GetDoorWidth(svilPann &) { return m_dDoorWidth; }
 
 double CBaseSect::GetAltDoorWidth(svilPann &) { return UsesAltDoorWidth() ? m_dAltDoorWidth : 0.0; }
 
-bool CBaseSect::IsOutlineVisible() { return true; }
 bool CBaseSect::HasExtraDoor() { return false; }
-double CBaseSect::MapCadValue(double value, int) { return value; }
 
 double CBaseSect::GetMidLengthOffset() { return double(GetLength() / 2) - 50.0; }
-
-bool CBaseSect::HasDamperCad() { return true; }
-int CBaseSect::GetDamperCadIndex() { return -1; }
-double CBaseSect::GetDamperCadInset() { return 12.0; }
-double CBaseSect::GetDamperCadMargin() { return 150.0; }
 
 void CBaseSect::BuildDimensionLines(const CRectD &rect, int view, double, double, CBaseSect *damper, bool,
                                     infoPannelliSezione &module, bool)
@@ -249,22 +225,8 @@ bool CBaseSect::NeedsDrainPan()
     return false;
 }
 
-QString CBaseSect::GetTitleBlockFile() { return QStringLiteral("RowCartiglio.dwg"); }
 int CBaseSect::GetServiceSide() { return m_pOffer ? m_pOffer->latoispezione : 0; }
 double CBaseSect::GetAccessoryQuantity(const QString &) { return 1.0; }
-
-double CBaseSect::InsertLayoutBlock(double left, double right, double top, double base, bool oriented)
-{
-    return DrawingHooks().InsertLayoutBlock(*this, left, right, top, base, oriented);
-}
-
-double CBaseSect::AddDwgBlocks(int kind, bool insert) { return DrawingHooks().AddDwgBlocks(*this, kind, insert); }
-
-QString &CBaseSect::GetCadLabel(QString &out)
-{
-    out = DrawingHooks().GetCadLabel(*this);
-    return out;
-}
 
 CRectD CBaseSect::GetOpeningRect(int) { return CRectD(); }
 
@@ -321,22 +283,10 @@ void CBaseSect::AddDamperDimensionsCad(double x, int face, CBaseSect *first, CBa
     DrawingHooks().AddDamperCad(*this, 3, c);
 }
 
-void CBaseSect::AddDamperOutlineCad(double x, int face, CBaseSect *damper, CBaseSect *copy, int number)
-{
-    DamperCadCall c;
-    c.x = x;
-    c.face = face;
-    c.damper = damper;
-    c.other = copy;
-    c.number = number;
-    DrawingHooks().AddDamperCad(*this, 4, c);
-}
-
 bool CBaseSect::HasDropSeparator() { return false; }
 void CBaseSect::BuildPriceItems() { PricingHooks().BuildPriceItems(*this); }
 double CBaseSect::EvaluateFormula(const QString &formula) { return PricingHooks().EvaluateFormula(*this, formula); }
 
-QString CBaseSect::GetSizedPriceCode(const QString &code) { return PricingHooks().GetSizedPriceCode(*this, code); }
 
 void CBaseSect::LoadAttenuation(double id, bool add) { PricingHooks().LoadAttenuation(*this, id, add); }
 
@@ -394,18 +344,12 @@ double CBaseSect::GetExtraWeight() { return 0.0; }
 void CBaseSect::LoadPerformanceCurves(CFanCurves *, int) {}
 COleCurrency CBaseSect::GetTotalPrice() { return PricingHooks().GetTotalPrice(*this); }
 
-int CBaseSect::DrawPicture(QPainter *dc, int left, int base, int right, int top, bool oriented)
-{
-    return DrawingHooks().DrawPicture(*this, dc, left, base, right, top, oriented);
-}
-
 int CBaseSect::GetLowerPartLength() { return 0; }
 int CBaseSect::GetUpperPartLength() { return 0; }
 
 // ---- slots 121 to 182 ---------------------------------------------------
 
 int CBaseSect::GetOverlap() { return int(m_dOverlap); }
-
 
 COleCurrency CBaseSect::CalcSectionPrice(CCoreGrid *grid, bool fill, int a, int b, int c, int layout)
 {
@@ -500,14 +444,7 @@ double CBaseSect::GetDefaultValueA() { return 0.0; }
 double CBaseSect::GetDefaultValueB() { return 0.0; }
 void CBaseSect::SetUpperLevel(bool upper) { m_bUpperLevel = upper ? 1 : 0; }
 
-bool CBaseSect::DrawStartPanel(QPainter *dc, double x1, double x2, double bottom, double top, bool measure, bool cad)
-{
-    return DrawingHooks().DrawStartPanel(*this, dc, x1, x2, bottom, top, measure, cad);
-}
-
-QString CBaseSect::LoadPicture(int kind) { return DrawingHooks().LoadPicture(*this, kind); }
 bool CBaseSect::MapFlag(bool flag) { return flag; }
-QString CBaseSect::GetBlockFileName(int view) { return DrawingHooks().GetBlockFileName(*this, view); }
 int CBaseSect::GetType() { return m_nType; }
 bool CBaseSect::HasErpFlag() { return false; }
 double CBaseSect::GetErpRecoveryValue(int which) { return PricingHooks().GetErpRecoveryValue(*this, which); }
@@ -521,11 +458,9 @@ void CBaseSect::CollectControlItems(std::vector<infoControlItem> &items)
 
 double CBaseSect::GetFactor(int) { return 2.0; }
 
-
 QString CBaseSect::GetFormulaText(const QString &formula) { return PricingHooks().GetFormulaText(*this, formula); }
 void CBaseSect::AddFlowItem(int, int, QString &) {}
 void CBaseSect::OnFlowEvent(int) {}
-
 
 void CBaseSect::AddFlowData(int, int, int) {}
 
@@ -637,7 +572,7 @@ void CBaseSect::AddBomLineByTextId(int textId, const priceInfo *item, const QStr
 CBaseSectGrid::CBaseSectGrid(int type)
 {
     m_nType = type;
-    CBaseSect::LoadPicture(1);
+    DrawingHooks().LoadPicture(*this, 1);
     m_strTemplate = QStringLiteral("%1.ogl").arg(type);
 }
 

@@ -10,7 +10,9 @@
 // everything that uses it; their order is the order of the virtual table
 // and concrete sections append theirs after the last. Calculate is the one
 // pure operation. Operations whose base body belongs to the pricing engine
-// or to the drawings reach them through the hooks of EngineHooks.h.
+// or to the drawings reach them through the hooks of EngineHooks.h. What a
+// kind draws, prices or reports of its own beyond these it answers in the
+// drawings' ISectionDrawing and pricing's ISectionPricing and ISectionReport.
 //
 // Sections are created by the unit's factory (COffer::AddSection), owned by
 // the unit and used on the user-interface thread only. Lengths are in mm,
@@ -76,37 +78,23 @@ public:
     /*   7 */ virtual int GetDoorHandleType(int kind);
     // A linked second box (three-damper mixing box) and its pointer.
     /*   8 */ virtual bool HasLinkedBox(CBaseSect **box);
+    // A section with an extra outline needs a large enough panel for its door.
     /*   9 */ virtual bool HasExtraOutline();
-    /*  10 */ virtual QString GetCadFileName();
     /*  11 */ virtual double GetOptionalLimit(int kind);
-    /*  12 */ virtual void BuildCadOutline(infoPannelliSezione &module, double x0, double length, int reserved);
     /*  13 */ virtual double GetFaceHeight();
     /*  14 */ virtual double GetFaceWidth();
     /*  15 */ virtual double GetDefaultPercent();
-    /*  16 */ virtual int GetOutlineCount();
     /*  17 */ virtual double GetFaceVerticalMargin();
-    /*  18 */ virtual double GetCadOutlineOffset();
     /*  19 */ virtual double GetFaceHorizontalMargin();
-    /*  20 */ virtual double GetOutlineExtraHeight();
-    /*  21 */ virtual bool IsOutlineOpenTop();
-    /*  22 */ virtual bool IsOutlineOpenBottom();
     /*  23 */ virtual double GetLimitValue(int kind);
     /*  24 */ virtual void AdjustFacePanel(CRectD &rect, int face);
-    /*  25 */ virtual void OnOutlineObject(infoOggettiCad &object, int view);
-    /*  26 */ virtual double GetOutlineShift();
     /*  27 */ virtual void BuildExecutionDimensions(infoPannelliSezione &module, double x0, double length, int reserved);
     /*  28 */ virtual double GetDimensionShift();
     /*  29 */ virtual double GetDimensionExtra(int a, int b);
-    /*  30 */ virtual double GetCadDepth();
-    /*  31 */ virtual double GetCadBaseOffset();
     /*  32 */ virtual double GetDimensionOffset();
-    /*  33 */ virtual void AddCadEntity(infoOggettiCad &object);
     /*  35 */ virtual bool HasDimensionFlag();
     // 0, 1 or 2: whether a split section fits the stacked unit.
     /*  36 */ virtual std::int16_t GetSplitFit();
-    /*  37 */ virtual bool HasCadOption();
-    /*  38 */ virtual double GetDamperCadDepth(int kind);
-    /*  39 */ virtual int GetOutlineRepeat();
     /*  40 */ virtual void BuildDoors(COffer &unit, CArrayCad &cad, svilPann &panel, bool flag, bool last);
     /*  41 */ virtual void AddDoor(COffer &unit, CArrayCad &cad, double height, double width, int position, int side,
                                    bool flip, bool last, bool kind, double value);
@@ -114,15 +102,9 @@ public:
     /*  43 */ virtual double GetDoorWidth(svilPann &panel);
     /*  44 */ virtual double GetDoorHeight(svilPann &panel);
     /*  45 */ virtual double GetAltDoorWidth(svilPann &panel);
-    /*  46 */ virtual bool IsOutlineVisible();
     /*  47 */ virtual bool HasExtraDoor();
-    /*  48 */ virtual double MapCadValue(double value, int kind);
     /*  49 */ virtual double GetLevelOffset(double a, double b, int face);
     /*  50 */ virtual double GetMidLengthOffset();
-    /*  51 */ virtual bool HasDamperCad();
-    /*  52 */ virtual int GetDamperCadIndex();
-    /*  53 */ virtual double GetDamperCadInset();
-    /*  54 */ virtual double GetDamperCadMargin();
     // The damper dimension lines: rect (x1, x2, y1, y2) is the damper on its
     // face, view 1 side or 4 top; they append to the module's CAD objects.
     /*  55 */ virtual void BuildDimensionLines(const CRectD &rect, int view, double a, double b, CBaseSect *damper,
@@ -136,24 +118,18 @@ public:
     /*  60 */ virtual double MapDimensionValue(int kind, double value);
     /*  61 */ virtual CBaseSect *GetLinkedBox();
     /*  62 */ virtual int GetDimensionCount();
-    /*  63 */ virtual double GetUnitCadValue();
     /*  64 */ virtual void ResetExtraValue();
     /*  65 */ virtual double GetExtraLength(int a, int b);
     /*  66 */ virtual double GetManualWidth();
     /*  67 */ virtual double GetManualDepth();
     /*  69 */ virtual void OnDoorPanel(svilPann &panel, int face);
     /*  70 */ virtual int GetExtraCount(int kind);
-    /*  71 */ virtual double GetCadClearance();
     /*  72 */ virtual void OnExtraEvent(int a, int b);
     /*  73 */ virtual bool HasExtraFlag();
     /*  74 */ virtual void ResetPercentages(double value);
     /*  75 */ virtual bool NeedsDrainPan();
-    /*  76 */ virtual QString GetTitleBlockFile();
     /*  77 */ virtual int GetServiceSide();
     /*  78 */ virtual double GetAccessoryQuantity(const QString &code);
-    /*  79 */ virtual double InsertLayoutBlock(double left, double right, double top, double base, bool oriented);
-    /*  80 */ virtual double AddDwgBlocks(int kind, bool insert);
-    /*  81 */ virtual QString &GetCadLabel(QString &out);
     /*  82 */ virtual CRectD GetOpeningRect(int face);
     // The damper objects of the section's own CAD list (m_arrCad).
     /*  83 */ virtual void AddTopDamperCad(double x, double reserved, double y1, double y2, int face, double length,
@@ -162,11 +138,9 @@ public:
                                             CBaseSect *damper, bool first, bool upper);
     /*  85 */ virtual void AddFrontDamperCad(double x, double x2, double y, int face, CBaseSect *damper, bool flag);
     /*  86 */ virtual void AddDamperDimensionsCad(double x, int face, CBaseSect *first, CBaseSect *second);
-    /*  87 */ virtual void AddDamperOutlineCad(double x, int face, CBaseSect *damper, CBaseSect *copy, int number);
     /*  88 */ virtual bool HasDropSeparator();
     /*  89 */ virtual void BuildPriceItems();
     /*  90 */ virtual double EvaluateFormula(const QString &formula);
-    /*  91 */ virtual QString GetSizedPriceCode(const QString &code);
     /*  92 */ virtual void LoadAttenuation(double id, bool add);
     /*  93 */ virtual double GetFormulaVariable(const QString &name, double argument);
     /*  94 */ virtual bool HasAccessory(long accessoryId);
@@ -192,7 +166,6 @@ public:
     /* 113 */ virtual double CalcSheetMetalWeights(int a, int b, int c, int d);
     /* 114 */ virtual void LoadPerformanceCurves(CFanCurves *control, int kind);
     /* 115 */ virtual COleCurrency GetTotalPrice();
-    /* 117 */ virtual int DrawPicture(QPainter *dc, int left, int base, int right, int top, bool oriented);
     /* 118 */ virtual void Calculate(int machineId) = 0;
     /* 119 */ virtual int GetLowerPartLength();
     /* 120 */ virtual int GetUpperPartLength();
@@ -230,11 +203,7 @@ public:
     /* 162 */ virtual double GetDefaultValueB();
     /* 163 */ virtual void SetUpperLevel(bool upper);
     // The opening end panel: measuring only answers whether the section carries it.
-    /* 164 */ virtual bool DrawStartPanel(QPainter *dc, double x1, double x2, double bottom, double top, bool measure,
-                                          bool cad);
-    /* 166 */ virtual QString LoadPicture(int kind);
     /* 167 */ virtual bool MapFlag(bool flag);
-    /* 168 */ virtual QString GetBlockFileName(int view);
     /* 169 */ virtual int GetType();
     /* 170 */ virtual bool HasErpFlag();
     /* 171 */ virtual double GetErpRecoveryValue(int which);
@@ -247,6 +216,14 @@ public:
     /* 179 */ virtual void OnFlowEvent(int value);
     /* 181 */ virtual void AddFlowData(int a, int b, int c);
     // ---- end of the base virtual table --------------------------------
+
+    // Values no kind varies: the section's CAD file name and the casing
+    // outline's measures the model's geometry reads.
+    QString GetCadFileName();
+    double GetOutlineExtraHeight();
+    double GetCadBaseOffset();
+    double GetUnitCadValue();
+    double GetCadClearance();
 
     // What the offer asks of a kind beyond the operations above
     // (model/SectionKinds.h); null for every other kind.

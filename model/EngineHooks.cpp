@@ -93,7 +93,6 @@ double CPricingHooks::EvaluateFormula(CBaseSect &section, const QString &formula
 }
 
 void CPricingHooks::BuildPriceItems(CBaseSect &) {}
-QString CPricingHooks::GetSizedPriceCode(CBaseSect &, const QString &code) { return code; }
 
 double CPricingHooks::GetFormulaVariable(CBaseSect &section, const QString &name, double)
 {
@@ -147,23 +146,13 @@ QString CPricingHooks::GetPriceDbVersion(const COffer &)
 
 CDrawingHooks::~CDrawingHooks() = default;
 
-void CDrawingHooks::BuildCadOutline(CBaseSect &, infoPannelliSezione &, double, double, int) {}
 void CDrawingHooks::BuildExecutionDimensions(CBaseSect &, infoPannelliSezione &, double, double, int) {}
 void CDrawingHooks::BuildDimensionLines(CBaseSect &, int, const CRectD &, int, CBaseSect *, bool,
                                         infoPannelliSezione &)
 {
 }
-double CDrawingHooks::InsertLayoutBlock(CBaseSect &, double, double, double, double, bool) { return 0.0; }
-double CDrawingHooks::AddDwgBlocks(CBaseSect &, int, bool) { return 0.0; }
-QString CDrawingHooks::GetCadLabel(CBaseSect &) { return QString(); }
 void CDrawingHooks::AddDamperCad(CBaseSect &, int, const DamperCadCall &) {}
-int CDrawingHooks::DrawPicture(CBaseSect &, QPainter *, int, int, int, int, bool) { return 0; }
-bool CDrawingHooks::DrawStartPanel(CBaseSect &, QPainter *, double, double, double, double, bool, bool)
-{
-    return false;
-}
 QString CDrawingHooks::LoadPicture(CBaseSect &, int) { return QString(); }
-QString CDrawingHooks::GetBlockFileName(CBaseSect &, int) { return QString(); }
 
 void CDrawingHooks::AddInclinedOutlineCad(COffer &, CArrayCad &, double, double, int, int, bool, bool, bool, double)
 {

@@ -46,7 +46,6 @@ public:
     // Section operations whose base body belongs to the pricing engine.
     virtual double EvaluateFormula(CBaseSect &section, const QString &formula);
     virtual void BuildPriceItems(CBaseSect &section);
-    virtual QString GetSizedPriceCode(CBaseSect &section, const QString &code);
     virtual void LoadAttenuation(CBaseSect &section, double id, bool add);
     // Names the section does not know go on to the unit.
     virtual double GetFormulaVariable(CBaseSect &section, const QString &name, double argument);
@@ -94,8 +93,8 @@ public:
 };
 
 // The arguments of the damper objects of a section's own CAD list
-// (CBaseSect slots 83-87): `which` 0 top, 1 side, 2 front, 3 dimensions,
-// 4 outline, each with the values its operation takes.
+// (CBaseSect slots 83-86): `which` 0 top, 1 side, 2 front, 3 dimensions,
+// each with the values its operation takes.
 struct DamperCadCall {
     double x = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
     double length = 0.0, depth = 0.0;
@@ -110,26 +109,15 @@ class CDrawingHooks {
 public:
     virtual ~CDrawingHooks();
 
-    virtual void BuildCadOutline(CBaseSect &section, infoPannelliSezione &module, double x0, double length,
-                                 int reserved);
     virtual void BuildExecutionDimensions(CBaseSect &section, infoPannelliSezione &module, double x0, double length,
                                           int reserved);
     // which: 1, 2 or 3 for the three dimension-line builders.
     virtual void BuildDimensionLines(CBaseSect &section, int which, const CRectD &rect, int view, CBaseSect *damper,
                                      bool flag, infoPannelliSezione &module);
-    // The width the section's block took.
-    virtual double InsertLayoutBlock(CBaseSect &section, double left, double right, double top, double base,
-                                     bool oriented);
-    virtual double AddDwgBlocks(CBaseSect &section, int kind, bool insert);
-    virtual QString GetCadLabel(CBaseSect &section);
     virtual void AddDamperCad(CBaseSect &section, int which, const DamperCadCall &call);
-    // The width the section's picture took.
-    virtual int DrawPicture(CBaseSect &section, QPainter *dc, int left, int base, int right, int top,
-                            bool oriented);
-    virtual bool DrawStartPanel(CBaseSect &section, QPainter *dc, double x1, double x2, double bottom, double top,
-                                bool measure, bool cad);
+    // The picture's base name from the section definitions (a grid
+    // section's constructor).
     virtual QString LoadPicture(CBaseSect &section, int kind);
-    virtual QString GetBlockFileName(CBaseSect &section, int view);
     // The door leaf of one door (CBaseSect::AddDoor hands it over).
     virtual void AddInclinedOutlineCad(COffer &unit, CArrayCad &cad, double height, double width, int position,
                                        int side, bool flip, bool last, bool kind, double inset);

@@ -106,7 +106,7 @@ void WriteComponentRow(CBaseSect &section, const CQuotaLamiera &part, CCoreGrid 
     const bool formula = code.startsWith(QLatin1Char('='));
     QString resolved = code;
     if (code.startsWith(QLatin1Char('?')))
-        resolved = section.GetSizedPriceCode(code.mid(1));
+        resolved = zolva::pricing::SizedPriceCode(section, code.mid(1));
     const elemdistbase *line = nullptr;
     for (const elemdistbase &l : section.m_arrBomLines)
         if (l.m_strPriceCode == resolved) {

@@ -1,5 +1,7 @@
 #include "pricing/FormulaVariables.h"
 
+#include "pricing/SectionPriceItems.h"
+
 #include "platform/Helpers.h"
 #include "db/Language.h"
 #include "platform/AppState.h"
@@ -275,7 +277,7 @@ double EvaluateSectionFormula(CBaseSect &section, const QString &formula)
 {
     const MarkerResult r = SubstituteMarkers(
         formula, [&](const QString &name) { return section.GetFormulaVariable(name, 0.0); },
-        [&](const QString &name) { return section.GetSizedPriceCode(name); });
+        [&](const QString &name) { return zolva::pricing::SizedPriceCode(section, name); });
     if (!r.ok)
         return showUnpaired(section.GetOffer(), r.message);
     return evaluate(section.m_formulaEvaluator, &section, r.formula);

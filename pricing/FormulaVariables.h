@@ -44,7 +44,7 @@ private:
 // The unit's evaluation with those markers read from `stable`.
 double EvaluateUnitFormula(COffer &unit, const QString &formula, CBaseSect *section, StableSectionMarkers *stable);
 // CBaseSect::EvaluateFormula: the section's own evaluator; "@" names asked
-// of the section (virtual), "?" names resolved by its GetSizedPriceCode.
+// of the section (virtual), "?" names resolved by SizedPriceCode.
 double EvaluateSectionFormula(CBaseSect &section, const QString &formula);
 
 // COffer::GetFormulaVariable: the unit's vocabulary; -1.0 for a name it

@@ -71,11 +71,6 @@ double CPricingEngine::EvaluateFormula(CBaseSect &section, const QString &formul
 
 void CPricingEngine::BuildPriceItems(CBaseSect &section) { zolva::pricing::BuildPriceItems(section); }
 
-QString CPricingEngine::GetSizedPriceCode(CBaseSect &section, const QString &code)
-{
-    return zolva::pricing::BaseSizedPriceCode(section, code);
-}
-
 double CPricingEngine::GetFormulaVariable(CBaseSect &section, const QString &name, double)
 {
     return SectionFormulaVariable(section, name);

@@ -18,7 +18,6 @@ public:
     // ---- section operations ------------------------------------------
     double EvaluateFormula(CBaseSect &section, const QString &formula) override;
     void BuildPriceItems(CBaseSect &section) override;
-    QString GetSizedPriceCode(CBaseSect &section, const QString &code) override;
     double GetFormulaVariable(CBaseSect &section, const QString &name, double argument) override;
     COleCurrency GetTotalPrice(CBaseSect &section) override;
     COleCurrency CalcSectionPrice(CBaseSect &section, zolva::platform::CCoreGrid *grid, bool fill, int a, int b,

@@ -25,6 +25,12 @@ using zolva::platform::CCoreGrid;
 using zolva::platform::CGridRange;
 using zolva::platform::CGridStyle;
 
+CBaseSect &ISectionPricing::Priced() { return dynamic_cast<CBaseSect &>(*this); }
+QString ISectionPricing::GetSizedPriceCode(const QString &code)
+{
+    return zolva::pricing::BaseSizedPriceCode(Priced(), code);
+}
+
 namespace zolva::pricing {
 
 namespace {
@@ -75,7 +81,7 @@ QString partCode(CBaseSect &section, const CQuotaLamiera &part)
     if (part.m_nKind == 3 || code.startsWith(QLatin1Char('=')))
         return QStringLiteral("-1");
     if (code.startsWith(QLatin1Char('?')))
-        return section.GetSizedPriceCode(code.mid(1));
+        return zolva::pricing::SizedPriceCode(section, code.mid(1));
     return code;
 }
 
@@ -119,6 +125,13 @@ QString DoorHandleCode(const CBaseSect &section)
 QString DoorHingeCode(const CBaseSect &section)
 {
     return HingeCode(section.GetOffer() ? section.GetOffer()->chiusure : 0);
+}
+
+QString SizedPriceCode(CBaseSect &section, const QString &code)
+{
+    if (auto *own = dynamic_cast<ISectionPricing *>(&section))
+        return own->GetSizedPriceCode(code);
+    return BaseSizedPriceCode(section, code);
 }
 
 QString BaseSizedPriceCode(const CBaseSect &section, const QString &code)
@@ -243,7 +256,7 @@ void PricePartItem(CBaseSect &s, const COffer &unit, CQuotaLamiera &p, priceInfo
     if (item.m_dWeightPerUnit > 0.0)
         p.m_dWeight = p.m_dAmount * item.m_dWeightPerUnit;
 
-    const QString resolved = code.startsWith(QLatin1Char('?')) ? s.GetSizedPriceCode(code.mid(1)) : code;
+    const QString resolved = code.startsWith(QLatin1Char('?')) ? zolva::pricing::SizedPriceCode(s, code.mid(1)) : code;
     for (elemdistbase &line : s.m_arrBomLines) {
         if (line.m_strPriceCode != resolved)
             continue;

@@ -20,6 +20,19 @@ namespace zolva::platform {
 class CCoreGrid;
 }
 
+// What a kind prices of its own: the sized code a "?" price code names
+// (the kinds that size their codes implement it; its default is the base's).
+class ISectionPricing {
+public:
+    virtual QString GetSizedPriceCode(const QString &code);
+
+protected:
+    ~ISectionPricing() = default;
+
+private:
+    CBaseSect &Priced(); // the section that implements it
+};
+
 namespace zolva::pricing {
 
 // The section's accessory ids in ascending order.
@@ -36,7 +49,9 @@ QString DoorHandleCode(const CBaseSect &section);
 // The hinge code by the unit's closure kind; empty when it has none.
 QString DoorHingeCode(const CBaseSect &section);
 
-// CBaseSect::GetSizedPriceCode, the base answer.
+// The sized code of a "?" price code: the kind's own (ISectionPricing),
+// else the base answer.
+QString SizedPriceCode(CBaseSect &section, const QString &code);
 QString BaseSizedPriceCode(const CBaseSect &section, const QString &code);
 // CBaseSect::GetFormulaPriceItem.
 priceInfo GetFormulaPriceItem(CBaseSect &section, const QString &code);

@@ -4,6 +4,8 @@
 // their own price items.
 
 #include "pricing/SheetMetalCosting.h"
+
+#include "pricing/SectionPriceItems.h"
 #include "pricing/PricingEngineHooks.h"
 
 #include "platform/Helpers.h"
@@ -201,7 +203,7 @@ COleCurrency BuildSubassemblyPriceItems(CBaseSect &s, std::int16_t id)
         if (p.m_nKind == 3 || code.startsWith(QLatin1Char('=')))
             code = QStringLiteral("-1");
         else if (code.startsWith(QLatin1Char('?')))
-            code = s.GetSizedPriceCode(code.mid(1));
+            code = zolva::pricing::SizedPriceCode(s, code.mid(1));
         codes.append(code);
         positions.push_back(j);
     }

@@ -15,6 +15,7 @@
 #include "ui/ZolvaDoc.h"
 #include "sections/controls/ControlsOptionSet.h"
 #include "drawings/OfferLayout.h"
+#include "drawings/SectionDrawings.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
@@ -322,9 +323,7 @@ QString CZolvaView::ToolTipText(const QPoint &point) const
     CBaseSect *s = HitTestSection(point, index);
     if (!s)
         return QString();
-    QString label;
-    s->GetCadLabel(label);
-    return label.left(79);
+    return zolva::drawings::GetCadLabel(*s).left(79);
 }
 
 bool CZolvaView::viewportEvent(QEvent *event)

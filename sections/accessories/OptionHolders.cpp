@@ -84,7 +84,7 @@ QString COptionHolderSect::GetSizedPriceCode(const QString &code)
 {
     if (!m_pOwnerSect || !GateOpen())
         return QString();
-    return m_pOwnerSect->GetSizedPriceCode(code);
+    return zolva::pricing::SizedPriceCode(*m_pOwnerSect, code);
 }
 
 void COptionHolderSect::FillPriceBreakdown(CCoreGrid *grid)
@@ -98,7 +98,7 @@ int COptionHolderSect::DrawPicture(QPainter *dc, int left, int base, int right, 
     if (!Counts())
         return 0;
     m_bDrawsStartPanel = m_bDrawsEndPanel = false;
-    return CBaseSect::DrawPicture(dc, left, base, right, top, oriented);
+    return ISectionDrawing::DrawPicture(dc, left, base, right, top, oriented);
 }
 
 QString &COptionHolderSect::GetDescriptionText(int pos, const QString &text, QString &out)

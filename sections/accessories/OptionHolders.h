@@ -11,11 +11,13 @@
 // holder, REGOLAZIONE > 0 for the controls holder.
 
 #include "model/BaseSect.h"
+#include "drawings/SectionDrawings.h"
+#include "pricing/SectionPriceItems.h"
 #include "pricing/SectionReport.h"
 
 #include <vector>
 
-class COptionHolderSect : public CBaseSectGrid, public ISectionReport {
+class COptionHolderSect : public CBaseSectGrid, public ISectionReport, public ISectionDrawing, public ISectionPricing {
 public:
     void BuildPriceItems() override;
     QString GetSizedPriceCode(const QString &code) override;

@@ -51,7 +51,7 @@ public:
 CBatteriaCondSect::CBatteriaCondSect()
 {
     m_nType = SECT_CONDENSER_COIL;
-    CBaseSect::LoadPicture(1);
+    ISectionDrawing::LoadPicture(1);
     m_nTypeTextId = 10210;
     m_strTypeText = AppLanguage().GetText(10210);
     m_strTemplate = QStringLiteral("BattRiscCondensaz.ogl");

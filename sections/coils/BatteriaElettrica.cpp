@@ -51,7 +51,7 @@ public:
 CBatteriaElettricaSect::CBatteriaElettricaSect()
 {
     m_nType = SECT_ELECTRIC_HEATER;
-    CBaseSect::LoadPicture(1);
+    ISectionDrawing::LoadPicture(1);
     m_nTypeTextId = 10240;
     m_strTypeText = AppLanguage().GetText(10240);
     m_strTemplate = QStringLiteral("BattElet.ogl");

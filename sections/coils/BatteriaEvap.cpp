@@ -53,7 +53,7 @@ public:
 CBatteriaEvapSect::CBatteriaEvapSect()
 {
     m_nType = SECT_DX_COIL;
-    CBaseSect::LoadPicture(1);
+    ISectionDrawing::LoadPicture(1);
     m_nTypeTextId = 10200;
     m_strTypeText = AppLanguage().GetText(10200);
     m_strTemplate = QStringLiteral("BatteriaRaffreddamentoEspDiretta.ogl");

@@ -492,5 +492,5 @@ QString CBatteriaSect::GetSizedPriceCode(const QString &code)
         return m_valve.ATTUATORE_ASSOCIATO;
     if (code.compare(QStringLiteral("@VALVE_INST@"), Qt::CaseInsensitive) == 0)
         return m_valve.INSTALLAZIONE;
-    return CBaseSect::GetSizedPriceCode(code);
+    return ISectionPricing::GetSizedPriceCode(code);
 }

@@ -44,7 +44,7 @@ CBatteriaRecuperoSect::CBatteriaRecuperoSect()
     m_nTypeTextId = 10440;
     m_strTypeText = AppLanguage().GetText(10440);
     m_nPictureWidthShare = 60;
-    CBaseSect::LoadPicture(1);
+    ISectionDrawing::LoadPicture(1);
     m_aOptionIds = kRecoveryOptions;
     Ranghi = 8;
     TipoBatt = 2;

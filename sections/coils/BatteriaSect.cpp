@@ -89,7 +89,7 @@ CBatteriaSect::~CBatteriaSect() = default;
 void CBatteriaSect::SetCoilType(int type)
 {
     m_nType = type;
-    CBaseSect::LoadPicture(1);
+    ISectionDrawing::LoadPicture(1);
     struct Kind {
         int type, textId;
         const char *templateName;

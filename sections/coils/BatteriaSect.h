@@ -10,6 +10,8 @@
 #include "db/CachedRecords.h"
 #include "model/BaseSect.h"
 #include "model/SectionKinds.h"
+#include "drawings/SectionDrawings.h"
+#include "pricing/SectionPriceItems.h"
 #include "pricing/SectionReport.h"
 
 #include <QString>
@@ -40,7 +42,11 @@ constexpr int kWideningValue = 27;
 constexpr int kNone = -99;         // the unit has no such option
 } // namespace coil_option
 
-class CBatteriaSect : public CBaseSect, public ICoilSection, public ISectionReport {
+class CBatteriaSect : public CBaseSect,
+                      public ICoilSection,
+                      public ISectionReport,
+                      public ISectionDrawing,
+                      public ISectionPricing {
 public:
     CBatteriaSect();
     ~CBatteriaSect() override;

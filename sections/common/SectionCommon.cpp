@@ -1,6 +1,7 @@
 #include "sections/common/SectionCommon.h"
 
 #include "db/DBCmdBase.h"
+#include "drawings/SectionDrawings.h"
 #include "db/DatabaseHolders.h"
 #include "db/DynamicCommand.h"
 #include "platform/Helpers.h"
@@ -38,7 +39,7 @@ bool MachineRow(const QString &jetSql, int id, QVariantList &row)
 QString SideBlockFileName(CBaseSect &section, int view, int side)
 {
     if (section.m_strPictureName.isEmpty())
-        section.LoadPicture(0);
+        zolva::drawings::SectionPicture(section, 0);
     const QString &name = section.m_strPictureName;
     const int dot = name.indexOf(QLatin1String(".emf"), 0, Qt::CaseInsensitive);
     const QString stem = dot >= 0 ? name.left(dot) : name;

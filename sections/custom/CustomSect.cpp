@@ -165,7 +165,7 @@ bool CCustomSect::CanEndModuleAfter(double runningLength, int level)
 
 int CCustomSect::DrawPicture(QPainter *dc, int left, int base, int right, int top, bool oriented)
 {
-    return CBaseSect::DrawPicture(dc, left, base, right, top, oriented);
+    return ISectionDrawing::DrawPicture(dc, left, base, right, top, oriented);
 }
 
 bool CCustomSect::Save(int offerRowId, int sectionId, int position, CDBCmdBase &db)

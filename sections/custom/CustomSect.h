@@ -7,11 +7,12 @@
 // its values in SEZIONE_CUSTOM.
 
 #include "model/BaseSect.h"
+#include "drawings/SectionDrawings.h"
 #include "pricing/SectionReport.h"
 
 #include <array>
 
-class CCustomSect : public CBaseSectGrid, public ISectionReport {
+class CCustomSect : public CBaseSectGrid, public ISectionReport, public ISectionDrawing {
 public:
     CCustomSect();
     ~CCustomSect() override;

@@ -10,6 +10,8 @@
 
 #include "model/BaseSect.h"
 #include "model/SectionKinds.h"
+#include "drawings/SectionDrawings.h"
+#include "pricing/SectionPriceItems.h"
 #include "pricing/SectionReport.h"
 #include "sections/fans/VentRecords.h"
 #include "sections/common/DamperRecord.h"
@@ -62,7 +64,11 @@ const std::array<FanDimensionRow, 48> &FanDimensionTable();
 // The index of the cached ATTENUAZIONI_SEZ row with the id, -1 when none.
 int FindAttenuationRow(double id);
 
-class CVentMandata : public CBaseSectGrid, public IFanSection, public ISectionReport {
+class CVentMandata : public CBaseSectGrid,
+                     public IFanSection,
+                     public ISectionReport,
+                     public ISectionDrawing,
+                     public ISectionPricing {
 public:
     CVentMandata();
     ~CVentMandata() override;

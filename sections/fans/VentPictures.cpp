@@ -57,7 +57,7 @@ int CVentMandata::DrawPicture(QPainter *dc, int L, int B, int R, int T, bool dra
     OnAccessoryChanged(52, a);
     const int a57 = GetAccessoryValue(kOutletDamper);
     m_bDrawsEndPanel = true;
-    int w = CBaseSect::DrawPicture(dc, L, B, R, T, draw);
+    int w = ISectionDrawing::DrawPicture(dc, L, B, R, T, draw);
     if (!draw || !m_pOffer)
         return w;
     COffer &u = *m_pOffer;

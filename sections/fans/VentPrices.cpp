@@ -424,7 +424,7 @@ QString CVentMandata::GetSizedPriceCode(const QString &code)
         return QStringLiteral("PULLEYSRIC-%1").arg(machine);
     if (code.compare(QLatin1String("PRZCINGHIANCRIC"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("PULLEYSRIC2-%1").arg(machine);
-    return CBaseSect::GetSizedPriceCode(code);
+    return ISectionPricing::GetSizedPriceCode(code);
 }
 
 void CVentMandata::ResetPercentages(double value)

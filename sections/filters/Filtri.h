@@ -11,6 +11,7 @@
 // Units: mm, m², m³/h, Pa, m/s.
 
 #include "model/BaseSect.h"
+#include "drawings/SectionDrawings.h"
 #include "pricing/SectionReport.h"
 #include "model/SectionKinds.h"
 
@@ -59,7 +60,7 @@ struct CellaFiltro {
     std::int32_t nRighe = 0, nColonne = 0; // record 0 only: the bank's rows and columns
 };
 
-class CFiltri : public CBaseSectGrid, public IFilterSection, public ISectionReport {
+class CFiltri : public CBaseSectGrid, public IFilterSection, public ISectionReport, public ISectionDrawing {
 public:
     IFilterSection *AsFilter() override { return this; }
     void SetReferenceStage(int efficiency, double maxVelocity) override
@@ -73,6 +74,12 @@ public:
         GetAirflow();
     }
     double FaceArea() const override { return m_dFaceArea; }
+    // A bag kind's F9 bags with the side door disabled by the installation's
+    // settings: the door option set to its without-door value, no door, no
+    // lateral access. True when it applies (the unit is laid out again).
+    bool ApplyF9DoorRule();
+    // The door option of a bag kind, 0 for the other kinds.
+    int F9DoorOption() const;
     // One candidate layout of a bank: a grid of whole cells with a side
     // column group or a top row group of partner cells (another size of the
     // same TIPO and EFFICIENZA). Widths along the unit's width.

@@ -419,12 +419,12 @@ int CFiltriACella::DrawPicture(QPainter *dc, int left, int base, int right, int 
 {
     if (m_pOffer && m_bUpperLevel && m_pOffer->PosRipresa != -1 && m_nPosition - 1 > m_pOffer->PosRipresa)
         m_bAfterSplitPicture = 1;
-    return CBaseSect::DrawPicture(dc, left, base, right, top, oriented);
+    return ISectionDrawing::DrawPicture(dc, left, base, right, top, oriented);
 }
 
 int CFiltriAssoluti::DrawPicture(QPainter *dc, int left, int base, int right, int top, bool oriented)
 {
-    return CBaseSect::DrawPicture(dc, left, base, right, top, oriented);
+    return ISectionDrawing::DrawPicture(dc, left, base, right, top, oriented);
 }
 
 void CFiltriConTasche::LoadAttenuation(double, bool)

@@ -61,7 +61,7 @@ QString CUmidifVapore::GetSizedPriceCode(const QString &code)
         return m_nControlKind == 1 ? m_strProducerCodes[0] : m_strProducerCodes[1];
     if (code.contains(QLatin1String("EXTRAMONT")))
         return m_strProducerCodes[2];
-    return CUmidificatore::GetSizedPriceCode(code);
+    return ISectionPricing::GetSizedPriceCode(code);
 }
 
 void CUmidifVapore::LoadAttenuation(double, bool)

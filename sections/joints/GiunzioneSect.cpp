@@ -105,7 +105,7 @@ bool CGiunzioneSect::HasOwnPanels()
 double CGiunzioneSect::InsertLayoutBlock(double left, double right, double top, double base, bool oriented)
 {
     m_bDrawsEndPanel = m_bDrawsStartPanel = false;
-    const double r = CBaseSect::InsertLayoutBlock(left, right, top, base, oriented);
+    const double r = ISectionDrawing::InsertLayoutBlock(left, right, top, base, oriented);
     if (!m_pOffer)
         return r;
     COffer &u = *m_pOffer;
@@ -115,7 +115,8 @@ double CGiunzioneSect::InsertLayoutBlock(double left, double right, double top, 
         q.m_dLength = 0.5 * r + m_dLayoutStartX;
         if (u.m_nLineEndIndex != -1 && !u.m_bLineEndAtPlenum && m_nPosition == u.m_nLineEndIndex + 2)
             if (CBaseSect *marker = u.GetSection(u.m_nLineEndIndex))
-                q.m_dLength = m_dLayoutEndX + marker->InsertLayoutBlock(0.0, 0.0, 0.0, 0.0, false);
+                q.m_dLength =
+                    m_dLayoutEndX + zolva::drawings::InsertSectionLayoutBlock(*marker, 0.0, 0.0, 0.0, 0.0, false);
         break;
     }
     return r;
@@ -149,5 +150,5 @@ int CGiunzioneSect::DrawPicture(QPainter *dc, int left, int base, int right, int
     if (stem.endsWith(QLatin1String("Vert")))
         stem.chop(4);
     m_strPictureBaseName = stem;
-    return CBaseSect::DrawPicture(dc, left, base, right, top, oriented);
+    return ISectionDrawing::DrawPicture(dc, left, base, right, top, oriented);
 }

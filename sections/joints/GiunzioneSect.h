@@ -5,12 +5,13 @@
 // completes the classes.
 
 #include "model/BaseSect.h"
+#include "drawings/SectionDrawings.h"
 #include "pricing/SectionReport.h"
 #include "model/SectionKinds.h"
 
 #include <cstdint>
 
-class CGiunzioneSect : public CBaseSectGrid, public IJointSection, public ISectionReport {
+class CGiunzioneSect : public CBaseSectGrid, public IJointSection, public ISectionReport, public ISectionDrawing {
 public:
     IJointSection *AsJoint() override { return this; }
     std::int16_t ModuleLength() const override { return m_nModuleLength; }
@@ -51,7 +52,7 @@ constexpr int kHandles = 164; // 424 inside handles, 425 standard
 // added by the user or by the unit itself (then also listed in the unit's
 // extra inspections). Its length is L13 of SEZIONI_FILTRANTI, its weight
 // from [PESI PLENUM].
-class CIspezione : public CBaseSectGrid, public ISectionReport {
+class CIspezione : public CBaseSectGrid, public ISectionReport, public ISectionDrawing {
 public:
     CIspezione();
     // Leaves the unit's list of extra inspection sections.

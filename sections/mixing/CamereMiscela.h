@@ -13,6 +13,7 @@
 // as numbers. Lengths mm, flows m³/h, pressure drops Pa, weights kg.
 
 #include "model/BaseSect.h"
+#include "drawings/SectionDrawings.h"
 #include "pricing/SectionReport.h"
 #include "model/SectionKinds.h"
 #include "model/OfferteSql.h"
@@ -34,7 +35,7 @@ constexpr int kLinkedHood = 40;      // a type-8 object's hood (91 fitted)
 constexpr int kFirstLinkedKind = 225; // the type-28 object's damper kind
 } // namespace mixing_option
 
-class CCamereMiscela : public CBaseSectGrid, public IMixingBoxSection, public ISectionReport {
+class CCamereMiscela : public CBaseSectGrid, public IMixingBoxSection, public ISectionReport, public ISectionDrawing {
 public:
     // type 6, 7 or 8 (28 for the first linked box of a three-damper box);
     // withLinkedBoxes builds the linked boxes of a listed box.

@@ -31,7 +31,7 @@ bool Kind(const CBaseSect *s, int accessory, int value) { return s && s->GetAcce
 
 QString CCamereMiscela::GetBlockFileName(int view)
 {
-    QString name = CBaseSect::GetBlockFileName(view);
+    QString name = ISectionDrawing::GetBlockFileName(view);
     if (!m_pOffer)
         return name;
     const COffer &u = *m_pOffer;
@@ -49,7 +49,7 @@ QString CCamereMiscela::GetBlockFileName(int view)
 
 double CCamereMiscela::InsertLayoutBlock(double left, double right, double top, double base, bool oriented)
 {
-    const double room = CBaseSect::InsertLayoutBlock(left, right, top, base, oriented);
+    const double room = ISectionDrawing::InsertLayoutBlock(left, right, top, base, oriented);
     if (!m_pOffer)
         return room;
     const COffer &u = *m_pOffer;
@@ -197,13 +197,13 @@ double CCamereMiscela::AddDwgBlocks(int v, bool insert)
         zolva::drawings::DrawFrontOpening(*this, Q, nullptr, this, true, v, 0, a, b);
     } else if (A == 61 || afterMarker) {
         zolva::drawings::DrawTopOpening(*this, Q, nullptr, this, true, v, 2, a, b);
-        DrawStartPanel(nullptr, Q0.x1, Q0.x2, Q0.y1, Q0.y2, false, true);
+        zolva::drawings::DrawStartPanel(*this, nullptr, Q0.x1, Q0.x2, Q0.y1, Q0.y2, false, true);
     } else if (A == 443) {
         zolva::drawings::DrawTopOpening(*this, Q, nullptr, this, true, v, 5, a, b);
-        DrawStartPanel(nullptr, Q0.x1, Q0.x2, Q0.y1, Q0.y2, false, true);
+        zolva::drawings::DrawStartPanel(*this, nullptr, Q0.x1, Q0.x2, Q0.y1, Q0.y2, false, true);
     } else if (A == 62 || A == 740) {
         zolva::drawings::DrawSideOpening(*this, Q, this, v, a, 0, b);
-        DrawStartPanel(nullptr, Q0.x1, Q0.x2, Q0.y1, Q0.y2, false, true);
+        zolva::drawings::DrawStartPanel(*this, nullptr, Q0.x1, Q0.x2, Q0.y1, Q0.y2, false, true);
         if (stacked)
             zolva::drawings::DrawEndPanel(*this, nullptr, Q0.x1, Q0.x2, Q0.y1, Q0.y2, false, true);
     }

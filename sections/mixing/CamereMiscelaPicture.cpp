@@ -77,7 +77,7 @@ bool CCamereMiscela::FanAhead() const
 
 QString CCamereMiscela::LoadPicture(int)
 {
-    const QString standard = CBaseSect::LoadPicture(0);
+    const QString standard = ISectionDrawing::LoadPicture(0);
     if (!m_pOffer)
         return standard;
     const COffer &u = *m_pOffer;
@@ -360,7 +360,7 @@ void CCamereMiscela::DrawParts(QPainter *dc, double L, double T, double Rt, doub
         }
     } else if (m_nType == SECT_MIXING_BOX_2) {
         if (b && !m_infoSection.m_bFanUpstream)
-            DrawStartPanel(dc, L, Rt, B, T, false, false);
+            zolva::drawings::DrawStartPanel(*this, dc, L, Rt, B, T, false, false);
         const int acc26 = GetAccessoryValue(kOwnPlacement);
         if (acc26 == 62) {
             const double bottom = B - 0.25 * h;
@@ -368,7 +368,7 @@ void CCamereMiscela::DrawParts(QPainter *dc, double L, double T, double Rt, doub
                          L + 0.15 * w, L + 0.9 * w, bottom, bottom - 0.75 * (bottom - T));
         } else if (acc26 == 61) {
             zolva::drawings::DrawTopOpening(*this, R, dc, this, false, 1, 2, a, b);
-            DrawStartPanel(dc, L, Rt, B, T, false, false);
+            zolva::drawings::DrawStartPanel(*this, dc, L, Rt, B, T, false, false);
         } else if (acc26 == 63 || acc26 == 442) {
             zolva::drawings::DrawFrontOpening(*this, R, dc, this, false, 1, 0, a, b);
             if (IsLastInUnit())

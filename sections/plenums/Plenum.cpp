@@ -68,6 +68,76 @@ void CPlenum::SetPlenumType16()
     LoadCatalogueAccessories(m_nType);
 }
 
+namespace {
+
+// The value of the filter after a plenum that lets the plenum keep its length.
+struct FilterKeep {
+    int type, accessory, value;
+};
+constexpr FilterKeep kFilterKeeps[] = {{12, 267, 848}, {13, 268, 850}, {11, 266, 846}, {9, 269, 852}};
+
+} // namespace
+
+// An option the plenum's catalogue gives it; one it lacks stays absent.
+void CPlenum::SetOption(long accessory, long value)
+{
+    if (m_mapAccessori.contains(int(accessory)))
+        SetAccessoryValue(accessory, value);
+}
+
+bool CPlenum::ApplyOpeningLocks(long value)
+{
+    if (value != 701 && value != 702)
+        return false;
+    SetOption(162, 418);
+    SetOption(161, 415);
+    SetOption(248, 737);
+    return true;
+}
+
+void CPlenum::ApplyOptionRules(long accessory, long value)
+{
+    using namespace plenum_option;
+    if (m_nPlenumKind == 2) {
+        // The fan's plenum has one opening only.
+        if (accessory == kLength) {
+            if (value != 700)
+                SetOption(kLength, 700);
+            ApplyOpeningLocks(value);
+        }
+    } else if (m_nPlenumKind == 1) {
+        if (value == 700)
+            SetOption(kLength, 717);
+        CBaseSect *next = m_pOffer ? m_pOffer->GetNextSectionOnLine(GetPosition(), 1) : nullptr;
+        if (next && next->m_nType == SECT_JOINT)
+            next = m_pOffer->GetNextSectionOnLine(GetPosition(), 2);
+        if (next && value != 717 && value != 706)
+            for (const FilterKeep &keep : kFilterKeeps)
+                if (next->m_nType == keep.type) {
+                    if (next->GetAccessoryValue(keep.accessory) != keep.value)
+                        SetOption(kLength, 706);
+                    break;
+                }
+        if (accessory == kLength)
+            ApplyOpeningLocks(value);
+    }
+    if (!m_pOffer)
+        return;
+    const int p = GetPosition();
+    if (GetAccessoryValue(kOrientation) == 686) {
+        CBaseSect *s = m_pOffer->GetSection(p - 3);
+        if (s && (s->m_nType == SECT_JOINT || s->m_nType == SECT_PLENUM_2))
+            s = m_pOffer->GetSection(p - 4);
+        if (!(s && s->m_nType == SECT_FAN && s->GetAccessoryValue(fan_option::kOutlet) != 149))
+            SetOption(kOrientation, 684);
+    }
+    if (GetAccessoryValue(kOrientation) == 685) {
+        CBaseSect *s = m_pOffer->GetSection(p - 3);
+        if (!(s && s->m_nType == SECT_FAN && s->GetAccessoryValue(fan_option::kOutlet) == 149))
+            SetOption(kOrientation, 684);
+    }
+}
+
 void CPlenum::Calculate(int machineId)
 {
     if (!m_pOffer)
@@ -237,7 +307,7 @@ int CPlenum::DrawPicture(QPainter *dc, int left, int base, int right, int top, b
             m_bDrawFlags = {1, 1};
             m_dOverlap = 0.0;
         }
-        return CBaseSect::DrawPicture(dc, left, base, right, top, oriented);
+        return ISectionDrawing::DrawPicture(dc, left, base, right, top, oriented);
     }
     // Without a picture the rectangle stays where the picture would start;
     // a strip that gives no right edge (0) gets no width rather than a
@@ -259,7 +329,7 @@ int CPlenum::DrawPicture(QPainter *dc, int left, int base, int right, int top, b
         m_strTemplate.clear();
         keep(true);
         if (u.Verticale && m_nPosition - 1 <= u.PosRipresa)
-            DrawStartPanel(dc, left, left, base, top, false, false);
+            zolva::drawings::DrawStartPanel(*this, dc, left, left, base, top, false, false);
         return 0;
     }
     CBaseSect *prev = skipJoint(u.GetPrevSectionOnLine(m_nPosition, 1));
@@ -286,7 +356,7 @@ int CPlenum::DrawPicture(QPainter *dc, int left, int base, int right, int top, b
         const QString stem = Type24PictureBase(GetAccessoryValue(fan_option::kOutlet));
         if (!stem.isEmpty()) {
             m_strPictureBaseName = stem;
-            return CBaseSect::DrawPicture(dc, left, base, right, top, oriented);
+            return ISectionDrawing::DrawPicture(dc, left, base, right, top, oriented);
         }
     }
     return keep(false);
@@ -302,7 +372,7 @@ double CPlenum::InsertLayoutBlock(double left, double right, double top, double 
         m_dPlanStartX = m_dPlanEndX = prev ? prev->m_dPlanEndX : left;
         return 0.0;
     }
-    return CBaseSect::InsertLayoutBlock(left, right, top, base, oriented);
+    return ISectionDrawing::InsertLayoutBlock(left, right, top, base, oriented);
 }
 
 // ---- weight and price ------------------------------------------------------------

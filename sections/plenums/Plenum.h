@@ -7,6 +7,7 @@
 // (accessory 248 at 738).
 
 #include "model/BaseSect.h"
+#include "drawings/SectionDrawings.h"
 #include "pricing/SectionReport.h"
 #include "model/SectionKinds.h"
 
@@ -20,7 +21,7 @@ constexpr int kCollectingTray = 162;  // 419 with a collecting tray
 constexpr int kDrainPan = 248;        // 738 with a drain pan
 } // namespace plenum_option
 
-class CPlenum : public CBaseSectGrid, public IPlenumSection, public ISectionReport {
+class CPlenum : public CBaseSectGrid, public IPlenumSection, public ISectionReport, public ISectionDrawing {
 public:
     IPlenumSection *AsPlenum() override { return this; }
     int PlenumKind() const override { return m_nPlenumKind; }
@@ -34,6 +35,13 @@ public:
     void OnAccessoryChanged(long, long) override {}
     double GetWeight() override;
     void Calculate(int machineId) override;
+    // The rules that tie the plenum's options to one another and to the
+    // sections beside it, after option `accessory` took `value`.
+    void ApplyOptionRules(long accessory, long value);
+    // The options a short free plenum (100 or 200 mm) fixes; true when
+    // `value` is such a length.
+    bool ApplyOpeningLocks(long value);
+    void SetOption(long accessory, long value);
     int GetCodeSuffix(QStringList &lines) override;
     QString &GetReportVariable(int pos, const QString &text, QString &out) override;
     void FillPriceBreakdown(CCoreGrid *grid) override;

@@ -2,6 +2,7 @@
 
 #include "sections/recovery/RecuperatoreSect.h"
 #include "sections/recovery/RotaryResult.h"
+#include "drawings/SectionDrawings.h"
 #include "pricing/SectionReport.h"
 
 #include <QString>
@@ -18,7 +19,7 @@ enum RecoverySupplier : std::int32_t {
 
 // The rotary heat recovery (type 23): the inputs of the wheel selection, the
 // chosen row and the same wheel at the summer point.
-class CRecupRotativoSect : public CRecuperatoreSect, public ISectionReport {
+class CRecupRotativoSect : public CRecuperatoreSect, public ISectionReport, public ISectionDrawing {
 public:
     CRecupRotativoSect();
 

@@ -2,6 +2,7 @@
 
 #include "sections/recovery/PlateResult.h"
 #include "sections/recovery/RecuperatoreSect.h"
+#include "drawings/SectionDrawings.h"
 #include "pricing/SectionReport.h"
 
 #include <QString>
@@ -24,7 +25,7 @@ enum PlateSupplier : std::int32_t {
 // The plate heat recovery (type 22): the inputs of the exchanger selection,
 // the chosen exchanger with its summer figures, and the section built round
 // it (filter bank, three dampers, the casing).
-class CRecupStaticoSect : public CRecuperatoreSect, public ISectionReport {
+class CRecupStaticoSect : public CRecuperatoreSect, public ISectionReport, public ISectionDrawing {
 public:
     CRecupStaticoSect();
     ~CRecupStaticoSect() override;

@@ -62,7 +62,7 @@ int CRecupRotativoSect::DrawPicture(QPainter *dc, int left, int base, int right,
     m_strPictureBaseName = stem + (feet ? QStringLiteral("p") : QString());
     for (QString &p : m_arrPictureParts)
         p.clear();
-    const int result = CBaseSect::DrawPicture(dc, left, base, right, top, oriented);
+    const int result = ISectionDrawing::DrawPicture(dc, left, base, right, top, oriented);
     m_strPictureName = stem;
     m_strPictureBaseName = stem;
 

@@ -5,6 +5,7 @@
 // gives one message that names it and the CAD layer's reason.
 
 #include "db/Language.h"
+#include "drawings/SectionDrawings.h"
 #include "drawings/cad/CadApplication.h"
 #include "drawings/cad/CadDrawing.h"
 #include "drawings/cad/DxfFile.h"
@@ -113,7 +114,8 @@ TEST(DamagedLibrary, FilesThatCannotBeReadAreNamedInOneMessagePerExport)
     // The plan block file of a section, deleted as well.
     QString deleted;
     for (int i = 0; i < demo.unit.GetSectionCount() && deleted.isEmpty(); ++i) {
-        const QString plan = QString(demo.unit.GetSection(i)->GetBlockFileName(2)).replace(QLatin1String(".dwg"), QLatin1String(".dxf"));
+        const QString plan = zolva::drawings::SectionBlockFileName(*demo.unit.GetSection(i), 2)
+                                 .replace(QLatin1String(".dwg"), QLatin1String(".dxf"));
         if (plan.endsWith(QLatin1String("PT1.dxf")) && QFile::remove(library + plan))
             deleted = plan;
     }
@@ -161,7 +163,8 @@ TEST(DamagedLibrary, FilesThatCannotBeReadAreNamedInOneMessagePerExport)
     }
     std::vector<double> lengths;
     for (int i = 0; i < demo.unit.GetSectionCount(); ++i)
-        if (CBaseSect *s = demo.unit.GetSection(i); s->GetBlockFileName(1) == QLatin1String("filtro.dwg"))
+        if (CBaseSect *s = demo.unit.GetSection(i);
+            zolva::drawings::SectionBlockFileName(*s, 1) == QLatin1String("filtro.dwg"))
             lengths.push_back(s->GetLength());
     ASSERT_FALSE(lengths.empty());
     EXPECT_EQ(widths, lengths);

@@ -2,19 +2,21 @@
 // installation, builds a unit of every palette kind at every demo size of
 // every execution type, on both sides (inspection and connections 1 and 2),
 // each kind on the lower line and, where the window lets it stand there, on
-// the upper line of a plate recovery unit; and exports its drawings as the
-// offer's DWG export does: the layout drawing, the structure drawing and
-// the DXF file, under one export. Every library file the drawings ask for
-// is noted by the drawing code; the tool lists the ones the installation
-// lacks or cannot read and counts the message boxes of each export. With
-// --calculate each unit is calculated first, as a designer would, and
-// validated as the price command does; its layout drawn before the
-// validation must show the figures it shows after it. The exit
-// status is 0 only when no file is missing and no export shows a box.
+// the upper line of a plate recovery unit (all together, and at one size
+// each alone over a lower line that starts with a two-damper box); and
+// exports its drawings as the offer's DWG export does: the layout drawing,
+// the structure drawing and the DXF file, under one export. Every library
+// file the drawings ask for is noted by the drawing code; the tool lists
+// the ones the installation lacks or cannot read and counts the message
+// boxes of each export. With --calculate each unit is calculated first, as
+// a designer would, and validated as the price command does; its layout
+// drawn before the validation must show the figures it shows after it. The
+// exit status is 0 only when no file is missing and no export shows a box.
 // With --keep both drawings of each export stay in that folder, listed in
 // its units.txt, for tests/drawings/check_sweep_drawings.py.
 
 #include "drawings/CadSession.h"
+#include "drawings/SectionDrawings.h"
 #include "drawings/LibraryFiles.h"
 #include "drawings/cad/CadGeometry.h"
 #include "drawings/cad/CadGraphic.h"
@@ -166,6 +168,18 @@ std::vector<Case> CasesOf(const Execution &e, int n, const PaletteSize &size, in
             names << QString::number(-t);
         upper.insert(upper.end(), {SECT_PLATE_RECOVERY, SECT_CELL_FILTER});
         out.push_back({QStringLiteral("upper line of types %1").arg(names.join(QLatin1Char(' '))), upper});
+        // At one size, each of them alone up there over a lower line that
+        // starts with a two-damper box (both its dampers on the unit's end
+        // face) and ends at the plate, as the compact road builds it.
+        const std::vector<int> lower{SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_FAN, SECT_SILENCER, SECT_PLATE_RECOVERY};
+        if (n == (e.code % 2 == 0 ? 1 : 4) && std::all_of(lower.begin(), lower.end(), [&](int t) {
+                return IsOfferedInPalette(t, e.code, size.sizeOption);
+            }))
+            for (int k = 0; k < names.size(); ++k) {
+                std::vector<int> types{upper[size_t(k)]};
+                types.insert(types.end(), lower.begin(), lower.end());
+                out.push_back({QStringLiteral("type %1 on the upper line over a two-damper box").arg(names[k]), types});
+            }
     }
     // Each combination at one size of each execution: the smallest or the
     // fourth, whose fans the demo's fan library has for both lines' flows.
@@ -260,8 +274,8 @@ int Sweep(bool calculate, int execution, const QString &outFile, const QString &
                         for (int i = 0; i < u.GetSectionCount(); ++i)
                             std::fprintf(stderr, "%s: section %d type %d picture %s blocks %s %s\n", qPrintable(at), i,
                                          u.GetSection(i)->m_nType, qPrintable(u.GetSection(i)->m_strPictureName),
-                                         qPrintable(u.GetSection(i)->GetBlockFileName(1)),
-                                         qPrintable(u.GetSection(i)->GetBlockFileName(2)));
+                                         qPrintable(zolva::drawings::SectionBlockFileName(*u.GetSection(i), 1)),
+                                         qPrintable(zolva::drawings::SectionBlockFileName(*u.GetSection(i), 2)));
                     lacking += int(x.unreadable.size());
                     for (const auto &f : x.unreadable)
                         missing[QFileInfo(f.path).fileName() + (f.block.isEmpty() ? QString() : QLatin1Char(' ') + f.block)]

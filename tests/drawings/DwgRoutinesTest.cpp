@@ -661,3 +661,32 @@ TEST_F(DwgRoutines, SheetTextsStandClearOfEachOther)
     EXPECT_EQ(l3.tip, QPointF(130, 0 + dwg->GetDimensionOffset())) << "the number still points at its section";
     EXPECT_EQ(l4.end.x(), 902.0);
 }
+
+// An airflow arrow past the unit's end keeps clear of the end column's
+// figure as the sheet prints it, larger than the CAD pane draws it (its
+// figures 20 high): the figure beside its line reaches past the
+// dimension's box as drawn.
+TEST_F(DwgRoutines, AirflowArrowClearOfPrintedFigure)
+{
+    CCadGraphics &g = *CadSession().m_pCadGraphics;
+    g.Clear();
+    unit.m_nUnitLength = 1000;
+    dwg->DimTextHeight() = 20.0;
+    const CadGraphicRef column = dwg->AddDimensionY(1200, 0, 1200, 2000, 2, 2000, QString(), QString());
+    CadGraphicRef group = g.AddGroup();
+    group->Graphics().AddGraphic(g.AddLineSingle(0, 0, 0, 300, 0, 0, QStringLiteral("0")));
+    const CCadPoint base{0, 0, 0};
+    CadSession().m_pCadDrawing->Blocks().Add(QStringLiteral("FrecciaDx"), group, &base);
+    const CadGraphicRef arrow =
+        g.AddBlockInsert(QStringLiteral("FrecciaDx"), column->BoundingBox().first.x + 1.0, 1000, 0, 1, 1, 1, 0);
+    const double least = 72.0;
+    dwg->KeepArrowsClearOfDimensions(least);
+    dwg->FitFiguresToSheet(least * CProduzioneDwg::kPaperWidth / CProduzioneDwg::kMinFigureHeight);
+    CadDimension d;
+    ASSERT_TRUE(DescribeDimension(*column, d));
+    ASSERT_GE(d.textHeight, least - 1e-9) << "the sheet prints the figure larger than drawn";
+    // Clear of it by a quarter of a figure, as two rows stand apart: a CAD
+    // program's box of a figure is a little larger than ours.
+    EXPECT_GT(arrow->BoundingBox().second.x, column->BoundingBox().first.x + 0.25 * least)
+        << "the arrow on the printed figure";
+}

@@ -3,14 +3,16 @@
 // zolva_demo_offers builds them (a plate and a rotary heat recovery unit,
 // each with a filter and a fan on its upper line), a two-level unit with
 // three sections on its upper line, and a compact unit built from scratch
-// as the palette builds it (filter, two-damper box, coil, fan, silencer,
-// plate), and saves for each the production pane's redraws as the save
-// command writes them: <name>-layout.dxf (the unit layout drawing),
-// <name>-structure.dxf (views 1 and 4 to scale) and <name>-layout-again.dxf
-// (the layout drawn after the structure), with the drawings as the pane
-// paints them fitted to their extents (<name>-layout-pane.png,
-// <name>-structure-pane.png). <name>.txt lists what
-// tests/drawings/check_offer_drawings.py compares the files with: the
+// as the palette builds it (the filter on the upper line; a two-damper box
+// first on the lower one, both its dampers on its end face; coil, fan,
+// silencer, plate at the end), and saves for each the production pane's
+// redraws as the save command writes them: <name>-layout.dxf (the unit
+// layout drawing), <name>-structure.dxf (views 1 and 4 to scale) and
+// <name>-layout-again.dxf (the layout drawn after the structure), with the
+// drawings as the pane paints them fitted to their extents
+// (<name>-layout-pane.png, <name>-structure-pane.png), and the structure at
+// the CAD pane's figure size (<name>-structure-20.dxf). <name>.txt lists
+// what tests/drawings/check_offer_drawings.py compares the files with: the
 // unit's length and footprint, each section's line and length, the modules'
 // lengths. With --cut the library's copy of that block file is cut short at
 // 3000 bytes first.
@@ -72,7 +74,7 @@ const std::vector<UnitSpec> &Specs()
          {{SECT_CELL_FILTER, U}, {SECT_BAG_FILTER, U}, {SECT_PLATE_RECOVERY}, {SECT_FAN, U}, {SECT_CELL_FILTER},
           {SECT_BAG_FILTER}, {SECT_FAN}}},
         {"compact", "Compact unit from scratch", 2, 5000,
-         {{SECT_CELL_FILTER}, {SECT_MIXING_BOX_2}, {SECT_HEATING_COIL}, {SECT_FAN}, {SECT_SILENCER}, {SECT_PLATE_RECOVERY}},
+         {{SECT_CELL_FILTER, U}, {SECT_MIXING_BOX_2}, {SECT_HEATING_COIL}, {SECT_FAN}, {SECT_SILENCER}, {SECT_PLATE_RECOVERY}},
          3},
     };
     return specs;
@@ -202,6 +204,18 @@ int Draw(const QString &folder, const QString &cut)
         }
         if (!WriteDrawingFacts(u, dwg, base + QStringLiteral(".txt"), layoutHidden, structureHidden))
             return 1;
+        // The structure as the CAD pane draws it, at the figure size the pane
+        // sets for its document.
+        double paneFigure = 20.0;
+        CProduzioneDwg pane(&u, &paneFigure);
+        pane.m_bStructureToScale = 1;
+        u.m_bDrawToScale = 1;
+        const bool paneDrawn = pane.Redraw() && !pane.WriteDrawing(base + QStringLiteral("-structure-20.dxf")).isEmpty();
+        u.m_bDrawToScale = 0;
+        if (!paneDrawn) {
+            std::fprintf(stderr, "%s: no structure drawing at the pane's figure size\n", spec.name);
+            return 1;
+        }
         std::fprintf(stderr, "%s: %d sections, length %d\n", spec.name, u.GetSectionCount(), u.CalcUnitLength());
     }
     return 0;

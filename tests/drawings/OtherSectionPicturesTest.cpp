@@ -68,7 +68,7 @@ protected:
         unit.UpdateSectionLayout(false);
         s.m_bDrawsStartPanel = s.m_bDrawsEndPanel = panels;
         QPainter p(&image);
-        return s.DrawPicture(&p, 10, 110, 0, 10, true);
+        return zolva::drawings::DrawSectionPicture(s, &p, 10, 110, 0, 10, true);
     }
     int Count(const QColor &c, const QRect &region = QRect()) const { return countPixels(image, near(c, 6), region); }
 
@@ -165,7 +165,7 @@ TEST_F(OtherPictures, PlenumWithoutRoomDrawsNothingOrOnlyAPanel)
         EXPECT_EQ(Count(kPlenumTint), 0);
         EXPECT_EQ(last->m_rcPicture.right(), 10);
         const QRect panel = boundingBox(image, near(kOpeningPanel, 6));
-        const bool carries = last->DrawStartPanel(nullptr, 10, 10, 110, 10, true, false);
+        const bool carries = zolva::drawings::DrawStartPanel(*last, nullptr, 10, 10, 110, 10, true, false);
         EXPECT_EQ(!panel.isNull(), split == 0 && carries);
         if (!panel.isNull()) {
             EXPECT_LE(panel.right(), 10);
@@ -302,7 +302,7 @@ TEST_F(OtherPictures, HumidifierAfterAFanLineEndStandsUpright)
     steam->m_bDrawsStartPanel = steam->m_bDrawsEndPanel = false;
     {
         QPainter p(&image);
-        steam->DrawPicture(&p, 10, 130, 110, 10, true);
+        zolva::drawings::DrawSectionPicture(*steam, &p, 10, 130, 110, 10, true);
     }
     EXPECT_EQ(steam->m_strPictureName, QStringLiteral("umidvaporevert.emf"));
     // 100 wide: the picture 100 x 80 stands 80 high on the strip's bottom.

@@ -107,10 +107,10 @@ TEST_F(SectionDrawings, PictureExtentsAndMirroring)
     CBaseSect *fan = AddTestSection(unit, SECT_FAN, -1, 900);
     unit.UpdateSectionLayout(false);
     fan->m_bDrawsStartPanel = fan->m_bDrawsEndPanel = false;
-    EXPECT_EQ(fan->DrawPicture(nullptr, 0, 100, 0, 50, false), 45);
+    EXPECT_EQ(zolva::drawings::DrawSectionPicture(*fan, nullptr, 0, 100, 0, 50, false), 45);
     AppState().m_bDrawScaled = false;
     fan->m_nPictureWidthShare = 40;
-    EXPECT_EQ(fan->DrawPicture(nullptr, 0, 100, 0, 50, false), 20);
+    EXPECT_EQ(zolva::drawings::DrawSectionPicture(*fan, nullptr, 0, 100, 0, 50, false), 20);
     AppState().m_bDrawScaled = true;
     // Mirrored: drawn with its sides exchanged (the mark on the right), the
     // rectangle kept left to right.
@@ -118,7 +118,7 @@ TEST_F(SectionDrawings, PictureExtentsAndMirroring)
     image.fill(Qt::white);
     QPainter p(&image);
     fan->m_bReversed = 1;
-    fan->DrawPicture(&p, 10, 110, 0, 10, true);
+    zolva::drawings::DrawSectionPicture(*fan, &p, 10, 110, 0, 10, true);
     p.end();
     EXPECT_LE(fan->m_rcPicture.left(), fan->m_rcPicture.right());
     const QRect mark = boundingBox(image, near(QColor(255, 0, 255), 30));
@@ -132,7 +132,7 @@ TEST_F(SectionDrawings, PictureExtentsAndMirroring)
     QImage j(200, 120, QImage::Format_ARGB32);
     j.fill(Qt::white);
     QPainter q(&j);
-    joint->DrawPicture(&q, 10, 110, 0, 10, true);
+    zolva::drawings::DrawSectionPicture(*joint, &q, 10, 110, 0, 10, true);
     q.end();
     EXPECT_GT(countPixels(j, near(QColor(0xc0, 0xc0, 0xc0), 10)), 0);
 }
@@ -260,7 +260,7 @@ TEST_F(SectionDrawings, DamperShapes)
 
 namespace {
 // A section whose flexible connection is as deep as stated.
-class ConnectionSection : public TestSectionOf<CBaseSect> {
+class ConnectionSection : public TestSectionOf<CBaseSect>, public ISectionDrawing {
 public:
     ConnectionSection(int type, double depth) : TestSectionOf<CBaseSect>(type), m_depth(depth) {}
     double GetDamperCadDepth(int) override { return m_depth; }

@@ -19,7 +19,8 @@ the supports and the stretches the other line alone covers) and adds up
 to its length, every section's block lies within the overall dimension,
 nothing but dimensions and texts stands outside the unit's blocks, and the
 unit fills its sheet as the structure does. The layout drawn after the
-structure is the layout drawn first, entity for entity. The structure's
+structure is the layout drawn first, entity for entity; the structure
+drawn at the CAD pane's figure size is as legible as the export's. The structure's
 dimensions show what they measure, its module frames lie within the
 unit's length from 0, every section has its number and a two-level unit
 has airflow arrows on both lines. In every file no text is crossed by a
@@ -566,6 +567,12 @@ def main():
                 check_upper_modules(name + ' structure', structure, unit)
         if layout is not None and structure is not None:
             check_same_geometry(name, layout, structure, unit)
+        # The structure as the CAD pane draws it, at its own figure size.
+        pane = read(os.path.join(folder, name + '-structure-20.dxf'), None)
+        if pane is not None:
+            check_legible(name + ' structure at the pane\'s figure size', pane, True, unit)
+            check_arrows(name + ' structure at the pane\'s figure size', pane, unit)
+            check_line_arrows(name + ' structure at the pane\'s figure size', pane, unit)
     missing = dxf_print.tools_missing() if docs else []
     if missing:
         fail('the print check needs %s (scripts/setup installs them)' % ', '.join(missing))

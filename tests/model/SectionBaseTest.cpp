@@ -251,9 +251,7 @@ TEST(SectionBase, ConstantSlots)
     EXPECT_EQ(TestSection(7).GetLinkedBox(), nullptr);
     EXPECT_EQ(s.GetCadFileName(), QStringLiteral("8.tcw"));
     EXPECT_EQ(s.GetLimitValue(3), 9999.0);
-    EXPECT_EQ(s.GetTitleBlockFile(), QStringLiteral("RowCartiglio.dwg"));
     EXPECT_EQ(s.GetFactor(0), 2.0);
-    EXPECT_EQ(s.GetDamperCadDepth(1), 160.0);
     QStringList suffixes{QStringLiteral("x")};
     EXPECT_EQ(s.GetCodeSuffix(suffixes), 1);
     EXPECT_EQ(suffixes.size(), 2);

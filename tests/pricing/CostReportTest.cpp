@@ -8,6 +8,7 @@
 #include "support/TestSections.h"
 
 #include "PricingCatalogue.h"
+#include "pricing/SectionPriceItems.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +19,12 @@ namespace {
 
 constexpr int kFanText = 10400; // "Fan" in the demo texts
 
-class ReportSection : public zolva::test::TestSection {
+// A section whose "?" price codes size to the bare code.
+class ReportSection : public zolva::test::TestSection, public ISectionPricing {
 public:
     using TestSection::TestSection;
     double GetPressureDrop(int) override { return drop; }
+    QString GetSizedPriceCode(const QString &code) override { return code; }
     double drop = -1.0;
 };
 

@@ -268,8 +268,8 @@ TEST_F(InspectionSection, DoorFittingsFollowTheUnit)
         EXPECT_EQ(zolva::pricing::DoorHingeCode(*inspection), QString::fromLatin1(c.hinge));
     }
     // Sized codes: the separator codes of the unit's real machine, "-1" else.
-    EXPECT_EQ(inspection->GetSizedPriceCode(QStringLiteral("sepinoxhe")), QStringLiteral("SEPINOXHE101"));
-    EXPECT_EQ(inspection->GetSizedPriceCode(QStringLiteral("VALVOLA")), QStringLiteral("-1"));
+    EXPECT_EQ(zolva::pricing::SizedPriceCode(*inspection, QStringLiteral("sepinoxhe")), QStringLiteral("SEPINOXHE101"));
+    EXPECT_EQ(zolva::pricing::SizedPriceCode(*inspection, QStringLiteral("VALVOLA")), QStringLiteral("-1"));
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "support/DrawingFacts.h"
 
 #include "drawings/ProduzioneDwg.h"
+#include "drawings/SectionDrawings.h"
 #include "drawings/cad/CadDrawing.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
@@ -35,8 +36,8 @@ bool WriteDrawingFacts(COffer &u, const CProduzioneDwg &dwg, const QString &file
     for (int i = 0; i < u.GetSectionCount(); ++i) {
         CBaseSect *s = u.GetSection(i);
         t << "section " << i << ' ' << (s->IsUpperLevel() ? "upper" : "lower") << ' ' << s->GetLength() << ' '
-          << s->m_dLayoutStartX << ' ' << s->m_dLayoutEndX << ' ' << s->GetBlockFileName(1) << ' '
-          << s->GetBlockFileName(2) << "\n";
+          << s->m_dLayoutStartX << ' ' << s->m_dLayoutEndX << ' ' << zolva::drawings::SectionBlockFileName(*s, 1) << ' '
+          << zolva::drawings::SectionBlockFileName(*s, 2) << "\n";
     }
     for (int n = 0; n < 8; ++n)
         if (const double m = u.GetNthModuleMeasure(n); m > 0)

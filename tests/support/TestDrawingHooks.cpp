@@ -8,9 +8,12 @@
 
 namespace zolva::test {
 
-TestDrawingHooks::TestDrawingHooks() : m_pPrevious(&DrawingHooks()) { SetDrawingHooks(this); }
+TestDrawingHooks::TestDrawingHooks() : m_pPrevious(zolva::drawings::PictureStandIn())
+{
+    zolva::drawings::SetPictureStandIn(this);
+}
 
-TestDrawingHooks::~TestDrawingHooks() { SetDrawingHooks(m_pPrevious); }
+TestDrawingHooks::~TestDrawingHooks() { zolva::drawings::SetPictureStandIn(m_pPrevious); }
 
 int TestDrawingHooks::DrawPicture(CBaseSect &section, QPainter *dc, int left, int base, int, int top, bool)
 {
@@ -25,11 +28,6 @@ int TestDrawingHooks::DrawPicture(CBaseSect &section, QPainter *dc, int left, in
     }
     ++drawn;
     return width;
-}
-
-QString TestDrawingHooks::GetCadLabel(CBaseSect &section)
-{
-    return label + QLatin1Char(' ') + QString::number(section.GetPosition());
 }
 
 } // namespace zolva::test

@@ -155,7 +155,7 @@ public:
     void OnAccessoryChanged(long accessoryId, long valueId) override { CBaseSect::OnAccessoryChanged(accessoryId, valueId); }
     int DrawPicture(QPainter *dc, int left, int base, int right, int top, bool draw) override
     {
-        return CBaseSect::DrawPicture(dc, left, base, right, top, draw);
+        return ISectionDrawing::DrawPicture(dc, left, base, right, top, draw);
     }
 
     std::array<double, 8> inletPower{};  // dB, 63 Hz to 8 kHz
@@ -186,7 +186,7 @@ public:
     {
         return CBaseSect::GetFormulaVariable(name, argument);
     }
-    QString GetSizedPriceCode(const QString &code) override { return CBaseSect::GetSizedPriceCode(code); }
+    QString GetSizedPriceCode(const QString &code) override { return ISectionPricing::GetSizedPriceCode(code); }
     bool PrepareControls(int context) override { return CBaseSect::PrepareControls(context); }
     int GetDrainPanKind() override { return CBaseSect::GetDrainPanKind(); }
     bool GetConnectionKind(int &kind, int &size) override { return CBaseSect::GetConnectionKind(kind, size); }
@@ -196,7 +196,7 @@ public:
         return CBaseSect::AdjustModuleLayout(module);
     }
     double GetPartValue() override { return CBaseSect::GetPartValue(); }
-    QString GetBlockFileName(int view) override { return CBaseSect::GetBlockFileName(view); }
+    QString GetBlockFileName(int view) override { return ISectionDrawing::GetBlockFileName(view); }
     QString &GetReportVariable(int pos, const QString &text, QString &out) override
     {
         return zolva::pricing::BaseReportVariable(*this, pos, text, out);
@@ -281,7 +281,7 @@ public:
     // plenum's own picture rules are tested on the program's plenum).
     int DrawPicture(QPainter *dc, int left, int base, int right, int top, bool oriented) override
     {
-        return CBaseSect::DrawPicture(dc, left, base, right, top, oriented);
+        return ISectionDrawing::DrawPicture(dc, left, base, right, top, oriented);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "FrameFixture.h"
 
+#include "drawings/SectionDrawings.h"
 #include "model/BaseSect.h"
 #include "model/WindowMessages.h"
 #include "platform/Messages.h"
@@ -368,11 +369,11 @@ TEST_F(SchematicViewTest, TheContextMenuOnlyForRemovableSections)
 
 TEST_F(SchematicViewTest, TheToolTipIsTheCadLabelCutTo79Characters)
 {
-    Add(SECT_CELL_FILTER);
+    CBaseSect *filter = Add(SECT_CELL_FILTER);
     Paint();
-    EXPECT_EQ(view->ToolTipText(Centre(0)), QStringLiteral("Section 1"));
-    drawing.label = QString(100, QLatin1Char('x'));
-    EXPECT_EQ(view->ToolTipText(Centre(0)).size(), 79);
+    EXPECT_EQ(view->ToolTipText(Centre(0)), zolva::drawings::GetCadLabel(*filter));
+    filter->m_strTypeText = QString(100, QLatin1Char('x'));
+    EXPECT_EQ(view->ToolTipText(Centre(0)), QString(79, QLatin1Char('x')));
     EXPECT_TRUE(view->ToolTipText(QPoint(2, 2)).isEmpty());
 }
 

@@ -110,6 +110,10 @@ void zolva::test::UserRoad::Road(int recoveryType, int execution)
         return rects;
     };
     const std::vector<QRect> beforeSave = drawn();
+    const auto picture = [this] {
+        return frame->SchematicView()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage pricedPicture = picture();
     const QString barBeforeSave = item(2) + QLatin1Char('|') + item(3);
     const int length = Unit().CalcUnitLength();
     const double weight = Unit().m_dUnitWeight;
@@ -154,6 +158,9 @@ void zolva::test::UserRoad::Road(int recoveryType, int execution)
     EXPECT_EQ(Unit().CalcUnitLength(), length);
     EXPECT_DOUBLE_EQ(Unit().m_dUnitWeight, weight);
     EXPECT_EQ(item(2) + QLatin1Char('|') + item(3), barBeforeSave);
+    // The strip draws the unit as priced, not as it was built.
+    EXPECT_EQ(drawn(), beforeSave);
+    EXPECT_TRUE(picture() == pricedPicture) << "the strip drawn otherwise than after the price";
     Shot("08-reopened");
     // Closing would ask nothing (the window's close hook; the window stays
     // for the rest of the road).

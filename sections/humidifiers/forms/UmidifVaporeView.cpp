@@ -364,8 +364,9 @@ void CUmidifVaporeView::OnUpdate(IDocView *sender, int hint, CHintObj *object)
             return;
     }
     m_pSelect->setEnabled(unit && unit->IDMacchina >= 0);
-    // The unit's opening selected the loaded humidifier: the form shows it.
-    if (hint == HINT_UNIT_LOADED) {
+    // The unit's opening selected the loaded humidifier: the form shows it
+    // (a form made after the load is shown it as the load's forms are).
+    if (hint == HINT_UNIT_LOADED || (hint == HINT_VIEWS_RELOAD && unit && unit->m_bLoading)) {
         m_dDeltaX = s->m_dShownDeltaX;
         UpdateData(false);
     }

@@ -77,11 +77,12 @@ TEST_F(MixingBoxPicture, OneDamperBoxWithoutPlacementKeepsTheStandardPicture)
 {
     CCamereMiscela *box = Box(SECT_MIXING_BOX_1, 2, 3);
     ASSERT_NE(box, nullptr);
-    const QString standard = box->CBaseSect::LoadPicture(0);
+    const QString standard = box->ISectionDrawing::LoadPicture(0);
+    const int standardTrim = box->m_nPictureBottomTrim;
     Set(*box, 26, 0);
     box->m_nPictureBottomTrim = 5;
     EXPECT_EQ(box->LoadPicture(0), standard);
-    EXPECT_EQ(box->m_nPictureBottomTrim, 5);
+    EXPECT_EQ(box->m_nPictureBottomTrim, standardTrim); // the standard picture's cut, none of the box's own
 }
 
 TEST_F(MixingBoxPicture, TwoDamperBoxesByPlace)
