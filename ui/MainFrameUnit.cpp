@@ -39,8 +39,6 @@
 #include "ui/ZolvaView.h"
 #include "pricing/PriceSheet.h"
 #include "sections/controls/ControlsOptionSet.h"
-#include "sections/filters/Filtri.h"
-#include "sections/plenums/Plenum.h"
 #include "pricing/CasingBuildUp.h"
 #include "pricing/UnitRecalculation.h"
 
@@ -50,7 +48,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
-#include <QScopedValueRollback>
 #include <QUrl>
 
 #include <algorithm>
@@ -196,9 +193,6 @@ bool CMainFrame::LoadCurrentUnit(CWaitDialog *wait)
         return false;
     COffer &offer = *m_pDoc->GetOffer();
     WaitCursor cursor;
-    // The opening does the forms' work on the sections: the hints of the
-    // load make no form.
-    const QScopedValueRollback<bool> loadingViews(m_bLoadingViews, true);
     offer.m_bLayoutChange = 1;
     offer.m_bUpperLevelPresent = 0;
     offer.m_arrModules.clear();
@@ -237,11 +231,8 @@ bool CMainFrame::LoadCurrentUnit(CWaitDialog *wait)
             wait->SetProgress(-1, int(std::lround(100.0 * done / rows)));
         return true;
     };
-    // Each form is made when its section is first shown.
     m_viewsLevels = ReadUserLevels();
-    m_bDeferViews = true;
     const bool loaded = ::LoadCurrentUnit(offer, &bar, added);
-    m_bDeferViews = false;
     m_viewsLevels.reset();
     if (!loaded) {
         offer.m_bLayoutChange = 0;
@@ -265,14 +256,6 @@ bool CMainFrame::LoadCurrentUnit(CWaitDialog *wait)
     offer.RebuildJointInspectionInfo();
     m_pDoc->UpdateAllViews(nullptr, HINT_UNIT_LOADED);
     m_pDoc->UpdateAllViews(nullptr, HINT_UNIT_LOADED_2);
-    // The F9 door rule a filter's form applies when the unit is loaded, on
-    // the filters whose forms are not made yet.
-    bool doorRule = false;
-    for (int i = 0; i < offer.GetSectionCount(); ++i)
-        if (auto *filter = dynamic_cast<CFiltri *>(offer.GetSection(i)); filter && !filter->m_pHostView)
-            doorRule = filter->ApplyF9DoorRule() || doorRule;
-    if (doorRule)
-        SendMessage(zolva::platform::Window::MainFrame, UM_RECALC_UNIT);
     offer.m_bUnitLoaded = 1;
     AppState().m_bViewsReady = false;
     m_bViewsHints = true;
@@ -281,11 +264,6 @@ bool CMainFrame::LoadCurrentUnit(CWaitDialog *wait)
     offer.m_bLoading = 1;
     offer.m_bCreatingViews = 1;
     RefreshViews(0, 0);
-    // The option rules a plenum's form applies when it reloads, on the
-    // plenums whose forms are not made yet.
-    for (int i = 0; m_bAutoRefresh && offer.IDMacchina != -1 && i < offer.GetSectionCount(); ++i)
-        if (auto *plenum = dynamic_cast<CPlenum *>(offer.GetSection(i)); plenum && !plenum->m_pHostView)
-            plenum->ApplyOptionRules(plenum_option::kLength, plenum->GetAccessoryValue(plenum_option::kLength));
     offer.m_bCreatingViews = 0;
     offer.m_bLoading = 0;
     offer.m_bRebuilding = 0;

@@ -5,7 +5,6 @@
 
 #include "db/CachedTables.h"
 #include "db/DatabaseHolders.h"
-#include "platform/AppState.h"
 #include "platform/Helpers.h"
 #include "model/Offer.h"
 #include "platform/Messages.h"
@@ -350,30 +349,5 @@ bool CFiltri::ReadWeights(int machineId, std::vector<double> &row)
         return false;
     for (int c = 1; c <= values.size(); ++c)
         row.push_back(zolva::pricing::ColumnAsDouble(values, c));
-    return true;
-}
-
-int CFiltri::F9DoorOption() const
-{
-    switch (m_nType) {
-    case SECT_BAG_FILTER: return filter_option::kBagExtraction;
-    case SECT_CELL_BAG_FILTER: return filter_option::kCellBagExtraction;
-    default: return 0;
-    }
-}
-
-bool CFiltri::ApplyF9DoorRule()
-{
-    const int door = F9DoorOption();
-    if (door == 0)
-        return false;
-    const bool bag = m_nType == SECT_BAG_FILTER;
-    if (GetAccessoryValue(bag ? filter_option::kBagClass : filter_option::kCellBagClass) != (bag ? 441 : 29)
-        || AppState().GetProfileInt(QStringLiteral("Settings"), QStringLiteral("DisabilitaLateraleF9"), 0) != 1)
-        return false;
-    if (m_mapAccessori.contains(door))
-        SetAccessoryValue(door, bag ? 845 : 847);
-    m_nInspectionAccess = 2;
-    m_bLateral = 0; // no door, no lateral access
     return true;
 }

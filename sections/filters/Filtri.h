@@ -74,12 +74,6 @@ public:
         GetAirflow();
     }
     double FaceArea() const override { return m_dFaceArea; }
-    // A bag kind's F9 bags with the side door disabled by the installation's
-    // settings: the door option set to its without-door value, no door, no
-    // lateral access. True when it applies (the unit is laid out again).
-    bool ApplyF9DoorRule();
-    // The door option of a bag kind, 0 for the other kinds.
-    int F9DoorOption() const;
     // One candidate layout of a bank: a grid of whole cells with a side
     // column group or a top row group of partner cells (another size of the
     // same TIPO and EFFICIENZA). Widths along the unit's width.

@@ -35,13 +35,6 @@ public:
     void OnAccessoryChanged(long, long) override {}
     double GetWeight() override;
     void Calculate(int machineId) override;
-    // The rules that tie the plenum's options to one another and to the
-    // sections beside it, after option `accessory` took `value`.
-    void ApplyOptionRules(long accessory, long value);
-    // The options a short free plenum (100 or 200 mm) fixes; true when
-    // `value` is such a length.
-    bool ApplyOpeningLocks(long value);
-    void SetOption(long accessory, long value);
     int GetCodeSuffix(QStringList &lines) override;
     QString &GetReportVariable(int pos, const QString &text, QString &out) override;
     void FillPriceBreakdown(CCoreGrid *grid) override;

@@ -545,10 +545,8 @@ void CBatteriaRecuperoView::SetupControls()
         FillCoilLists(row, 2.5);
     }
     m_pSeparator->clear();
-    // A new coil takes the unit's summer design air and the minimum
-    // efficiency; a form made again over its coil keeps the coil's.
-    const bool remade = c && c->m_pOffer && c->m_pOffer->m_bCreatingViews;
-    if (c && c->m_pOffer && !remade && c->TGINSUMMER == 0.0 && c->UMINSUMMER == 0.0 && c->TGINRECSUMMER == 0.0
+    // A new coil takes the unit's summer design air.
+    if (c && c->m_pOffer && c->TGINSUMMER == 0.0 && c->UMINSUMMER == 0.0 && c->TGINRECSUMMER == 0.0
         && c->UMINRECSUMMER == 0.0) {
         c->TGINSUMMER = c->m_pOffer->m_runAround.d1;
         c->UMINSUMMER = c->m_pOffer->m_runAround.d2;
@@ -560,7 +558,7 @@ void CBatteriaRecuperoView::SetupControls()
         if (QWidget *w = Control(id))
             w->setVisible(erp);
     const bool floor68 = c && c->m_pOffer && c->m_pOffer->IsErp2018TierInForce();
-    if (c && !remade)
+    if (c)
         c->EFFMIN = erp ? (floor68 ? 68.0 : 63.0) : 63.0;
     QString note;
     if (erp) {

@@ -18,6 +18,11 @@ constexpr int kExecutionType3Warning = 134000;
 constexpr int kAboveLimit = 130650;        // face velocity above the kind's limit
 constexpr int kNotCalculated = 130655;
 
+bool F9DoorDisabled()
+{
+    return AppState().GetProfileInt(QStringLiteral("Settings"), QStringLiteral("DisabilitaLateraleF9"), 0) == 1;
+}
+
 } // namespace
 
 CFiltriView::CFiltriView(CZolvaDoc *document, QWidget *parent) : CBaseGrid(document, parent, 132) {}
@@ -147,15 +152,20 @@ void CFiltriView::ApplyDefaults(bool refill)
 
 bool CFiltriView::ApplyF9DoorRule()
 {
-    auto *filter = dynamic_cast<CFiltri *>(m_pSection);
-    const int door = filter ? filter->F9DoorOption() : 0;
-    if (door == 0)
-        return false;
+    int door = 0, bagClass = 0, f9 = 0, without = 0;
+    switch (GetKind()) {
+    case Kind::Bag: door = 266, bagClass = 6, f9 = 441, without = 845; break;
+    case Kind::CellBag: door = 267, bagClass = 11, f9 = 29, without = 847; break;
+    default: return false;
+    }
     Grid().DisableAccessory(door);
-    if (!filter->ApplyF9DoorRule())
+    if (m_pSection->GetAccessoryValue(bagClass) != f9 || !F9DoorDisabled())
         return false;
     Grid().EnableAccessory(door);
-    UpdateData(false);
+    Grid().SetAccessoryValue(door, without);
+    m_pSection->m_nInspectionAccess = 2;
+    if (auto *filter = dynamic_cast<CFiltri *>(m_pSection))
+        filter->m_bLateral = 0; // no door, no lateral access
     return true;
 }
 
@@ -175,8 +185,8 @@ void CFiltriView::OnInitialUpdate()
 {
     CBaseGrid::OnInitialUpdate();
     COffer *unit = Unit();
-    if (!m_pSection || (unit && (unit->m_bLoading || unit->m_bCreatingViews)))
-        return; // a loaded section, or one whose form is made again, keeps its stored options
+    if (!m_pSection || (unit && unit->m_bLoading))
+        return; // a loaded section keeps its stored options
     ShowStatus(QString());
     ApplyDefaults(false);
     ShowStatus(WarningText());

@@ -364,9 +364,8 @@ void CUmidifVaporeView::OnUpdate(IDocView *sender, int hint, CHintObj *object)
             return;
     }
     m_pSelect->setEnabled(unit && unit->IDMacchina >= 0);
-    // The unit's opening selected the loaded humidifier: the form shows it
-    // (a form made after the load is shown it as the load's forms are).
-    if (hint == HINT_UNIT_LOADED || (hint == HINT_VIEWS_RELOAD && unit && unit->m_bLoading)) {
+    // The unit's opening selected the loaded humidifier: the form shows it.
+    if (hint == HINT_UNIT_LOADED) {
         m_dDeltaX = s->m_dShownDeltaX;
         UpdateData(false);
     }

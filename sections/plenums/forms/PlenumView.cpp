@@ -8,6 +8,16 @@
 #include "ui/SectionForms.h"
 #include "ui/SectionGrid.h"
 
+namespace {
+
+// The value of the filter after a plenum that lets the plenum keep its 233.
+struct FilterKeep {
+    int type, accessory, value;
+};
+constexpr FilterKeep kFilterKeeps[] = {{12, 267, 848}, {13, 268, 850}, {11, 266, 846}, {9, 269, 852}};
+
+} // namespace
+
 CPlenumView::CPlenumView(CZolvaDoc *document, QWidget *parent)
     : CBaseGrid(document, parent, 132)
 {
@@ -31,10 +41,13 @@ void CPlenumView::ApplyOpeningRule(int value)
 {
     for (int accessory : {162, 161, 248})
         m_pGrid->DisableAccessory(accessory);
-    auto *plenum = dynamic_cast<CPlenum *>(m_pSection);
-    if (plenum && plenum->ApplyOpeningLocks(value))
-        for (int accessory : {162, 161, 248})
-            m_pGrid->EnableAccessory(accessory);
+    if (value != 701 && value != 702)
+        return;
+    const std::pair<int, int> locked[] = {{162, 418}, {161, 415}, {248, 737}};
+    for (const auto &[accessory, v] : locked) {
+        m_pGrid->SetAccessoryValue(accessory, v);
+        m_pGrid->EnableAccessory(accessory);
+    }
 }
 
 qintptr CPlenumView::OnGridValueChanged(quintptr rowArg, qintptr column)
@@ -45,11 +58,47 @@ qintptr CPlenumView::OnGridValueChanged(quintptr rowArg, qintptr column)
     const int row = int(rowArg);
     const int v = StringToInt(m_pGrid->GetValueRowCol(row, 1));
     const int a = StringToInt(m_pGrid->GetValueRowCol(row, 2));
-    plenum->ApplyOptionRules(a, v);
-    if (a == plenum_option::kLength && (plenum->m_nPlenumKind == 1 || plenum->m_nPlenumKind == 2))
-        ApplyOpeningRule(v);
+    COffer *unit = plenum->m_pOffer;
+    if (plenum->m_nPlenumKind == 2) {
+        // The fan's plenum has one opening only.
+        if (a == 233) {
+            if (v != 700)
+                m_pGrid->SetAccessoryValue(plenum_option::kLength, 700);
+            ApplyOpeningRule(v);
+        }
+    } else if (plenum->m_nPlenumKind == 1) {
+        if (v == 700)
+            m_pGrid->SetAccessoryValue(plenum_option::kLength, 717);
+        CBaseSect *next = unit ? unit->GetNextSectionOnLine(plenum->GetPosition(), 1) : nullptr;
+        if (next && next->m_nType == SECT_JOINT)
+            next = unit->GetNextSectionOnLine(plenum->GetPosition(), 2);
+        if (next && v != 717 && v != 706)
+            for (const FilterKeep &keep : kFilterKeeps)
+                if (next->m_nType == keep.type) {
+                    if (next->GetAccessoryValue(keep.accessory) != keep.value)
+                        m_pGrid->SetAccessoryValue(plenum_option::kLength, 706);
+                    break;
+                }
+        if (a == 233)
+            ApplyOpeningRule(v);
+    }
+    if (unit) {
+        const int p = plenum->GetPosition();
+        if (plenum->GetAccessoryValue(plenum_option::kOrientation) == 686) {
+            CBaseSect *s = unit->GetSection(p - 3);
+            if (s && (s->m_nType == SECT_JOINT || s->m_nType == SECT_PLENUM_2))
+                s = unit->GetSection(p - 4);
+            if (!(s && s->m_nType == SECT_FAN && s->GetAccessoryValue(fan_option::kOutlet) != 149))
+                m_pGrid->SetAccessoryValue(plenum_option::kOrientation, 684);
+        }
+        if (plenum->GetAccessoryValue(plenum_option::kOrientation) == 685) {
+            CBaseSect *s = unit->GetSection(p - 3);
+            if (!(s && s->m_nType == SECT_FAN && s->GetAccessoryValue(fan_option::kOutlet) == 149))
+                m_pGrid->SetAccessoryValue(plenum_option::kOrientation, 684);
+        }
+    }
     UpdateData(false);
-    if (COffer *unit = plenum->m_pOffer)
+    if (unit)
         unit->ResetPrices();
     return CBaseGrid::OnGridValueChanged(rowArg, column);
 }
