@@ -235,7 +235,20 @@ void AddDamperObjects(CBaseSect &s, int which, const DamperCadCall &c)
             const double width = u.GetWidthAt(pos);
             o.value3 = exec3 ? (width + A - D.m_dWidth) / 2 : off(true);
             o.value2 = width + A - D.m_dWidth - o.value3;
-            cad.AddObject(o);
+            // The chain spans the plan across the unit, the damper at its
+            // place in it: its block is a strip on the plan's edge, too thin
+            // for a figure, and the edge would leave the offset below none.
+            if (const double k = (plan.y2 - plan.y1) / (width + A); k > 0 && o.value2 > 0 && o.value3 > 0) {
+                o.y1 = plan.y1 + o.value2 * k;
+                o.y2 = o.y1 + D.m_dWidth * k;
+            }
+            // A second top damper of the same size and place across the unit
+            // (a three-damper box's) has the same chain: it is drawn once.
+            if (std::none_of(cad.begin(), cad.end(), [&](const infoOggettiCad &r) {
+                    return r.kind == 5 && r.view == 2 && std::fabs(r.x1 - o.x1) < 0.5 && std::fabs(r.y1 - o.y1) < 0.5 &&
+                           std::fabs(r.y2 - o.y2) < 0.5 && r.value1 == o.value1 && r.value2 == o.value2;
+                }))
+                cad.AddObject(o);
         }
         break;
     }
