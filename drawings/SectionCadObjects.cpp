@@ -45,6 +45,9 @@ infoOggettiCad CadRecord(int kind, double x1, double x2, double y1, double y2)
     return o;
 }
 
+// The room a plan chain's figures take after its line, in the layout's units.
+constexpr double kPlanFigureRoom = 100.0;
+
 // ---- outline and door leaf --------------------------------------------------
 
 void BuildCadOutline(CBaseSect &s, infoPannelliSezione &module, double x0, double length)
@@ -226,7 +229,9 @@ void AddDamperObjects(CBaseSect &s, int which, const DamperCadCall &c)
             o.kind = 5;
             o.view = 2;
             o.style = c.flag1 ? 2.0 : (pos >= 2 ? 1.0 : 2.0);
-            o.x1 = (last || afterSplit) ? D.m_rcFace.x1 - 2 : plan.x2 - 1;
+            // Within the box's plan: at its far edge the figures, which stand
+            // after their line, would lie over the next section's block.
+            o.x1 = (last || afterSplit) ? D.m_rcFace.x1 - 2 : plan.x2 - 1 - kPlanFigureRoom;
             o.x2 = plan.y1;
             o.y1 = c.y1;
             o.y2 = c.y1 + c.depth;

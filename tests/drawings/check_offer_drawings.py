@@ -328,6 +328,9 @@ def check_layout(name, doc, unit):
     if unit['upper'] and not above:
         fail('%s layout: no upper chain' % name)
     elif above:
+        # Nearest the unit, a top damper's figures stand under the chain.
+        chain_rows = [r for r in above if sum(float(d.dxf.text) for d in r) == unit['length']]
+        above = chain_rows or above
         got = [float(d.dxf.text) for d in above[-1]]
         if got != upper_chain or sum(got) != unit['length']:
             fail('%s layout: upper chain %r, the upper line is %r, the unit %d long' %
