@@ -182,7 +182,7 @@ void AddDamperObjects(CBaseSect &s, int which, const DamperCadCall &c)
     const bool exec3 = u.IsExecutionType3(false);
     const double P = sidePanel(u);
     const double A = u.GetProfileAllowance();
-    const CRectD &rd = s.m_rcDrawing, &rm = s.m_rcSideOutline;
+    const CRectD &rd = s.m_rcDrawing;
     // The layout drawing's plan view (view 2) measures on the section's plan
     // block, in the drawing's units, as its front view measures on the
     // front block: the casing's outline in mm would reach off the sheet.
@@ -366,24 +366,6 @@ void AddDamperObjects(CBaseSect &s, int which, const DamperCadCall &c)
                                  QString::asprintf("%.0fx%.0f", D.m_dHeight, D.m_dWidth), 0, -1);
             cad.AddDimension(c.x - 4, Dy.m_rcFace.y2 - 0.5, rd.y2,
                              u.AltezzaMacchina - D.m_dHeight - (rd.y2 - Dy.m_rcFace.y2), 1, -1, 0.0, QString(), -1);
-        }
-        break;
-    }
-    case 4: { // outline
-        const infoSection &C = c.other ? c.other->m_infoSection : D;
-        o.kind = 5;
-        o.style = 1.0;
-        o.view = c.face == 1 ? 1 : 4;
-        o.x1 = c.x - 100 - u.m_nFaceDamperDepth;
-        o.x2 = c.face == 1 ? rd.y1 : rm.y1;
-        o.y1 = C.m_rcFace.y1;
-        o.y2 = C.m_rcFace.y2;
-        o.value4 = c.face == 1 ? D.m_rcFace.y1 : rm.y2;
-        o.number = c.number;
-        cad.AddObject(o);
-        if (c.face == 1) {
-            cad.AddDimension(o.x1, D.m_rcFace.y1, D.m_rcFace.y2, -1.0, 1, -1, 0.0, QString(), -1);
-            cad.AddDimension(o.x1, D.m_rcFace.y2, s.GetHeight(), -1.0, 1, -1, 0.0, QString(), -1);
         }
         break;
     }

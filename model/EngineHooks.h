@@ -99,7 +99,6 @@ struct DamperCadCall {
     double x = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
     double length = 0.0, depth = 0.0;
     int face = 0;
-    int number = -1;
     CBaseSect *damper = nullptr;
     CBaseSect *other = nullptr; // the second damper, or the damper to copy
     bool flag1 = false, flag2 = false;
