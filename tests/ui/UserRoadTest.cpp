@@ -130,6 +130,7 @@ void zolva::test::UserRoad::Road(int recoveryType, int execution)
     Shot("07-saved");
     // Saved unchanged: drawn and described the same.
     EXPECT_EQ(drawn(), beforeSave);
+    EXPECT_TRUE(picture() == pricedPicture) << "the strip drawn otherwise after the save";
     EXPECT_EQ(item(2) + QLatin1Char('|') + item(3), barBeforeSave);
 
     // Saved: a new offer asks nothing.
