@@ -102,6 +102,13 @@ Export ExportDrawings(COffer &u, const QString &base, bool keep, CountingSink &s
         if (keep)
             kept = kept && WriteDrawingFacts(u, dwg, base + QStringLiteral(".txt"), layoutHidden,
                                              casing ? HiddenCadLayers() : QString());
+        // The layout kept is the one drawn after the structure: the same
+        // drawing, its file with the blocks of its own only.
+        if (keep && casing) {
+            dwg.m_bStructureToScale = 0;
+            u.m_bDrawToScale = 0;
+            kept = kept && dwg.Redraw() && !dwg.WriteDrawing(layoutFile).isEmpty();
+        }
         out.written = out.written && kept;
         out.unreadable = files.Unreadable();
         out.asked = int(files.Requests().size());
