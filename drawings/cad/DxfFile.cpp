@@ -898,7 +898,7 @@ namespace {
 // The blocks the drawing inserts, and those their own content inserts: a
 // drawing made after another in the same session holds that one's blocks
 // too, which its file does not define.
-std::vector<CadBlockRef> UsedBlocks(CCadDrawing &drawing)
+std::vector<std::shared_ptr<CCadBlock>> UsedBlocks(CCadDrawing &drawing)
 {
     std::set<const CCadBlock *> seen;
     std::vector<const CCadGraphics *> pending{&drawing.Graphics()};
@@ -916,7 +916,7 @@ std::vector<CadBlockRef> UsedBlocks(CCadDrawing &drawing)
         }
     }
     // In the drawing's own order.
-    std::vector<CadBlockRef> out;
+    std::vector<std::shared_ptr<CCadBlock>> out;
     for (const auto &b : drawing.Blocks().Items())
         if (seen.count(b.get()))
             out.push_back(b);
@@ -925,7 +925,7 @@ std::vector<CadBlockRef> UsedBlocks(CCadDrawing &drawing)
 
 } // namespace
 
-void WriteDxf(CCadDrawing &drawing, const QString &path)
+void WriteDxf(CCadDrawing &drawing, const QString &path, bool insertedOnly)
 {
     // dxflib writes to a path of its own: a scratch file outside the target
     // folder, whose finished bytes then take the drawing's name whole.
@@ -939,7 +939,8 @@ void WriteDxf(CCadDrawing &drawing, const QString &path)
     if (!dw)
         throw CadError(kWriteFault, kSource, QStringLiteral("%1: cannot be written").arg(path));
     w.dw = dw.get();
-    const std::vector<CadBlockRef> blocks = UsedBlocks(drawing);
+    const std::vector<std::shared_ptr<CCadBlock>> blocks =
+        insertedOnly ? UsedBlocks(drawing) : drawing.Blocks().Items();
     for (const auto &b : blocks)
         for (const auto &g : b->Graphics().Items())
             w.collectDimensions(*g);

@@ -157,6 +157,8 @@ public:
     // Set once the box's dampers are sized: each casing layout places them
     // again from the box's length as it stands (see ResetDrawRect).
     bool m_bDampersSized = false;
+    // Whether a module of the upper line stands over this lower-line box (as the casing was last laid out).
+    bool StandsUnderUpperLine() const;
     // The 23 catalogue codes of the last price calculation ("-1" for an empty slot).
     QStringList m_arrCatalogueCodes;
     // The kind the mixing-box tab view gives a linked box (8, or 7 for the
@@ -178,14 +180,8 @@ private:
     void DrawSidePart(QPainter *dc, const QString &name, double left, double right, double bottom, double top);
     // The linked boxes share the listed box's unit (whoever set the unit set it on the listed box only).
     void ShareUnit();
-    // A new two-damper box's defaults with both dampers on its end face: the linked one moves off it.
+    // A new box's catalogue defaults put all its dampers on its end face: the others move off it.
     void SeparateDefaultDampers();
-
-public:
-    // Whether a module of the upper line stands over this lower-line box (as the casing was last laid out).
-    bool StandsUnderUpperLine() const;
-
-private:
     // A face of the casing: 1 or 3 for the two sides by the inspection side.
     int InspectionFace() const;
     int OtherSideFace() const;
