@@ -160,7 +160,7 @@ const Case kCombinations[] = {
     {QStringLiteral("fan, coils, humidifier, silencer"),
      {SECT_CELL_FILTER, SECT_FAN, SECT_COOLING_COIL, SECT_STEAM_HUMIDIFIER, SECT_SILENCER}},
     {QStringLiteral("two-damper box under the upper line"),
-     {-SECT_CELL_FILTER, -SECT_BAG_FILTER, SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_BAG_FILTER, SECT_PLATE_RECOVERY,
+     {-SECT_CELL_FILTER, -SECT_BAG_FILTER, SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_CELL_FILTER, SECT_PLATE_RECOVERY,
       SECT_BAG_FILTER, SECT_FAN}},
     {QStringLiteral("two-damper box, its second damper on the top"),
      {SECT_MIXING_BOX_2, SECT_CELL_FILTER, SECT_BAG_FILTER, SECT_HEATING_COIL, SECT_FAN},
@@ -311,8 +311,11 @@ int Sweep(bool calculate, int execution, const QString &outFile, const QString &
                         failed << at + QStringLiteral(": ") + fault;
                     for (const QString &fault : zolva::test::DamperFaceFaults(u))
                         failed << at + QStringLiteral(": ") + fault;
-                    if (const QString faces = zolva::test::DamperFaces(u); !faces.isEmpty() && side == 1)
+                    const QString faces = zolva::test::DamperFaces(u);
+                    if (!faces.isEmpty() && side == 1)
                         dampers << where + QStringLiteral(": ") + QString(faces).replace(QLatin1Char('\n'), QStringLiteral("; "));
+                    if (c.name.contains(QLatin1String("under the upper line")) && !faces.contains(QLatin1String("under the upper line")))
+                        failed << at + QStringLiteral(": the box does not stand under the upper line: ") + faces;
                     lacking += int(x.unreadable.size());
                     for (const auto &f : x.unreadable)
                         missing[QFileInfo(f.path).fileName() + (f.block.isEmpty() ? QString() : QLatin1Char(' ') + f.block)]
