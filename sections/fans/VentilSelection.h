@@ -72,6 +72,8 @@ public:
     virtual void UpdateTitle(int, int) {}
     // Shows the candidate list as it stands (before a box about it).
     virtual void ShowList() {}
+    // The section that held the selection is gone.
+    virtual void SelectionGone() {}
     QString Text(int controlId) const;
 
     CVentMandata *m_pVent = nullptr;

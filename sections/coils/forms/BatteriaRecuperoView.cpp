@@ -501,7 +501,7 @@ void CBatteriaRecuperoView::FillLists()
     FillPairList();
     FillUnitModels();
     SetupControls();
-    if (c)
+    if (c && !(c->m_pOffer && (c->m_pOffer->m_bCreatingViews || c->m_pOffer->m_bLoading)))
         c->TIPOSELEZIONE = 10;
     UpdateData(false);
     OnKindChanged();
@@ -545,8 +545,11 @@ void CBatteriaRecuperoView::SetupControls()
         FillCoilLists(row, 2.5);
     }
     m_pSeparator->clear();
-    // A new coil takes the unit's summer design air.
-    if (c && c->m_pOffer && c->TGINSUMMER == 0.0 && c->UMINSUMMER == 0.0 && c->TGINRECSUMMER == 0.0
+    // A new coil takes the unit's summer design air and the minimum
+    // efficiency's floor; a form made again over its coil (a load, a
+    // language switch) keeps what the coil holds.
+    const bool remade = c && c->m_pOffer && (c->m_pOffer->m_bCreatingViews || c->m_pOffer->m_bLoading);
+    if (c && c->m_pOffer && !remade && c->TGINSUMMER == 0.0 && c->UMINSUMMER == 0.0 && c->TGINRECSUMMER == 0.0
         && c->UMINRECSUMMER == 0.0) {
         c->TGINSUMMER = c->m_pOffer->m_runAround.d1;
         c->UMINSUMMER = c->m_pOffer->m_runAround.d2;
@@ -558,7 +561,7 @@ void CBatteriaRecuperoView::SetupControls()
         if (QWidget *w = Control(id))
             w->setVisible(erp);
     const bool floor68 = c && c->m_pOffer && c->m_pOffer->IsErp2018TierInForce();
-    if (c)
+    if (c && !remade)
         c->EFFMIN = erp ? (floor68 ? 68.0 : 63.0) : 63.0;
     QString note;
     if (erp) {

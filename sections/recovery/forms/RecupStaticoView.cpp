@@ -386,7 +386,6 @@ void CRecupStaticoView::OnInitialUpdate()
     SyncEfficiencyKind(false);
     ApplySupplierRows();
 
-    s->m_dMinRend = GetOptionValue(QStringLiteral("MINRENDSTATICO"));
     // The Ecodesign defaults go to a new section; a form made again over a
     // loaded one (its opening, a language switch) keeps what it holds.
     if (u && u->IsErpCheckOn() && !u->m_bLoading && !u->m_bCreatingViews) {
