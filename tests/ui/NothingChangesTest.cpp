@@ -269,9 +269,6 @@ protected:
                 zolva::test::Type(edit, value);
             QTest::mouseClick(form->m_pCalculate, Qt::LeftButton);
             ASSERT_TRUE(coil->m_bPairCalculated) << qPrintable(form->StatusText()) << qPrintable(boxes());
-            auto *fan = ShownPage<CVentilView>(Last(SECT_FAN));
-            ASSERT_NE(fan, nullptr);
-            QTest::mouseClick(fan->m_pSelect, Qt::LeftButton);
         } else {
             // The designer's calculation and lay-out work on the unit alone
             // (they may replace sections): the window shows the unit again.
@@ -279,6 +276,14 @@ protected:
             zolva::test::RunDesignerCommands(Unit());
             frame->RebuildSectionViews();
         }
+        // Each fan selected in its form.
+        for (int i = 0; i < Unit().GetSectionCount(); ++i)
+            if (Unit().GetSection(i)->m_nType == SECT_FAN) {
+                auto *fan = ShownPage<CVentilView>(Unit().GetSection(i));
+                ASSERT_NE(fan, nullptr);
+                QTest::mouseClick(fan->m_pSelect, Qt::LeftButton);
+                ASSERT_GT(fan->m_pResults->model()->rowCount(), 0) << i << " " << qPrintable(boxes());
+            }
         ChooseOwnValues();
         if (HasFatalFailure())
             return;
@@ -293,6 +298,24 @@ protected:
         const std::vector<std::string> rows = m_db->Rows();
         const std::vector<std::string> saved = m_db->Rows(true);
         const std::vector<std::string> shown = Shown();
+        // The fan's form shows its candidates and the unit's internal pressure.
+        auto *fan = dynamic_cast<CVentMandata *>(Last(SECT_FAN));
+        ASSERT_NE(fan, nullptr);
+        ASSERT_GT(fan->GetInternalPressure(), 0);
+        ASSERT_NE(std::find_if(shown.begin(), shown.end(),
+                               [&](const std::string &line) {
+                                   return line.find("id1169#") != std::string::npos
+                                       && line.find(" label " + std::to_string(fan->GetInternalPressure()))
+                                              != std::string::npos;
+                               }),
+                  shown.end())
+            << fan->GetInternalPressure() << " " << [&] {
+                   std::string all;
+                   for (const std::string &line : shown)
+                       if (line.find("id1169#") != std::string::npos)
+                           all += line + "\n";
+                   return all + std::to_string(shown.size());
+               }();
         const QStringList italian = Labels();
         EXPECT_EQ(italian[0], MainFrameTitle(AppState().m_nBrand));
 
@@ -520,7 +543,10 @@ TEST_P(NothingChanges, ALanguageSwitchChangesNothingOfAnyKindOrExecution)
                                    SECT_JOINT,            SECT_INSPECTION,       SECT_CUSTOM,         SECT_FAN};
     const SwitchCase cases[] = {
         {"one-line kinds", oneLine, 0, false},
-        {"one-line kinds, execution 3", oneLine, 3, false},
+        // Execution 3 has filter defaults of its own.
+        {"filters, execution 3",
+         {SECT_CELL_FILTER, SECT_BAG_FILTER, SECT_CELL_BAG_FILTER, SECT_COOLING_COIL, SECT_HEATING_COIL, SECT_FAN}, 3,
+         false},
         {"plate", {SECT_CELL_FILTER, SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_FAN, SECT_PLATE_RECOVERY, SECT_SILENCER}, 0, true},
         {"rotary", {SECT_CELL_FILTER, SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_FAN, SECT_ROTARY_RECOVERY, SECT_SILENCER}, 3, true},
         {"three dampers", {SECT_CELL_FILTER, SECT_MIXING_BOX_3, SECT_HEATING_COIL, SECT_FAN}, 2, false},

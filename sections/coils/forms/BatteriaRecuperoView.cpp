@@ -1138,7 +1138,7 @@ void CBatteriaRecuperoView::ShowPrice()
     const double rate = u && u->OfferRate > 0.0 && GetOptionValue(QStringLiteral("VALUTAPREZZI")) != 11.0 ? u->OfferRate : 1.0;
     const QString currency = u ? u->m_strCurrency3 : QString();
     m_pPrice->setText(QString::asprintf("%s %.0f", qPrintable(currency), c->m_dSelectedPrice / rate));
-    m_pSecondPrice->setText(QString::asprintf("%s %.0f", qPrintable(currency), m_dSecondPrice / rate));
+    m_pSecondPrice->setText(QString::asprintf("%s %.0f", qPrintable(currency), c->m_dOtherCoilPrice / rate));
 }
 
 bool CBatteriaRecuperoView::eventFilter(QObject *watched, QEvent *e)
@@ -1384,7 +1384,7 @@ void CBatteriaRecuperoView::OnCalculate()
     const bool rated = rating.Run(state);
     m_lastMessages = rating.MessageIds();
     m_pStatus->setText(state.status);
-    m_dSecondPrice = state.secondPrice;
+    c->m_dOtherCoilPrice = state.secondPrice;
     if (state.handedToPartner) {
         m_pLiquid->setEnabled(false);
         m_pGlycol->setEnabled(false);

@@ -380,7 +380,6 @@ void CVentilView::OnInitialUpdate()
     // The fan's own selection: a form made again (a language switch) shows
     // the list and figures the last run gave.
     m_pSel = &v->Selection();
-    v->AttachForm(m_pForm.get());
     const double scale = screen() ? screen()->logicalDotsPerInch() / 96.0 : 1.0;
     m_pSel->SetupResultGrid();
     for (QLabel *l : {m_pMotorPower, m_pMotorPowerTitle, m_pMotorMargin, m_pMotorMarginTitle})
@@ -434,6 +433,8 @@ void CVentilView::OnInitialUpdate()
     }
     Grid().Grid().SetColWidth(1, 1, int(260 * scale));
     Grid().SyncLayout();
+    v->AttachForm(m_pForm.get());
+    m_pForm->SetText(1169, QString::number(v->m_nInternalPressure), false);
     ShowResults();
 }
 
