@@ -120,6 +120,11 @@ void CVentMandata::AttachForm(IVentilForm *form)
     for (const auto &[id, text] : from->m_texts)
         to->SetText(id, text, std::find(from->m_alerts.begin(), from->m_alerts.end(), id) != from->m_alerts.end());
     selection.m_pForm = to;
+    // Those with words in them, in the language the form is made in.
+    if (IsCalculated() && m_nResultIndex >= 0) {
+        selection.ShowOutletFigures(GetAccessoryValue(kFanType) == kPlugFan);
+        selection.UpdateSfpLabel();
+    }
 }
 
 void CVentMandata::ResetFanData()
