@@ -327,6 +327,9 @@ void CMainFrame::RebuildSectionViews()
     const bool modified = m_pDoc->IsModified();
     // What the forms hold goes into the sections before they close.
     m_pDoc->UpdateAllViews(nullptr, HINT_APPLY_GRIDS);
+    // The forms made again list what their sections hold as the load's do
+    // (a heat recovery its exchangers): the unit, and so its price, stays.
+    const COffer::PriceFigures prices = offer.GetPriceFigures();
     CloseSectionViews();
     const bool ready = AppState().m_bViewsReady;
     AppState().m_bViewsReady = false;
@@ -351,6 +354,7 @@ void CMainFrame::RebuildSectionViews()
     m_pDoc->UpdateAllViews(nullptr, HINT_VIEWS_RELOAD, &hint);
     offer.m_bCreatingViews = 0;
     offer.m_bLoading = 0;
+    offer.RestorePriceFigures(prices);
     AppState().m_bViewsReady = ready;
     m_pDoc->SetModifiedFlag(modified);
     if (shown >= 0 && shown < m_nSectionViews)

@@ -237,9 +237,7 @@ protected:
     // first added, the unit sized in the wizard, the others added from the
     // section list), calculated as a designer would (a run-around coil in
     // its form), given the user's own choices, priced with F3 and saved;
-    // switched to English and back: every label in the language chosen and
-    // the unit, the offers database and every form's shown values as they
-    // were; its forms made once more change nothing either.
+    // a language switch changes nothing of it, nor of it opened again.
     void SwitchKeepsTheUnit(const SwitchCase &c)
     {
         SCOPED_TRACE(c.name);
@@ -294,6 +292,21 @@ protected:
         Save();
         if (HasFatalFailure())
             return;
+        SwitchChangesNothing("built");
+        if (HasFatalFailure())
+            return;
+        // The saved unit opened again: its forms show what the load gives.
+        OpenRow(Unit().IDOfferRighe);
+        if (HasFatalFailure())
+            return;
+        SwitchChangesNothing("opened again");
+    }
+    // Switched to English and back, the unit, the offers database and every
+    // form's shown values as they were, every label in the language chosen;
+    // the forms made once more change nothing either.
+    void SwitchChangesNothing(const char *unit)
+    {
+        SCOPED_TRACE(unit);
         const std::vector<std::string> figures = Figures(Unit());
         const std::vector<std::string> rows = m_db->Rows();
         const std::vector<std::string> saved = m_db->Rows(true);
@@ -308,14 +321,10 @@ protected:
                                        && line.find(" label " + std::to_string(fan->GetInternalPressure()))
                                               != std::string::npos;
                                }),
-                  shown.end())
-            << fan->GetInternalPressure() << " " << [&] {
-                   std::string all;
-                   for (const std::string &line : shown)
-                       if (line.find("id1169#") != std::string::npos)
-                           all += line + "\n";
-                   return all + std::to_string(shown.size());
-               }();
+                  shown.end());
+        for (CTabFormView *view : frame->SectionViews())
+            if (auto *form = view ? dynamic_cast<CVentilView *>(view->widget(0)) : nullptr)
+                EXPECT_GT(form->m_pResults->model()->rowCount(), 0);
         const QStringList italian = Labels();
         EXPECT_EQ(italian[0], MainFrameTitle(AppState().m_nBrand));
 

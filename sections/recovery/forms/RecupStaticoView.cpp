@@ -395,6 +395,10 @@ void CRecupStaticoView::OnInitialUpdate()
         Edit(1032)->setEnabled(m_pKind->GetSelectedData() != 5);
         m_pGrid->SetAccessoryValue(recovery_option::kPlateBypass, 563);
     }
+    // Made again over its section (a language switch): the views' reload
+    // lists its exchangers as the load's does.
+    if (u && u->m_bCreatingViews && !u->m_bLoading)
+        m_pSelection->m_bReselect = true;
     m_bFilling = false;
     UpdateData(false);
 }
