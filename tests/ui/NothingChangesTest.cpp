@@ -345,7 +345,7 @@ protected:
         SwitchLanguage(QStringLiteral("Italiano"));
         ExpectSame(Figures(Unit()), figures, "Italiano again");
         ExpectSame(Shown(), shown, "the forms, Italiano again");
-        EXPECT_EQ(Labels(), italian);
+        EXPECT_EQ(Labels().join(u'|').toStdString(), italian.join(u'|').toStdString());
         EXPECT_FALSE(doc->IsModified());
         EXPECT_EQ(m_db->Rows(), rows);
         // The forms made once more, as any remaking makes them.
