@@ -1472,6 +1472,9 @@ void CBatteriaRecuperoView::OnUpdate(IDocView *sender, int hint, CHintObj *objec
                 SetupMake5Lists();
             else if (c->marca == 9)
                 SetupMake9Lists();
+            // The pair's controls as the unit now stands (the form was made
+            // before the rest of the unit was read).
+            UpdatePairControls();
             UpdateData(false);
             SelectOtherUnitModel();
             UpdateOtherUnitSize();
