@@ -501,7 +501,7 @@ void CBatteriaRecuperoView::FillLists()
     FillPairList();
     FillUnitModels();
     SetupControls();
-    if (c && !(c->m_pOffer && (c->m_pOffer->m_bCreatingViews || c->m_pOffer->m_bLoading)))
+    if (c && !(c->m_pOffer && c->m_pOffer->m_bCreatingViews))
         c->TIPOSELEZIONE = 10;
     UpdateData(false);
     OnKindChanged();
@@ -545,10 +545,10 @@ void CBatteriaRecuperoView::SetupControls()
         FillCoilLists(row, 2.5);
     }
     m_pSeparator->clear();
-    // A new coil takes the unit's summer design air and the minimum
-    // efficiency's floor; a form made again over its coil (a load, a
-    // language switch) keeps what the coil holds.
-    const bool remade = c && c->m_pOffer && (c->m_pOffer->m_bCreatingViews || c->m_pOffer->m_bLoading);
+    // A new or an opened coil takes the unit's summer design air and the
+    // minimum efficiency's floor (the stored offers' references hold it); a
+    // form made again over its coil (a language switch) keeps the coil's.
+    const bool remade = c && c->m_pOffer && c->m_pOffer->m_bCreatingViews;
     if (c && c->m_pOffer && !remade && c->TGINSUMMER == 0.0 && c->UMINSUMMER == 0.0 && c->TGINRECSUMMER == 0.0
         && c->UMINRECSUMMER == 0.0) {
         c->TGINSUMMER = c->m_pOffer->m_runAround.d1;

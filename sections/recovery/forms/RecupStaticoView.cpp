@@ -386,6 +386,11 @@ void CRecupStaticoView::OnInitialUpdate()
     SyncEfficiencyKind(false);
     ApplySupplierRows();
 
+    // The configured minimum efficiency goes to a new or an opened section
+    // (the stored offers' references hold it); a form made again over its
+    // section (a language switch) keeps the section's.
+    if (!(u && u->m_bCreatingViews && !u->m_bLoading))
+        s->m_dMinRend = GetOptionValue(QStringLiteral("MINRENDSTATICO"));
     // The Ecodesign defaults go to a new section; a form made again over a
     // loaded one (its opening, a language switch) keeps what it holds.
     if (u && u->IsErpCheckOn() && !u->m_bLoading && !u->m_bCreatingViews) {
