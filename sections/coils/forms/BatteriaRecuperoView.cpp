@@ -1020,6 +1020,17 @@ void CBatteriaRecuperoView::RelabelRows()
         c->SetDutyByKind();
 }
 
+void CBatteriaRecuperoView::ShowPairList()
+{
+    const CBatteriaRecuperoSect *c = Coil();
+    if (!c)
+        return;
+    // The list of other units' coils, for a coil without a partner in its unit.
+    const bool pairList = !Partner() && c->TipoRecupero != 2;
+    m_pPair->setVisible(pairList);
+    Control(11940)->setVisible(pairList);
+}
+
 void CBatteriaRecuperoView::UpdatePairControls()
 {
     CBatteriaRecuperoSect *c = Coil();
@@ -1035,9 +1046,7 @@ void CBatteriaRecuperoView::UpdatePairControls()
         m_pWidth[row]->setEnabled(row == 0 ? !c->FUORITUTTO : row2Sizes && !c->FUORITUTTO);
         m_pHeight[row]->setEnabled(row == 0 || row2Sizes);
     }
-    const bool pairList = !p && kind != 2;
-    m_pPair->setVisible(pairList);
-    Control(11940)->setVisible(pairList);
+    ShowPairList();
     m_pModel->setVisible(!p);
     Control(12690)->setVisible(!p);
     // Row 2 of a pair across units comes from the chosen coil for kind 1.
@@ -1472,9 +1481,8 @@ void CBatteriaRecuperoView::OnUpdate(IDocView *sender, int hint, CHintObj *objec
                 SetupMake5Lists();
             else if (c->marca == 9)
                 SetupMake9Lists();
-            // The pair's controls as the unit now stands (the form was made
-            // before the rest of the unit was read).
-            UpdatePairControls();
+            // The form was made before the rest of the unit was read.
+            ShowPairList();
             UpdateData(false);
             SelectOtherUnitModel();
             UpdateOtherUnitSize();

@@ -78,6 +78,7 @@ public:
     void OnMakeChanged();
     void RefreshCoilLists(int row);
     void ApplyFinRules(int row);
+    void ShowPairList();
     void UpdatePairControls();
     bool SelectOtherUnitModel();
     void UpdateOtherUnitSize();
