@@ -17,6 +17,7 @@
 #include "sections/accessories/OptionHolders.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/controls/ControlsOptionSet.h"
+#include "ui/BaseGrid.h"
 #include "ui/FrameIds.h"
 #include "ui/MyTabFormView.h"
 #include "ui/SectionForms.h"
@@ -156,8 +157,12 @@ void CMainFrame::RelabelSectionViews()
     COffer &offer = *m_pDoc->GetOffer();
     for (int i = 0; i < offer.GetSectionCount(); ++i)
         if (CBaseSect *s = offer.GetSection(i); s && HostKind(s->m_nType) == 1)
-            if (auto *host = dynamic_cast<CTabFormView *>(s->m_pHostView); host && host->count() > 0)
+            if (auto *host = dynamic_cast<CTabFormView *>(s->m_pHostView); host && host->count() > 0) {
                 host->setTabText(0, FirstTabLabel(s));
+                // The option grid's title names the section too.
+                if (auto *form = dynamic_cast<CBaseGrid *>(host->widget(0)))
+                    form->Grid().SetColumnTitle(section_forms::SectionTypeName(s));
+            }
 }
 
 bool CMainFrame::CreateSectionView(int type, CBaseSect *section, int position)
