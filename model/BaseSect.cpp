@@ -284,7 +284,6 @@ void CBaseSect::AddDamperDimensionsCad(double x, int face, CBaseSect *first, CBa
 }
 
 bool CBaseSect::HasDropSeparator() { return false; }
-void CBaseSect::BuildPriceItems() { PricingHooks().BuildPriceItems(*this); }
 double CBaseSect::EvaluateFormula(const QString &formula) { return PricingHooks().EvaluateFormula(*this, formula); }
 
 
@@ -308,7 +307,6 @@ int CBaseSect::GetAccessoryValueFlag(long valueId) const
     const auto it = m_mapValAccessori.constFind(int(valueId));
     return it == m_mapValAccessori.cend() ? 0 : it->m_nCheck;
 }
-void CBaseSect::CalcPrice() {}
 
 bool CBaseSect::CanEndModuleAfter(double runningLength, int level)
 {
@@ -342,7 +340,6 @@ double CBaseSect::GetFanValue(int) { return 0.0; }
 double CBaseSect::GetWeight() { return GetSheetMetalWeight() + m_dExtraWeight; }
 double CBaseSect::GetExtraWeight() { return 0.0; }
 void CBaseSect::LoadPerformanceCurves(CFanCurves *, int) {}
-COleCurrency CBaseSect::GetTotalPrice() { return PricingHooks().GetTotalPrice(*this); }
 
 int CBaseSect::GetLowerPartLength() { return 0; }
 int CBaseSect::GetUpperPartLength() { return 0; }
@@ -351,20 +348,12 @@ int CBaseSect::GetUpperPartLength() { return 0; }
 
 int CBaseSect::GetOverlap() { return int(m_dOverlap); }
 
-COleCurrency CBaseSect::CalcSectionPrice(CCoreGrid *grid, bool fill, int a, int b, int c, int layout)
-{
-    return PricingHooks().CalcSectionPrice(*this, grid, fill, a, b, c, layout);
-}
-
 int CBaseSect::GetCodeSuffix(QStringList &lines)
 {
     lines.append(QString());
     return int(lines.size()) - 1;
 }
 
-void CBaseSect::FillTechnicalSheet(CCoreGrid &grid) { PricingHooks().FillTechnicalSheet(*this, grid); }
-void CBaseSect::FillCostReport(CCoreGrid &grid, bool embedded) { PricingHooks().FillCostReport(*this, grid, embedded); }
-void CBaseSect::FillPriceBreakdown(CCoreGrid *) {}
 
 void CBaseSect::FormatDataLines(CCoreGrid &grid, int &row, bool upperLevel)
 {
@@ -435,11 +424,6 @@ infoPannelliSezione &CBaseSect::AdjustModuleLayout(infoPannelliSezione &module)
     return module;
 }
 
-COleCurrency CBaseSect::CalcSheetMetalCost(int selector, double area, std::vector<CQuotaLamiera> *parts, int id)
-{
-    return PricingHooks().CalcSheetMetalCost(*this, selector, area, parts, id);
-}
-
 double CBaseSect::GetDefaultValueA() { return 0.0; }
 double CBaseSect::GetDefaultValueB() { return 0.0; }
 void CBaseSect::SetUpperLevel(bool upper) { m_bUpperLevel = upper ? 1 : 0; }
@@ -458,7 +442,6 @@ void CBaseSect::CollectControlItems(std::vector<infoControlItem> &items)
 
 double CBaseSect::GetFactor(int) { return 2.0; }
 
-QString CBaseSect::GetFormulaText(const QString &formula) { return PricingHooks().GetFormulaText(*this, formula); }
 void CBaseSect::AddFlowItem(int, int, QString &) {}
 void CBaseSect::OnFlowEvent(int) {}
 

@@ -139,12 +139,10 @@ public:
     /*  85 */ virtual void AddFrontDamperCad(double x, double x2, double y, int face, CBaseSect *damper, bool flag);
     /*  86 */ virtual void AddDamperDimensionsCad(double x, int face, CBaseSect *first, CBaseSect *second);
     /*  88 */ virtual bool HasDropSeparator();
-    /*  89 */ virtual void BuildPriceItems();
     /*  90 */ virtual double EvaluateFormula(const QString &formula);
     /*  92 */ virtual void LoadAttenuation(double id, bool add);
     /*  93 */ virtual double GetFormulaVariable(const QString &name, double argument);
     /*  94 */ virtual bool HasAccessory(long accessoryId);
-    /*  95 */ virtual void CalcPrice();
     /*  96 */ virtual bool CanEndModuleAfter(double runningLength, int level);
     /*  97 */ virtual int GetDrainPanKind();
     /*  98 */ virtual bool IsAvailable(bool recompute);
@@ -163,18 +161,12 @@ public:
     /* 110 */ virtual double GetFanValue(int kind);
     /* 111 */ virtual double GetWeight();
     /* 112 */ virtual double GetExtraWeight();
-    /* 113 */ virtual double CalcSheetMetalWeights(int a, int b, int c, int d);
     /* 114 */ virtual void LoadPerformanceCurves(CFanCurves *control, int kind);
-    /* 115 */ virtual COleCurrency GetTotalPrice();
     /* 118 */ virtual void Calculate(int machineId) = 0;
     /* 119 */ virtual int GetLowerPartLength();
     /* 120 */ virtual int GetUpperPartLength();
     /* 121 */ virtual int GetOverlap();
-    /* 124 */ virtual COleCurrency CalcSectionPrice(CCoreGrid *grid, bool fill, int a, int b, int c, int layout);
     /* 128 */ virtual int GetCodeSuffix(QStringList &lines);
-    /* 132 */ virtual void FillTechnicalSheet(CCoreGrid &grid);
-    /* 133 */ virtual void FillCostReport(CCoreGrid &grid, bool embedded);
-    /* 134 */ virtual void FillPriceBreakdown(CCoreGrid *grid);
     /* 136 */ virtual void FormatDataLines(CCoreGrid &grid, int &row, bool upperLevel);
     /* 137 */ virtual int GetLength();
     /* 138 */ virtual int GetHeightAllowance();
@@ -195,10 +187,7 @@ public:
     /* 153 */ virtual bool UsesAltDoorWidth();
     /* 154 */ virtual int GetPartitionKind(int side);
     /* 155 */ virtual void LoadSectionData(int id);
-    /* 156 */ virtual double GetSheetMetalWeight();
     /* 157 */ virtual infoPannelliSezione &AdjustModuleLayout(infoPannelliSezione &module);
-    /* 159 */ virtual COleCurrency CalcSheetMetalCost(int selector, double area, std::vector<CQuotaLamiera> *parts,
-                                                      int id);
     /* 161 */ virtual double GetDefaultValueA();
     /* 162 */ virtual double GetDefaultValueB();
     /* 163 */ virtual void SetUpperLevel(bool upper);
@@ -211,7 +200,6 @@ public:
     /* 173 */ virtual bool PrepareControls(int context);
     /* 174 */ virtual void CollectControlItems(std::vector<infoControlItem> &items);
     /* 175 */ virtual double GetFactor(int kind);
-    /* 177 */ virtual QString GetFormulaText(const QString &formula);
     /* 178 */ virtual void AddFlowItem(int id, int n, QString &replacement);
     /* 179 */ virtual void OnFlowEvent(int value);
     /* 181 */ virtual void AddFlowData(int a, int b, int c);
@@ -309,6 +297,11 @@ public:
     bool AddWallProfiles(infoPannelliSezione &module, int faceCode, const infoSection &source);
 
     // Weights, price items and labour times.
+    // The weight of the sheet-metal parts, those of the reweighed kinds
+    // weighed again from their material formula; 0 before a calculation.
+    double CalcSheetMetalWeights();
+    // The stored sheet-metal weight: the parts of the weighed kinds.
+    double GetSheetMetalWeight();
     double GetActuatorValue(const priceInfo &item, const QString &code, int mode) const;
     void LoadTimes(int id, bool append);
     // The [TEMPI MANODOPERA] rows of a catalogue id, appended as time records of that id.

@@ -28,19 +28,9 @@ CPricingHooks::~CPricingHooks() = default;
 
 // The bodies the pricing engine gives them, once it is installed.
 
-double CPricingHooks::CalcOperationTimes(CBaseSect &section)
-{
-    return g_pricingEngine ? g_pricingEngine->CalcOperationTimes(section) : double{};
-}
-
 COleCurrency CPricingHooks::CalcPriceSheet(COffer &unit, bool detail, zolva::platform::CStatusWindow *status)
 {
     return g_pricingEngine ? g_pricingEngine->CalcPriceSheet(unit, detail, status) : COleCurrency{};
-}
-
-COleCurrency CPricingHooks::CalcSheetMetalCost(CBaseSect &section, int selector, double area, std::vector<CQuotaLamiera> *parts, int id)
-{
-    return g_pricingEngine ? g_pricingEngine->CalcSheetMetalCost(section, selector, area, parts, id) : COleCurrency{};
 }
 
 bool CPricingHooks::CalculateAllSections(COffer &unit, int machineId, int returnMachineId, int split)
@@ -51,18 +41,6 @@ bool CPricingHooks::CalculateAllSections(COffer &unit, int machineId, int return
 bool CPricingHooks::CanEndModuleAfter(CBaseSect &section, double runningLength, int level)
 {
     return g_pricingEngine ? g_pricingEngine->CanEndModuleAfter(section, runningLength, level) : bool{};
-}
-
-void CPricingHooks::FillCostReport(CBaseSect &section, zolva::platform::CCoreGrid &grid, bool embedded)
-{
-    if (g_pricingEngine)
-        g_pricingEngine->FillCostReport(section, grid, embedded);
-}
-
-void CPricingHooks::FillTechnicalSheet(CBaseSect &section, zolva::platform::CCoreGrid &grid)
-{
-    if (g_pricingEngine)
-        g_pricingEngine->FillTechnicalSheet(section, grid);
 }
 
 void CPricingHooks::FormatDataLines(CBaseSect &section, zolva::platform::CCoreGrid &grid, int &row, bool upperLevel)
@@ -92,19 +70,10 @@ double CPricingHooks::EvaluateFormula(CBaseSect &section, const QString &formula
     return section.m_formulaEvaluator.Value(text);
 }
 
-void CPricingHooks::BuildPriceItems(CBaseSect &) {}
-
 double CPricingHooks::GetFormulaVariable(CBaseSect &section, const QString &name, double)
 {
     COffer *unit = section.GetOffer();
     return unit ? GetUnitFormulaVariable(*unit, name, &section) : 0.0;
-}
-
-COleCurrency CPricingHooks::GetTotalPrice(CBaseSect &) { return COleCurrency(); }
-
-COleCurrency CPricingHooks::CalcSectionPrice(CBaseSect &, zolva::platform::CCoreGrid *, bool, int, int, int, int)
-{
-    return COleCurrency();
 }
 
 QString CPricingHooks::GetTypeText(CBaseSect &section, int, const QString &) { return LookupText(section.m_nTypeTextId); }
@@ -113,8 +82,6 @@ double CPricingHooks::GetErpRecoveryValue(CBaseSect &, int) { return 0.0; }
 bool CPricingHooks::IsErpRecovery(CBaseSect &) { return false; }
 bool CPricingHooks::PrepareControls(CBaseSect &, int) { return true; }
 void CPricingHooks::CollectControlItems(CBaseSect &, std::vector<infoControlItem> &) {}
-
-QString CPricingHooks::GetFormulaText(CBaseSect &, const QString &) { return QString(); }
 
 QString CPricingHooks::GetBomLineText(CBaseSect &, int textId, const QString &articleCode, const QString &priceCode)
 {

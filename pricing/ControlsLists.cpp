@@ -264,7 +264,7 @@ void zolva::pricing::GetVariableText(COffer &unit, QString &text, const QString 
     text.clear();
     CBaseSect *s = position > 0 && position <= unit.m_nSectionCount ? unit.GetSection(position - 1) : nullptr;
     if (s)
-        text = s->GetFormulaText(formula);
+        text = PricingOf(*s)->GetFormulaText(formula);
     else
         GetUnitVariableText(unit, text, formula, nullptr);
 }

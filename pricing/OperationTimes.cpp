@@ -143,5 +143,3 @@ double CalcOperationTimes(CBaseSect &section)
 }
 
 } // namespace zolva::pricing
-
-double CPricingEngineHooks::CalcOperationTimes(CBaseSect &s) { return zolva::pricing::CalcOperationTimes(s); }

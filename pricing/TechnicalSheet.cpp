@@ -33,7 +33,7 @@ int ItemNumber(CBaseSect &section)
 }
 } // namespace
 
-void CPricingEngineHooks::FillTechnicalSheet(CBaseSect &section, CCoreGrid &grid)
+void zolva::pricing::FillTechnicalSheet(CBaseSect &section, CCoreGrid &grid)
 {
     CSheetLines lines(grid);
     const int r = grid.GetRowCount() + 1;

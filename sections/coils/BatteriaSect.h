@@ -84,7 +84,6 @@ public:
     infoPannelliSezione &AdjustModuleLayout(infoPannelliSezione &module) override;
     QString GetBlockFileName(int view) override;
     bool PrepareControls(int context) override;
-    QString GetFormulaText(const QString &formula) override;
     void AddFlowItem(int id, int n, QString &replacement) override;
     ICoilSection *AsCoil() override { return this; }
     // Rated again with its stored inputs (CoilOpening.cpp).

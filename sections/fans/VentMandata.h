@@ -119,7 +119,6 @@ public:
     int GetPartitionKind(int side) override;
     void SetUpperLevel(bool upper) override;
     bool MapFlag(bool flag) override { return m_bInverted ? !flag : flag; }
-    QString GetFormulaText(const QString &formula) override { return CBaseSect::GetFormulaText(formula); }
     void AddFlowItem(int, int, QString &) override {}
     void FillPriceBreakdown(CCoreGrid *grid) override;
     // Both sheets: the fan's and the motor's, their templates by motor kind.

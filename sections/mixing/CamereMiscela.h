@@ -14,6 +14,7 @@
 
 #include "model/BaseSect.h"
 #include "drawings/SectionDrawings.h"
+#include "pricing/SectionPriceItems.h"
 #include "pricing/SectionReport.h"
 #include "model/SectionKinds.h"
 #include "model/OfferteSql.h"
@@ -35,7 +36,11 @@ constexpr int kLinkedHood = 40;      // a type-8 object's hood (91 fitted)
 constexpr int kFirstLinkedKind = 225; // the type-28 object's damper kind
 } // namespace mixing_option
 
-class CCamereMiscela : public CBaseSectGrid, public IMixingBoxSection, public ISectionReport, public ISectionDrawing {
+class CCamereMiscela : public CBaseSectGrid,
+                       public IMixingBoxSection,
+                       public ISectionReport,
+                       public ISectionDrawing,
+                       public ISectionPricing {
 public:
     // type 6, 7 or 8 (28 for the first linked box of a three-damper box);
     // withLinkedBoxes builds the linked boxes of a listed box.

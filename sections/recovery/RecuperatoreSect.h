@@ -7,6 +7,7 @@
 
 #include "model/BaseSect.h"
 #include "model/SectionKinds.h"
+#include "pricing/SectionPriceItems.h"
 
 #include <array>
 #include <cstdint>
@@ -33,7 +34,7 @@ constexpr int kDamperOpeningOnly = 743;
 class CSerrandeSect;
 class QWidget;
 
-class CRecuperatoreSect : public CBaseSect, public IRecoverySection {
+class CRecuperatoreSect : public CBaseSect, public IRecoverySection, public ISectionPricing {
 public:
     CRecuperatoreSect();
     ~CRecuperatoreSect() override;

@@ -10,6 +10,7 @@
 // refuse theirs the same way.
 
 #include "DemoFrameFixture.h"
+#include "pricing/SectionPriceItems.h"
 
 #include "sections/common/SupplierLibraries.h"
 #include "db/Language.h"
@@ -111,7 +112,7 @@ protected:
     {
         QStringList out{QString::number(s.IsCalculated()), QString::number(s.GetLength()),
                         QString::number(s.GetWeight(), 'g', 12),
-                        QString::number(CurrencyToDouble(s.GetTotalPrice()), 'f', 2),
+                        QString::number(CurrencyToDouble(zolva::pricing::PricingOf(s)->GetTotalPrice()), 'f', 2),
                         QString::number(s.GetWarningTextId())};
         CCoreGrid grid;
         int row = 0;
