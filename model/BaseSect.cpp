@@ -119,7 +119,6 @@ bool CBaseSect::HasLinkedBox(CBaseSect **box)
         *box = m_pControlsOptions.get();
     return true;
 }
-bool CBaseSect::HasExtraOutline() { return false; }
 QString CBaseSect::GetCadFileName() { return QStringLiteral("%1.tcw").arg(m_nType); }
 double CBaseSect::GetOptionalLimit(int) { return -1.0; }
 
@@ -315,7 +314,6 @@ bool CBaseSect::CanEndModuleAfter(double runningLength, int level)
 
 int CBaseSect::GetDrainPanKind() { return 1; }
 bool CBaseSect::IsAvailable(bool) { return true; }
-void CBaseSect::ResetDrawRect(infoPannelliSezione *) { m_rcDraw = QRect(); }
 void CBaseSect::OnGeometryChanged(int) {}
 
 int CBaseSect::SubtractAttenuation(double *bands)

@@ -78,8 +78,6 @@ public:
     /*   7 */ virtual int GetDoorHandleType(int kind);
     // A linked second box (three-damper mixing box) and its pointer.
     /*   8 */ virtual bool HasLinkedBox(CBaseSect **box);
-    // A section with an extra outline needs a large enough panel for its door.
-    /*   9 */ virtual bool HasExtraOutline();
     /*  11 */ virtual double GetOptionalLimit(int kind);
     /*  13 */ virtual double GetFaceHeight();
     /*  14 */ virtual double GetFaceWidth();
@@ -148,7 +146,6 @@ public:
     /*  98 */ virtual bool IsAvailable(bool recompute);
     /*  99 */ virtual int LookupSectionRow(CRectD &rect, int level, CBaseSect *other, double &width, double &height,
                                            int mode, bool flagA, bool flagB);
-    /* 100 */ virtual void ResetDrawRect(infoPannelliSezione *module);
     /* 101 */ virtual CRectD &ComputeGeometry(CBaseSect *s, int axis, CRectD &rect, int face, int k);
     /* 102 */ virtual void OnGeometryChanged(int value);
     /* 103 */ virtual int SubtractAttenuation(double *bands);
@@ -354,7 +351,7 @@ public:
     std::int32_t m_nDoorHinge = -1;  // 0 or 1 once the doors are built
     std::uint8_t m_bDoorHeightFromPanel = 1;
     double m_dDoorHeightOffset = -1.0;
-    double m_dMinDoorPanelSize = 0.0;
+    double m_dMinDoorPanelSize = 0.0; // m², the least panel a door goes on (0: any)
     std::unique_ptr<CBaseSect> m_pAdvOptions; // owned object (the advanced-options holder)
     ISectionHostView *m_pHostView = nullptr;  // the frame's form of the section; not owned
     std::int32_t m_nFixedLength = -1; // -1: calculated

@@ -190,7 +190,7 @@ public:
     bool PrepareControls(int context) override { return CBaseSect::PrepareControls(context); }
     int GetDrainPanKind() override { return CBaseSect::GetDrainPanKind(); }
     bool GetConnectionKind(int &kind, int &size) override { return CBaseSect::GetConnectionKind(kind, size); }
-    void ResetDrawRect(infoPannelliSezione *module) override { CBaseSect::ResetDrawRect(module); }
+    void AddModuleCad(infoPannelliSezione *) override {}
     infoPannelliSezione &AdjustModuleLayout(infoPannelliSezione &module) override
     {
         return CBaseSect::AdjustModuleLayout(module);
