@@ -16,6 +16,7 @@
 #include "pricing/UnitPrices.h"
 #include "sections/accessories/AccessoriModuloSect.h"
 #include "ui/Buttons.h"
+#include "ui/Figures.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -422,7 +423,9 @@ void CDlgPrezzi::Recalculate()
     zolva::platform::SendMessage(zolva::platform::Window::MainFrame, UM_REFRESH_VIEWS, 1, 2);
 
     const double sfp = EcodesignHooks().CalcFanSpecificPower(m_offer, 3, -1);
-    Value(1108)->SetText(QString::asprintf("(W/l/s) %.1f", std::isfinite(sfp) ? std::max(0.0, sfp) : 0.0));
+    // In the user's decimals, like the amounts beside it.
+    Value(1108)->SetText(zolva::ui::LocalFigures(
+        QString::asprintf("(W/l/s) %.1f", std::isfinite(sfp) ? std::max(0.0, sfp) : 0.0)));
     Value(1107)->SetText(LookupText(135410));
 
     Value(1111)->SetText(QString());

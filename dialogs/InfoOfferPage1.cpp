@@ -139,9 +139,10 @@ void CInfoOfferPage1::OnInitDialog()
     }
     m_pNewOffer->setEnabled(!m_bForbidNewOffer);
 
-    // A save never prints to scale.
+    // A save never prints to scale: the unit's print settings, not the
+    // strip's drawing switch, which the window keeps.
     m_offer.m_bSchemaScaledPrint = false;
-    AppState().m_bDrawScaled = false;
+    m_offer.m_bSchemaScaledWidth = false;
     MoveToNextFieldOnEnter(this);
 }
 

@@ -10,6 +10,7 @@ using zolva::platform::OfferSaveChoice;
 
 CInfoOfferSheet::CInfoOfferSheet(COffer &offer, bool forbidNewOffer, QWidget *parent)
     : CPropertySheet(LookupText(27000), parent), m_offer(offer), m_bScaledPrint(offer.m_bSchemaScaledPrint),
+      m_bScaledWidth(offer.m_bSchemaScaledWidth),
       m_page1(offer), m_page2(offer)
 {
     setObjectName(QStringLiteral("InfoOfferSheet"));
@@ -51,5 +52,6 @@ void CInfoOfferSheet::OnOK()
 void CInfoOfferSheet::OnCancel()
 {
     m_offer.m_bSchemaScaledPrint = m_bScaledPrint;
+    m_offer.m_bSchemaScaledWidth = m_bScaledWidth;
     CPropertySheet::OnCancel();
 }

@@ -26,6 +26,7 @@ public:
 private:
     COffer &m_offer;
     bool m_bScaledPrint;
+    bool m_bScaledWidth;
     CInfoOfferPage1 m_page1;
     CInfoOfferPage2 m_page2;
     zolva::platform::OfferSaveChoice m_choice = zolva::platform::OfferSaveChoice::Cancelled;

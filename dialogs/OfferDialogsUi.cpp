@@ -23,12 +23,8 @@ OfferSaveChoice COfferDialogsUi::ChooseSave(bool saved, bool forbidNewOffer)
     COffer *offer = Offer();
     if (!offer)
         return saved ? OfferSaveChoice::CurrentUnit : OfferSaveChoice::NewOffer;
-    // The sheet switches the strip's scaled pictures off while it is open;
-    // the strip then draws as it did, so a saved unit looks as before.
-    const bool drawScaled = AppState().m_bDrawScaled;
     CInfoOfferSheet sheet(*offer, forbidNewOffer, AfxGetMainWnd());
     const int answer = sheet.DoModal();
-    AppState().m_bDrawScaled = drawScaled;
     if (answer != zolva::platform::IDOK)
         return OfferSaveChoice::Cancelled;
     return sheet.Choice();

@@ -257,6 +257,9 @@ TEST_F(DlgPrezziSheetTest, AmountsInTheUsersLocale)
     Edit(grid, 1, 2, QStringLiteral("99,90"));
     sheet->PricePage()->Recalculate();
     EXPECT_EQ(unit.m_arrExtraPrices[0]->m_curPrezzo.m_cur, COleCurrency(99, 9000).m_cur);
+    // The fan power beside the amounts has the same decimal comma.
+    ecodesign.sfp = 2.57;
+    EXPECT_EQ(Shown(*Sheet(unit), 1108), QStringLiteral("(W/l/s) 2,6"));
 }
 
 TEST_F(DlgPrezziSheetTest, ANegativeUnitMultiplierShowsNoPrice)

@@ -116,6 +116,7 @@ TEST_F(InfoOfferSheetTest, TheSaveChoiceFollowsTheOffer)
 TEST_F(InfoOfferSheetTest, OkWritesThePagesAndTheChoice)
 {
     offer.m_bSchemaScaledPrint = true;
+    offer.m_bSchemaScaledWidth = true;
     AppState().m_bDrawScaled = true;
     auto sheet = Open();
     QWidget *page = sheet->Page1();
@@ -126,10 +127,12 @@ TEST_F(InfoOfferSheetTest, OkWritesThePagesAndTheChoice)
     EXPECT_EQ(sheet->CancelButton()->text(), QStringLiteral("T40000"));
     EXPECT_EQ(Control<QLabel>(page, 1001)->text(), QStringLiteral("T27010"));
     EXPECT_EQ(Control<QGroupBox>(page, 1105)->title(), QStringLiteral("T27120"));
-    // The saved offer's own date; the print-to-scale switches off.
+    // The saved offer's own date; the unit's print-to-scale settings switch
+    // off, the strip's scaled pictures stay as they are.
     EXPECT_EQ(Control<CDateEdit>(page, 1009)->GetDate().date, QDate(2020, 5, 6));
     EXPECT_FALSE(offer.m_bSchemaScaledPrint);
-    EXPECT_FALSE(AppState().m_bDrawScaled);
+    EXPECT_FALSE(offer.m_bSchemaScaledWidth);
+    EXPECT_TRUE(AppState().m_bDrawScaled);
     EXPECT_TRUE(Control(page, 1013)->isHidden());
     EXPECT_EQ(Control<CEditH>(page, 1010)->maxLength(), 50);
     EXPECT_EQ(Control<CNotesEdit>(page, 1187)->LimitText(), 1000);
@@ -245,9 +248,11 @@ TEST_F(InfoOfferSheetTest, CancelChangesNothingAndEnterMovesOn)
     const auto headers = offer.OfferHeaderTexts;
     const QDateTime date = offer.DataOfferta;
     offer.m_bSchemaScaledPrint = true;
+    offer.m_bSchemaScaledWidth = true;
     auto sheet = Open();
-    // A save never prints to scale; Cancel gives the unit its setting back.
+    // A save never prints to scale; Cancel gives the unit its settings back.
     EXPECT_FALSE(offer.m_bSchemaScaledPrint);
+    EXPECT_FALSE(offer.m_bSchemaScaledWidth);
     QWidget *page = sheet->Page1();
     sheet->activateWindow();
     auto *customer = Control<CEditH>(page, 1010);
@@ -275,6 +280,7 @@ TEST_F(InfoOfferSheetTest, CancelChangesNothingAndEnterMovesOn)
     EXPECT_EQ(offer.DataOfferta, date);
     EXPECT_EQ(offer.m_bNewOffer, 0);
     EXPECT_TRUE(offer.m_bSchemaScaledPrint);
+    EXPECT_TRUE(offer.m_bSchemaScaledWidth);
 }
 
 TEST_F(InfoOfferSheetTest, ABadNumberOfUnitsKeepsTheSheetOpen)

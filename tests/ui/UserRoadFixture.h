@@ -369,7 +369,14 @@ protected:
     void Road(int recoveryType, int execution);
 
     ModalDriver driver;
-    zolva::test::ScopedDrawings drawings; // the program's pictures in the strip
+    zolva::test::ScopedDrawings drawings;
+    // The program's pictures in the strip, not the suite's rectangles: their
+    // widths follow the pictures' proportions as the user sees them.
+    struct ProgramPictures {
+        zolva::drawings::IPictureStandIn *previous = zolva::drawings::PictureStandIn();
+        ProgramPictures() { zolva::drawings::SetPictureStandIn(nullptr); }
+        ~ProgramPictures() { zolva::drawings::SetPictureStandIn(previous); }
+    } programPictures;
     zolva::test::TempDir m_install;
     ScopedPricingEngine engine;
     qint32 m_previousMax = 0;

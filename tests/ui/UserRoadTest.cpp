@@ -118,8 +118,13 @@ void zolva::test::UserRoad::Road(int recoveryType, int execution)
     const int length = Unit().CalcUnitLength();
     const double weight = Unit().m_dUnitWeight;
 
-    // Ctrl+S: the offer information sheet and the number of the new offer.
-    driver.Then("offer information", [](QWidget *modal) { PressOk(modal); });
+    // Ctrl+S: the offer information sheet and the number of the new offer;
+    // the strip behind the sheet stays as it is.
+    QImage behindTheSheet;
+    driver.Then("offer information", [&behindTheSheet, &picture](QWidget *modal) {
+        behindTheSheet = picture();
+        PressOk(modal);
+    });
     driver.Then("offer number", [](QWidget *modal) { PressOk(modal); });
     Key(QKeySequence(Qt::CTRL | Qt::Key_S));
     ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
@@ -130,6 +135,8 @@ void zolva::test::UserRoad::Road(int recoveryType, int execution)
     Shot("07-saved");
     // Saved unchanged: drawn and described the same.
     EXPECT_EQ(drawn(), beforeSave);
+    EXPECT_TRUE(behindTheSheet == pricedPicture) << "the strip drawn otherwise behind the save's sheet";
+    EXPECT_TRUE(picture() == pricedPicture) << "the strip drawn otherwise after the save";
     EXPECT_EQ(item(2) + QLatin1Char('|') + item(3), barBeforeSave);
 
     // Saved: a new offer asks nothing.
@@ -351,6 +358,50 @@ TEST_P(UserRoad, TheDemoOffersOpenAgainAsLongAndAsHeavyAfterNewUnitAndNewOffer)
         EXPECT_FALSE(doc->IsModified());
     }
     EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
+}
+
+// A stored unit priced and saved is drawn as it was opened: the price and
+// the save lay out nothing the load did not.
+TEST_P(UserRoad, ADemoOfferIsDrawnTheSameAfterItsPriceAndItsSave)
+{
+    ASSERT_TRUE(LoadDemoOffers());
+    ASSERT_TRUE(m_db->Exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET VERSIONEPROGRAMMA = ?, VERSIONEDATABASEPREZZI = ?"),
+                           {AppState().m_strExeVer, GetDatabaseVersion(&m_db->Holders().m_dbPrezzi)}));
+    ASSERT_TRUE(m_db->Exec(QStringLiteral("UPDATE OFFERTE SET OPER = ?"), {AppState().m_strUserName}));
+    const auto drawn = [this] {
+        frame->SchematicView()->viewport()->repaint();
+        std::vector<QRect> rects;
+        for (int i = 0; i < Unit().GetSectionCount(); ++i)
+            rects.push_back(Unit().GetSection(i)->m_rcPicture);
+        return rects;
+    };
+    const auto picture = [this] {
+        return frame->SchematicView()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    for (int number : {1, 2}) {
+        SCOPED_TRACE(number);
+        driver.Then("offer chooser", [number](QWidget *modal) {
+            auto *chooser = dynamic_cast<CSelOfferDlg *>(modal);
+            ASSERT_NE(chooser, nullptr);
+            chooser->YearEdit()->setText(QStringLiteral("2026"));
+            chooser->NumberEdit()->setText(QString::number(number));
+            PressOk(modal);
+        });
+        Key(QKeySequence(Qt::CTRL | Qt::Key_O));
+        ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+        ASSERT_GT(Unit().GetSectionCount(), 0) << qPrintable(boxes());
+        const std::vector<QRect> opened = drawn();
+        const QImage openedPicture = picture();
+        PriceWithF3();
+        EXPECT_EQ(drawn(), opened) << "drawn otherwise after the price";
+        EXPECT_TRUE(picture() == openedPicture) << "drawn otherwise after the price";
+        driver.Then("offer information", [](QWidget *modal) { PressOk(modal); });
+        Key(QKeySequence(Qt::CTRL | Qt::Key_S));
+        ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+        EXPECT_FALSE(doc->IsModified());
+        EXPECT_EQ(drawn(), opened) << "drawn otherwise after the save";
+        EXPECT_TRUE(picture() == openedPicture) << "drawn otherwise after the save";
+    }
 }
 
 // The commands of the road on a demo offer, in Italian: each menu item and
