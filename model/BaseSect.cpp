@@ -353,11 +353,6 @@ int CBaseSect::GetCodeSuffix(QStringList &lines)
 }
 
 
-void CBaseSect::FormatDataLines(CCoreGrid &grid, int &row, bool upperLevel)
-{
-    PricingHooks().FormatDataLines(*this, grid, row, upperLevel);
-}
-
 bool CBaseSect::IsCalculated() { return m_bCalculated != 0; }
 bool CBaseSect::IsChanged() { return m_bChanged != 0; }
 
@@ -429,14 +424,9 @@ void CBaseSect::SetUpperLevel(bool upper) { m_bUpperLevel = upper ? 1 : 0; }
 bool CBaseSect::MapFlag(bool flag) { return flag; }
 int CBaseSect::GetType() { return m_nType; }
 bool CBaseSect::HasErpFlag() { return false; }
-double CBaseSect::GetErpRecoveryValue(int which) { return PricingHooks().GetErpRecoveryValue(*this, which); }
-bool CBaseSect::IsErpRecovery() { return PricingHooks().IsErpRecovery(*this); }
-bool CBaseSect::PrepareControls(int context) { return PricingHooks().PrepareControls(*this, context); }
-
-void CBaseSect::CollectControlItems(std::vector<infoControlItem> &items)
-{
-    PricingHooks().CollectControlItems(*this, items);
-}
+double CBaseSect::GetErpRecoveryValue(int) { return 0.0; }
+bool CBaseSect::IsErpRecovery() { return false; }
+bool CBaseSect::PrepareControls(int) { return true; }
 
 double CBaseSect::GetFactor(int) { return 2.0; }
 

@@ -164,7 +164,6 @@ public:
     /* 120 */ virtual int GetUpperPartLength();
     /* 121 */ virtual int GetOverlap();
     /* 128 */ virtual int GetCodeSuffix(QStringList &lines);
-    /* 136 */ virtual void FormatDataLines(CCoreGrid &grid, int &row, bool upperLevel);
     /* 137 */ virtual int GetLength();
     /* 138 */ virtual int GetHeightAllowance();
     /* 139 */ virtual int GetWidthAllowance(bool flag);
@@ -195,7 +194,6 @@ public:
     /* 171 */ virtual double GetErpRecoveryValue(int which);
     /* 172 */ virtual bool IsErpRecovery();
     /* 173 */ virtual bool PrepareControls(int context);
-    /* 174 */ virtual void CollectControlItems(std::vector<infoControlItem> &items);
     /* 175 */ virtual double GetFactor(int kind);
     /* 178 */ virtual void AddFlowItem(int id, int n, QString &replacement);
     /* 179 */ virtual void OnFlowEvent(int value);

@@ -1,11 +1,7 @@
 #include "model/EngineHooks.h"
 
-#include "db/DatabaseHolders.h"
-#include "db/Language.h"
-#include "db/DatabaseVersion.h"
 #include "db/TextLookup.h"
 #include "platform/HookSlot.h"
-#include "platform/Messages.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 
@@ -43,12 +39,6 @@ bool CPricingHooks::CanEndModuleAfter(CBaseSect &section, double runningLength, 
     return g_pricingEngine ? g_pricingEngine->CanEndModuleAfter(section, runningLength, level) : bool{};
 }
 
-void CPricingHooks::FormatDataLines(CBaseSect &section, zolva::platform::CCoreGrid &grid, int &row, bool upperLevel)
-{
-    if (g_pricingEngine)
-        g_pricingEngine->FormatDataLines(section, grid, row, upperLevel);
-}
-
 bool CPricingHooks::LayoutModules(COffer &unit, bool keepExtraLengths)
 {
     return g_pricingEngine ? g_pricingEngine->LayoutModules(unit, keepExtraLengths) : bool{};
@@ -78,10 +68,6 @@ double CPricingHooks::GetFormulaVariable(CBaseSect &section, const QString &name
 
 QString CPricingHooks::GetTypeText(CBaseSect &section, int, const QString &) { return LookupText(section.m_nTypeTextId); }
 
-double CPricingHooks::GetErpRecoveryValue(CBaseSect &, int) { return 0.0; }
-bool CPricingHooks::IsErpRecovery(CBaseSect &) { return false; }
-bool CPricingHooks::PrepareControls(CBaseSect &, int) { return true; }
-void CPricingHooks::CollectControlItems(CBaseSect &, std::vector<infoControlItem> &) {}
 
 QString CPricingHooks::GetBomLineText(CBaseSect &, int textId, const QString &articleCode, const QString &priceCode)
 {
@@ -98,18 +84,6 @@ double CPricingHooks::EvaluateSheetMetalParts(COffer &, CBaseSect &, int, int, b
 void CPricingHooks::LoadStructurePrices(COffer &) {}
 void CPricingHooks::LoadMachineMultiplier(COffer &) {}
 void CPricingHooks::ResetUnitPricing(COffer &) {}
-
-QString CPricingHooks::GetPriceDbVersion(const COffer &)
-{
-    CDatabaseHolders *db = ActiveDatabases();
-    if (!db)
-        return QStringLiteral("-23");
-    const QString first = GetDatabaseVersion(&db->m_dbPrezzi);
-    const QString second = GetDatabaseVersion(&db->m_dbPrezzi2);
-    if (first != second && AppState().m_bMainFrameReady)
-        zolva::platform::MessageBox(AppLanguage().GetText(135190));
-    return first;
-}
 
 CDrawingHooks::~CDrawingHooks() = default;
 

@@ -50,11 +50,6 @@ public:
     virtual double GetFormulaVariable(CBaseSect &section, const QString &name, double argument);
     virtual bool CanEndModuleAfter(CBaseSect &section, double runningLength, int level);
     virtual QString GetTypeText(CBaseSect &section, int pos, const QString &text);
-    virtual void FormatDataLines(CBaseSect &section, zolva::platform::CCoreGrid &grid, int &row, bool upperLevel);
-    virtual double GetErpRecoveryValue(CBaseSect &section, int which);
-    virtual bool IsErpRecovery(CBaseSect &section);
-    virtual bool PrepareControls(CBaseSect &section, int context);
-    virtual void CollectControlItems(CBaseSect &section, std::vector<infoControlItem> &items);
     // The language text of the item's description; ids below 1 compose
     // text 500000 with the codes.
     virtual QString GetBomLineText(CBaseSect &section, int textId, const QString &articleCode,
@@ -75,8 +70,6 @@ public:
     // The unit's machine multiplier (Moltiplicatore) for its machine,
     // edition and price list; without the engine it is left as it is.
     virtual void LoadMachineMultiplier(COffer &unit);
-    // The VERSIONE of the first prices database.
-    virtual QString GetPriceDbVersion(const COffer &unit);
     // A full reset of the unit (its constructor's too): what the engine
     // shares between units starts afresh.
     virtual void ResetUnitPricing(COffer &unit);

@@ -128,7 +128,7 @@ void zolva::pricing::AddModuleControlsBlocks(COffer &unit, std::vector<infoPanne
         blocks.push_back(start);
     for (size_t j = 0; j < order.size(); ++j) {
         const size_t before = blocks.size();
-        order[j]->CollectControlItems(blocks);
+        CollectControlItems(*order[j], blocks);
         if (blocks.size() == before)
             continue;
         infoControlItem &last = blocks.back();

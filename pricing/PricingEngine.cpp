@@ -76,11 +76,6 @@ double CPricingEngine::GetFormulaVariable(CBaseSect &section, const QString &nam
 
 QString CPricingEngine::GetTypeText(CBaseSect &section, int, const QString &) { return GetTypeName(section); }
 
-void CPricingEngine::CollectControlItems(CBaseSect &section, std::vector<infoControlItem> &items)
-{
-    zolva::pricing::CollectControlItems(section, items);
-}
-
 QString CPricingEngine::GetBomLineText(CBaseSect &, int textId, const QString &articleCode, const QString &priceCode)
 {
     if (textId > 0)

@@ -19,7 +19,6 @@ public:
     double EvaluateFormula(CBaseSect &section, const QString &formula) override;
     double GetFormulaVariable(CBaseSect &section, const QString &name, double argument) override;
     QString GetTypeText(CBaseSect &section, int pos, const QString &text) override;
-    void CollectControlItems(CBaseSect &section, std::vector<infoControlItem> &items) override;
     QString GetBomLineText(CBaseSect &section, int textId, const QString &articleCode,
                            const QString &priceCode) override;
 

@@ -11,7 +11,6 @@ public:
     COleCurrency CalcPriceSheet(COffer &unit, bool detail, zolva::platform::CStatusWindow *status) override;
     bool CalculateAllSections(COffer &unit, int machineId, int returnMachineId, int split) override;
     bool CanEndModuleAfter(CBaseSect &section, double runningLength, int level) override;
-    void FormatDataLines(CBaseSect &section, zolva::platform::CCoreGrid &grid, int &row, bool upperLevel) override;
     bool LayoutModules(COffer &unit, bool keepExtraLengths) override;
     void LoadAttenuation(CBaseSect &section, double id, bool add) override;
 };

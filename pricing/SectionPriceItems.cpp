@@ -62,6 +62,10 @@ void ISectionPricing::FillCostReport(CCoreGrid &grid, bool embedded)
     zolva::pricing::FillCostReport(Priced(), grid, embedded);
 }
 void ISectionPricing::FillPriceBreakdown(CCoreGrid *) {}
+void ISectionPricing::FormatDataLines(CCoreGrid &grid, int &row, bool upperLevel)
+{
+    zolva::pricing::FormatDataLines(Priced(), grid, row, upperLevel);
+}
 COleCurrency ISectionPricing::CalcSheetMetalCost(int, double area, std::vector<CQuotaLamiera> *parts, int id)
 {
     return zolva::pricing::CalcSheetMetalCost(Priced(), area, parts, id);

@@ -48,6 +48,9 @@ public:
     virtual void FillPriceBreakdown(zolva::platform::CCoreGrid *grid);
     // The sheet-metal parts costed (parts null: the section's own).
     virtual COleCurrency CalcSheetMetalCost(int selector, double area, std::vector<CQuotaLamiera> *parts, int id);
+    // The section's row of octave-band attenuation in the unit's sound
+    // summary (a section without length has none, but a one-damper box).
+    virtual void FormatDataLines(zolva::platform::CCoreGrid &grid, int &row, bool upperLevel);
     // The text a formula of the controls lists names: the language text of
     // its value and its (Vn) variables.
     virtual QString GetFormulaText(const QString &formula);
@@ -138,12 +141,14 @@ void FillTechnicalSheet(CBaseSect &section, zolva::platform::CCoreGrid &grid);
 // controls' share and the minutes per cost centre (embedded: inside the
 // report of the section that holds it, without the closing empty row).
 void FillCostReport(CBaseSect &section, zolva::platform::CCoreGrid &grid, bool embedded);
+// The section's row of the unit's sound summary at `row` (advanced past it).
+void FormatDataLines(CBaseSect &section, zolva::platform::CCoreGrid &grid, int &row, bool upperLevel);
 
 // CBaseSect::FillAccessoryPriceGrid: one row per priced accessory and door
 // fitting after the grid's last row.
 void FillAccessoryPriceGrid(CBaseSect &section, zolva::platform::CCoreGrid *grid);
 
-// CBaseSect::CollectControlItems.
+// The controls items of the section: the control blocks its formulas choose.
 void CollectControlItems(CBaseSect &section, std::vector<infoControlItem> &items);
 
 // CBaseSect::GetTypeName: the section kind's name in the print language.

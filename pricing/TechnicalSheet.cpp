@@ -65,7 +65,7 @@ void zolva::pricing::FillTechnicalSheet(CBaseSect &section, CCoreGrid &grid)
     lines.Number(r + 7, kTechnicalValueCol, section.GetPressureDrop(0));
 }
 
-void CPricingEngineHooks::FormatDataLines(CBaseSect &section, CCoreGrid &grid, int &row, bool upperLevel)
+void zolva::pricing::FormatDataLines(CBaseSect &section, CCoreGrid &grid, int &row, bool upperLevel)
 {
     if (section.GetLength() <= 0 && section.m_nType != SECT_MIXING_BOX_1)
         return;

@@ -151,7 +151,7 @@ public:
     {
         return zolva::pricing::BaseReportVariable(*this, pos, text, out);
     }
-    void FormatDataLines(CCoreGrid &grid, int &row, bool upper) override { CBaseSect::FormatDataLines(grid, row, upper); }
+    void FormatDataLines(CCoreGrid &grid, int &row, bool upper) override { ISectionPricing::FormatDataLines(grid, row, upper); }
     void OnAccessoryChanged(long accessoryId, long valueId) override { CBaseSect::OnAccessoryChanged(accessoryId, valueId); }
     int DrawPicture(QPainter *dc, int left, int base, int right, int top, bool draw) override
     {

@@ -116,7 +116,7 @@ protected:
                         QString::number(s.GetWarningTextId())};
         CCoreGrid grid;
         int row = 0;
-        s.FormatDataLines(grid, row, false);
+        zolva::pricing::PricingOf(s)->FormatDataLines(grid, row, false);
         for (int r = 1; r <= grid.GetRowCount(); ++r) {
             QStringList cells;
             for (int c = 1; c <= grid.GetColCount(); ++c)
