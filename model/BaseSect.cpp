@@ -143,11 +143,6 @@ double CBaseSect::GetFaceHorizontalMargin()
 double CBaseSect::GetOutlineExtraHeight() { return 0.0; }
 double CBaseSect::GetLimitValue(int) { return 9999.0; }
 
-void CBaseSect::BuildExecutionDimensions(infoPannelliSezione &module, double x0, double length, int reserved)
-{
-    DrawingHooks().BuildExecutionDimensions(*this, module, x0, length, reserved);
-}
-
 double CBaseSect::GetDimensionShift() { return 0.0; }
 double CBaseSect::GetDimensionExtra(int, int) { return 0.0; }
 double CBaseSect::GetDimensionOffset() { return 33.0; }

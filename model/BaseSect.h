@@ -86,7 +86,6 @@ public:
     /*  19 */ virtual double GetFaceHorizontalMargin();
     /*  23 */ virtual double GetLimitValue(int kind);
     /*  24 */ virtual void AdjustFacePanel(CRectD &rect, int face);
-    /*  27 */ virtual void BuildExecutionDimensions(infoPannelliSezione &module, double x0, double length, int reserved);
     /*  28 */ virtual double GetDimensionShift();
     /*  29 */ virtual double GetDimensionExtra(int a, int b);
     /*  32 */ virtual double GetDimensionOffset();

@@ -87,7 +87,6 @@ void CPricingHooks::ResetUnitPricing(COffer &) {}
 
 CDrawingHooks::~CDrawingHooks() = default;
 
-void CDrawingHooks::BuildExecutionDimensions(CBaseSect &, infoPannelliSezione &, double, double, int) {}
 void CDrawingHooks::BuildDimensionLines(CBaseSect &, int, const CRectD &, int, CBaseSect *, bool,
                                         infoPannelliSezione &)
 {

@@ -92,8 +92,6 @@ class CDrawingHooks {
 public:
     virtual ~CDrawingHooks();
 
-    virtual void BuildExecutionDimensions(CBaseSect &section, infoPannelliSezione &module, double x0, double length,
-                                          int reserved);
     // which: 1, 2 or 3 for the three dimension-line builders.
     virtual void BuildDimensionLines(CBaseSect &section, int which, const CRectD &rect, int view, CBaseSect *damper,
                                      bool flag, infoPannelliSezione &module);
