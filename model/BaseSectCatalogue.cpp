@@ -15,7 +15,11 @@
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
+#include <optional>
 
 CValAccessorioInfo CatalogueValueRecord(const CAccessoriADOAccessor &row)
 {
@@ -105,6 +109,56 @@ bool CBaseSect::IsVisibleByText(const QString &text, CBaseSect *section)
     return StringToInt(text) != 0;
 }
 
+namespace {
+
+// A section id's options as a section without any takes them from rows
+// that hold no formula: the same for every section of that id, so made once
+// for the rows the cache holds and handed out as shared copies.
+struct CatalogueOptions {
+    QMap<int, CValAccessorioInfo> values;
+    QMap<int, int> textIds;
+    QMap<int, CAccessorioInfo> chosen;
+};
+
+bool HoldsFormula(const std::vector<zolva::db::AccessoryRow> &rows)
+{
+    return std::any_of(rows.begin(), rows.end(), [](const zolva::db::AccessoryRow &row) {
+        return row.rec.m_strVisibile.startsWith(QLatin1Char('='))
+               || row.rec.m_strVisibileSezione.startsWith(QLatin1Char('='));
+    });
+}
+
+// The options of `id` made from `byId`'s rows, or null when a row holds a
+// formula (its values depend on the section). Dropped with the rows.
+const CatalogueOptions *SharedCatalogueOptions(const zolva::db::AccessoryRowsById &byId, int id,
+                                               const std::function<void(const CAccessoriADOAccessor &)> &take,
+                                               CBaseSect &maker)
+{
+    static unsigned generation = 0;
+    static std::map<int, std::optional<CatalogueOptions>> byType;
+    if (generation != byId.generation) {
+        byType.clear();
+        generation = byId.generation;
+    }
+    auto found = byType.find(id);
+    if (found == byType.end()) {
+        std::optional<CatalogueOptions> made;
+        const std::vector<zolva::db::AccessoryRow> &rows = byId.For(double(id));
+        if (!HoldsFormula(rows)) {
+            for (const zolva::db::AccessoryRow &row : rows)
+                take(row.rec);
+            made.emplace();
+            made->values = maker.m_mapValAccessori;
+            made->textIds = maker.m_mapValueTextIds;
+            made->chosen = maker.m_mapAccessori;
+        }
+        found = byType.emplace(id, std::move(made)).first;
+    }
+    return found->second ? &*found->second : nullptr;
+}
+
+} // namespace
+
 void CBaseSect::LoadCatalogueAccessories(int id)
 {
     if (id <= 0)
@@ -137,6 +191,16 @@ void CBaseSect::LoadCatalogueAccessories(int id)
         m_mapAccessori.insert(row.m_nIdAccessorio, info);
     };
     if (const zolva::db::AccessoryRowsById &byId = zolva::db::AccessoryRowsOf(rs); byId.usable) {
+        // The default options of the execution type read formulas.
+        if (!type3 && m_mapValAccessori.isEmpty() && m_mapValueTextIds.isEmpty() && m_mapAccessori.isEmpty()) {
+            if (const CatalogueOptions *shared = SharedCatalogueOptions(byId, id, take, *this)) {
+                m_mapValAccessori = shared->values;
+                m_mapValueTextIds = shared->textIds;
+                m_mapAccessori = shared->chosen;
+                return;
+            }
+            // A row holds a formula: taken below, for this section.
+        }
         // A copy: a formula of a row may read the table again.
         const std::vector<zolva::db::AccessoryRow> rows = byId.For(double(id));
         for (const zolva::db::AccessoryRow &row : rows)

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <iterator>
 #include <cstdlib>
 #include <limits>
 
@@ -31,7 +32,9 @@ locale_t cLocale()
 
 double powTen(int n)
 {
-    return std::pow(10.0, n);
+    // The powers every rounding asks, exact as pow gives them.
+    static constexpr double kExact[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    return n >= 0 && n < int(std::size(kExact)) ? kExact[n] : std::pow(10.0, n);
 }
 
 // Removes a JSON text's double quotes.

@@ -15,7 +15,10 @@
 #include "pricing/ComponentTimes.h"
 #include "pricing/FormulaVariables.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <utility>
 
@@ -44,6 +47,23 @@ bool IsOperationText(const QString &text, QLatin1String operation, const QString
     return QStringView(at + operation.size(), code.size()) == QStringView(code);
 }
 
+// The record texts of a part code's operations, made once: every walk of
+// every unit names the same few hundred codes.
+const QString &OperationText(size_t operation, const QString &code)
+{
+    static QHash<QString, std::array<QString, std::size(kPartOperations)>> texts;
+    if (texts.size() >= 8192)
+        texts.clear();
+    auto found = texts.find(code);
+    if (found == texts.end()) {
+        std::array<QString, std::size(kPartOperations)> made;
+        for (size_t k = 0; k < made.size(); ++k)
+            made[k] = QLatin1String(kPartOperations[k].text) + code;
+        found = texts.insert(code, std::move(made));
+    }
+    return (*found)[operation];
+}
+
 } // namespace
 
 // The section's own minutes.
@@ -66,7 +86,7 @@ static double OwnOperationTimes(CBaseSect &s)
     // nearly always: their texts are taken again rather than written anew.
     std::vector<tempi> previous;
     previous.swap(s.m_arrPartOperationTimes);
-    s.m_arrPartOperationTimes.reserve(previous.size());
+    s.m_arrPartOperationTimes.reserve(std::max(previous.size(), std::size(kPartOperations) * s.m_arrSheetParts.size()));
     const COffer *unit = s.GetOffer();
     constexpr int kCentres[] = {kPartOperations[0].costCentre, kPartOperations[1].costCentre,
                                 kPartOperations[2].costCentre, kPartOperations[3].costCentre};
@@ -87,7 +107,7 @@ static double OwnOperationTimes(CBaseSect &s)
             if (before && IsOperationText(*before, text, part.m_strCode))
                 t.m_strDescription = *before;
             else
-                t.m_strDescription = text + part.m_strCode;
+                t.m_strDescription = OperationText(k, part.m_strCode);
             t.m_nCostCentre = op.costCentre;
             // A part priced apart keeps its labour out of the section's.
             if (part.m_bAlternative) {
@@ -101,13 +121,16 @@ static double OwnOperationTimes(CBaseSect &s)
     }
 
     s.m_arrAccessoryTimes.clear();
-    QList<int> ids = s.m_mapAccessori.keys();
-    std::sort(ids.begin(), ids.end()); // one order for every walk over the accessories
-    for (const int id : ids) {
-        const CAccessorioInfo &a = s.m_mapAccessori[id];
+    // A shared copy, walked in key order: one order for every walk over the
+    // accessories, whatever a formula does to the section's.
+    const QMap<int, CAccessorioInfo> accessories = s.m_mapAccessori;
+    s.m_arrAccessoryTimes.reserve(size_t(accessories.size()));
+    for (auto it = accessories.cbegin(); it != accessories.cend(); ++it) {
+        const int id = it.key();
+        const CAccessorioInfo &a = it.value();
         tempi t;
-        if (s.m_mapValueTextIds.contains(a.m_nIdValAccessorio))
-            t.m_strDescription = zolva::pricing::LanguageText(AppPrintLanguage(), s.m_mapValueTextIds[a.m_nIdValAccessorio]);
+        if (const auto text = s.m_mapValueTextIds.constFind(a.m_nIdValAccessorio); text != s.m_mapValueTextIds.cend())
+            t.m_strDescription = zolva::pricing::LanguageText(AppPrintLanguage(), *text);
         const double minutes = a.m_strTempo.startsWith(QLatin1Char('=')) ? s.EvaluateFormula(a.m_strTempo)
                                                                          : double(StringToLong(a.m_strTempo));
         if (a.m_nEscluso) {

@@ -196,15 +196,19 @@ const std::vector<CQuotaLamiera> &sharedRows(CCachedRecordset<Accessor> &table, 
 
 // The records of an id into the target. An extra condition needs the
 // filter itself.
+// Whether the kind-4 parts are read (an option).
+bool kind4Option() { return AppState().GetProfileInt(QStringLiteral("Options"), QStringLiteral("LAMTIPO4"), 0) == 1; }
+
 template <typename Accessor>
 void readRows(CCachedRecordset<Accessor> &table, bool subassembly, int id, int machine, bool withAnySection,
-              const QString &extra, std::vector<CQuotaLamiera> &target)
+              const QString &extra, bool kind4, std::vector<CQuotaLamiera> &target, std::size_t room = 0)
 {
     if (!table.IsOpen())
         return;
-    const bool kind4 = AppState().GetProfileInt(QStringLiteral("Options"), QStringLiteral("LAMTIPO4"), 0) == 1;
     if (extra.isEmpty()) {
         const std::vector<CQuotaLamiera> &rows = sharedRows(table, subassembly, id, machine, withAnySection, kind4);
+        // Room for what follows as well, so that the list is not moved again.
+        target.reserve(target.size() + rows.size() + room);
         target.insert(target.end(), rows.begin(), rows.end());
         return;
     }
@@ -475,8 +479,10 @@ void BuildSheetMetalParts(COffer &unit, CBaseSect *section, int id, bool clear, 
     if (clear)
         target.clear();
     CCachedTables *cache = ActiveCachedTables();
+    const bool kind4 = kind4Option();
+    // A section's list takes its infill-panel record after the rows.
     if (cache)
-        readRows(cache->m_Lamierati, false, id, machineId, section && id < 99, extra, target);
+        readRows(cache->m_Lamierati, false, id, machineId, section && id < 99, extra, kind4, target, section ? 1 : 0);
     if (!section)
         return;
 
@@ -495,7 +501,7 @@ void BuildSheetMetalParts(COffer &unit, CBaseSect *section, int id, bool clear, 
     section->m_arrSubassemblyParts.clear();
     if (!cache || !cache->m_LamieratSubAssi.IsOpen())
         return;
-    // A copy: BuildSubassemblies does not touch the part list, but the
+    // A copy: reading the sub-assemblies does not touch the part list, but the
     // records are read while the sub-assembly list grows.
     const std::vector<int> kinds = [&] {
         std::vector<int> k;
@@ -505,7 +511,7 @@ void BuildSheetMetalParts(COffer &unit, CBaseSect *section, int id, bool clear, 
         return k;
     }();
     for (int kind : kinds)
-        BuildSubassemblies(unit, kind, false, section->m_arrSubassemblyParts, machineId);
+        readRows(cache->m_LamieratSubAssi, true, kind, machineId, false, QString(), kind4, section->m_arrSubassemblyParts);
 }
 
 void BuildSectionParts(COffer &unit, CBaseSect &section, int type, int machineId)
@@ -519,7 +525,7 @@ void BuildSubassemblies(COffer &, int id, bool clear, std::vector<CQuotaLamiera>
         list.clear();
     CCachedTables *cache = ActiveCachedTables();
     if (cache)
-        readRows(cache->m_LamieratSubAssi, true, id, machineId, false, QString(), list);
+        readRows(cache->m_LamieratSubAssi, true, id, machineId, false, QString(), kind4Option(), list);
 }
 
 double GetBendAllowance(const COffer &unit, double thickness, int selector)

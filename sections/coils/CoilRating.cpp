@@ -7,6 +7,7 @@
 #include "sections/common/SupplierLibraries.h"
 
 #include "db/CachedTables.h"
+#include "db/DBCmdBase.h"
 #include "platform/Helpers.h"
 #include "db/Language.h"
 #include "platform/Options.h"
@@ -15,6 +16,7 @@
 #include "platform/AppState.h"
 #include "suppliers/LibraryTables.h"
 #include "model/Offer.h"
+#include "pricing/RowQuery.h"
 #include "platform/Messages.h"
 #include "platform/UserLevels.h"
 #include "sections/coils/BatteriaSect.h"
@@ -757,17 +759,33 @@ double CCoilRating::DisplayPrice()
     c.m_dSupplierFactor = 1.0;
     double p = c.m_dSelectedPrice;
     if (!AppState().m_nIndiaProject) {
-        CPrezzi q;
+        const QString sql =
+            QStringLiteral("SELECT MOLTFORN1, BATVERN, BATVERN2 FROM MOLTIPLICATORIADD where IDBRAND = ? and tipo = ?");
+        const QVariantList params{AppState().m_nBrand, 1};
         double finish = 1.0;
-        if (q.Open(QStringLiteral("SELECT MOLTFORN1, BATVERN, BATVERN2 FROM MOLTIPLICATORIADD where IDBRAND = ? and tipo = ?"),
-                   {AppState().m_nBrand, 1}, true)) {
-            c.m_dSupplierFactor = q.GetDouble(1);
+        const auto take = [&](const auto &column) {
+            c.m_dSupplierFactor = column(1);
             if (c.OptionIs(coil_option::kFrame, coil_option::kPlainFrameValue))
                 finish = 1.0;
             else if (c.OptionIs(coil_option::kFrame, coil_option::kCoatedValue))
-                finish = q.GetDouble(2);
+                finish = column(2);
             else
-                finish = q.GetDouble(3);
+                finish = column(3);
+        };
+        // The brand's multipliers, read once for each session: every coil
+        // of every opening and every form shown asks them again.
+        QVariantList row;
+        CDBCmdBase *session = CPrezzi::SessionFor(true);
+        const zolva::pricing::RowOutcome read =
+            session && session->IsOpen() ? zolva::pricing::ReadFirstRowOncePerSession(*session, sql, params, row)
+                                         : zolva::pricing::RowOutcome::Failed;
+        if (read == zolva::pricing::RowOutcome::Row) {
+            take([&row](int k) { return zolva::pricing::ColumnAsDouble(row, k); });
+        } else if (read == zolva::pricing::RowOutcome::Failed) {
+            // Asked again as the prices are asked, which says why it failed.
+            CPrezzi q;
+            if (q.Open(sql, params, true))
+                take([&q](int k) { return q.GetDouble(k); });
         }
         p = std::max(0.0, c.m_dSelectedPrice * finish * c.m_dSupplierFactor * CatalogueBlocks().m_dMoltVari[0] * PriceListBlocks().m_dScontiSecondo[21]);
     }

@@ -6,6 +6,7 @@
 #include "model/Offer.h"
 #include "platform/Notifier.h"
 #include "support/OfferteDatabase.h"
+#include "support/TestCatalogue.h"
 #include "support/TestSections.h"
 
 #include <gtest/gtest.h>
@@ -327,4 +328,63 @@ TEST(SectionBase, VisibilityTexts)
     for (const auto &[text, visible] : cases)
         EXPECT_EQ(CBaseSect::IsVisibleByText(QString::fromLatin1(text), nullptr), visible && text[0] != '=')
             << '"' << text << '"';
+}
+
+// A section's catalogue options: every section of an id takes the rows the
+// cache holds now, and a visibility formula is read by each section itself.
+TEST(SectionBase, CatalogueOptionsFollowTheRowsAndEachSectionsFormulas)
+{
+    struct Formulas : zolva::test::TestSection {
+        explicit Formulas(bool shown) : TestSection(SECT_PLENUM), m_shown(shown) {}
+        double EvaluateFormula(const QString &f) override { return f == QStringLiteral("=SHOWN") && m_shown ? 1.0 : 0.0; }
+        bool m_shown;
+    };
+    using Row = TestCatalogue::AccessoryRow;
+    TestCatalogue catalogue;
+    const auto rows = [&](int chosen, const QString &visible) {
+        catalogue.SetAccessories({
+            Row{.accessory = 1, .value = 11, .section = SECT_PLENUM, .isDefault = chosen == 11},
+            Row{.accessory = 1, .value = 12, .section = SECT_PLENUM, .isDefault = chosen == 12, .valueVisible = visible},
+            Row{.accessory = 2, .value = 21, .section = SECT_PLENUM, .isDefault = true, .rowVisible = QStringLiteral("0")},
+            Row{.accessory = 3, .value = 31, .section = SECT_FAN, .isDefault = true},
+        });
+    };
+    const auto chosen = [](CBaseSect &s, int accessory) { return s.m_mapAccessori.value(accessory).m_nIdValAccessorio; };
+    const auto visible = [](CBaseSect &s, int value) { return s.m_mapValAccessori.value(value).m_bVisible; };
+
+    rows(11, QStringLiteral("0"));
+    Formulas a(true), b(false);
+    for (Formulas *s : {&a, &b}) {
+        s->LoadCatalogueAccessories(SECT_PLENUM);
+        EXPECT_EQ(s->m_mapAccessori.keys(), QList<int>({1, 2}));
+        EXPECT_EQ(chosen(*s, 1), 11);
+        EXPECT_EQ(s->m_mapAccessori.value(2).m_bEnabled, 0);
+        EXPECT_EQ(s->m_mapValAccessori.keys(), QList<int>({11, 12, 21}));
+        EXPECT_EQ(visible(*s, 11), 1);
+        EXPECT_EQ(visible(*s, 12), 0);
+        EXPECT_EQ(s->m_mapValueTextIds.value(12), 12);
+    }
+    // A section that holds options already keeps what it set.
+    a.m_mapAccessori[1].m_nEscluso = 1;
+    a.LoadCatalogueAccessories(SECT_PLENUM);
+    EXPECT_EQ(a.m_mapAccessori.value(1).m_nEscluso, 1);
+    EXPECT_EQ(b.m_mapAccessori.value(1).m_nEscluso, 0);
+
+    // Other rows in the cache: the next section reads them.
+    rows(12, QStringLiteral("1"));
+    Formulas c(true);
+    c.LoadCatalogueAccessories(SECT_PLENUM);
+    EXPECT_EQ(chosen(c, 1), 12);
+    EXPECT_EQ(visible(c, 12), 1);
+    EXPECT_EQ(chosen(b, 1), 11); // the first sections keep theirs
+
+    // A formula row: each section reads it with its own values.
+    rows(11, QStringLiteral("=SHOWN"));
+    Formulas shown(true), hidden(false);
+    shown.LoadCatalogueAccessories(SECT_PLENUM);
+    hidden.LoadCatalogueAccessories(SECT_PLENUM);
+    EXPECT_EQ(visible(shown, 12), 1);
+    EXPECT_EQ(visible(hidden, 12), 0);
+    EXPECT_EQ(chosen(shown, 1), 11);
+    EXPECT_EQ(chosen(hidden, 1), 11);
 }

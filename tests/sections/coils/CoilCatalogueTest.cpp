@@ -3,12 +3,14 @@
 
 #include "db/CachedTables.h"
 #include "db/PriceLists.h"
+#include "db/Prezzi.h"
 #include "model/Offer.h"
 #include "model/SectionFactory.h"
 #include "platform/Helpers.h"
 #include "platform/Options.h"
 #include "pricing/PricingCatalogue.h"
 #include "sections/coils/BatteriaSect.h"
+#include "sections/coils/CoilRating.h"
 #include "support/TestSections.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +101,28 @@ TEST_F(CoilCatalogue, PriceWithTheCoilMultipliers)
     coil->m_dSelectedPrice = 0.0; // unpriced
     coil->CalcPrice();
     EXPECT_EQ(coil->m_arrPriceItems[0].m_curPrice, COleCurrency(-1, -1));
+}
+
+// The price a rating shows takes the brand's multipliers as the price list
+// holds them: one written since shows at the next rating.
+TEST_F(CoilCatalogue, TheShownPriceTakesTheMultipliersAsTheyStand)
+{
+    coil->m_dSelectedPrice = 1000.0;
+    coil->m_mapAccessori[213].m_nIdValAccessorio = 626; // plain frame
+    const double blocks = CatalogueBlocks().m_dMoltVari[0] * PriceListBlocks().m_dScontiSecondo[21];
+    const auto shown = [&] { return zolva::coils::CCoilRating(*coil, zolva::coils::LoadedCoilLibrary()).DisplayPrice(); };
+    EXPECT_DOUBLE_EQ(shown(), RoundValue(1000.0 * 1.12 * blocks * 5.34, 2));
+    EXPECT_DOUBLE_EQ(shown(), RoundValue(1000.0 * 1.12 * blocks * 5.34, 2));
+    EXPECT_DOUBLE_EQ(coil->m_dSupplierFactor, 1.12);
+
+    CDBCmdBase *prices = CPrezzi::SessionFor(true);
+    ASSERT_NE(prices, nullptr);
+    ASSERT_TRUE(prices->Execute(QStringLiteral("UPDATE MOLTIPLICATORIADD SET MOLTFORN1 = 1.5")));
+    EXPECT_DOUBLE_EQ(shown(), RoundValue(1000.0 * 1.5 * blocks * 5.34, 2));
+    EXPECT_DOUBLE_EQ(coil->m_dSupplierFactor, 1.5);
+    ASSERT_TRUE(prices->Execute(QStringLiteral("DELETE FROM MOLTIPLICATORIADD")));
+    EXPECT_DOUBLE_EQ(shown(), RoundValue(1000.0 * blocks * 5.34, 2)); // no row: no multiplier
+    EXPECT_DOUBLE_EQ(coil->m_dSupplierFactor, 1.0);
 }
 
 TEST_F(CoilCatalogue, ValveFromTheDemoFamiliesInBothModes)
