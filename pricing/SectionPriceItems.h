@@ -87,10 +87,6 @@ private:
 };
 inline SectionPricing PricingOf(CBaseSect &section) { return SectionPricing(section); }
 
-} // namespace zolva::pricing
-
-namespace zolva::pricing {
-
 // The section's accessory ids in ascending order.
 std::vector<int> AccessoryIdsInOrder(const CBaseSect &section);
 
