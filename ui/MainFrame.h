@@ -162,6 +162,9 @@ public:
     // Every section's form made again from its section (its texts taken
     // again); the form shown stays shown and the unit is not modified.
     void RebuildSectionViews();
+    // Each form's first tab and option grid named again from its section (a
+    // fan the lay-out put on the return line).
+    void RelabelSectionViews();
     // UM_DELETE_SECTION: the section, and a fan's plenum, with their views;
     // 0 when the index is out of range.
     qintptr OnDeleteSection(int index);

@@ -17,6 +17,7 @@
 #include "sections/accessories/OptionHolders.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/controls/ControlsOptionSet.h"
+#include "ui/BaseGrid.h"
 #include "ui/FrameIds.h"
 #include "ui/MyTabFormView.h"
 #include "ui/SectionForms.h"
@@ -134,6 +135,36 @@ void SendInitialUpdate(QWidget *view)
 
 } // namespace
 
+namespace {
+
+// The first tab's label of a section whose form has the common host.
+QString FirstTabLabel(CBaseSect *section)
+{
+    const int type = section->m_nType;
+    int labelId = 0;
+    section_forms::FirstTab(type, &labelId);
+    if (type == SECT_COOLING_COIL || type == SECT_HEATING_COIL)
+        labelId = type == SECT_COOLING_COIL ? 10220 : 10230;
+    return labelId > 0 ? LookupText(labelId) : section_forms::SectionTypeName(section);
+}
+
+} // namespace
+
+void CMainFrame::RelabelSectionViews()
+{
+    if (!m_pDoc)
+        return;
+    COffer &offer = *m_pDoc->GetOffer();
+    for (int i = 0; i < offer.GetSectionCount(); ++i)
+        if (CBaseSect *s = offer.GetSection(i); s && HostKind(s->m_nType) == 1)
+            if (auto *host = dynamic_cast<CTabFormView *>(s->m_pHostView); host && host->count() > 0) {
+                host->setTabText(0, FirstTabLabel(s));
+                // The option grid's title names the section too.
+                if (auto *form = dynamic_cast<CBaseGrid *>(host->widget(0)))
+                    form->Grid().SetColumnTitle(section_forms::SectionTypeName(s));
+            }
+}
+
 bool CMainFrame::CreateSectionView(int type, CBaseSect *section, int position)
 {
     const int kind = HostKind(type);
@@ -160,15 +191,10 @@ bool CMainFrame::CreateSectionView(int type, CBaseSect *section, int position)
         if (auto *form = dynamic_cast<ISectionForm *>(host))
             form->SetSection(section, section->m_nType);
     } else {
-        int labelId = 0;
-        const section_forms::FormFactory *first = section_forms::FirstTab(type, &labelId);
+        const section_forms::FormFactory *first = section_forms::FirstTab(type);
         if (!first)
             first = section_forms::GenericForm();
-        QString label = typeName;
-        if (type == 3 || type == 4)
-            labelId = type == 3 ? 10220 : 10230;
-        if (labelId > 0)
-            label = LookupText(labelId);
+        const QString label = FirstTabLabel(section);
         if (type == 3 || type == 4)
             if (auto *coil = dynamic_cast<CBatteriaSect *>(section))
                 coil->SetType(type);
@@ -327,6 +353,9 @@ void CMainFrame::RebuildSectionViews()
     const bool modified = m_pDoc->IsModified();
     // What the forms hold goes into the sections before they close.
     m_pDoc->UpdateAllViews(nullptr, HINT_APPLY_GRIDS);
+    // The forms made again list what their sections hold as the load's do
+    // (a heat recovery its exchangers): the unit, and so its price, stays.
+    const COffer::PriceFigures prices = offer.GetPriceFigures();
     CloseSectionViews();
     const bool ready = AppState().m_bViewsReady;
     AppState().m_bViewsReady = false;
@@ -351,6 +380,7 @@ void CMainFrame::RebuildSectionViews()
     m_pDoc->UpdateAllViews(nullptr, HINT_VIEWS_RELOAD, &hint);
     offer.m_bCreatingViews = 0;
     offer.m_bLoading = 0;
+    offer.RestorePriceFigures(prices);
     AppState().m_bViewsReady = ready;
     m_pDoc->SetModifiedFlag(modified);
     if (shown >= 0 && shown < m_nSectionViews)

@@ -250,6 +250,7 @@ bool CMainFrame::LoadCurrentUnit(CWaitDialog *wait)
         return fan && s.m_pHostView && section_forms::FirstTab(s.m_nType) && (split || !fan->ServesReturnLine());
     });
     bar.Clear();
+    RelabelSectionViews();
     if (wait)
         wait->SetProgress(-1, 93);
 

@@ -437,6 +437,9 @@ public:
     double m_dPairDpAir = 0.0, m_dPairDepth = -99.0, m_dPairConnHeight = -99.0, m_dPairSpessore = -99.0,
            m_dPairResult52 = -99.0, m_dPairPortataLiq = -99.0, m_dPairVelliq = -99.0;
     QString m_strPairCollin, m_strPairCollout;
+    // The other coil's price as the last rating gave it (0 with a partner
+    // in the unit), for the form to show.
+    double m_dOtherCoilPrice = 0.0;
     double m_dStdDensityDpAir = 0.0;
     std::array<double, 100> m_aSummerResults{}; // entries of ordinal 11; NaN = missing
     double TGINRECSUMMER = 0.0, UMINRECSUMMER = 0.0;

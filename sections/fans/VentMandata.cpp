@@ -12,6 +12,7 @@
 #include "sections/fans/VentilSelection.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 using namespace fan_option;
@@ -89,6 +90,42 @@ CVentMandata::CVentMandata()
 }
 
 CVentMandata::~CVentMandata() = default;
+
+CVentMandata::KeptSelection::KeptSelection() = default;
+
+CVentMandata::KeptSelection::~KeptSelection()
+{
+    if (selection && selection->m_pForm != headless.get())
+        selection->m_pForm->SelectionGone();
+}
+
+CVentilSelection &CVentMandata::Selection()
+{
+    if (!m_selection.selection) {
+        m_selection.headless = std::make_unique<IVentilForm>();
+        m_selection.selection = std::make_unique<CVentilSelection>(this, m_selection.headless.get());
+    }
+    return *m_selection.selection;
+}
+
+void CVentMandata::AttachForm(IVentilForm *form)
+{
+    CVentilSelection &selection = Selection();
+    IVentilForm *to = form ? form : m_selection.headless.get();
+    IVentilForm *from = selection.m_pForm;
+    if (to == from)
+        return;
+    to->m_pVent = this;
+    // The figures the last run showed stay shown.
+    for (const auto &[id, text] : from->m_texts)
+        to->SetText(id, text, std::find(from->m_alerts.begin(), from->m_alerts.end(), id) != from->m_alerts.end());
+    selection.m_pForm = to;
+    // Those with words in them, in the language the form is made in.
+    if (IsCalculated() && m_nResultIndex >= 0) {
+        selection.ShowOutletFigures(GetAccessoryValue(kFanType) == kPlugFan);
+        selection.UpdateSfpLabel();
+    }
+}
 
 void CVentMandata::ResetFanData()
 {
@@ -268,9 +305,9 @@ void CVentMandata::RecalculateOpened()
 {
     if (m_nResultIndex < 0)
         return;
-    IVentilForm form;
-    CVentilSelection selection(this, &form);
-    selection.m_bLoading = true;
+    CVentilSelection &selection = Selection();
+    const bool loading = std::exchange(selection.m_bLoading, true);
     m_nInternalPressure = 0;
     selection.OnSeleziona();
+    selection.m_bLoading = loading;
 }

@@ -21,6 +21,7 @@
 #include <QVariantList>
 
 #include <array>
+#include <memory>
 #include <vector>
 #include <cstdint>
 
@@ -64,6 +65,9 @@ struct FanDimensionRow {
 const std::array<FanDimensionRow, 48> &FanDimensionTable();
 // The index of the cached ATTENUAZIONI_SEZ row with the id, -1 when none.
 int FindAttenuationRow(double id);
+
+class CVentilSelection;
+class IVentilForm;
 
 class CVentMandata : public CBaseSectGrid,
                      public IFanSection,
@@ -326,6 +330,22 @@ public:
         KeptDriveList &operator=(const KeptDriveList &) { return *this; }
     };
     KeptDriveList m_keptDrives;
+    // The fan's selection (its candidate list, its motors, the figures its
+    // form shows) is the section's: a form made again, or later, shows what
+    // the last run gave. Made on first use, asking the section alone.
+    CVentilSelection &Selection();
+    // The form the selection asks from now on; null: the section alone.
+    void AttachForm(IVentilForm *form);
+    struct KeptSelection {
+        std::unique_ptr<IVentilForm> headless;
+        std::unique_ptr<CVentilSelection> selection;
+        KeptSelection();
+        ~KeptSelection();
+        // A copied fan runs its own selection.
+        KeptSelection(const KeptSelection &) : KeptSelection() {}
+        KeptSelection &operator=(const KeptSelection &) { return *this; }
+    };
+    KeptSelection m_selection;
     std::int16_t m_nFanDiameter = 0;    // DIAMETRO of the weight and price tables
     std::int16_t m_nWallFans = 1;       // ZWALL
     std::int32_t m_nCasingDimension = 0; // mm, the sixth value of the size row (fans other than 855)

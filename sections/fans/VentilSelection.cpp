@@ -1362,6 +1362,27 @@ void CVentilSelection::UpdateSfpLabel()
     m_pForm->SetText(1277, text, alert);
 }
 
+void CVentilSelection::ShowOutletFigures(bool plug)
+{
+    const CVentMandata &v = *m_pVent;
+    m_pForm->ShowControl(1272, !plug);
+    m_pForm->ShowControl(1274, !plug);
+    if (plug) {
+        m_pForm->SetText(1272, QString());
+        m_pForm->SetText(1274, QString());
+        return;
+    }
+    const COffer *unit = v.GetOffer();
+    const int w = v.m_nFanDim4, h = v.m_nFanDim6;
+    const int twin = unit ? std::max(1, unit->TIPOVENT) : 1;
+    // A face of 0 has no velocity to show.
+    const QString velocity = w > 0 && h > 0
+                                 ? QString::asprintf("  %.2f m/s", RoundValue(v.m_dAirFlow / (w * double(h) / 1e6) / 3600.0 / twin, 2))
+                                 : QStringLiteral("  -");
+    m_pForm->SetText(1272, LookupText(979752) + velocity);
+    m_pForm->SetText(1274, LookupText(979753) + QString::asprintf("  L %d mm - H %d mm", w, h));
+}
+
 bool CVentilSelection::ApplyChosenFan(int index, int row)
 {
     if (index < 0 || index >= int(m_arrResults.size()))
@@ -1466,23 +1487,7 @@ bool CVentilSelection::ApplyChosenFan(int index, int row)
     v.m_nSelPos = gridRow ? row : 0;
     if (unit)
         unit->ResetPrices();
-    if (t == kPlugFan) {
-        m_pForm->ShowControl(1272, false);
-        m_pForm->ShowControl(1274, false);
-        m_pForm->SetText(1272, QString());
-        m_pForm->SetText(1274, QString());
-    } else {
-        m_pForm->ShowControl(1272, true);
-        m_pForm->ShowControl(1274, true);
-        const int w = v.m_nFanDim4, h = v.m_nFanDim6;
-        const int twin = unit ? std::max(1, unit->TIPOVENT) : 1;
-        // A face of 0 has no velocity to show.
-        const QString velocity = w > 0 && h > 0
-                                     ? QString::asprintf("  %.2f m/s", RoundValue(v.m_dAirFlow / (w * double(h) / 1e6) / 3600.0 / twin, 2))
-                                     : QStringLiteral("  -");
-        m_pForm->SetText(1272, LookupText(979752) + velocity);
-        m_pForm->SetText(1274, LookupText(979753) + QString::asprintf("  L %d mm - H %d mm", w, h));
-    }
+    ShowOutletFigures(t == kPlugFan);
     if (gridRow)
         m_pForm->ReapplyAccessoryRow(18);
     if (v.m_nSupplier != FAN_NICOTRA_GEBHARDT && v.m_fan.estFlag == 1.0 && v.GetWarningTextId() == 0) {

@@ -72,6 +72,8 @@ public:
     virtual void UpdateTitle(int, int) {}
     // Shows the candidate list as it stands (before a box about it).
     virtual void ShowList() {}
+    // The section that held the selection is gone.
+    virtual void SelectionGone() {}
     QString Text(int controlId) const;
 
     CVentMandata *m_pVent = nullptr;
@@ -201,6 +203,8 @@ public:
     // electric power and specific fan power of each.
     int OnPriceColumnChanged(quintptr wParam, int kind);
     void UpdateSfpLabel();
+    // The chosen fan's outlet velocity and size (none for a plug fan).
+    void ShowOutletFigures(bool plugFan);
     // The label 1277 text: "SFP x.x" and the ERP tier when the unit checks it.
     QString SfpText(bool *alert = nullptr) const;
 

@@ -17,6 +17,9 @@
 #include "dialogs/SelAHUDlgPage4.h"
 #include "sections/coils/forms/BatteriaCondView.h"
 #include "sections/coils/forms/BatteriaEvapView.h"
+#include "sections/filters/Filtri.h"
+#include "sections/mixing/forms/CameraMiscelaView.h"
+#include "sections/filters/forms/FiltriView.h"
 
 #include <optional>
 
@@ -138,29 +141,138 @@ protected:
                 labels << view->tabText(tab);
         return labels;
     }
-    // A unit of these kinds built in the window from scratch (the first
-    // added, the unit sized in the wizard, the others added from the section
-    // list), calculated as a designer would (or by `calculate`) and priced
-    // with F3; switched to English and back: the same figures, every label
-    // in the language chosen.
-    void SwitchKeepsTheUnit(const std::vector<int> &types, const std::function<void()> &calculate = {})
+    // Ctrl+S: the offer's information confirmed (and, the first time, its
+    // number).
+    void Save()
     {
-        if (GetParam() != zolva::test::Engine::Sqlite)
-            GTEST_SKIP() << "the language switch is the same on every engine";
+        driver.Then("offer information", [](QWidget *modal) { PressOk(modal); });
+        if (Unit().IDOffer <= 0)
+            driver.Then("offer number", [](QWidget *modal) { PressOk(modal); });
+        Key(QKeySequence(Qt::CTRL | Qt::Key_S));
+        ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+        ASSERT_GT(Unit().IDOffer, 0) << qPrintable(boxes());
+        ASSERT_FALSE(doc->IsModified());
+    }
+    // The user's own choices, other than a new section's: each cell filter
+    // in the other of G3 and G4, each run-around coil's minimum efficiency
+    // above its floor.
+    void ChooseOwnValues()
+    {
+        for (int i = 0; i < Unit().GetSectionCount(); ++i) {
+            CBaseSect *s = Unit().GetSection(i);
+            if (s->m_nType == SECT_CELL_FILTER) {
+                auto *form = ShownPage<CFiltriView>(s);
+                ASSERT_NE(form, nullptr);
+                const int row = form->Grid().RowOfAccessory(filter_option::kCellClass);
+                ASSERT_GT(row, 0);
+                const int chosen = s->GetAccessoryValue(filter_option::kCellClass) == 1 ? 2 : 1;
+                form->Grid().SetValueRowCol(row, 1, QString::number(chosen));
+                form->Grid().OnListSelChange(row, 1);
+                ASSERT_EQ(s->GetAccessoryValue(filter_option::kCellClass), chosen);
+            } else if (auto *coil = dynamic_cast<CBatteriaRecuperoSect *>(s); coil && Unit().IsErpCheckOn()) {
+                auto *form = ShownPage<CBatteriaRecuperoView>(coil);
+                ASSERT_NE(form, nullptr);
+                form->m_pEffMin->setText(QStringLiteral("75"));
+                form->OnMinimumEfficiencyEdited();
+                ASSERT_EQ(coil->EFFMIN, 75.0);
+            }
+        }
+    }
+    // What each section form shows, every tab of it entered: each edit's
+    // text, each list's items and choice, each label, check box and grid
+    // cell, by section, tab and widget.
+    std::vector<std::string> Shown()
+    {
+        std::vector<std::string> lines;
+        const std::vector<CTabFormView *> views = frame->SectionViews();
+        for (size_t i = 0; i < views.size(); ++i) {
+            // Still open: a mixing box's form shows, after a load, its length
+            // from before the lay-out (the forms made again show the unit's).
+            const bool staleLength = m_bOpened && dynamic_cast<CCameraMiscelaView *>(views[i]);
+            frame->send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(i), 0);
+            QApplication::processEvents();
+            for (int tab = 0; views[i] && tab < views[i]->count(); ++tab) {
+                views[i]->setCurrentIndex(tab);
+                QApplication::processEvents();
+                QWidget *page = views[i]->widget(tab);
+                int n = 0;
+                for (QWidget *w : page->findChildren<QWidget *>()) {
+                    QString text;
+                    if (staleLength && w->objectName() == QLatin1String("id1009"))
+                        continue;
+                    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+                        text = QStringLiteral("edit ") + e->text();
+                    } else if (auto *c = qobject_cast<QComboBox *>(w)) {
+                        QStringList items;
+                        for (int k = 0; k < c->count(); ++k)
+                            items << c->itemText(k);
+                        text = QStringLiteral("list %1 of [%2]").arg(c->currentText(), items.join(u'|'));
+                    } else if (auto *l = qobject_cast<QLabel *>(w)) {
+                        text = QStringLiteral("label ") + l->text();
+                    } else if (auto *b = qobject_cast<QAbstractButton *>(w); b && b->isCheckable()) {
+                        text = QStringLiteral("check %1").arg(b->isChecked());
+                    } else if (auto *v = qobject_cast<QAbstractItemView *>(w); v && v->model()) {
+                        QStringList cells;
+                        for (int r = 0; r < v->model()->rowCount(); ++r)
+                            for (int k = 0; k < v->model()->columnCount(); ++k)
+                                cells << v->model()->index(r, k).data().toString();
+                        text = QStringLiteral("rows %1 [%2]").arg(v->model()->rowCount()).arg(cells.join(u'|'));
+                    } else {
+                        continue;
+                    }
+                    lines.push_back(QStringLiteral("%1/%2 %3#%4 %5%6")
+                                        .arg(i)
+                                        .arg(tab)
+                                        .arg(w->objectName())
+                                        .arg(n++)
+                                        .arg(text, w->isVisibleTo(page) ? QString() : QStringLiteral(" (hidden)"))
+                                        .toStdString());
+                }
+            }
+        }
+        return lines;
+    }
+
+    struct SwitchCase {
+        const char *name;
+        std::vector<int> types;
+        int execution;
+        bool ecodesign;
+    };
+    // A unit of the case's kinds built in the window from scratch (the
+    // first added, the unit sized in the wizard, the others added from the
+    // section list), calculated as a designer would (a run-around coil in
+    // its form), given the user's own choices, priced with F3 and saved;
+    // a language switch changes nothing of it, nor of it opened again.
+    void SwitchKeepsTheUnit(const SwitchCase &c)
+    {
+        SCOPED_TRACE(c.name);
         Key(QKeySequence(Qt::CTRL | Qt::Key_N));
-        for (size_t i = 0; i < types.size(); ++i) {
-            ASSERT_NE(CommandOf(types[i]), 0) << types[i];
-            Command(CommandOf(types[i]));
+        for (size_t i = 0; i < c.types.size(); ++i) {
+            ASSERT_NE(CommandOf(c.types[i]), 0) << c.types[i];
+            Command(CommandOf(c.types[i]));
             if (i == 0) {
-                SizeTheUnit(5000, 3, 0);
+                SizeTheUnit(5000, 3, c.execution, c.ecodesign);
                 ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
             }
         }
         // Each kind is in the unit (the window adds what they need beside them).
-        for (int type : types)
+        for (int type : c.types)
             ASSERT_NE(Last(type), nullptr) << type << " " << qPrintable(boxes());
-        if (calculate) {
-            calculate();
+        if (auto *coil = dynamic_cast<CBatteriaRecuperoSect *>(Last(SECT_RECOVERY_COIL))) {
+            // The supply side of a loop whose other coil is in another unit:
+            // its air and size typed in its form, Calcola; the fan selected
+            // in its form.
+            auto *form = ShownPage<CBatteriaRecuperoView>(coil);
+            ASSERT_NE(form, nullptr);
+            zolva::test::ChooseKind(*form, 0);
+            for (const auto &[edit, value] : {std::pair{form->m_pTgin[0], -5.0}, {form->m_pUmgin[0], 80.0},
+                                              {form->m_pTgin[1], 22.0}, {form->m_pUmgin[1], 45.0},
+                                              {form->m_pFlow[1], 4000.0}, {form->m_pWidth[1], 1050.0},
+                                              {form->m_pHeight[1], 750.0}})
+                zolva::test::Type(edit, value);
+            QTest::mouseClick(form->m_pCalculate, Qt::LeftButton);
+            ASSERT_TRUE(coil->m_bPairCalculated) << qPrintable(form->StatusText()) << qPrintable(boxes());
         } else {
             // The designer's calculation and lay-out work on the unit alone
             // (they may replace sections): the window shows the unit again.
@@ -168,21 +280,71 @@ protected:
             zolva::test::RunDesignerCommands(Unit());
             frame->RebuildSectionViews();
         }
+        // Each fan selected in its form.
+        for (int i = 0; i < Unit().GetSectionCount(); ++i)
+            if (Unit().GetSection(i)->m_nType == SECT_FAN) {
+                auto *fan = ShownPage<CVentilView>(Unit().GetSection(i));
+                ASSERT_NE(fan, nullptr);
+                QTest::mouseClick(fan->m_pSelect, Qt::LeftButton);
+                ASSERT_GT(fan->m_pResults->model()->rowCount(), 0) << i << " " << qPrintable(boxes());
+            }
+        ChooseOwnValues();
         if (HasFatalFailure())
             return;
         ASSERT_FALSE(PriceWithF3().isEmpty());
         ASSERT_TRUE(Unit().IsUnitCalculated()) << "not calculated: " << qPrintable(NotCalculated()) << "\n"
                                                << qPrintable(boxes());
         ASSERT_TRUE(Unit().IsPriced());
+        Save();
+        if (HasFatalFailure())
+            return;
+        SwitchChangesNothing("built");
+        if (HasFatalFailure())
+            return;
+        // The saved unit opened again: its forms show what the load gives.
+        // (Its own save is the rows to compare: a loaded unit saved again
+        // stores rows of its own, language switch or not.)
+        OpenRow(Unit().IDOfferRighe);
+        if (HasFatalFailure())
+            return;
+        Save();
+        if (HasFatalFailure())
+            return;
+        m_bOpened = true;
+        SwitchChangesNothing("opened again");
+        m_bOpened = false;
+    }
+    // Switched to English and back, the unit, the offers database and every
+    // form's shown values as they were, every label in the language chosen;
+    // the forms made once more change nothing either.
+    void SwitchChangesNothing(const char *unit)
+    {
+        SCOPED_TRACE(unit);
         const std::vector<std::string> figures = Figures(Unit());
-        const bool modified = doc->IsModified();
+        const std::vector<std::string> rows = m_db->Rows();
+        const std::vector<std::string> saved = m_db->Rows(true);
+        const std::vector<std::string> shown = Shown();
+        // The fan's form shows its candidates and the unit's internal pressure.
+        auto *fan = dynamic_cast<CVentMandata *>(Last(SECT_FAN));
+        ASSERT_NE(fan, nullptr);
+        ASSERT_GT(fan->GetInternalPressure(), 0);
+        ASSERT_NE(std::find_if(shown.begin(), shown.end(),
+                               [&](const std::string &line) {
+                                   return line.find("id1169#") != std::string::npos
+                                       && line.find(" label " + std::to_string(fan->GetInternalPressure()))
+                                              != std::string::npos;
+                               }),
+                  shown.end());
+        for (CTabFormView *view : frame->SectionViews())
+            if (auto *form = view ? dynamic_cast<CVentilView *>(view->widget(0)) : nullptr)
+                EXPECT_GT(form->m_pResults->model()->rowCount(), 0);
         const QStringList italian = Labels();
         EXPECT_EQ(italian[0], MainFrameTitle(AppState().m_nBrand));
 
         SwitchLanguage(QStringLiteral("English"));
         Shot("language-english");
         ExpectSame(Figures(Unit()), figures, "English");
-        EXPECT_EQ(doc->IsModified(), modified);
+        EXPECT_FALSE(doc->IsModified());
         const QStringList english = Labels();
         ASSERT_EQ(english.size(), italian.size()) << qPrintable(italian.join(u'|')) << "\n" << qPrintable(english.join(u'|'));
         EXPECT_EQ(english[0], MainFrameTitle(AppState().m_nBrand));
@@ -195,14 +357,23 @@ protected:
 
         SwitchLanguage(QStringLiteral("Italiano"));
         ExpectSame(Figures(Unit()), figures, "Italiano again");
-        EXPECT_EQ(Labels(), italian);
-        EXPECT_EQ(doc->IsModified(), modified);
-        // F3 prices it as before.
+        ExpectSame(Shown(), shown, "the forms, Italiano again");
+        EXPECT_EQ(Labels().join(u'|').toStdString(), italian.join(u'|').toStdString());
+        EXPECT_FALSE(doc->IsModified());
+        EXPECT_EQ(m_db->Rows(), rows);
+        // The forms made once more, as any remaking makes them.
+        frame->RebuildSectionViews();
+        ExpectSame(Figures(Unit()), figures, "the forms made again");
+        ExpectSame(Shown(), shown, "the forms made again");
+        // F3 prices it as before, and the save stores what was saved.
         EXPECT_FALSE(PriceWithF3().isEmpty());
         ExpectSame(Figures(Unit()), figures, "priced again");
+        Save();
+        EXPECT_EQ(m_db->Rows(true), saved);
         EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
     }
 
+    bool m_bOpened = false; // the unit in the window was opened from the database
     std::optional<zolva::test::ProgramItalian> m_italian;
     QString m_profile, m_keptProfile;
 };
@@ -381,53 +552,33 @@ TEST_P(NothingChanges, EveryDialogsAnnullaLeavesTheUnitAndTheOfferAsTheyWere)
     EXPECT_DOUBLE_EQ(Unit().PrezzoMacchina, price);
 }
 
-// Every kind the palette offers, in units of the kinds that go together:
-// the one-line kinds, then each split kind and the run-around coil.
-TEST_P(NothingChanges, ALanguageSwitchMovesNoFigureOfTheOneLineKinds)
+// Every kind the palette offers, in units of the kinds that go together
+// (the one-line kinds, each split kind, the run-around coil), in each
+// execution.
+TEST_P(NothingChanges, ALanguageSwitchChangesNothingOfAnyKindOrExecution)
 {
-    SwitchKeepsTheUnit({SECT_CELL_FILTER, SECT_MIXING_BOX_1, SECT_BAG_FILTER, SECT_CELL_BAG_FILTER, SECT_ABSOLUTE_FILTER,
-                        SECT_CARBON_FILTER, SECT_COOLING_COIL, SECT_HEATING_COIL, SECT_ELECTRIC_HEATER,
-                        SECT_CONDENSER_COIL, SECT_DX_COIL, SECT_STEAM_HUMIDIFIER, SECT_PACK_HUMIDIFIER,
-                        SECT_NOZZLE_HUMIDIFIER, SECT_SILENCER, SECT_PLENUM, SECT_JOINT, SECT_INSPECTION, SECT_CUSTOM,
-                        SECT_FAN});
-}
-
-TEST_P(NothingChanges, ALanguageSwitchMovesNoFigureOfAPlateUnit)
-{
-    SwitchKeepsTheUnit({SECT_CELL_FILTER, SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_FAN, SECT_PLATE_RECOVERY,
-                        SECT_SILENCER});
-}
-
-TEST_P(NothingChanges, ALanguageSwitchMovesNoFigureOfARotaryUnit)
-{
-    SwitchKeepsTheUnit({SECT_CELL_FILTER, SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_FAN, SECT_ROTARY_RECOVERY,
-                        SECT_SILENCER});
-}
-
-TEST_P(NothingChanges, ALanguageSwitchMovesNoFigureOfAThreeDamperUnit)
-{
-    SwitchKeepsTheUnit({SECT_CELL_FILTER, SECT_MIXING_BOX_3, SECT_HEATING_COIL, SECT_FAN});
-}
-
-// The supply side of a loop whose other coil is in another unit: its air
-// and size typed in its form, Calcola; the fan selected in its form.
-TEST_P(NothingChanges, ALanguageSwitchMovesNoFigureOfARunAroundCoil)
-{
-    SwitchKeepsTheUnit({SECT_CELL_FILTER, SECT_RECOVERY_COIL, SECT_FAN}, [this] {
-        auto *coil = dynamic_cast<CBatteriaRecuperoSect *>(Last(SECT_RECOVERY_COIL));
-        auto *form = ShownPage<CBatteriaRecuperoView>(coil);
-        ASSERT_NE(form, nullptr);
-        zolva::test::ChooseKind(*form, 0);
-        for (const auto &[edit, value] : {std::pair{form->m_pTgin[0], -5.0}, {form->m_pUmgin[0], 80.0},
-                                          {form->m_pTgin[1], 22.0}, {form->m_pUmgin[1], 45.0},
-                                          {form->m_pFlow[1], 4000.0}, {form->m_pWidth[1], 1050.0},
-                                          {form->m_pHeight[1], 750.0}})
-            zolva::test::Type(edit, value);
-        QTest::mouseClick(form->m_pCalculate, Qt::LeftButton);
-        ASSERT_TRUE(coil->m_bPairCalculated) << qPrintable(form->StatusText()) << qPrintable(boxes());
-        auto *fan = ShownPage<CVentilView>(Last(SECT_FAN));
-        ASSERT_NE(fan, nullptr);
-        QTest::mouseClick(fan->m_pSelect, Qt::LeftButton);
-    });
+    if (GetParam() != zolva::test::Engine::Sqlite)
+        GTEST_SKIP() << "the language switch is the same on every engine";
+    const std::vector<int> oneLine{SECT_CELL_FILTER,      SECT_MIXING_BOX_1,     SECT_BAG_FILTER,     SECT_CELL_BAG_FILTER,
+                                   SECT_ABSOLUTE_FILTER,  SECT_CARBON_FILTER,    SECT_COOLING_COIL,   SECT_HEATING_COIL,
+                                   SECT_ELECTRIC_HEATER,  SECT_CONDENSER_COIL,   SECT_DX_COIL,        SECT_STEAM_HUMIDIFIER,
+                                   SECT_PACK_HUMIDIFIER,  SECT_NOZZLE_HUMIDIFIER, SECT_SILENCER,      SECT_PLENUM,
+                                   SECT_JOINT,            SECT_INSPECTION,       SECT_CUSTOM,         SECT_FAN};
+    const SwitchCase cases[] = {
+        {"one-line kinds", oneLine, 0, false},
+        // Execution 3 has filter defaults of its own.
+        {"filters, execution 3",
+         {SECT_CELL_FILTER, SECT_BAG_FILTER, SECT_CELL_BAG_FILTER, SECT_COOLING_COIL, SECT_HEATING_COIL, SECT_FAN}, 3,
+         false},
+        {"plate", {SECT_CELL_FILTER, SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_FAN, SECT_PLATE_RECOVERY, SECT_SILENCER}, 0, true},
+        {"rotary", {SECT_CELL_FILTER, SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_FAN, SECT_ROTARY_RECOVERY, SECT_SILENCER}, 3, true},
+        {"three dampers", {SECT_CELL_FILTER, SECT_MIXING_BOX_3, SECT_HEATING_COIL, SECT_FAN}, 2, false},
+        {"run-around coil", {SECT_CELL_FILTER, SECT_RECOVERY_COIL, SECT_FAN}, 4, true},
+    };
+    for (const SwitchCase &c : cases) {
+        SwitchKeepsTheUnit(c);
+        if (HasFatalFailure())
+            return;
+    }
 }
 

@@ -267,17 +267,19 @@ protected:
                 names << QStringLiteral("%1 (type %2)").arg(i + 1).arg(s->m_nType);
         return names.join(QStringLiteral(", "));
     }
-    // The wizard: the execution chosen, the flow typed, Select, the size
-    // ticked, OK.
-    void SizeTheUnit(int flow, int size, int execution)
+    // The wizard: the execution chosen (and the Ecodesign check), the flow
+    // typed, Select, the size ticked, OK.
+    void SizeTheUnit(int flow, int size, int execution, bool ecodesign = false)
     {
-        driver.Then("wizard", [this, flow, size, execution](QWidget *modal) {
+        driver.Then("wizard", [this, flow, size, execution, ecodesign](QWidget *modal) {
             auto *sheet = dynamic_cast<CSelAHUDlgSheet *>(modal);
             ASSERT_NE(sheet, nullptr);
             CSelAHUDlgPage1 &p = *sheet->Page1();
             CDAOCombo *kind = p.List(1047);
             ASSERT_GE(kind->SelectByData(execution), 0) << execution;
             emit kind->activated(kind->currentIndex());
+            if (ecodesign && !p.Check(1283)->isChecked())
+                p.Check(1283)->click();
             auto *edit = static_cast<QLineEdit *>(p.Control(1009));
             edit->clear();
             QTest::keyClicks(edit, QString::number(flow));

@@ -501,7 +501,7 @@ void CBatteriaRecuperoView::FillLists()
     FillPairList();
     FillUnitModels();
     SetupControls();
-    if (c)
+    if (c && !(c->m_pOffer && c->m_pOffer->m_bCreatingViews))
         c->TIPOSELEZIONE = 10;
     UpdateData(false);
     OnKindChanged();
@@ -545,8 +545,11 @@ void CBatteriaRecuperoView::SetupControls()
         FillCoilLists(row, 2.5);
     }
     m_pSeparator->clear();
-    // A new coil takes the unit's summer design air.
-    if (c && c->m_pOffer && c->TGINSUMMER == 0.0 && c->UMINSUMMER == 0.0 && c->TGINRECSUMMER == 0.0
+    // A new or an opened coil takes the unit's summer design air and the
+    // minimum efficiency's floor (the stored offers' references hold it); a
+    // form made again over its coil (a language switch) keeps the coil's.
+    const bool remade = c && c->m_pOffer && c->m_pOffer->m_bCreatingViews;
+    if (c && c->m_pOffer && !remade && c->TGINSUMMER == 0.0 && c->UMINSUMMER == 0.0 && c->TGINRECSUMMER == 0.0
         && c->UMINRECSUMMER == 0.0) {
         c->TGINSUMMER = c->m_pOffer->m_runAround.d1;
         c->UMINSUMMER = c->m_pOffer->m_runAround.d2;
@@ -558,7 +561,7 @@ void CBatteriaRecuperoView::SetupControls()
         if (QWidget *w = Control(id))
             w->setVisible(erp);
     const bool floor68 = c && c->m_pOffer && c->m_pOffer->IsErp2018TierInForce();
-    if (c)
+    if (c && !remade)
         c->EFFMIN = erp ? (floor68 ? 68.0 : 63.0) : 63.0;
     QString note;
     if (erp) {
@@ -1017,6 +1020,17 @@ void CBatteriaRecuperoView::RelabelRows()
         c->SetDutyByKind();
 }
 
+void CBatteriaRecuperoView::ShowPairList()
+{
+    const CBatteriaRecuperoSect *c = Coil();
+    if (!c)
+        return;
+    // The list of other units' coils, for a coil without a partner in its unit.
+    const bool pairList = !Partner() && c->TipoRecupero != 2;
+    m_pPair->setVisible(pairList);
+    Control(11940)->setVisible(pairList);
+}
+
 void CBatteriaRecuperoView::UpdatePairControls()
 {
     CBatteriaRecuperoSect *c = Coil();
@@ -1032,9 +1046,7 @@ void CBatteriaRecuperoView::UpdatePairControls()
         m_pWidth[row]->setEnabled(row == 0 ? !c->FUORITUTTO : row2Sizes && !c->FUORITUTTO);
         m_pHeight[row]->setEnabled(row == 0 || row2Sizes);
     }
-    const bool pairList = !p && kind != 2;
-    m_pPair->setVisible(pairList);
-    Control(11940)->setVisible(pairList);
+    ShowPairList();
     m_pModel->setVisible(!p);
     Control(12690)->setVisible(!p);
     // Row 2 of a pair across units comes from the chosen coil for kind 1.
@@ -1135,7 +1147,7 @@ void CBatteriaRecuperoView::ShowPrice()
     const double rate = u && u->OfferRate > 0.0 && GetOptionValue(QStringLiteral("VALUTAPREZZI")) != 11.0 ? u->OfferRate : 1.0;
     const QString currency = u ? u->m_strCurrency3 : QString();
     m_pPrice->setText(QString::asprintf("%s %.0f", qPrintable(currency), c->m_dSelectedPrice / rate));
-    m_pSecondPrice->setText(QString::asprintf("%s %.0f", qPrintable(currency), m_dSecondPrice / rate));
+    m_pSecondPrice->setText(QString::asprintf("%s %.0f", qPrintable(currency), c->m_dOtherCoilPrice / rate));
 }
 
 bool CBatteriaRecuperoView::eventFilter(QObject *watched, QEvent *e)
@@ -1381,7 +1393,7 @@ void CBatteriaRecuperoView::OnCalculate()
     const bool rated = rating.Run(state);
     m_lastMessages = rating.MessageIds();
     m_pStatus->setText(state.status);
-    m_dSecondPrice = state.secondPrice;
+    c->m_dOtherCoilPrice = state.secondPrice;
     if (state.handedToPartner) {
         m_pLiquid->setEnabled(false);
         m_pGlycol->setEnabled(false);
@@ -1469,6 +1481,8 @@ void CBatteriaRecuperoView::OnUpdate(IDocView *sender, int hint, CHintObj *objec
                 SetupMake5Lists();
             else if (c->marca == 9)
                 SetupMake9Lists();
+            // The form was made before the rest of the unit was read.
+            ShowPairList();
             UpdateData(false);
             SelectOtherUnitModel();
             UpdateOtherUnitSize();

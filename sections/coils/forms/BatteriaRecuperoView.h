@@ -78,6 +78,7 @@ public:
     void OnMakeChanged();
     void RefreshCoilLists(int row);
     void ApplyFinRules(int row);
+    void ShowPairList();
     void UpdatePairControls();
     bool SelectOtherUnitModel();
     void UpdateOtherUnitSize();
@@ -96,7 +97,7 @@ public:
     QWidget *Control(int id) const;
     const QList<int> &LastMessageIds() const { return m_lastMessages; }
     QString StatusText() const;
-    double SecondCoilPrice() const { return m_dSecondPrice; }
+    double SecondCoilPrice() const { return Coil() ? Coil()->m_dOtherCoilPrice : 0.0; }
 
     QComboBox *m_pKind, *m_pCalcKind, *m_pPair, *m_pModel, *m_pLiquid, *m_pGlycol, *m_pCircuiting, *m_pMake,
         *m_pTolerance, *m_pSeparator;
@@ -164,7 +165,6 @@ private:
     bool m_bFilling = false;
     bool m_bPartial = false;
     bool m_bOpening = false; // OnInitialUpdate runs
-    double m_dSecondPrice = 0.0;
     // The new-coil defaults of a kind change: 94, or 2 once the make-9
     // lists were filled.
     int m_nDefaultGeometry[2] = {94, 94};

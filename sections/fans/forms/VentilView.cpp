@@ -191,6 +191,7 @@ public:
     }
     void ShowList() override { m_view.ShowResults(); }
     void UpdateTitle(int mode, int highlight) override { m_view.UpdateTitle(short(mode), highlight != 0); }
+    void SelectionGone() override { m_view.m_pSel = nullptr; }
 
 private:
     QWidget *Control(int id) const
@@ -342,6 +343,9 @@ CVentilView::CVentilView(CZolvaDoc *document, QWidget *parent)
 
 CVentilView::~CVentilView()
 {
+    // The selection stays with its fan, asking the fan alone.
+    if (m_pSel && m_pSel->m_pVent)
+        m_pSel->m_pVent->AttachForm(nullptr);
     if (m_pResults)
         for (int c = 0; c <= m_pResults->GetColCount(); ++c)
             if (!m_pResults->Grid().IsColHidden(c) && c > 0)
@@ -373,7 +377,9 @@ void CVentilView::OnInitialUpdate()
     CVentMandata *v = Vent();
     if (!v)
         return;
-    m_pSel = std::make_unique<CVentilSelection>(v, m_pForm.get());
+    // The fan's own selection: a form made again (a language switch) shows
+    // the list and figures the last run gave.
+    m_pSel = &v->Selection();
     const double scale = screen() ? screen()->logicalDotsPerInch() / 96.0 : 1.0;
     m_pSel->SetupResultGrid();
     for (QLabel *l : {m_pMotorPower, m_pMotorPowerTitle, m_pMotorMargin, m_pMotorMarginTitle})
@@ -427,6 +433,8 @@ void CVentilView::OnInitialUpdate()
     }
     Grid().Grid().SetColWidth(1, 1, int(260 * scale));
     Grid().SyncLayout();
+    v->AttachForm(m_pForm.get());
+    m_pForm->SetText(1169, QString::number(v->m_nInternalPressure), false);
     ShowResults();
 }
 

@@ -49,7 +49,7 @@ public:
     bool FanWallState() const;
     void FillPoleCombo(bool ec);
 
-    std::unique_ptr<CVentilSelection> m_pSel;
+    CVentilSelection *m_pSel = nullptr; // the fan's
     CEditHNum *m_pUseful = nullptr, *m_pExtra = nullptr, *m_pMargin = nullptr;
     QLineEdit *m_pFlow = nullptr;
     QLabel *m_pInternal = nullptr, *m_pMotorPower = nullptr, *m_pMotorMargin = nullptr;

@@ -185,8 +185,10 @@ void CFiltriView::OnInitialUpdate()
 {
     CBaseGrid::OnInitialUpdate();
     COffer *unit = Unit();
-    if (!m_pSection || (unit && unit->m_bLoading))
-        return; // a loaded section keeps its stored options
+    // The defaults go to a section the user adds; a loaded one, or one whose
+    // form is made again (a language switch), keeps its stored options.
+    if (!m_pSection || (unit && (unit->m_bLoading || unit->m_bCreatingViews)))
+        return;
     ShowStatus(QString());
     ApplyDefaults(false);
     ShowStatus(WarningText());

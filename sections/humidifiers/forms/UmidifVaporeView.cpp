@@ -125,6 +125,9 @@ void CUmidifVaporeView::Redraw() { SendMessage(Window::MainFrame, UM_REDRAW_SCHE
 void CUmidifVaporeView::OnInitialUpdate()
 {
     m_bFilling = true;
+    // A form made over a selected humidifier shows its last selection's figure.
+    if (const CUmidifVapore *s = Steam())
+        m_dDeltaX = s->m_dShownDeltaX;
     CBaseGrid::OnInitialUpdate();
     static const std::pair<int, int> kTexts[] = {{1080, 10450}, {1195, 10510}, {1199, 130480}, {1183, 130730}, {1185, 100190},
                                                  {1250, 130530}, {1251, 130540}, {1252, 130570}};

@@ -135,6 +135,9 @@ private:
     CZolvaDoc *m_pDoc;
     std::unique_ptr<CRotarySelection> m_pSelection;
     bool m_bFilling = false;
+    // Made again over its section (a language switch): the views' reload
+    // lists its wheels as the load's does.
+    bool m_bRelist = false;
 };
 
 // Types 22 and 23: the selection form and the damper form.

@@ -20,6 +20,7 @@
 #include "ui/ZolvaDoc.h"
 #include "pricing/UnitRecalculation.h"
 
+#include <utility>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -328,6 +329,7 @@ void CRecupRotativoView::OnInitialUpdate()
     m_pTitle->SetFontName(QStringLiteral("Arial")).SetFontSize(13).SetFontBold(true).SetTextColor(QColor(255, 0, 0));
     m_pFinPitch->setCurrentIndex(1);
     SetExecutionFilter();
+    m_bRelist = u && u->m_bCreatingViews && !u->m_bLoading && s->m_nResultIndex >= 0;
 
     // The Ecodesign defaults go to a new section; a form made again over a
     // loaded one (its opening, a language switch) keeps what the user chose.
@@ -657,7 +659,9 @@ void CRecupRotativoView::OnUpdate(IDocView *sender, int hint, CHintObj *object)
         ApplyRotaryEfficiencyKind(false);
         m_pCalcola->setEnabled(true);
         UpdateData(false);
-        if (u && u->IsBatchUpdate() && u->IsBatchReselect()) {
+        if (std::exchange(m_bRelist, false)) {
+            SelectRotaryRecovery();
+        } else if (u && u->IsBatchUpdate() && u->IsBatchReselect()) {
             const int kept = s->m_nResultIndex;
             SelectRotaryRecovery();
             if (m_pSelection && kept >= 0 && kept < int(m_pSelection->Rows().size())) {

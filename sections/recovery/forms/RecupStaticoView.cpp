@@ -386,7 +386,11 @@ void CRecupStaticoView::OnInitialUpdate()
     SyncEfficiencyKind(false);
     ApplySupplierRows();
 
-    s->m_dMinRend = GetOptionValue(QStringLiteral("MINRENDSTATICO"));
+    // The configured minimum efficiency goes to a new or an opened section
+    // (the stored offers' references hold it); a form made again over its
+    // section (a language switch) keeps the section's.
+    if (!(u && u->m_bCreatingViews && !u->m_bLoading))
+        s->m_dMinRend = GetOptionValue(QStringLiteral("MINRENDSTATICO"));
     // The Ecodesign defaults go to a new section; a form made again over a
     // loaded one (its opening, a language switch) keeps what it holds.
     if (u && u->IsErpCheckOn() && !u->m_bLoading && !u->m_bCreatingViews) {
@@ -396,6 +400,10 @@ void CRecupStaticoView::OnInitialUpdate()
         Edit(1032)->setEnabled(m_pKind->GetSelectedData() != 5);
         m_pGrid->SetAccessoryValue(recovery_option::kPlateBypass, 563);
     }
+    // Made again over its section (a language switch): the views' reload
+    // lists its exchangers as the load's does.
+    if (u && u->m_bCreatingViews && !u->m_bLoading)
+        m_pSelection->m_bReselect = true;
     m_bFilling = false;
     UpdateData(false);
 }
