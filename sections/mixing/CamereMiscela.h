@@ -13,7 +13,9 @@
 // as numbers. Lengths mm, flows m³/h, pressure drops Pa, weights kg.
 
 #include "model/BaseSect.h"
+#include "pricing/CasingBuildUp.h"
 #include "drawings/SectionDrawings.h"
+#include "pricing/SectionPriceItems.h"
 #include "pricing/SectionReport.h"
 #include "model/SectionKinds.h"
 #include "model/OfferteSql.h"
@@ -35,7 +37,12 @@ constexpr int kLinkedHood = 40;      // a type-8 object's hood (91 fitted)
 constexpr int kFirstLinkedKind = 225; // the type-28 object's damper kind
 } // namespace mixing_option
 
-class CCamereMiscela : public CBaseSectGrid, public IMixingBoxSection, public ISectionReport, public ISectionDrawing {
+class CCamereMiscela : public CBaseSectGrid,
+                       public IMixingBoxSection,
+                       public ISectionReport,
+                       public ISectionDrawing,
+                       public ISectionPricing,
+                       public ISectionModuleCad {
 public:
     // type 6, 7 or 8 (28 for the first linked box of a three-damper box);
     // withLinkedBoxes builds the linked boxes of a listed box.
@@ -93,7 +100,7 @@ public:
     bool MapFlag(bool flag) override;
     int DrawPicture(QPainter *dc, int left, int base, int right, int top, bool oriented) override;
     // The dampers' places in a casing module (sections/mixing/CamereMiscelaDamperCad.cpp).
-    void ResetDrawRect(infoPannelliSezione *module) override;
+    void AddModuleCad(infoPannelliSezione *module) override;
     // The layout drawing's blocks (sections/mixing/CamereMiscelaDwg.cpp).
     QString GetBlockFileName(int view) override;
     double InsertLayoutBlock(double left, double right, double top, double base, bool oriented) override;

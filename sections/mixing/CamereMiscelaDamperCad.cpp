@@ -73,7 +73,7 @@ double CCamereMiscela::GetHalfDepthOffset() const
     return GetOpeningAccessoryBaseDepth() + zolva::drawings::GetHalfOpeningHeight(*this);
 }
 
-void CCamereMiscela::ResetDrawRect(infoPannelliSezione *pModule)
+void CCamereMiscela::AddModuleCad(infoPannelliSezione *pModule)
 {
     if (!pModule || !m_pOffer)
         return;
