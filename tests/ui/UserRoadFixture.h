@@ -252,6 +252,32 @@ protected:
         if (!m_shots.isEmpty())
             frame->grab().save(m_shots + QLatin1Char('/') + QString::fromUtf8(name) + QStringLiteral(".png"));
     }
+    // Ctrl+O: the chooser finds the demo offer of 2026 by its number.
+    void OpenWithTheChooser(int number)
+    {
+        driver.Then("offer chooser", [number](QWidget *modal) {
+            auto *chooser = dynamic_cast<CSelOfferDlg *>(modal);
+            ASSERT_NE(chooser, nullptr);
+            chooser->YearEdit()->setText(QStringLiteral("2026"));
+            chooser->NumberEdit()->setText(QString::number(number));
+            PressOk(modal);
+        });
+        Key(QKeySequence(Qt::CTRL | Qt::Key_O));
+        ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+    }
+    // The strip drawn now: each section's picture rectangle, and its image.
+    std::vector<QRect> StripRects()
+    {
+        frame->SchematicView()->viewport()->repaint();
+        std::vector<QRect> rects;
+        for (int i = 0; i < Unit().GetSectionCount(); ++i)
+            rects.push_back(Unit().GetSection(i)->m_rcPicture);
+        return rects;
+    }
+    QImage StripPicture()
+    {
+        return frame->SchematicView()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
     CBaseSect *Last(int type)
     {
         for (int i = Unit().GetSectionCount() - 1; i >= 0; --i)

@@ -103,17 +103,9 @@ void zolva::test::UserRoad::Road(int recoveryType, int execution)
     EXPECT_GT(Unit().CalcUnitLength(), 0);
     EXPECT_TRUE(item(3).endsWith(QString::asprintf(" %.0fkg", Unit().m_dUnitWeight))) << qPrintable(item(3));
     EXPECT_GT(Unit().m_dUnitWeight, 100.0);
-    const auto drawn = [this] {
-        frame->SchematicView()->viewport()->repaint();
-        std::vector<QRect> rects;
-        for (int i = 0; i < Unit().GetSectionCount(); ++i)
-            rects.push_back(Unit().GetSection(i)->m_rcPicture);
-        return rects;
-    };
+    const auto drawn = [this] { return StripRects(); };
     const std::vector<QRect> beforeSave = drawn();
-    const auto picture = [this] {
-        return frame->SchematicView()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    };
+    const auto picture = [this] { return StripPicture(); };
     const QImage pricedPicture = picture();
     const QString barBeforeSave = item(2) + QLatin1Char('|') + item(3);
     const int length = Unit().CalcUnitLength();
@@ -306,17 +298,7 @@ TEST_P(UserRoad, TheDemoOffersOpenAgainAsLongAndAsHeavyAfterNewUnitAndNewOffer)
                            {AppState().m_strExeVer, GetDatabaseVersion(&m_db->Holders().m_dbPrezzi)}));
     // The chooser lists the offers of the user who made them.
     ASSERT_TRUE(m_db->Exec(QStringLiteral("UPDATE OFFERTE SET OPER = ?"), {AppState().m_strUserName}));
-    const auto open = [this](int number) {
-        driver.Then("offer chooser", [number](QWidget *modal) {
-            auto *chooser = dynamic_cast<CSelOfferDlg *>(modal);
-            ASSERT_NE(chooser, nullptr);
-            chooser->YearEdit()->setText(QStringLiteral("2026"));
-            chooser->NumberEdit()->setText(QString::number(number));
-            PressOk(modal);
-        });
-        Key(QKeySequence(Qt::CTRL | Qt::Key_O));
-        ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
-    };
+    const auto open = [this](int number) { OpenWithTheChooser(number); };
     const auto item = [this](int i) { return frame->OptionsBar()->Items()[size_t(i)].m_strText; };
     for (int number : {1, 2}) {
         SCOPED_TRACE(number);
@@ -369,39 +351,23 @@ TEST_P(UserRoad, ADemoOfferIsDrawnTheSameAfterItsPriceAndItsSave)
     ASSERT_TRUE(m_db->Exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET VERSIONEPROGRAMMA = ?, VERSIONEDATABASEPREZZI = ?"),
                            {AppState().m_strExeVer, GetDatabaseVersion(&m_db->Holders().m_dbPrezzi)}));
     ASSERT_TRUE(m_db->Exec(QStringLiteral("UPDATE OFFERTE SET OPER = ?"), {AppState().m_strUserName}));
-    const auto drawn = [this] {
-        frame->SchematicView()->viewport()->repaint();
-        std::vector<QRect> rects;
-        for (int i = 0; i < Unit().GetSectionCount(); ++i)
-            rects.push_back(Unit().GetSection(i)->m_rcPicture);
-        return rects;
-    };
-    const auto picture = [this] {
-        return frame->SchematicView()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    };
     for (int number : {1, 2}) {
         SCOPED_TRACE(number);
-        driver.Then("offer chooser", [number](QWidget *modal) {
-            auto *chooser = dynamic_cast<CSelOfferDlg *>(modal);
-            ASSERT_NE(chooser, nullptr);
-            chooser->YearEdit()->setText(QStringLiteral("2026"));
-            chooser->NumberEdit()->setText(QString::number(number));
-            PressOk(modal);
-        });
-        Key(QKeySequence(Qt::CTRL | Qt::Key_O));
-        ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+        OpenWithTheChooser(number);
+        if (HasFatalFailure())
+            return;
         ASSERT_GT(Unit().GetSectionCount(), 0) << qPrintable(boxes());
-        const std::vector<QRect> opened = drawn();
-        const QImage openedPicture = picture();
+        const std::vector<QRect> opened = StripRects();
+        const QImage openedPicture = StripPicture();
         PriceWithF3();
-        EXPECT_EQ(drawn(), opened) << "drawn otherwise after the price";
-        EXPECT_TRUE(picture() == openedPicture) << "drawn otherwise after the price";
+        EXPECT_EQ(StripRects(), opened) << "drawn otherwise after the price";
+        EXPECT_TRUE(StripPicture() == openedPicture) << "drawn otherwise after the price";
         driver.Then("offer information", [](QWidget *modal) { PressOk(modal); });
         Key(QKeySequence(Qt::CTRL | Qt::Key_S));
         ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
         EXPECT_FALSE(doc->IsModified());
-        EXPECT_EQ(drawn(), opened) << "drawn otherwise after the save";
-        EXPECT_TRUE(picture() == openedPicture) << "drawn otherwise after the save";
+        EXPECT_EQ(StripRects(), opened) << "drawn otherwise after the save";
+        EXPECT_TRUE(StripPicture() == openedPicture) << "drawn otherwise after the save";
     }
 }
 
