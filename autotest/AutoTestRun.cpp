@@ -14,6 +14,7 @@
 #include "platform/Paths.h"
 #include "pricing/OperationTimes.h"
 #include "pricing/PriceSheet.h"
+#include "pricing/SectionPriceItems.h"
 #include "pricing/UnitRecalculation.h"
 
 #include <QDir>
@@ -634,7 +635,7 @@ void DatabaseRun::SaveResults()
         const auto val = [&](double x, int decimals) { return calculated ? Rounded(x, decimals) : QVariant(-1.0); };
         Insert(QStringLiteral("INSERT INTO [TEST ROWS - SEZIONI] (IDTEST, IDTESTROW, IDSEZ, PREZZO, ORE, PESO, DPSEZ, "
                               "LEN, MQ, PROGR) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               {testId, rowId, s->m_nType, val(calculated ? CurrencyToDouble(s->GetTotalPrice()) : 0.0, 2),
+               {testId, rowId, s->m_nType, val(calculated ? CurrencyToDouble(zolva::pricing::PricingOf(*s)->GetTotalPrice()) : 0.0, 2),
                 val(calculated ? zolva::pricing::CalcOperationTimes(*s) : 0.0, 2), val(calculated ? s->GetWeight() : 0.0, 2),
                 val(calculated ? s->GetPressureDrop(0) : 0.0, 2), calculated ? s->GetLength() : -1,
                 val(calculated ? s->GetPartValue() : 0.0, 2), i},

@@ -6,6 +6,7 @@
 // lining, outlets, drain and an extra line each) < 3 ms.
 #include "BenchCatalogue.h"
 #include "model/Offer.h"
+#include "pricing/PriceSheetPhases.h"
 #include "pricing/PricingEngine.h"
 #include "sections/accessories/AccessoriModuloSect.h"
 #include "sections/humidifiers/Umidificatore.h"
@@ -133,7 +134,7 @@ void BM_SixModulesAccessoriesPrice(benchmark::State &state)
     COleCurrency total, difference;
     double minutes = 0.0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(u.CalcModuleAccessoriesPrice(total, minutes, false, nullptr, difference));
+        benchmark::DoNotOptimize(zolva::pricing::CalcModuleAccessoriesPrice(u, total, minutes, false, nullptr, difference));
     }
     u.DeleteAllSections();
 }

@@ -6,6 +6,7 @@
 // BuildPriceItems of a section with 30 accessories, formula accessories
 // among them < 2 ms.
 #include "BenchUnit.h"
+#include "pricing/SectionPriceItems.h"
 #include "model/BaseSect.h"
 #include "model/FormulaEvaluator.h"
 #include "pricing/RowQuery.h"
@@ -94,7 +95,7 @@ void BM_BuildStandInPriceItemsThirtyAccessories(benchmark::State &state)
     s.GetPartValue();
     for (auto _ : state) {
         s.m_arrBomLines.clear();
-        s.BuildPriceItems();
+        zolva::pricing::PricingOf(s)->BuildPriceItems();
         benchmark::DoNotOptimize(s.m_arrAccessoryPriceItems.size());
     }
     if (s.m_arrAccessoryPriceItems.size() < 30)

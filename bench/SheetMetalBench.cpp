@@ -3,6 +3,7 @@
 // evaluated, then costed. Target (median): building plus evaluating the
 // parts of one section < 2 ms.
 #include "BenchUnit.h"
+#include "pricing/SectionPriceItems.h"
 #include "model/BaseSect.h"
 #include "pricing/SheetMetalParts.h"
 
@@ -64,7 +65,7 @@ void BM_StandInSectionSheetMetalCostFullScale(benchmark::State &state)
     CBaseSect &s = *full.unit->GetSection(0);
     zolva::pricing::BuildSectionParts(*full.unit, s, -1, full.unit->IDMacchina);
     // The folded sheets must come out priced, or the loop costs nothing.
-    const COleCurrency cost = s.CalcSheetMetalCost(full.unit->Viteria, 0.0, nullptr, -1);
+    const COleCurrency cost = zolva::pricing::PricingOf(s)->CalcSheetMetalCost(full.unit->Viteria, 0.0, nullptr, -1);
     const auto costed = std::count_if(s.m_arrSheetParts.begin(), s.m_arrSheetParts.end(),
                                       [](const CQuotaLamiera &p) { return COleCurrency() < p.m_curCost; });
     if (costed == 0 || !(COleCurrency() < cost)) {
@@ -76,7 +77,7 @@ void BM_StandInSectionSheetMetalCostFullScale(benchmark::State &state)
     }
     for (auto _ : state) {
         s.m_arrBomLines.clear();
-        benchmark::DoNotOptimize(s.CalcSheetMetalCost(full.unit->Viteria, 0.0, nullptr, -1));
+        benchmark::DoNotOptimize(zolva::pricing::PricingOf(s)->CalcSheetMetalCost(full.unit->Viteria, 0.0, nullptr, -1));
     }
     state.counters["lines"] = double(s.m_arrBomLines.size());
     state.counters["parts"] = double(s.m_arrSheetParts.size());

@@ -140,7 +140,8 @@ QString CProduzioneDwg::WriteDrawing(const QString &file)
     const QString part = info.absolutePath() + QStringLiteral("/.") + info.completeBaseName() +
                          QStringLiteral(".saving.") + info.suffix();
     try {
-        CadSession().m_pCadDrawing->SaveAs(part);
+        // The drawing's own blocks: one drawn after another holds that one's too.
+        CadSession().m_pCadDrawing->SaveAs(part, true);
     } catch (const CadError &e) {
         QFile::remove(part);
         return fail(e.message());

@@ -45,6 +45,9 @@ infoOggettiCad CadRecord(int kind, double x1, double x2, double y1, double y2)
     return o;
 }
 
+// The room a plan chain's figures take after its line, in the layout's units.
+constexpr double kPlanFigureRoom = 100.0;
+
 // ---- outline and door leaf --------------------------------------------------
 
 void BuildCadOutline(CBaseSect &s, infoPannelliSezione &module, double x0, double length)
@@ -179,7 +182,7 @@ void AddDamperObjects(CBaseSect &s, int which, const DamperCadCall &c)
     const bool exec3 = u.IsExecutionType3(false);
     const double P = sidePanel(u);
     const double A = u.GetProfileAllowance();
-    const CRectD &rd = s.m_rcDrawing, &rm = s.m_rcSideOutline;
+    const CRectD &rd = s.m_rcDrawing;
     // The layout drawing's plan view (view 2) measures on the section's plan
     // block, in the drawing's units, as its front view measures on the
     // front block: the casing's outline in mm would reach off the sheet.
@@ -226,7 +229,9 @@ void AddDamperObjects(CBaseSect &s, int which, const DamperCadCall &c)
             o.kind = 5;
             o.view = 2;
             o.style = c.flag1 ? 2.0 : (pos >= 2 ? 1.0 : 2.0);
-            o.x1 = (last || afterSplit) ? D.m_rcFace.x1 - 2 : plan.x2 - 1;
+            // Within the box's plan: at its far edge the figures, which stand
+            // after their line, would lie over the next section's block.
+            o.x1 = (last || afterSplit) ? D.m_rcFace.x1 - 2 : plan.x2 - 1 - kPlanFigureRoom;
             o.x2 = plan.y1;
             o.y1 = c.y1;
             o.y2 = c.y1 + c.depth;
@@ -235,7 +240,20 @@ void AddDamperObjects(CBaseSect &s, int which, const DamperCadCall &c)
             const double width = u.GetWidthAt(pos);
             o.value3 = exec3 ? (width + A - D.m_dWidth) / 2 : off(true);
             o.value2 = width + A - D.m_dWidth - o.value3;
-            cad.AddObject(o);
+            // The chain spans the plan across the unit, the damper at its
+            // place in it: its block is a strip on the plan's edge, too thin
+            // for a figure, and the edge would leave the offset below none.
+            if (const double k = (plan.y2 - plan.y1) / (width + A); k > 0 && o.value2 > 0 && o.value3 > 0) {
+                o.y1 = plan.y1 + o.value2 * k;
+                o.y2 = o.y1 + D.m_dWidth * k;
+            }
+            // A second top damper of the same size and place across the unit
+            // (a three-damper box's) has the same chain: it is drawn once.
+            if (std::none_of(cad.begin(), cad.end(), [&](const infoOggettiCad &r) {
+                    return r.kind == 5 && r.view == 2 && std::fabs(r.x1 - o.x1) < 0.5 && std::fabs(r.y1 - o.y1) < 0.5 &&
+                           std::fabs(r.y2 - o.y2) < 0.5 && r.value1 == o.value1 && r.value2 == o.value2;
+                }))
+                cad.AddObject(o);
         }
         break;
     }
@@ -348,24 +366,6 @@ void AddDamperObjects(CBaseSect &s, int which, const DamperCadCall &c)
                                  QString::asprintf("%.0fx%.0f", D.m_dHeight, D.m_dWidth), 0, -1);
             cad.AddDimension(c.x - 4, Dy.m_rcFace.y2 - 0.5, rd.y2,
                              u.AltezzaMacchina - D.m_dHeight - (rd.y2 - Dy.m_rcFace.y2), 1, -1, 0.0, QString(), -1);
-        }
-        break;
-    }
-    case 4: { // outline
-        const infoSection &C = c.other ? c.other->m_infoSection : D;
-        o.kind = 5;
-        o.style = 1.0;
-        o.view = c.face == 1 ? 1 : 4;
-        o.x1 = c.x - 100 - u.m_nFaceDamperDepth;
-        o.x2 = c.face == 1 ? rd.y1 : rm.y1;
-        o.y1 = C.m_rcFace.y1;
-        o.y2 = C.m_rcFace.y2;
-        o.value4 = c.face == 1 ? D.m_rcFace.y1 : rm.y2;
-        o.number = c.number;
-        cad.AddObject(o);
-        if (c.face == 1) {
-            cad.AddDimension(o.x1, D.m_rcFace.y1, D.m_rcFace.y2, -1.0, 1, -1, 0.0, QString(), -1);
-            cad.AddDimension(o.x1, D.m_rcFace.y2, s.GetHeight(), -1.0, 1, -1, 0.0, QString(), -1);
         }
         break;
     }

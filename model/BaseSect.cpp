@@ -119,7 +119,6 @@ bool CBaseSect::HasLinkedBox(CBaseSect **box)
         *box = m_pControlsOptions.get();
     return true;
 }
-bool CBaseSect::HasExtraOutline() { return false; }
 QString CBaseSect::GetCadFileName() { return QStringLiteral("%1.tcw").arg(m_nType); }
 double CBaseSect::GetOptionalLimit(int) { return -1.0; }
 
@@ -143,11 +142,6 @@ double CBaseSect::GetFaceHorizontalMargin()
 
 double CBaseSect::GetOutlineExtraHeight() { return 0.0; }
 double CBaseSect::GetLimitValue(int) { return 9999.0; }
-
-void CBaseSect::BuildExecutionDimensions(infoPannelliSezione &module, double x0, double length, int reserved)
-{
-    DrawingHooks().BuildExecutionDimensions(*this, module, x0, length, reserved);
-}
 
 double CBaseSect::GetDimensionShift() { return 0.0; }
 double CBaseSect::GetDimensionExtra(int, int) { return 0.0; }
@@ -284,7 +278,6 @@ void CBaseSect::AddDamperDimensionsCad(double x, int face, CBaseSect *first, CBa
 }
 
 bool CBaseSect::HasDropSeparator() { return false; }
-void CBaseSect::BuildPriceItems() { PricingHooks().BuildPriceItems(*this); }
 double CBaseSect::EvaluateFormula(const QString &formula) { return PricingHooks().EvaluateFormula(*this, formula); }
 
 
@@ -308,7 +301,6 @@ int CBaseSect::GetAccessoryValueFlag(long valueId) const
     const auto it = m_mapValAccessori.constFind(int(valueId));
     return it == m_mapValAccessori.cend() ? 0 : it->m_nCheck;
 }
-void CBaseSect::CalcPrice() {}
 
 bool CBaseSect::CanEndModuleAfter(double runningLength, int level)
 {
@@ -317,7 +309,6 @@ bool CBaseSect::CanEndModuleAfter(double runningLength, int level)
 
 int CBaseSect::GetDrainPanKind() { return 1; }
 bool CBaseSect::IsAvailable(bool) { return true; }
-void CBaseSect::ResetDrawRect(infoPannelliSezione *) { m_rcDraw = QRect(); }
 void CBaseSect::OnGeometryChanged(int) {}
 
 int CBaseSect::SubtractAttenuation(double *bands)
@@ -342,7 +333,6 @@ double CBaseSect::GetFanValue(int) { return 0.0; }
 double CBaseSect::GetWeight() { return GetSheetMetalWeight() + m_dExtraWeight; }
 double CBaseSect::GetExtraWeight() { return 0.0; }
 void CBaseSect::LoadPerformanceCurves(CFanCurves *, int) {}
-COleCurrency CBaseSect::GetTotalPrice() { return PricingHooks().GetTotalPrice(*this); }
 
 int CBaseSect::GetLowerPartLength() { return 0; }
 int CBaseSect::GetUpperPartLength() { return 0; }
@@ -351,25 +341,12 @@ int CBaseSect::GetUpperPartLength() { return 0; }
 
 int CBaseSect::GetOverlap() { return int(m_dOverlap); }
 
-COleCurrency CBaseSect::CalcSectionPrice(CCoreGrid *grid, bool fill, int a, int b, int c, int layout)
-{
-    return PricingHooks().CalcSectionPrice(*this, grid, fill, a, b, c, layout);
-}
-
 int CBaseSect::GetCodeSuffix(QStringList &lines)
 {
     lines.append(QString());
     return int(lines.size()) - 1;
 }
 
-void CBaseSect::FillTechnicalSheet(CCoreGrid &grid) { PricingHooks().FillTechnicalSheet(*this, grid); }
-void CBaseSect::FillCostReport(CCoreGrid &grid, bool embedded) { PricingHooks().FillCostReport(*this, grid, embedded); }
-void CBaseSect::FillPriceBreakdown(CCoreGrid *) {}
-
-void CBaseSect::FormatDataLines(CCoreGrid &grid, int &row, bool upperLevel)
-{
-    PricingHooks().FormatDataLines(*this, grid, row, upperLevel);
-}
 
 bool CBaseSect::IsCalculated() { return m_bCalculated != 0; }
 bool CBaseSect::IsChanged() { return m_bChanged != 0; }
@@ -435,11 +412,6 @@ infoPannelliSezione &CBaseSect::AdjustModuleLayout(infoPannelliSezione &module)
     return module;
 }
 
-COleCurrency CBaseSect::CalcSheetMetalCost(int selector, double area, std::vector<CQuotaLamiera> *parts, int id)
-{
-    return PricingHooks().CalcSheetMetalCost(*this, selector, area, parts, id);
-}
-
 double CBaseSect::GetDefaultValueA() { return 0.0; }
 double CBaseSect::GetDefaultValueB() { return 0.0; }
 void CBaseSect::SetUpperLevel(bool upper) { m_bUpperLevel = upper ? 1 : 0; }
@@ -447,18 +419,12 @@ void CBaseSect::SetUpperLevel(bool upper) { m_bUpperLevel = upper ? 1 : 0; }
 bool CBaseSect::MapFlag(bool flag) { return flag; }
 int CBaseSect::GetType() { return m_nType; }
 bool CBaseSect::HasErpFlag() { return false; }
-double CBaseSect::GetErpRecoveryValue(int which) { return PricingHooks().GetErpRecoveryValue(*this, which); }
-bool CBaseSect::IsErpRecovery() { return PricingHooks().IsErpRecovery(*this); }
-bool CBaseSect::PrepareControls(int context) { return PricingHooks().PrepareControls(*this, context); }
-
-void CBaseSect::CollectControlItems(std::vector<infoControlItem> &items)
-{
-    PricingHooks().CollectControlItems(*this, items);
-}
+double CBaseSect::GetErpRecoveryValue(int) { return 0.0; }
+bool CBaseSect::IsErpRecovery() { return false; }
+bool CBaseSect::PrepareControls(int) { return true; }
 
 double CBaseSect::GetFactor(int) { return 2.0; }
 
-QString CBaseSect::GetFormulaText(const QString &formula) { return PricingHooks().GetFormulaText(*this, formula); }
 void CBaseSect::AddFlowItem(int, int, QString &) {}
 void CBaseSect::OnFlowEvent(int) {}
 

@@ -78,8 +78,6 @@ public:
     /*   7 */ virtual int GetDoorHandleType(int kind);
     // A linked second box (three-damper mixing box) and its pointer.
     /*   8 */ virtual bool HasLinkedBox(CBaseSect **box);
-    // A section with an extra outline needs a large enough panel for its door.
-    /*   9 */ virtual bool HasExtraOutline();
     /*  11 */ virtual double GetOptionalLimit(int kind);
     /*  13 */ virtual double GetFaceHeight();
     /*  14 */ virtual double GetFaceWidth();
@@ -88,7 +86,6 @@ public:
     /*  19 */ virtual double GetFaceHorizontalMargin();
     /*  23 */ virtual double GetLimitValue(int kind);
     /*  24 */ virtual void AdjustFacePanel(CRectD &rect, int face);
-    /*  27 */ virtual void BuildExecutionDimensions(infoPannelliSezione &module, double x0, double length, int reserved);
     /*  28 */ virtual double GetDimensionShift();
     /*  29 */ virtual double GetDimensionExtra(int a, int b);
     /*  32 */ virtual double GetDimensionOffset();
@@ -139,18 +136,15 @@ public:
     /*  85 */ virtual void AddFrontDamperCad(double x, double x2, double y, int face, CBaseSect *damper, bool flag);
     /*  86 */ virtual void AddDamperDimensionsCad(double x, int face, CBaseSect *first, CBaseSect *second);
     /*  88 */ virtual bool HasDropSeparator();
-    /*  89 */ virtual void BuildPriceItems();
     /*  90 */ virtual double EvaluateFormula(const QString &formula);
     /*  92 */ virtual void LoadAttenuation(double id, bool add);
     /*  93 */ virtual double GetFormulaVariable(const QString &name, double argument);
     /*  94 */ virtual bool HasAccessory(long accessoryId);
-    /*  95 */ virtual void CalcPrice();
     /*  96 */ virtual bool CanEndModuleAfter(double runningLength, int level);
     /*  97 */ virtual int GetDrainPanKind();
     /*  98 */ virtual bool IsAvailable(bool recompute);
     /*  99 */ virtual int LookupSectionRow(CRectD &rect, int level, CBaseSect *other, double &width, double &height,
                                            int mode, bool flagA, bool flagB);
-    /* 100 */ virtual void ResetDrawRect(infoPannelliSezione *module);
     /* 101 */ virtual CRectD &ComputeGeometry(CBaseSect *s, int axis, CRectD &rect, int face, int k);
     /* 102 */ virtual void OnGeometryChanged(int value);
     /* 103 */ virtual int SubtractAttenuation(double *bands);
@@ -163,19 +157,12 @@ public:
     /* 110 */ virtual double GetFanValue(int kind);
     /* 111 */ virtual double GetWeight();
     /* 112 */ virtual double GetExtraWeight();
-    /* 113 */ virtual double CalcSheetMetalWeights(int a, int b, int c, int d);
     /* 114 */ virtual void LoadPerformanceCurves(CFanCurves *control, int kind);
-    /* 115 */ virtual COleCurrency GetTotalPrice();
     /* 118 */ virtual void Calculate(int machineId) = 0;
     /* 119 */ virtual int GetLowerPartLength();
     /* 120 */ virtual int GetUpperPartLength();
     /* 121 */ virtual int GetOverlap();
-    /* 124 */ virtual COleCurrency CalcSectionPrice(CCoreGrid *grid, bool fill, int a, int b, int c, int layout);
     /* 128 */ virtual int GetCodeSuffix(QStringList &lines);
-    /* 132 */ virtual void FillTechnicalSheet(CCoreGrid &grid);
-    /* 133 */ virtual void FillCostReport(CCoreGrid &grid, bool embedded);
-    /* 134 */ virtual void FillPriceBreakdown(CCoreGrid *grid);
-    /* 136 */ virtual void FormatDataLines(CCoreGrid &grid, int &row, bool upperLevel);
     /* 137 */ virtual int GetLength();
     /* 138 */ virtual int GetHeightAllowance();
     /* 139 */ virtual int GetWidthAllowance(bool flag);
@@ -195,10 +182,7 @@ public:
     /* 153 */ virtual bool UsesAltDoorWidth();
     /* 154 */ virtual int GetPartitionKind(int side);
     /* 155 */ virtual void LoadSectionData(int id);
-    /* 156 */ virtual double GetSheetMetalWeight();
     /* 157 */ virtual infoPannelliSezione &AdjustModuleLayout(infoPannelliSezione &module);
-    /* 159 */ virtual COleCurrency CalcSheetMetalCost(int selector, double area, std::vector<CQuotaLamiera> *parts,
-                                                      int id);
     /* 161 */ virtual double GetDefaultValueA();
     /* 162 */ virtual double GetDefaultValueB();
     /* 163 */ virtual void SetUpperLevel(bool upper);
@@ -209,9 +193,7 @@ public:
     /* 171 */ virtual double GetErpRecoveryValue(int which);
     /* 172 */ virtual bool IsErpRecovery();
     /* 173 */ virtual bool PrepareControls(int context);
-    /* 174 */ virtual void CollectControlItems(std::vector<infoControlItem> &items);
     /* 175 */ virtual double GetFactor(int kind);
-    /* 177 */ virtual QString GetFormulaText(const QString &formula);
     /* 178 */ virtual void AddFlowItem(int id, int n, QString &replacement);
     /* 179 */ virtual void OnFlowEvent(int value);
     /* 181 */ virtual void AddFlowData(int a, int b, int c);
@@ -309,6 +291,11 @@ public:
     bool AddWallProfiles(infoPannelliSezione &module, int faceCode, const infoSection &source);
 
     // Weights, price items and labour times.
+    // The weight of the sheet-metal parts, those of the reweighed kinds
+    // weighed again from their material formula; 0 before a calculation.
+    double CalcSheetMetalWeights();
+    // The stored sheet-metal weight: the parts of the weighed kinds.
+    double GetSheetMetalWeight();
     double GetActuatorValue(const priceInfo &item, const QString &code, int mode) const;
     void LoadTimes(int id, bool append);
     // The [TEMPI MANODOPERA] rows of a catalogue id, appended as time records of that id.
@@ -361,7 +348,7 @@ public:
     std::int32_t m_nDoorHinge = -1;  // 0 or 1 once the doors are built
     std::uint8_t m_bDoorHeightFromPanel = 1;
     double m_dDoorHeightOffset = -1.0;
-    double m_dMinDoorPanelSize = 0.0;
+    double m_dMinDoorPanelSize = 0.0; // m², the least panel a door goes on (0: any)
     std::unique_ptr<CBaseSect> m_pAdvOptions; // owned object (the advanced-options holder)
     ISectionHostView *m_pHostView = nullptr;  // the frame's form of the section; not owned
     std::int32_t m_nFixedLength = -1; // -1: calculated

@@ -45,11 +45,10 @@ void CBaseSect::AssignDoorPanels(infoPannelliSezione &module)
     const int firstFace = u.latoispezione == 1 ? 1 : 3;
     const auto doorOn = [&](int faceIndex) {
         infoPareteSezione &face = module.m_arrFaces[size_t(faceIndex)];
-        const bool needSize = HasExtraOutline();
         for (svilPann &p : face.m_arrPanels) {
             if (!SameSize(p, m_dDoorWidth, m_dDoorHeight) || p.m_nDoor != 0)
                 continue;
-            if (needSize && p.m_dArea < m_dMinDoorPanelSize)
+            if (m_dMinDoorPanelSize > 0.0 && p.m_dArea < m_dMinDoorPanelSize)
                 continue;
             p.m_nDoor = m_bDoorKind ? 2 : 1;
             p.m_nHinge = m_nDoorHinge;

@@ -16,7 +16,7 @@ bool IsExcludedKind(int kind) { return kind == 2 || kind == 4 || kind == 5 || ki
 double Density(int material) { return material == 2 ? 2.7 : 7.9; }
 } // namespace
 
-double CBaseSect::CalcSheetMetalWeights(int, int, int, int)
+double CBaseSect::CalcSheetMetalWeights()
 {
     if (!IsCalculated())
         return 0.0;

@@ -1,11 +1,7 @@
 #include "model/EngineHooks.h"
 
-#include "db/DatabaseHolders.h"
-#include "db/Language.h"
-#include "db/DatabaseVersion.h"
 #include "db/TextLookup.h"
 #include "platform/HookSlot.h"
-#include "platform/Messages.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 
@@ -28,19 +24,9 @@ CPricingHooks::~CPricingHooks() = default;
 
 // The bodies the pricing engine gives them, once it is installed.
 
-double CPricingHooks::CalcOperationTimes(CBaseSect &section)
-{
-    return g_pricingEngine ? g_pricingEngine->CalcOperationTimes(section) : double{};
-}
-
 COleCurrency CPricingHooks::CalcPriceSheet(COffer &unit, bool detail, zolva::platform::CStatusWindow *status)
 {
     return g_pricingEngine ? g_pricingEngine->CalcPriceSheet(unit, detail, status) : COleCurrency{};
-}
-
-COleCurrency CPricingHooks::CalcSheetMetalCost(CBaseSect &section, int selector, double area, std::vector<CQuotaLamiera> *parts, int id)
-{
-    return g_pricingEngine ? g_pricingEngine->CalcSheetMetalCost(section, selector, area, parts, id) : COleCurrency{};
 }
 
 bool CPricingHooks::CalculateAllSections(COffer &unit, int machineId, int returnMachineId, int split)
@@ -51,24 +37,6 @@ bool CPricingHooks::CalculateAllSections(COffer &unit, int machineId, int return
 bool CPricingHooks::CanEndModuleAfter(CBaseSect &section, double runningLength, int level)
 {
     return g_pricingEngine ? g_pricingEngine->CanEndModuleAfter(section, runningLength, level) : bool{};
-}
-
-void CPricingHooks::FillCostReport(CBaseSect &section, zolva::platform::CCoreGrid &grid, bool embedded)
-{
-    if (g_pricingEngine)
-        g_pricingEngine->FillCostReport(section, grid, embedded);
-}
-
-void CPricingHooks::FillTechnicalSheet(CBaseSect &section, zolva::platform::CCoreGrid &grid)
-{
-    if (g_pricingEngine)
-        g_pricingEngine->FillTechnicalSheet(section, grid);
-}
-
-void CPricingHooks::FormatDataLines(CBaseSect &section, zolva::platform::CCoreGrid &grid, int &row, bool upperLevel)
-{
-    if (g_pricingEngine)
-        g_pricingEngine->FormatDataLines(section, grid, row, upperLevel);
 }
 
 bool CPricingHooks::LayoutModules(COffer &unit, bool keepExtraLengths)
@@ -92,29 +60,14 @@ double CPricingHooks::EvaluateFormula(CBaseSect &section, const QString &formula
     return section.m_formulaEvaluator.Value(text);
 }
 
-void CPricingHooks::BuildPriceItems(CBaseSect &) {}
-
 double CPricingHooks::GetFormulaVariable(CBaseSect &section, const QString &name, double)
 {
     COffer *unit = section.GetOffer();
     return unit ? GetUnitFormulaVariable(*unit, name, &section) : 0.0;
 }
 
-COleCurrency CPricingHooks::GetTotalPrice(CBaseSect &) { return COleCurrency(); }
-
-COleCurrency CPricingHooks::CalcSectionPrice(CBaseSect &, zolva::platform::CCoreGrid *, bool, int, int, int, int)
-{
-    return COleCurrency();
-}
-
 QString CPricingHooks::GetTypeText(CBaseSect &section, int, const QString &) { return LookupText(section.m_nTypeTextId); }
 
-double CPricingHooks::GetErpRecoveryValue(CBaseSect &, int) { return 0.0; }
-bool CPricingHooks::IsErpRecovery(CBaseSect &) { return false; }
-bool CPricingHooks::PrepareControls(CBaseSect &, int) { return true; }
-void CPricingHooks::CollectControlItems(CBaseSect &, std::vector<infoControlItem> &) {}
-
-QString CPricingHooks::GetFormulaText(CBaseSect &, const QString &) { return QString(); }
 
 QString CPricingHooks::GetBomLineText(CBaseSect &, int textId, const QString &articleCode, const QString &priceCode)
 {
@@ -132,21 +85,8 @@ void CPricingHooks::LoadStructurePrices(COffer &) {}
 void CPricingHooks::LoadMachineMultiplier(COffer &) {}
 void CPricingHooks::ResetUnitPricing(COffer &) {}
 
-QString CPricingHooks::GetPriceDbVersion(const COffer &)
-{
-    CDatabaseHolders *db = ActiveDatabases();
-    if (!db)
-        return QStringLiteral("-23");
-    const QString first = GetDatabaseVersion(&db->m_dbPrezzi);
-    const QString second = GetDatabaseVersion(&db->m_dbPrezzi2);
-    if (first != second && AppState().m_bMainFrameReady)
-        zolva::platform::MessageBox(AppLanguage().GetText(135190));
-    return first;
-}
-
 CDrawingHooks::~CDrawingHooks() = default;
 
-void CDrawingHooks::BuildExecutionDimensions(CBaseSect &, infoPannelliSezione &, double, double, int) {}
 void CDrawingHooks::BuildDimensionLines(CBaseSect &, int, const CRectD &, int, CBaseSect *, bool,
                                         infoPannelliSezione &)
 {

@@ -45,26 +45,11 @@ public:
 
     // Section operations whose base body belongs to the pricing engine.
     virtual double EvaluateFormula(CBaseSect &section, const QString &formula);
-    virtual void BuildPriceItems(CBaseSect &section);
     virtual void LoadAttenuation(CBaseSect &section, double id, bool add);
     // Names the section does not know go on to the unit.
     virtual double GetFormulaVariable(CBaseSect &section, const QString &name, double argument);
     virtual bool CanEndModuleAfter(CBaseSect &section, double runningLength, int level);
-    virtual COleCurrency GetTotalPrice(CBaseSect &section);
-    virtual COleCurrency CalcSectionPrice(CBaseSect &section, zolva::platform::CCoreGrid *grid, bool fill, int a,
-                                          int b, int c, int layout);
     virtual QString GetTypeText(CBaseSect &section, int pos, const QString &text);
-    virtual void FillTechnicalSheet(CBaseSect &section, zolva::platform::CCoreGrid &grid);
-    virtual void FillCostReport(CBaseSect &section, zolva::platform::CCoreGrid &grid, bool embedded);
-    virtual void FormatDataLines(CBaseSect &section, zolva::platform::CCoreGrid &grid, int &row, bool upperLevel);
-    virtual COleCurrency CalcSheetMetalCost(CBaseSect &section, int selector, double area,
-                                            std::vector<CQuotaLamiera> *parts, int id);
-    virtual double CalcOperationTimes(CBaseSect &section);
-    virtual double GetErpRecoveryValue(CBaseSect &section, int which);
-    virtual bool IsErpRecovery(CBaseSect &section);
-    virtual bool PrepareControls(CBaseSect &section, int context);
-    virtual void CollectControlItems(CBaseSect &section, std::vector<infoControlItem> &items);
-    virtual QString GetFormulaText(CBaseSect &section, const QString &formula);
     // The language text of the item's description; ids below 1 compose
     // text 500000 with the codes.
     virtual QString GetBomLineText(CBaseSect &section, int textId, const QString &articleCode,
@@ -85,8 +70,6 @@ public:
     // The unit's machine multiplier (Moltiplicatore) for its machine,
     // edition and price list; without the engine it is left as it is.
     virtual void LoadMachineMultiplier(COffer &unit);
-    // The VERSIONE of the first prices database.
-    virtual QString GetPriceDbVersion(const COffer &unit);
     // A full reset of the unit (its constructor's too): what the engine
     // shares between units starts afresh.
     virtual void ResetUnitPricing(COffer &unit);
@@ -99,7 +82,6 @@ struct DamperCadCall {
     double x = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
     double length = 0.0, depth = 0.0;
     int face = 0;
-    int number = -1;
     CBaseSect *damper = nullptr;
     CBaseSect *other = nullptr; // the second damper, or the damper to copy
     bool flag1 = false, flag2 = false;
@@ -109,8 +91,6 @@ class CDrawingHooks {
 public:
     virtual ~CDrawingHooks();
 
-    virtual void BuildExecutionDimensions(CBaseSect &section, infoPannelliSezione &module, double x0, double length,
-                                          int reserved);
     // which: 1, 2 or 3 for the three dimension-line builders.
     virtual void BuildDimensionLines(CBaseSect &section, int which, const CRectD &rect, int view, CBaseSect *damper,
                                      bool flag, infoPannelliSezione &module);

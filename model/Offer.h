@@ -322,11 +322,6 @@ public:
     // Gives each module-accessory section its module index and the number of
     // sections of that module (0 past the module list), which its prices read.
     void NumberModuleAccessories();
-    // Prices the module-accessory sections, numbered first: total = their
-    // extra prices (returned), difference = their prices less that total;
-    // their minutes join `minutes`.
-    COleCurrency CalcModuleAccessoriesPrice(COleCurrency &total, double &minutes, bool apply,
-                                            zolva::platform::CCoreGrid *grid, COleCurrency &difference);
 
     // The unit value that sections ask for their CAD outline.
     double GetUnitCadValue() const { return 100.0; }

@@ -157,26 +157,3 @@ void COffer::NumberModuleAccessories()
                            i < m_arrModules.size() ? std::int16_t(m_arrModules[i].m_arrSections.size()) : std::int16_t(0));
     }
 }
-
-COleCurrency COffer::CalcModuleAccessoriesPrice(COleCurrency &total, double &minutes, bool apply,
-                                                zolva::platform::CCoreGrid *grid, COleCurrency &difference)
-{
-    total = COleCurrency();
-    COleCurrency prices;
-    NumberModuleAccessories();
-    for (size_t i = 0; i < m_arrModuleAccessories.size(); ++i) {
-        CBaseSect *s = ModuleAccessorySection(i);
-        if (!s)
-            continue;
-        prices += s->GetTotalPrice();
-        minutes += PricingHooks().CalcOperationTimes(*s);
-        total += ModuleAccessoryKind(i)->ExtraTotal();
-        if (apply && grid) {
-            s->FillTechnicalSheet(*grid);
-            s->FillPriceBreakdown(grid);
-            s->FillCostReport(*grid, false);
-        }
-    }
-    difference = prices - total;
-    return total;
-}

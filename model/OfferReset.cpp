@@ -5,6 +5,9 @@
 #include "model/Offer.h"
 
 #include "db/DatabaseHolders.h"
+#include "db/DatabaseVersion.h"
+#include "db/Language.h"
+#include "platform/Messages.h"
 #include "platform/Options.h"
 #include "db/Prezzi.h"
 #include "db/TextLookup.h"
@@ -283,7 +286,17 @@ QString COffer::GetAshraeLocationText(std::int16_t kind) const
     }
 }
 
-QString COffer::GetPriceDbVersion() const { return PricingHooks().GetPriceDbVersion(*this); }
+QString COffer::GetPriceDbVersion() const
+{
+    CDatabaseHolders *db = ActiveDatabases();
+    if (!db)
+        return QStringLiteral("-23");
+    const QString first = GetDatabaseVersion(&db->m_dbPrezzi);
+    const QString second = GetDatabaseVersion(&db->m_dbPrezzi2);
+    if (first != second && AppState().m_bMainFrameReady)
+        zolva::platform::MessageBox(AppLanguage().GetText(135190));
+    return first;
+}
 
 void COffer::LoadLabourRate()
 {

@@ -138,8 +138,8 @@ void ModuleLayout::Place(int p, CBaseSect *s, LineState &st, double &L, double w
         s->m_rcDraw = QRect();
         s->m_rcSideOutline = {st.R, 0.0, st.R + L, double(o.GetHeightAt(p)) + A};
         s->m_rcPlanOutline = {st.R, 0.0, st.R + L, double(o.GetWidthAt(p)) + A};
-        if (keepExtraLengths)
-            s->ResetDrawRect(&Rk);
+        if (auto *own = dynamic_cast<ISectionModuleCad *>(s); own && keepExtraLengths)
+            own->AddModuleCad(&Rk);
         if (k == 2)
             L += 2 * T0 + Rk.m_dLength;
     }

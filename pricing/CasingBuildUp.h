@@ -10,6 +10,18 @@ class COffer;
 struct infoPannelliSezione;
 struct infoPareteSezione;
 
+// What a kind adds to a casing module as the air lines are cut into
+// modules: its own CAD objects of the module (the dampers of a mixing box or
+// a recovery, a coil's connections, the fan's outlet marks). The other kinds
+// add none.
+class ISectionModuleCad {
+public:
+    virtual void AddModuleCad(infoPannelliSezione *module) = 0;
+
+protected:
+    ~ISectionModuleCad() = default;
+};
+
 namespace zolva::pricing {
 
 // Entries of COffer::m_arrCasingWeights: 0 profiles, 1 omega profiles,

@@ -128,7 +128,7 @@ void zolva::pricing::AddModuleControlsBlocks(COffer &unit, std::vector<infoPanne
         blocks.push_back(start);
     for (size_t j = 0; j < order.size(); ++j) {
         const size_t before = blocks.size();
-        order[j]->CollectControlItems(blocks);
+        CollectControlItems(*order[j], blocks);
         if (blocks.size() == before)
             continue;
         infoControlItem &last = blocks.back();
@@ -264,7 +264,7 @@ void zolva::pricing::GetVariableText(COffer &unit, QString &text, const QString 
     text.clear();
     CBaseSect *s = position > 0 && position <= unit.m_nSectionCount ? unit.GetSection(position - 1) : nullptr;
     if (s)
-        text = s->GetFormulaText(formula);
+        text = PricingOf(*s)->GetFormulaText(formula);
     else
         GetUnitVariableText(unit, text, formula, nullptr);
 }

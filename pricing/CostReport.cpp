@@ -167,7 +167,7 @@ void FillControlsPriceDetail(CBaseSect &section, CCoreGrid &grid, bool embedded)
 
 } // namespace
 
-void CPricingEngineHooks::FillCostReport(CBaseSect &section, CCoreGrid &grid, bool embedded)
+void zolva::pricing::FillCostReport(CBaseSect &section, CCoreGrid &grid, bool embedded)
 {
     CSheetLines lines(grid);
     // The report keeps one empty row at its end and writes above it.
@@ -232,7 +232,7 @@ void CPricingEngineHooks::FillCostReport(CBaseSect &section, CCoreGrid &grid, bo
     }
     const int priceRow = first + 1;
     lines.Text(priceRow, SheetCol::Label, QStringLiteral("Section price"));
-    lines.Text(priceRow, SheetCol::Value, EuroAmount(section.GetTotalPrice()));
+    lines.Text(priceRow, SheetCol::Value, EuroAmount(zolva::pricing::PricingOf(section)->GetTotalPrice()));
     lines.Style(priceRow, SheetCol::Label, BoldStyle(8));
     lines.Style(priceRow, SheetCol::Value, BoldStyle(8));
     QString bands;

@@ -166,5 +166,3 @@ double CalcOperationTimes(CBaseSect &section)
 }
 
 } // namespace zolva::pricing
-
-double CPricingEngineHooks::CalcOperationTimes(CBaseSect &s) { return zolva::pricing::CalcOperationTimes(s); }

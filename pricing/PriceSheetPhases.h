@@ -33,6 +33,12 @@ inline constexpr int Profile = 0, Omega = 1, Corner = 2, BaseFrame = 5, Roof = 8
 bool PriceSections(COffer &unit, CPriceSheetRun &run, zolva::platform::CStatusWindow *status);
 // The module accessories' price and minutes; false when one has no price.
 bool PriceModuleAccessories(COffer &unit, CPriceSheetRun &run);
+// Prices the module-accessory sections, numbered first: total = their
+// extra prices (returned), difference = their prices less that total;
+// their minutes join `minutes`; with apply, each one's entry of the price
+// detail goes into the grid.
+COleCurrency CalcModuleAccessoriesPrice(COffer &unit, COleCurrency &total, double &minutes, bool apply,
+                                        zolva::platform::CCoreGrid *grid, COleCurrency &difference);
 // Feet (bases 2 and 4) become a base frame where a stretch of the air line
 // is longer than edition parameter 27.
 void ApplyBaseFrameRule(COffer &unit);

@@ -24,9 +24,10 @@ namespace {
 // The section's entry of the price detail.
 void WriteSectionEntry(CBaseSect &section, zolva::platform::CCoreGrid &grid)
 {
-    section.FillTechnicalSheet(grid);
-    section.FillPriceBreakdown(&grid);
-    section.FillCostReport(grid, false);
+    auto pricing = PricingOf(section);
+    pricing->FillTechnicalSheet(grid);
+    pricing->FillPriceBreakdown(&grid);
+    pricing->FillCostReport(grid, false);
 }
 
 std::int16_t AddPoints(std::int16_t counter, const std::vector<double> &values, size_t index)
@@ -53,8 +54,8 @@ bool PriceSections(COffer &unit, CPriceSheetRun &run, zolva::platform::CStatusWi
             continue;
         if (status)
             status->SetWindowText(GetTypeName(*section));
-        section->CalcSheetMetalCost(unit.Viteria, 0.0, nullptr, -1);
-        const COleCurrency price = section->GetTotalPrice();
+        PricingOf(*section)->CalcSheetMetalCost(unit.Viteria, 0.0, nullptr, -1);
+        const COleCurrency price = PricingOf(*section)->GetTotalPrice();
         COleCurrency share = zolva::pricing::ControlsShare(*section);
         const COleCurrency sheetControls = section->m_curSheetMetalControls;
         run.productionMinutes += zolva::pricing::CalcOperationTimes(*section);
@@ -69,7 +70,7 @@ bool PriceSections(COffer &unit, CPriceSheetRun &run, zolva::platform::CStatusWi
             return false;
         }
         // The controls' share of the sheet metal; its cost is in the price already.
-        section->CalcSheetMetalCost(unit.Viteria, 0.0, nullptr, -1);
+        PricingOf(*section)->CalcSheetMetalCost(unit.Viteria, 0.0, nullptr, -1);
         share += section->m_curSheetMetalControls;
         if (section->m_nType == SECT_CUSTOM) {
             unit.m_curCustomSectionsCost += price;
@@ -103,17 +104,37 @@ bool PriceModuleAccessories(COffer &unit, CPriceSheetRun &run)
     // price reads its module's section count, so the numbering comes first.
     unit.NumberModuleAccessories();
     for (size_t j = 0; j < unit.ModuleAccessories().size(); ++j)
-        if (CBaseSect *accessory = unit.ModuleAccessorySection(j); accessory && accessory->GetTotalPrice() < COleCurrency()) {
+        if (CBaseSect *accessory = unit.ModuleAccessorySection(j); accessory && PricingOf(*accessory)->GetTotalPrice() < COleCurrency()) {
             ShowUnitMessage(&unit, QStringLiteral("Can not find the price of the module accessories. "
                                                   "Update database prices."));
             return false;
         }
     COleCurrency total, rest;
     double minutes = 0.0;
-    run.moduleAccessoriesPrice = unit.CalcModuleAccessoriesPrice(total, minutes, run.grid != nullptr, run.grid, rest);
+    run.moduleAccessoriesPrice = CalcModuleAccessoriesPrice(unit, total, minutes, run.grid != nullptr, run.grid, rest);
     unit.m_curUnitPrice += rest;
     run.productionMinutes += minutes;
     return true;
+}
+
+COleCurrency CalcModuleAccessoriesPrice(COffer &unit, COleCurrency &total, double &minutes, bool apply,
+                                        zolva::platform::CCoreGrid *grid, COleCurrency &difference)
+{
+    total = COleCurrency();
+    COleCurrency prices;
+    unit.NumberModuleAccessories();
+    for (size_t i = 0; i < unit.ModuleAccessories().size(); ++i) {
+        CBaseSect *s = unit.ModuleAccessorySection(i);
+        if (!s)
+            continue;
+        prices += PricingOf(*s)->GetTotalPrice();
+        minutes += CalcOperationTimes(*s);
+        total += unit.ModuleAccessoryKind(i)->ExtraTotal();
+        if (apply && grid)
+            WriteSectionEntry(*s, *grid);
+    }
+    difference = prices - total;
+    return total;
 }
 
 void ApplyBaseFrameRule(COffer &unit)

@@ -69,38 +69,12 @@ double CPricingEngine::EvaluateFormula(CBaseSect &section, const QString &formul
     return EvaluateSectionFormula(section, formula);
 }
 
-void CPricingEngine::BuildPriceItems(CBaseSect &section) { zolva::pricing::BuildPriceItems(section); }
-
 double CPricingEngine::GetFormulaVariable(CBaseSect &section, const QString &name, double)
 {
     return SectionFormulaVariable(section, name);
 }
 
-COleCurrency CPricingEngine::GetTotalPrice(CBaseSect &section) { return zolva::pricing::GetTotalPrice(section); }
-
-COleCurrency CPricingEngine::CalcSectionPrice(CBaseSect &section, zolva::platform::CCoreGrid *grid, bool fill, int, int,
-                                              int, int layout)
-{
-    zolva::pricing::CalcSectionPrice(section, grid, fill, layout);
-    return COleCurrency();
-}
-
 QString CPricingEngine::GetTypeText(CBaseSect &section, int, const QString &) { return GetTypeName(section); }
-
-void CPricingEngine::CollectControlItems(CBaseSect &section, std::vector<infoControlItem> &items)
-{
-    zolva::pricing::CollectControlItems(section, items);
-}
-
-QString CPricingEngine::GetFormulaText(CBaseSect &section, const QString &formula)
-{
-    COffer *unit = section.GetOffer();
-    if (!unit)
-        return QString();
-    QString text;
-    zolva::pricing::GetUnitVariableText(*unit, text, formula, &section);
-    return text;
-}
 
 QString CPricingEngine::GetBomLineText(CBaseSect &, int textId, const QString &articleCode, const QString &priceCode)
 {

@@ -17,14 +17,8 @@ class CPricingEngine : public CPricingHooks, public zolva::pricing::CPricingTabl
 public:
     // ---- section operations ------------------------------------------
     double EvaluateFormula(CBaseSect &section, const QString &formula) override;
-    void BuildPriceItems(CBaseSect &section) override;
     double GetFormulaVariable(CBaseSect &section, const QString &name, double argument) override;
-    COleCurrency GetTotalPrice(CBaseSect &section) override;
-    COleCurrency CalcSectionPrice(CBaseSect &section, zolva::platform::CCoreGrid *grid, bool fill, int a, int b,
-                                  int c, int layout) override;
     QString GetTypeText(CBaseSect &section, int pos, const QString &text) override;
-    void CollectControlItems(CBaseSect &section, std::vector<infoControlItem> &items) override;
-    QString GetFormulaText(CBaseSect &section, const QString &formula) override;
     QString GetBomLineText(CBaseSect &section, int textId, const QString &articleCode,
                            const QString &priceCode) override;
 

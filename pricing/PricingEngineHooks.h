@@ -8,14 +8,9 @@
 
 class CPricingEngineHooks final : public CPricingHooks {
 public:
-    double CalcOperationTimes(CBaseSect &section) override;
     COleCurrency CalcPriceSheet(COffer &unit, bool detail, zolva::platform::CStatusWindow *status) override;
-    COleCurrency CalcSheetMetalCost(CBaseSect &section, int selector, double area, std::vector<CQuotaLamiera> *parts, int id) override;
     bool CalculateAllSections(COffer &unit, int machineId, int returnMachineId, int split) override;
     bool CanEndModuleAfter(CBaseSect &section, double runningLength, int level) override;
-    void FillCostReport(CBaseSect &section, zolva::platform::CCoreGrid &grid, bool embedded) override;
-    void FillTechnicalSheet(CBaseSect &section, zolva::platform::CCoreGrid &grid) override;
-    void FormatDataLines(CBaseSect &section, zolva::platform::CCoreGrid &grid, int &row, bool upperLevel) override;
     bool LayoutModules(COffer &unit, bool keepExtraLengths) override;
     void LoadAttenuation(CBaseSect &section, double id, bool add) override;
 };

@@ -7,13 +7,16 @@
 #include "db/Prezzi.h"
 #include "platform/AppState.h"
 #include "model/BaseSect.h"
+#include "model/FormulaEvaluator.h"
 #include "model/Offer.h"
 #include "model/SectionKinds.h"
 #include "platform/CoreGrid.h"
 #include "pricing/ControlItems.h"
+#include "pricing/ControlsLists.h"
 #include "pricing/FormulaVariables.h"
 #include "pricing/PriceLookups.h"
 #include "pricing/SectionPriceRules.h"
+#include "pricing/SheetMetalCosting.h"
 #include "pricing/SheetMetalParts.h"
 #include "pricing/TableQuery.h"
 #include "pricing/UnitPrices.h"
@@ -29,6 +32,56 @@ CBaseSect &ISectionPricing::Priced() { return dynamic_cast<CBaseSect &>(*this); 
 QString ISectionPricing::GetSizedPriceCode(const QString &code)
 {
     return zolva::pricing::BaseSizedPriceCode(Priced(), code);
+}
+namespace {
+// Until the pricing engine is installed (its table functions with it) a
+// section answers as one that nothing has priced yet: no items, no price,
+// no lines priced apart, no formula texts.
+bool EngineInstalled() { return FormulaTableFunctions() != nullptr; }
+} // namespace
+
+void ISectionPricing::BuildPriceItems()
+{
+    if (EngineInstalled())
+        zolva::pricing::BuildPriceItems(Priced());
+}
+void ISectionPricing::CalcPrice() {}
+COleCurrency ISectionPricing::GetTotalPrice()
+{
+    return EngineInstalled() ? zolva::pricing::GetTotalPrice(Priced()) : COleCurrency();
+}
+COleCurrency ISectionPricing::CalcSectionPrice(CCoreGrid *grid, bool fill, int, int, int, int layout)
+{
+    if (EngineInstalled())
+        zolva::pricing::CalcSectionPrice(Priced(), grid, fill, layout);
+    return COleCurrency();
+}
+void ISectionPricing::FillTechnicalSheet(CCoreGrid &grid) { zolva::pricing::FillTechnicalSheet(Priced(), grid); }
+void ISectionPricing::FillCostReport(CCoreGrid &grid, bool embedded)
+{
+    zolva::pricing::FillCostReport(Priced(), grid, embedded);
+}
+void ISectionPricing::FillPriceBreakdown(CCoreGrid *) {}
+void ISectionPricing::FormatDataLines(CCoreGrid &grid, int &row, bool upperLevel)
+{
+    zolva::pricing::FormatDataLines(Priced(), grid, row, upperLevel);
+}
+COleCurrency ISectionPricing::CalcSheetMetalCost(int, double area, std::vector<CQuotaLamiera> *parts, int id)
+{
+    return zolva::pricing::CalcSheetMetalCost(Priced(), area, parts, id);
+}
+QString ISectionPricing::GetFormulaText(const QString &formula)
+{
+    CBaseSect &section = Priced();
+    QString text;
+    if (COffer *unit = section.GetOffer(); unit && EngineInstalled())
+        zolva::pricing::GetUnitVariableText(*unit, text, formula, &section);
+    return text;
+}
+
+zolva::pricing::SectionPricing::SectionPricing(CBaseSect &section)
+    : m_base(section), m_own(dynamic_cast<ISectionPricing *>(&section))
+{
 }
 
 namespace zolva::pricing {
@@ -422,7 +475,7 @@ void RebuildPriceItems(CBaseSect &s)
 COleCurrency GetInnerSectionPrice(CBaseSect &section)
 {
     section.GetPartValue();
-    return section.GetTotalPrice();
+    return PricingOf(section)->GetTotalPrice();
 }
 
 COleCurrency GetTotalPrice(CBaseSect &s)
@@ -441,9 +494,10 @@ COleCurrency GetTotalPrice(CBaseSect &s)
     const bool chain =
         GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0.0 && unit->REGOLAZIONE != 0 && unit->m_controls.m_bValid;
 
-    s.BuildPriceItems();
+    auto pricing = PricingOf(s);
+    pricing->BuildPriceItems();
     s.m_arrPriceItems.clear();
-    s.CalcPrice();
+    pricing->CalcPrice();
 
     const bool filter = IsFilterType(s.m_nType);
     // One item into the sums; false for a missing price.

@@ -20,20 +20,72 @@ namespace zolva::platform {
 class CCoreGrid;
 }
 
-// What a kind prices of its own: the sized code a "?" price code names
-// (the kinds that size their codes implement it; its default is the base's).
+// What a kind prices of its own: every operation of a section's price, its
+// sheets and its sheet-metal cost. Its defaults are the base's; the kinds
+// that price anything of their own implement it, and pricing asks a section
+// through PricingOf (the kind's own, else the base). Until the pricing engine
+// is installed (PricingEngine.h) the base answers as for a section that
+// nothing has priced yet: no items, price 0, no lines priced apart, no
+// formula texts.
 class ISectionPricing {
 public:
+    // The sized code a "?" price code names.
     virtual QString GetSizedPriceCode(const QString &code);
+    // The accessory-and-part items and those priced apart, with their
+    // bill-of-materials lines.
+    virtual void BuildPriceItems();
+    // The kind's own price items (m_arrPriceItems); the base has none.
+    virtual void CalcPrice();
+    // The section price; -1.0001 for a section not calculated or with a
+    // missing price.
+    virtual COleCurrency GetTotalPrice();
+    // The items priced apart written into the grid (their selling prices).
+    virtual COleCurrency CalcSectionPrice(zolva::platform::CCoreGrid *grid, bool fill, int a, int b, int c,
+                                          int layout);
+    virtual void FillTechnicalSheet(zolva::platform::CCoreGrid &grid);
+    virtual void FillCostReport(zolva::platform::CCoreGrid &grid, bool embedded);
+    // The kind's own lines of the price breakdown; the base has none.
+    virtual void FillPriceBreakdown(zolva::platform::CCoreGrid *grid);
+    // The sheet-metal parts costed (parts null: the section's own).
+    virtual COleCurrency CalcSheetMetalCost(int selector, double area, std::vector<CQuotaLamiera> *parts, int id);
+    // The section's row of octave-band attenuation in the unit's sound
+    // summary (a section without length has none, but a one-damper box).
+    virtual void FormatDataLines(zolva::platform::CCoreGrid &grid, int &row, bool upperLevel);
+    // The text a formula of the controls lists names: the language text of
+    // its value and its (Vn) variables.
+    virtual QString GetFormulaText(const QString &formula);
 
 protected:
     ~ISectionPricing() = default;
-
-private:
-    CBaseSect &Priced(); // the section that implements it
+    virtual CBaseSect &Priced(); // the section that implements it
 };
 
 namespace zolva::pricing {
+
+// A section's pricing as PricingOf hands it out: the kind's own
+// ISectionPricing, or the base operations on a section that has none.
+class SectionPricing {
+public:
+    explicit SectionPricing(CBaseSect &section);
+    SectionPricing(const SectionPricing &) = delete;
+    SectionPricing &operator=(const SectionPricing &) = delete;
+    ISectionPricing *operator->() { return m_own ? m_own : &m_base; }
+
+private:
+    class Base final : public ISectionPricing {
+    public:
+        explicit Base(CBaseSect &section) : m_section(section) {}
+
+    protected:
+        CBaseSect &Priced() override { return m_section; }
+
+    private:
+        CBaseSect &m_section;
+    };
+    Base m_base;
+    ISectionPricing *m_own;
+};
+inline SectionPricing PricingOf(CBaseSect &section) { return SectionPricing(section); }
 
 // The section's accessory ids in ascending order.
 std::vector<int> AccessoryIdsInOrder(const CBaseSect &section);
@@ -78,12 +130,21 @@ COleCurrency ControlsShare(CBaseSect &section);
 // ones). layout 0: description column 8, price column 30; 1: description
 // column 1; any other layout leaves the rows empty.
 void CalcSectionPrice(CBaseSect &section, zolva::platform::CCoreGrid *grid, bool fill, int layout);
+// The section's entry in the price detail: its technical lines (type,
+// length, dimensions, weight, working time, pressure drop) ...
+void FillTechnicalSheet(CBaseSect &section, zolva::platform::CCoreGrid &grid);
+// ... and its cost report: the sheet-metal parts and components, the
+// controls' share and the minutes per cost centre (embedded: inside the
+// report of the section that holds it, without the closing empty row).
+void FillCostReport(CBaseSect &section, zolva::platform::CCoreGrid &grid, bool embedded);
+// The section's row of the unit's sound summary at `row` (advanced past it).
+void FormatDataLines(CBaseSect &section, zolva::platform::CCoreGrid &grid, int &row, bool upperLevel);
 
 // CBaseSect::FillAccessoryPriceGrid: one row per priced accessory and door
 // fitting after the grid's last row.
 void FillAccessoryPriceGrid(CBaseSect &section, zolva::platform::CCoreGrid *grid);
 
-// CBaseSect::CollectControlItems.
+// The controls items of the section: the control blocks its formulas choose.
 void CollectControlItems(CBaseSect &section, std::vector<infoControlItem> &items);
 
 // CBaseSect::GetTypeName: the section kind's name in the print language.

@@ -187,7 +187,7 @@ COleCurrency BuildSubassemblyPriceItems(CBaseSect &s, std::int16_t id)
     COffer &unit = *s.GetOffer();
     std::vector<CQuotaLamiera> &list = s.m_arrSubassemblyParts;
     EvaluateSheetMetalParts(unit, &s, &list, id, nullptr);
-    s.CalcSheetMetalCost(-1, 0.0, &list, id);
+    PricingOf(s)->CalcSheetMetalCost(-1, 0.0, &list, id);
 
     // One code per included component, with the part it belongs to.
     QStringList codes;
@@ -248,10 +248,4 @@ COleCurrency BuildSubassemblyPriceItems(CBaseSect &s, std::int16_t id)
 }
 
 } // namespace zolva::pricing
-
-COleCurrency CPricingEngineHooks::CalcSheetMetalCost(CBaseSect &section, int, double area, std::vector<CQuotaLamiera> *parts,
-                                               int id)
-{
-    return zolva::pricing::CalcSheetMetalCost(section, area, parts, id);
-}
 

@@ -6,6 +6,7 @@
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "pricing/PriceSheet.h"
+#include "pricing/SectionPriceItems.h"
 #include "pricing/SheetLines.h"
 #include "pricing/SheetTexts.h"
 
@@ -122,7 +123,7 @@ void zolva::pricing::FillSoundSummary(COffer &unit, CCoreGrid &grid, int row)
         lines.Text(heading, 3, UiLanguage::GetText(titleId));
         lines.Style(heading, 3, BoldStyle(8).SetTextColor(teal));
         for (CBaseSect *s : order)
-            s->FormatDataLines(grid, at.Row(), s->m_bUpperLevel != 0);
+            zolva::pricing::PricingOf(*s)->FormatDataLines(grid, at.Row(), s->m_bUpperLevel != 0);
         at.Next();
     };
     airLine(unit.m_arrPrintSupply, 53190);

@@ -33,7 +33,7 @@ int ItemNumber(CBaseSect &section)
 }
 } // namespace
 
-void CPricingEngineHooks::FillTechnicalSheet(CBaseSect &section, CCoreGrid &grid)
+void zolva::pricing::FillTechnicalSheet(CBaseSect &section, CCoreGrid &grid)
 {
     CSheetLines lines(grid);
     const int r = grid.GetRowCount() + 1;
@@ -65,7 +65,7 @@ void CPricingEngineHooks::FillTechnicalSheet(CBaseSect &section, CCoreGrid &grid
     lines.Number(r + 7, kTechnicalValueCol, section.GetPressureDrop(0));
 }
 
-void CPricingEngineHooks::FormatDataLines(CBaseSect &section, CCoreGrid &grid, int &row, bool upperLevel)
+void zolva::pricing::FormatDataLines(CBaseSect &section, CCoreGrid &grid, int &row, bool upperLevel)
 {
     if (section.GetLength() <= 0 && section.m_nType != SECT_MIXING_BOX_1)
         return;

@@ -459,7 +459,7 @@ void CPrnGridView::AppendExcludedAccessoriesPage()
             m_work.SetValueRange(CGridRange::Cell(row, 1), zolva::pricing::GetTypeName(*s));
             m_work.SetStyleRange(CGridRange::Cell(row, 1), CGridStyle().SetFontSize(10));
             m_work.SetRowHeight(row, row, 18);
-            s->CalcSectionPrice(&m_work, true, 1, -1, -1, 0);
+            zolva::pricing::PricingOf(*s)->CalcSectionPrice(&m_work, true, 1, -1, -1, 0);
             listed = true;
         }
         if (listed)

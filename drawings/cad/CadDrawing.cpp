@@ -271,15 +271,15 @@ void CCadDrawing::Close()
     }
 }
 
-void CCadDrawing::SaveAs(const QString &path)
+void CCadDrawing::SaveAs(const QString &path, bool insertedBlocksOnly)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("tcw")) {
         WriteNativeDrawing(*this, path);
     } else if (suffix == QLatin1String("dxf")) {
-        WriteDxf(*this, path);
+        WriteDxf(*this, path, insertedBlocksOnly);
     } else if (suffix == QLatin1String("dwg")) {
-        WriteDxf(*this, DxfNameOf(path));
+        WriteDxf(*this, DxfNameOf(path), insertedBlocksOnly);
     } else {
         throw CadError(kInvalidArgument, QStringLiteral("ZolvaCad"), QStringLiteral("Unknown drawing format"), path);
     }

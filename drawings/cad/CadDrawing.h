@@ -167,7 +167,8 @@ public:
     void Close();
     // Writes the drawing; the extension chooses the format (".tcw", ".dxf",
     // ".dwg" written as the ".dxf" of the same base name).
-    void SaveAs(const QString &path);
+    // insertedBlocksOnly: a DXF file defines the blocks the drawing inserts, no others.
+    void SaveAs(const QString &path, bool insertedBlocksOnly = false);
 
     CCadGraphics &Graphics() { return *m_graphics; }
     CadGraphicsRef GraphicsRef() { return CadGraphicsRef(m_graphics); }

@@ -893,7 +893,39 @@ std::shared_ptr<CCadDrawing> ReadDxf(const QString &path, const std::function<vo
     return drawing;
 }
 
-void WriteDxf(CCadDrawing &drawing, const QString &path)
+namespace {
+
+// The blocks the drawing inserts, and those their own content inserts: a
+// drawing made after another in the same session holds that one's blocks
+// too, which its file does not define.
+std::vector<std::shared_ptr<CCadBlock>> UsedBlocks(CCadDrawing &drawing)
+{
+    std::set<const CCadBlock *> seen;
+    std::vector<const CCadGraphics *> pending{&drawing.Graphics()};
+    while (!pending.empty()) {
+        const CCadGraphics *list = pending.back();
+        pending.pop_back();
+        for (const auto &g : list->Items()) {
+            if (g->Children())
+                pending.push_back(g->Children());
+            if (g->Kind() != CadKind::Insert)
+                continue;
+            const CadBlockRef block = drawing.Blocks().Find(g->blockName);
+            if (block && seen.insert(block.get()).second)
+                pending.push_back(&block->Graphics());
+        }
+    }
+    // In the drawing's own order.
+    std::vector<std::shared_ptr<CCadBlock>> out;
+    for (const auto &b : drawing.Blocks().Items())
+        if (seen.count(b.get()))
+            out.push_back(b);
+    return out;
+}
+
+} // namespace
+
+void WriteDxf(CCadDrawing &drawing, const QString &path, bool insertedOnly)
 {
     // dxflib writes to a path of its own: a scratch file outside the target
     // folder, whose finished bytes then take the drawing's name whole.
@@ -907,7 +939,9 @@ void WriteDxf(CCadDrawing &drawing, const QString &path)
     if (!dw)
         throw CadError(kWriteFault, kSource, QStringLiteral("%1: cannot be written").arg(path));
     w.dw = dw.get();
-    for (const auto &b : drawing.Blocks().Items())
+    const std::vector<std::shared_ptr<CCadBlock>> blocks =
+        insertedOnly ? UsedBlocks(drawing) : drawing.Blocks().Items();
+    for (const auto &b : blocks)
         for (const auto &g : b->Graphics().Items())
             w.collectDimensions(*g);
     for (const auto &g : drawing.Graphics().Items())
@@ -970,7 +1004,7 @@ void WriteDxf(CCadDrawing &drawing, const QString &path)
     dw->tableEnd();
     WriteDimStyleTable(*dw, style, textStyle);
     w.dxf.writeBlockRecord(*dw);
-    for (const auto &b : drawing.Blocks().Items())
+    for (const auto &b : blocks)
         w.dxf.writeBlockRecord(*dw, encodeText(b->Name()));
     for (const CCadGraphic *g : w.dimOrder)
         w.dimensionBlockRecord(w.dimBlocks.at(g));
@@ -984,7 +1018,7 @@ void WriteDxf(CCadDrawing &drawing, const QString &path)
     w.dxf.writeEndBlock(*dw, "*Paper_Space");
     w.dxf.writeBlock(*dw, DL_BlockData("*Paper_Space0", 0, 0.0, 0.0, 0.0));
     w.dxf.writeEndBlock(*dw, "*Paper_Space0");
-    for (const auto &b : drawing.Blocks().Items()) {
+    for (const auto &b : blocks) {
         const std::string name = encodeText(b->Name());
         w.dxf.writeBlock(*dw, DL_BlockData(name, 0, b->BasePoint().x, b->BasePoint().y, b->BasePoint().z));
         for (const auto &g : b->Graphics().Items())

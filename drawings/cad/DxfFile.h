@@ -30,7 +30,8 @@ QString DxfNameOf(const QString &path);
 // the file, or when its structure is broken (cut short, a group code that
 // is not a number, a section that does not end).
 std::shared_ptr<CCadDrawing> ReadDxf(const QString &path, const std::function<void(const QString &)> &log = {});
-// Throws a CAD error when the file cannot be written.
-void WriteDxf(CCadDrawing &drawing, const QString &path);
+// Throws a CAD error when the file cannot be written. A drawing's file
+// (insertedOnly) defines the blocks it inserts only; a library file all.
+void WriteDxf(CCadDrawing &drawing, const QString &path, bool insertedOnly = false);
 
 } // namespace zolva::cad

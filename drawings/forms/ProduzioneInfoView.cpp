@@ -60,6 +60,19 @@ int leadingNumber(const QString &text)
     return i > start ? t.left(i).toInt() : 0;
 }
 
+// The manual-dimension mode is the grid's, of the lengths: the heights stay
+// as calculated (a manual height of 0 would give the bare unit height, a
+// mixing box none), taken before the switch as the grid takes the lengths.
+void KeepCalculatedHeights(COffer &u)
+{
+    const std::uint8_t manual = u.m_bManualDims;
+    u.m_bManualDims = 0;
+    for (int i = 0; i < u.GetSectionCount(); ++i)
+        if (CBaseSect *s = u.GetSection(i))
+            s->m_dManualHeight = s->GetHeight();
+    u.m_bManualDims = manual;
+}
+
 } // namespace
 
 // ---- the grid -------------------------------------------------------------------
@@ -314,6 +327,7 @@ void CProduzioneInfoView::OnViewActivated()
     if (u) {
         u->CalcUnitLength();
         u->RebuildJointInspectionInfo();
+        KeepCalculatedHeights(*u);
         u->m_bManualDims = 1;
     }
     if (m_pCombo->count() > 1)
@@ -345,8 +359,10 @@ void CProduzioneInfoView::OnStandardLengths()
     if (u)
         u->m_bManualDims = 0;
     FillLengthGrid();
-    if (u)
+    if (u) {
+        KeepCalculatedHeights(*u);
         u->m_bManualDims = 1;
+    }
     m_pGrid->m_bModified = true;
     ApplyEditedLengths();
 }

@@ -9,6 +9,7 @@
 
 #include "model/BaseSect.h"
 #include "model/SectionKinds.h"
+#include "pricing/SectionPriceItems.h"
 #include "pricing/SectionReport.h"
 
 #include <array>
@@ -31,7 +32,10 @@ constexpr int kCableGlands = 251;      // 746 fitted
 constexpr int kConnections = 297;      // 935 fitted
 } // namespace module_option
 
-class CAccessoriModuloSect : public CBaseSect, public IModuleAccessorySection, public ISectionReport {
+class CAccessoriModuloSect : public CBaseSect,
+                             public IModuleAccessorySection,
+                             public ISectionReport,
+                             public ISectionPricing {
 public:
     // Indexes of m_adQuantities.
     enum Quantity {

@@ -54,7 +54,7 @@ void COptionHolderSect::BuildPriceItems()
         zolva::pricing::BuildSectionParts(*m_pOffer, *this, m_nType, m_nLastMachineId);
         zolva::pricing::EvaluateSheetMetalParts(*m_pOffer, this, nullptr, -1, nullptr);
     }
-    CBaseSect::BuildPriceItems();
+    ISectionPricing::BuildPriceItems();
 }
 
 void COptionHolderSect::CalcPrice() {}

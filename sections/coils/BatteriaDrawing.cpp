@@ -35,7 +35,7 @@ QString CBatteriaSect::GetBlockFileName(int view)
     return name + (m_pOffer && m_pOffer->latoattacchi == 1 ? QStringLiteral("PT1.dwg") : QStringLiteral("PT2.dwg"));
 }
 
-void CBatteriaSect::ResetDrawRect(infoPannelliSezione *module)
+void CBatteriaSect::AddModuleCad(infoPannelliSezione *module)
 {
     if (!module || module->m_nDrawCount >= 1 || !m_pOffer)
         return;

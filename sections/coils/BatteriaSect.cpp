@@ -400,5 +400,4 @@ bool CBatteriaSect::PrepareControls(int)
     return true;
 }
 
-QString CBatteriaSect::GetFormulaText(const QString &formula) { return CBaseSect::GetFormulaText(formula); }
 void CBatteriaSect::AddFlowItem(int, int, QString &) {}

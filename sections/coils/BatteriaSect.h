@@ -9,6 +9,7 @@
 
 #include "db/CachedRecords.h"
 #include "model/BaseSect.h"
+#include "pricing/CasingBuildUp.h"
 #include "model/SectionKinds.h"
 #include "drawings/SectionDrawings.h"
 #include "pricing/SectionPriceItems.h"
@@ -46,7 +47,8 @@ class CBatteriaSect : public CBaseSect,
                       public ICoilSection,
                       public ISectionReport,
                       public ISectionDrawing,
-                      public ISectionPricing {
+                      public ISectionPricing,
+                      public ISectionModuleCad {
 public:
     CBatteriaSect();
     ~CBatteriaSect() override;
@@ -63,7 +65,7 @@ public:
     void CalcPrice() override;
     bool CanEndModuleAfter(double runningLength, int level) override;
     int GetDrainPanKind() override;
-    void ResetDrawRect(infoPannelliSezione *module) override;
+    void AddModuleCad(infoPannelliSezione *module) override;
     bool GetConnectionKind(int &kind, int &size) override;
     double GetWeight() override;
     void Calculate(int machineId) override;
@@ -84,7 +86,6 @@ public:
     infoPannelliSezione &AdjustModuleLayout(infoPannelliSezione &module) override;
     QString GetBlockFileName(int view) override;
     bool PrepareControls(int context) override;
-    QString GetFormulaText(const QString &formula) override;
     void AddFlowItem(int id, int n, QString &replacement) override;
     ICoilSection *AsCoil() override { return this; }
     // Rated again with its stored inputs (CoilOpening.cpp).

@@ -8,11 +8,12 @@
 
 #include "model/BaseSect.h"
 #include "drawings/SectionDrawings.h"
+#include "pricing/SectionPriceItems.h"
 #include "pricing/SectionReport.h"
 
 #include <array>
 
-class CCustomSect : public CBaseSectGrid, public ISectionReport, public ISectionDrawing {
+class CCustomSect : public CBaseSectGrid, public ISectionReport, public ISectionDrawing, public ISectionPricing {
 public:
     CCustomSect();
     ~CCustomSect() override;

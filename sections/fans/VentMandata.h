@@ -9,6 +9,7 @@
 // lists the other names the fan form and the drawings use for the members.
 
 #include "model/BaseSect.h"
+#include "pricing/CasingBuildUp.h"
 #include "model/SectionKinds.h"
 #include "drawings/SectionDrawings.h"
 #include "pricing/SectionPriceItems.h"
@@ -72,7 +73,8 @@ class CVentMandata : public CBaseSectGrid,
                      public IFanSection,
                      public ISectionReport,
                      public ISectionDrawing,
-                     public ISectionPricing {
+                     public ISectionPricing,
+                     public ISectionModuleCad {
 public:
     CVentMandata();
     ~CVentMandata() override;
@@ -123,7 +125,6 @@ public:
     int GetPartitionKind(int side) override;
     void SetUpperLevel(bool upper) override;
     bool MapFlag(bool flag) override { return m_bInverted ? !flag : flag; }
-    QString GetFormulaText(const QString &formula) override { return CBaseSect::GetFormulaText(formula); }
     void AddFlowItem(int, int, QString &) override {}
     void FillPriceBreakdown(CCoreGrid *grid) override;
     // Both sheets: the fan's and the motor's, their templates by motor kind.
@@ -148,7 +149,7 @@ public:
     double AddDwgBlocks(int view, bool insert) override;
     // The module drawing: the outlet marks where it crosses the panels,
     // then the outlet dimensions of both views. The drawing rectangle stays.
-    void ResetDrawRect(infoPannelliSezione *module) override;
+    void AddModuleCad(infoPannelliSezione *module) override;
 
     // Added after the base operations; nothing calls it on a fan section.
     virtual void FanHook(std::int32_t) {}

@@ -31,7 +31,7 @@ infoOggettiCad MarkTemplate()
 
 bool CVentMandata::CanAddDimensions(int, int) const { return !m_pOffer || m_pOffer->m_dControlsDrawing == 0.0; }
 
-void CVentMandata::ResetDrawRect(infoPannelliSezione *module)
+void CVentMandata::AddModuleCad(infoPannelliSezione *module)
 {
     if (!module || !m_pOffer)
         return;

@@ -473,4 +473,4 @@ void CVentMandata::ResetPercentages(double value)
     }
 }
 
-void CVentMandata::FillCostReport(CCoreGrid &grid, bool) { CBaseSect::FillCostReport(grid, false); }
+void CVentMandata::FillCostReport(CCoreGrid &grid, bool) { ISectionPricing::FillCostReport(grid, false); }

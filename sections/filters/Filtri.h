@@ -12,6 +12,7 @@
 
 #include "model/BaseSect.h"
 #include "drawings/SectionDrawings.h"
+#include "pricing/SectionPriceItems.h"
 #include "pricing/SectionReport.h"
 #include "model/SectionKinds.h"
 
@@ -60,7 +61,11 @@ struct CellaFiltro {
     std::int32_t nRighe = 0, nColonne = 0; // record 0 only: the bank's rows and columns
 };
 
-class CFiltri : public CBaseSectGrid, public IFilterSection, public ISectionReport, public ISectionDrawing {
+class CFiltri : public CBaseSectGrid,
+                public IFilterSection,
+                public ISectionReport,
+                public ISectionDrawing,
+                public ISectionPricing {
 public:
     IFilterSection *AsFilter() override { return this; }
     void SetReferenceStage(int efficiency, double maxVelocity) override

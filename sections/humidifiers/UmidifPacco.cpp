@@ -37,7 +37,7 @@ void PriceSheetMetalOnly(CBaseSect &s)
     COffer *u = s.GetOffer();
     s.m_arrPriceItems.clear();
     s.m_curSheetMetalCost = COleCurrency();
-    s.CalcSheetMetalCost(u ? u->Viteria : 1, 0.0, nullptr, -1);
+    zolva::pricing::PricingOf(s)->CalcSheetMetalCost(u ? u->Viteria : 1, 0.0, nullptr, -1);
 }
 
 const CUmidificatore::SeparatorIds kPackSeparators{184, 185, 186, 187, 843, 876};

@@ -29,7 +29,7 @@ constexpr int kTank = 150;             // standard (387), with a lamp, with a la
 constexpr int kTopUp = 101;            // automatic (273) or manual top-up
 } // namespace humidifier_option
 
-class CUmidificatore : public CBaseSectGrid, public ISectionReport, public ISectionDrawing {
+class CUmidificatore : public CBaseSectGrid, public ISectionReport, public ISectionDrawing, public ISectionPricing {
 public:
     explicit CUmidificatore(int type);
 
@@ -179,7 +179,7 @@ public:
 // atomised water), separator by option 80 (674 none). The user enters the
 // steam flow and the inlet air; SelectSteamHumidifier chooses the equipment
 // from the catalogue. Its inputs are kept in SEZIONE_UMIDVAPORE.
-class CUmidifVapore : public CUmidificatore, public ISectionPricing {
+class CUmidifVapore : public CUmidificatore {
 public:
     CUmidifVapore();
 

@@ -6,6 +6,7 @@
 
 #include "model/BaseSect.h"
 #include "drawings/SectionDrawings.h"
+#include "pricing/SectionPriceItems.h"
 #include "pricing/SectionReport.h"
 #include "model/SectionKinds.h"
 
@@ -52,7 +53,7 @@ constexpr int kHandles = 164; // 424 inside handles, 425 standard
 // added by the user or by the unit itself (then also listed in the unit's
 // extra inspections). Its length is L13 of SEZIONI_FILTRANTI, its weight
 // from [PESI PLENUM].
-class CIspezione : public CBaseSectGrid, public ISectionReport, public ISectionDrawing {
+class CIspezione : public CBaseSectGrid, public ISectionReport, public ISectionDrawing, public ISectionPricing {
 public:
     CIspezione();
     // Leaves the unit's list of extra inspection sections.

@@ -79,6 +79,8 @@ CCamereMiscela::CCamereMiscela(int type, int withLinkedBoxes)
     m_dPortata = m_dExtraPressureDrop = m_dPartValue = 0.0;
     // The options of the catalogue rows of the object's own type.
     LoadCatalogueAccessories(type);
+    if (withLinkedBoxes)
+        SeparateDefaultDampers();
 }
 
 CCamereMiscela::~CCamereMiscela()
@@ -106,6 +108,66 @@ void CCamereMiscela::SetUnitStacked(bool stacked)
 {
     if (m_pOffer)
         m_pOffer->Verticale = stacked ? 1 : 0;
+}
+
+// The catalogue's defaults are each box object's own, and put every damper of
+// a new box on its end face. A two-damper box's linked damper goes to the
+// inspection side, a face free on either line and under an upper line too
+// (the roof is that line's floor); a three-damper box's two type-8 dampers
+// to the top, as for a side-by-side unit (the box's form puts them back on
+// the end faces of a stacked one).
+void CCamereMiscela::SeparateDefaultDampers()
+{
+    const auto move = [](CCamereMiscela *box, int to) {
+        if (!box || box->GetAccessoryValue(kLinkedPlacement) != 229)
+            return;
+        box->SetAccessoryValue(kLinkedPlacement, to);
+        CAccessorioInfo info = box->m_mapAccessori.value(kLinkedPlacement);
+        const CValAccessorioInfo value = box->m_mapValAccessori.value(to);
+        info.m_nDefault = to;
+        info.m_strTempo = value.m_strTempo;
+        info.m_dVal1 = value.m_dVal1;
+        box->m_mapAccessori.insert(kLinkedPlacement, info);
+    };
+    if (m_nType == SECT_MIXING_BOX_2) {
+        const int own = GetAccessoryValue(kOwnPlacement);
+        if (own == 63 || own == 442)
+            move(m_pLinkedBox1.get(), 94);
+    } else if (m_nType == SECT_MIXING_BOX_3) {
+        move(this, 93);
+        move(m_pLinkedBox2.get(), 93);
+    }
+}
+
+bool CCamereMiscela::StandsUnderUpperLine() const
+{
+    if (!m_pOffer || IsUpperLevel())
+        return false;
+    const COffer &u = *m_pOffer;
+    const std::vector<double> starts = u.PlaceUpperLine().starts;
+    double x = 0.0, from = -1.0, to = -1.0;
+    for (const infoPannelliSezione &m : u.m_arrModules) {
+        if (m.m_bUpper)
+            continue;
+        double at = x;
+        for (CBaseSect *s : m.m_arrSections) {
+            const double length = std::max(0, s->GetLength());
+            if (s == this) {
+                from = at;
+                to = at + length;
+            }
+            at += length;
+        }
+        x += m.m_dLength;
+        if (from >= 0.0)
+            break;
+    }
+    if (from < 0.0)
+        return false;
+    for (size_t i = 0; i < starts.size() && i < u.m_arrModules.size(); ++i)
+        if (starts[i] != -1.0 && starts[i] < to - 1.0 && starts[i] + u.m_arrModules[i].m_dLength > from + 1.0)
+            return true;
+    return false;
 }
 
 // ---- small overrides ------------------------------------------------------
@@ -316,6 +378,7 @@ void CCamereMiscela::SizeDampers(bool keepSizes)
 {
     if (!m_pOffer || IsLinkedBox())
         return;
+    m_bDampersSized = true;
     COffer &u = *m_pOffer;
     const int PA = u.GetProfileAllowance();
     const int width = u.GetWidthAt(m_nPosition), height = u.GetHeightAt(m_nPosition);

@@ -13,7 +13,9 @@
 // as numbers. Lengths mm, flows m³/h, pressure drops Pa, weights kg.
 
 #include "model/BaseSect.h"
+#include "pricing/CasingBuildUp.h"
 #include "drawings/SectionDrawings.h"
+#include "pricing/SectionPriceItems.h"
 #include "pricing/SectionReport.h"
 #include "model/SectionKinds.h"
 #include "model/OfferteSql.h"
@@ -35,7 +37,12 @@ constexpr int kLinkedHood = 40;      // a type-8 object's hood (91 fitted)
 constexpr int kFirstLinkedKind = 225; // the type-28 object's damper kind
 } // namespace mixing_option
 
-class CCamereMiscela : public CBaseSectGrid, public IMixingBoxSection, public ISectionReport, public ISectionDrawing {
+class CCamereMiscela : public CBaseSectGrid,
+                       public IMixingBoxSection,
+                       public ISectionReport,
+                       public ISectionDrawing,
+                       public ISectionPricing,
+                       public ISectionModuleCad {
 public:
     // type 6, 7 or 8 (28 for the first linked box of a three-damper box);
     // withLinkedBoxes builds the linked boxes of a listed box.
@@ -93,7 +100,7 @@ public:
     bool MapFlag(bool flag) override;
     int DrawPicture(QPainter *dc, int left, int base, int right, int top, bool oriented) override;
     // The dampers' places in a casing module (sections/mixing/CamereMiscelaDamperCad.cpp).
-    void ResetDrawRect(infoPannelliSezione *module) override;
+    void AddModuleCad(infoPannelliSezione *module) override;
     // The layout drawing's blocks (sections/mixing/CamereMiscelaDwg.cpp).
     QString GetBlockFileName(int view) override;
     double InsertLayoutBlock(double left, double right, double top, double base, bool oriented) override;
@@ -154,6 +161,11 @@ public:
     CCamereMiscela *m_pOwnerBox = nullptr;           // the listed box of a linked box
     double m_dExtraPressureDrop = 0.0;
     double m_dPartValue = 0.0;
+    // Set once the box's dampers are sized: each casing layout places them
+    // again from the box's length as it stands (see ResetDrawRect).
+    bool m_bDampersSized = false;
+    // Whether a module of the upper line stands over this lower-line box (as the casing was last laid out).
+    bool StandsUnderUpperLine() const;
     // The 23 catalogue codes of the last price calculation ("-1" for an empty slot).
     QStringList m_arrCatalogueCodes;
     // The kind the mixing-box tab view gives a linked box (8, or 7 for the
@@ -175,6 +187,8 @@ private:
     void DrawSidePart(QPainter *dc, const QString &name, double left, double right, double bottom, double top);
     // The linked boxes share the listed box's unit (whoever set the unit set it on the listed box only).
     void ShareUnit();
+    // A new box's catalogue defaults put all its dampers on its end face: the others move off it.
+    void SeparateDefaultDampers();
     // A face of the casing: 1 or 3 for the two sides by the inspection side.
     int InspectionFace() const;
     int OtherSideFace() const;

@@ -73,12 +73,17 @@ double CCamereMiscela::GetHalfDepthOffset() const
     return GetOpeningAccessoryBaseDepth() + zolva::drawings::GetHalfOpeningHeight(*this);
 }
 
-void CCamereMiscela::ResetDrawRect(infoPannelliSezione *pModule)
+void CCamereMiscela::AddModuleCad(infoPannelliSezione *pModule)
 {
     if (!pModule || !m_pOffer)
         return;
     infoPannelliSezione &M = *pModule;
     COffer &u = *m_pOffer;
+    // Each layout pass (at its first part) places the sized dampers afresh
+    // from the box's length as the casing now has it (a joint laid in after
+    // the box changes it), not from what the last pass moved.
+    if (M.m_nPart == 0 && m_bDampersSized)
+        SizeDampers(true);
     if (m_nType == SECT_MIXING_BOX_1) {
         AddListedDamperCad(*this, M);
         return;

@@ -73,6 +73,11 @@ double CCamereMiscela::AddDwgBlocks(int v, bool insert)
     COffer &u = *m_pOffer;
     const bool stacked = u.Verticale != 0;
     const bool three = m_nType == SECT_MIXING_BOX_3;
+    // A three-damper box's second damper stands by the box's two parts,
+    // which follow the sections after it: placed from them as they are now
+    // (a joint laid in since the sizing shortens them).
+    if (three && m_bDampersSized)
+        SizeDampers(true);
     // 1.
     const int A = three ? GetAccessoryValue(kLinkedPlacement) : GetAccessoryValue(kOwnPlacement);
     CCamereMiscela *D = m_nType == SECT_MIXING_BOX_2 ? m_pLinkedBox1.get() : three ? m_pLinkedBox2.get() : this;

@@ -139,9 +139,9 @@ void CCamereMiscela::CalcPrice()
 
 COleCurrency CCamereMiscela::CalcSectionPrice(CCoreGrid *grid, bool fill, int, int, int, int)
 {
-    COleCurrency total = CBaseSect::CalcSectionPrice(grid, fill, 1, -1, -1, 0);
+    COleCurrency total = ISectionPricing::CalcSectionPrice(grid, fill, 1, -1, -1, 0);
     for (CCamereMiscela *box : LinkedBoxes())
-        AddToCurrency(total, box->CBaseSect::CalcSectionPrice(grid, fill, 1, -1, -1, 0));
+        AddToCurrency(total, box->ISectionPricing::CalcSectionPrice(grid, fill, 1, -1, -1, 0));
     return total;
 }
 
@@ -152,7 +152,7 @@ void CCamereMiscela::FillCostReport(CCoreGrid &grid, bool embedded)
     else if (m_nType == SECT_MIXING_BOX_3)
         for (CCamereMiscela *box : LinkedBoxes())
             box->FillCostReport(grid, true);
-    CBaseSect::FillCostReport(grid, embedded);
+    ISectionPricing::FillCostReport(grid, embedded);
 }
 
 // ---- offer lines --------------------------------------------------------------

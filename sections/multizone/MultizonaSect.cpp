@@ -220,9 +220,9 @@ void CMultizonaSect::FillPriceBreakdown(CCoreGrid *grid)
     lines.Text(row, 36, zolva::pricing::EuroAmount(price));
     if (Arrangement() == 126)
         if (CBaseSect *heating = HeatingCoil())
-            heating->FillPriceBreakdown(grid);
+            zolva::pricing::PricingOf(*heating)->FillPriceBreakdown(grid);
     if (CBaseSect *cooling = CoolingCoil())
-        cooling->FillPriceBreakdown(grid);
+        zolva::pricing::PricingOf(*cooling)->FillPriceBreakdown(grid);
 }
 
 // ---- data sheets -------------------------------------------------------------

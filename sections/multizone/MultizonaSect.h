@@ -8,6 +8,7 @@
 // at the multizone's place.
 
 #include "model/BaseSect.h"
+#include "pricing/SectionPriceItems.h"
 #include "pricing/SectionReport.h"
 
 #include <array>
@@ -21,7 +22,7 @@ constexpr int kHeatingCoil = 118;  // 264 hot water, 265 condensing
 constexpr int kCoolingCoil = 119;  // 266 chilled water, 267 direct expansion
 } // namespace multizone_option
 
-class CMultizonaSect : public CBaseSect, public ISectionReport {
+class CMultizonaSect : public CBaseSect, public ISectionReport, public ISectionPricing {
 public:
     CMultizonaSect();
     ~CMultizonaSect() override;

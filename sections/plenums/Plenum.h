@@ -8,6 +8,7 @@
 
 #include "model/BaseSect.h"
 #include "drawings/SectionDrawings.h"
+#include "pricing/SectionPriceItems.h"
 #include "pricing/SectionReport.h"
 #include "model/SectionKinds.h"
 
@@ -21,7 +22,8 @@ constexpr int kCollectingTray = 162;  // 419 with a collecting tray
 constexpr int kDrainPan = 248;        // 738 with a drain pan
 } // namespace plenum_option
 
-class CPlenum : public CBaseSectGrid, public IPlenumSection, public ISectionReport, public ISectionDrawing {
+class CPlenum : public CBaseSectGrid, public IPlenumSection, public ISectionReport, public ISectionDrawing,
+                public ISectionPricing {
 public:
     IPlenumSection *AsPlenum() override { return this; }
     int PlenumKind() const override { return m_nPlenumKind; }

@@ -37,9 +37,9 @@ void CRecupStaticoSect::CalcPrice()
 
 COleCurrency CRecupStaticoSect::CalcSectionPrice(CCoreGrid *grid, bool fill, int, int, int, int)
 {
-    COleCurrency total = CBaseSect::CalcSectionPrice(grid, fill, 1, -1, -1, 0);
+    COleCurrency total = ISectionPricing::CalcSectionPrice(grid, fill, 1, -1, -1, 0);
     for (CBaseSect *damper : m_pDampers)
-        total += damper->CBaseSect::CalcSectionPrice(grid, fill, 1, -1, -1, 0);
+        total += zolva::pricing::PricingOf(*damper)->CalcSectionPrice(grid, fill, 1, -1, -1, 0);
     return total;
 }
 
@@ -72,10 +72,10 @@ void CRecupStaticoSect::FillPriceBreakdown(CCoreGrid *grid)
     if (!HasFilter())
         lines.Add();
     row(QStringLiteral("PAE Damper ") + Damper(0).m_infoSection.m_strSize);
-    Damper(0).FillPriceBreakdown(grid);
+    zolva::pricing::PricingOf(Damper(0))->FillPriceBreakdown(grid);
     lines.Add();
     row(QStringLiteral("Exhaust Damper ") + Damper(2).m_infoSection.m_strSize);
-    Damper(2).FillPriceBreakdown(grid);
+    zolva::pricing::PricingOf(Damper(2))->FillPriceBreakdown(grid);
     zolva::recovery::AddRecirculationDamperLines(lines, *this, grid);
     lines.Add();
     const COleCurrency exchanger = m_arrPriceItems.empty() ? COleCurrency() : m_arrPriceItems.back().m_curPrice;

@@ -56,7 +56,7 @@ void CRecupStaticoSect::AppendToReport(IReportPages &pages)
 
 void CRecupStaticoSect::FillTechnicalSheet(CCoreGrid &grid)
 {
-    CBaseSect::FillTechnicalSheet(grid);
+    ISectionPricing::FillTechnicalSheet(grid);
     zolva::pricing::CSheetLines lines(grid);
     const int a = lines.Add();
     lines.Text(a, 3, QStringLiteral("Outside air pressure drop"));

@@ -44,9 +44,8 @@ bool Louvre(const CBaseSect &d) { return d.GetAccessoryValue(91) == 242; }
 
 } // namespace
 
-void CRecuperatoreSect::ResetDrawRect(infoPannelliSezione *pModule)
+void CRecuperatoreSect::AddModuleCad(infoPannelliSezione *pModule)
 {
-    CBaseSect::ResetDrawRect(pModule);
     if (!pModule || !m_pOffer || pModule->m_nPart > 0)
         return;
     infoPannelliSezione &module = *pModule;

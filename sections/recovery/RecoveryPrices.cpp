@@ -62,7 +62,7 @@ void AddRecirculationDamperLines(zolva::pricing::CSheetLines &lines, CRecuperato
         return;
     lines.Add();
     AddLabelRow(lines, QStringLiteral("Recirculation Damper ") + damper.m_infoSection.m_strSize);
-    damper.FillPriceBreakdown(grid);
+    zolva::pricing::PricingOf(damper)->FillPriceBreakdown(grid);
 }
 
 } // namespace zolva::recovery

@@ -6,7 +6,9 @@
 // subsystem completes the classes; until then they stay abstract.
 
 #include "model/BaseSect.h"
+#include "pricing/CasingBuildUp.h"
 #include "model/SectionKinds.h"
+#include "pricing/SectionPriceItems.h"
 
 #include <array>
 #include <cstdint>
@@ -33,7 +35,7 @@ constexpr int kDamperOpeningOnly = 743;
 class CSerrandeSect;
 class QWidget;
 
-class CRecuperatoreSect : public CBaseSect, public IRecoverySection {
+class CRecuperatoreSect : public CBaseSect, public IRecoverySection, public ISectionPricing, public ISectionModuleCad {
 public:
     CRecuperatoreSect();
     ~CRecuperatoreSect() override;
@@ -77,7 +79,7 @@ public:
     double GetFormulaVariable(const QString &name, double argument) override;
     // The production drawing's end dampers: their faces, frames, outlines
     // and dimension records in the module that starts the section.
-    void ResetDrawRect(infoPannelliSezione *module) override;
+    void AddModuleCad(infoPannelliSezione *module) override;
     // The section's own doors (stacked or single level), then the panel each
     // damper takes.
     void AssignDoorPanels(infoPannelliSezione &module) override;

@@ -46,7 +46,7 @@ void CRecuperatoreSect::CalcPrice()
     if (Damper(2).GetAccessoryValue(kDamperExecution) == kDamperOpeningOnly)
         Damper(2).m_infoSection.m_nModules = 0;
     for (CBaseSect *d : m_pDampers) {
-        d->BuildPriceItems();
+        zolva::pricing::PricingOf(*d)->BuildPriceItems();
         m_arrPriceItems.insert(m_arrPriceItems.end(), d->m_arrPriceItems.begin(), d->m_arrPriceItems.end());
     }
     const bool filters = HasFilterBankFitted();
@@ -78,9 +78,9 @@ bool CRecuperatoreSect::AddExchangerPriceItem(const QString &multiplierColumn, d
 
 COleCurrency CRecuperatoreSect::CalcSheetMetalCost(int selector, double area, std::vector<CQuotaLamiera> *parts, int id)
 {
-    const COleCurrency own = CBaseSect::CalcSheetMetalCost(selector, area, parts, id);
+    const COleCurrency own = ISectionPricing::CalcSheetMetalCost(selector, area, parts, id);
     for (CBaseSect *d : m_pDampers) {
-        d->CalcSheetMetalCost(selector, area, parts, id);
+        zolva::pricing::PricingOf(*d)->CalcSheetMetalCost(selector, area, parts, id);
         m_arrBomLines.insert(m_arrBomLines.end(), d->m_arrBomLines.begin(), d->m_arrBomLines.end());
     }
     return own;
@@ -170,11 +170,11 @@ void CRecupRotativoSect::FillPriceBreakdown(CCoreGrid *grid)
         lines.Add();
     row(QStringLiteral("PAE Damper ") + Damper(0).m_infoSection.m_strSize
         + QString::asprintf("  Flow : %2.f m3/h", m_dPortEsterna));
-    Damper(0).FillPriceBreakdown(grid);
+    zolva::pricing::PricingOf(Damper(0))->FillPriceBreakdown(grid);
     lines.Add();
     row(QStringLiteral("Exhaust Damper ") + Damper(2).m_infoSection.m_strSize
         + QString::asprintf("  Flow : %2.f m3/h", m_dPortEspulsa));
-    Damper(2).FillPriceBreakdown(grid);
+    zolva::pricing::PricingOf(Damper(2))->FillPriceBreakdown(grid);
     zolva::recovery::AddRecirculationDamperLines(lines, *this, grid);
     lines.Add();
     const int wheel = row(m_chosen.designation);

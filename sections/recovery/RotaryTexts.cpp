@@ -50,9 +50,9 @@ void CRecupRotativoSect::FillDataSheet(CCoreGrid *)
 
 COleCurrency CRecupRotativoSect::CalcSectionPrice(CCoreGrid *grid, bool fill, int, int, int, int)
 {
-    CBaseSect::CalcSectionPrice(grid, fill, 1, -1, -1, 0);
+    ISectionPricing::CalcSectionPrice(grid, fill, 1, -1, -1, 0);
     for (CBaseSect *d : m_pDampers)
-        d->CalcSectionPrice(grid, fill, 1, -1, -1, 0);
+        zolva::pricing::PricingOf(*d)->CalcSectionPrice(grid, fill, 1, -1, -1, 0);
     return COleCurrency();
 }
 
@@ -65,7 +65,7 @@ void CRecupRotativoSect::AppendToReport(IReportPages &pages)
 
 void CRecupRotativoSect::FillTechnicalSheet(CCoreGrid &grid)
 {
-    CBaseSect::FillTechnicalSheet(grid);
+    ISectionPricing::FillTechnicalSheet(grid);
     zolva::pricing::CSheetLines lines(grid);
     lines.Add(QStringLiteral("Outside air pressure drop "), QString::number(int(m_chosen.supplyPressureDrop)));
     lines.Add(QStringLiteral("Exhaust air pressure drop"), QString::number(int(m_chosen.exhaustPressureDrop)));

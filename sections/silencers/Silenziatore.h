@@ -6,6 +6,7 @@
 // baffles from the unit's width and air flow.
 
 #include "model/BaseSect.h"
+#include "pricing/SectionPriceItems.h"
 #include "pricing/SectionReport.h"
 
 #include <array>
@@ -17,7 +18,7 @@ constexpr int kAttenuation = 84;  // low (228), medium (227) or high (526)
 constexpr int kLining = 283;      // the baffles' facing: mineral wool with a veil, perforated sheet, both
 } // namespace silencer_option
 
-class CSilenziatore : public CBaseSectGrid, public ISectionReport {
+class CSilenziatore : public CBaseSectGrid, public ISectionReport, public ISectionPricing {
 public:
     CSilenziatore();
 

@@ -12,6 +12,7 @@
 // The reference changes only by `accept`, a deliberate act: CI never runs it.
 
 #include "autotest/HeadlessAutoTestHost.h"
+#include "pricing/SectionPriceItems.h"
 #include "autotest/RegressionSet.h"
 #include "autotest/TestComparison.h"
 #include "autotest/TestDatabase.h"
@@ -820,7 +821,7 @@ int BuildSet(const QString &out)
             QStringList parts;
             for (int i = 0; i < x.GetSectionCount(); ++i)
                 parts << QStringLiteral("%1:%2mm/%3kg/%4").arg(x.GetSection(i)->m_nType).arg(x.GetSection(i)->GetLength())
-                             .arg(x.GetSection(i)->GetWeight(), 0, 'f', 1).arg(CurrencyToDouble(x.GetSection(i)->GetTotalPrice()), 0, 'f', 0);
+                             .arg(x.GetSection(i)->GetWeight(), 0, 'f', 1).arg(CurrencyToDouble(zolva::pricing::PricingOf(*x.GetSection(i))->GetTotalPrice()), 0, 'f', 0);
             return parts.join(QLatin1Char(' '));
         };
         if (qEnvironmentVariableIsSet("ZOLVA_OPEN_VERBOSE"))
@@ -858,10 +859,10 @@ int BuildSet(const QString &out)
                      r.IsUnitCalculated() ? "calculated" : "not calculated", r.CalcUnitLength(), int(r.m_arrModules.size()),
                      r.m_dUnitWeight, CurrencyToDouble(r.m_curUnitPrice));
         for (int i = 0; i < r.GetSectionCount(); ++i)
-            if (!r.GetSection(i)->IsCalculated() || CurrencyToDouble(r.GetSection(i)->GetTotalPrice()) <= 0.0)
+            if (!r.GetSection(i)->IsCalculated() || CurrencyToDouble(zolva::pricing::PricingOf(*r.GetSection(i))->GetTotalPrice()) <= 0.0)
                 std::fprintf(stderr, "  section %d (type %d) %s, price %.2f\n", i, r.GetSection(i)->m_nType,
                              r.GetSection(i)->IsCalculated() ? "calculated" : "not calculated",
-                             CurrencyToDouble(r.GetSection(i)->GetTotalPrice()));
+                             CurrencyToDouble(zolva::pricing::PricingOf(*r.GetSection(i))->GetTotalPrice()));
     }
     QFile f(out);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))

@@ -24,9 +24,11 @@
 #include "model/BaseSect.h"
 #include "model/ConstructionCodes.h"
 #include "model/Offer.h"
+#include "model/SectionKinds.h"
 #include "model/SectionTypes.h"
 #include "platform/Messages.h"
 #include "pricing/CasingBuildUp.h"
+#include "support/DamperFaces.h"
 #include "support/DrawingFacts.h"
 #include "support/HeadlessBuild.h"
 #include "support/PaletteUnits.h"
@@ -66,6 +68,7 @@ struct Export {
     int boxes = 0;
     std::vector<zolva::drawings::LibraryFileRequest> unreadable;
     int asked = 0;
+    QStringList chainFaults; // the layout's height chains that are no height of the unit
 };
 
 // The offer's DWG export of one unit: both drawings and the file, as one
@@ -83,6 +86,10 @@ Export ExportDrawings(COffer &u, const QString &base, bool keep, CountingSink &s
         CProduzioneDwg dwg(&u);
         dwg.m_bStructureToScale = 0;
         const bool layout = dwg.Redraw();
+        if (layout && casing) {
+            const auto [level, whole] = dwg.LevelHeights();
+            out.chainFaults = zolva::test::HeightChainFaults(u, level, whole);
+        }
         const QString layoutFile = base + QStringLiteral("-layout.dxf");
         bool kept = !keep || !dwg.WriteDrawing(layoutFile).isEmpty();
         const QString layoutHidden = keep ? HiddenCadLayers() : QString();
@@ -95,6 +102,13 @@ Export ExportDrawings(COffer &u, const QString &base, bool keep, CountingSink &s
         if (keep)
             kept = kept && WriteDrawingFacts(u, dwg, base + QStringLiteral(".txt"), layoutHidden,
                                              casing ? HiddenCadLayers() : QString());
+        // The layout kept is the one drawn after the structure: the same
+        // drawing, its file with the blocks of its own only.
+        if (keep && casing) {
+            dwg.m_bStructureToScale = 0;
+            u.m_bDrawToScale = 0;
+            kept = kept && dwg.Redraw() && !dwg.WriteDrawing(layoutFile).isEmpty();
+        }
         out.written = out.written && kept;
         out.unreadable = files.Unreadable();
         out.asked = int(files.Requests().size());
@@ -126,6 +140,7 @@ QStringList LayoutFigures(COffer &u)
 struct Case {
     QString name;
     std::vector<int> types;
+    int linkedPlacement = -1; // the two-damper boxes' second damper placed there, as the form places it
 };
 
 // Units of several kinds as a designer puts them together (a negative type
@@ -144,6 +159,15 @@ const Case kCombinations[] = {
     {QStringLiteral("three-damper split, fans"), {-SECT_FAN, SECT_MIXING_BOX_3, SECT_BAG_FILTER, SECT_FAN}},
     {QStringLiteral("fan, coils, humidifier, silencer"),
      {SECT_CELL_FILTER, SECT_FAN, SECT_COOLING_COIL, SECT_STEAM_HUMIDIFIER, SECT_SILENCER}},
+    {QStringLiteral("two-damper box under the upper line"),
+     {-SECT_CELL_FILTER, -SECT_BAG_FILTER, SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_CELL_FILTER, SECT_PLATE_RECOVERY,
+      SECT_BAG_FILTER, SECT_FAN}},
+    {QStringLiteral("two-damper box, its second damper on the top"),
+     {SECT_MIXING_BOX_2, SECT_CELL_FILTER, SECT_BAG_FILTER, SECT_HEATING_COIL, SECT_FAN},
+     93},
+    {QStringLiteral("two-damper box, its second damper on the other side"),
+     {SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_FAN},
+     741},
 };
 
 std::vector<Case> CasesOf(const Execution &e, int n, const PaletteSize &size, int &kinds)
@@ -204,7 +228,7 @@ int Sweep(bool calculate, int execution, const QString &outFile, const QString &
     QString report;
     QTextStream ts(&report);
     std::map<QString, std::set<QString>> missing; // file -> where
-    QStringList failed, uncalculated;
+    QStringList failed, uncalculated, dampers;
     QString index; // the kept drawings: their base name and unit
     int units = 0, exports = 0, maxBoxes = 0;
 
@@ -234,6 +258,11 @@ int Sweep(bool calculate, int execution, const QString &outFile, const QString &
                     continue;
                 }
                 ++built;
+                if (c.linkedPlacement != -1)
+                    for (int i = 0; i < u.GetSectionCount(); ++i)
+                        if (CBaseSect *s = u.GetSection(i); s->m_nType == SECT_MIXING_BOX_2 && s->AsMixingBox())
+                            if (CBaseSect *linked = s->AsMixingBox()->LinkedBox(0))
+                                linked->SetAccessoryValue(41, c.linkedPlacement);
                 if (calculate) {
                     RunDesignerCommands(u);
                     // and validated as the price command validates: a
@@ -276,6 +305,17 @@ int Sweep(bool calculate, int execution, const QString &outFile, const QString &
                                          u.GetSection(i)->m_nType, qPrintable(u.GetSection(i)->m_strPictureName),
                                          qPrintable(zolva::drawings::SectionBlockFileName(*u.GetSection(i), 1)),
                                          qPrintable(zolva::drawings::SectionBlockFileName(*u.GetSection(i), 2)));
+                    // No two dampers of a box on one face over each other, no top
+                    // damper under the upper line.
+                    for (const QString &fault : x.chainFaults)
+                        failed << at + QStringLiteral(": ") + fault;
+                    for (const QString &fault : zolva::test::DamperFaceFaults(u))
+                        failed << at + QStringLiteral(": ") + fault;
+                    const QString faces = zolva::test::DamperFaces(u);
+                    if (!faces.isEmpty() && side == 1)
+                        dampers << where + QStringLiteral(": ") + QString(faces).replace(QLatin1Char('\n'), QStringLiteral("; "));
+                    if (c.name.contains(QLatin1String("under the upper line")) && !faces.contains(QLatin1String("under the upper line")))
+                        failed << at + QStringLiteral(": the box does not stand under the upper line: ") + faces;
                     lacking += int(x.unreadable.size());
                     for (const auto &f : x.unreadable)
                         missing[QFileInfo(f.path).fileName() + (f.block.isEmpty() ? QString() : QLatin1Char(' ') + f.block)]
@@ -298,6 +338,9 @@ int Sweep(bool calculate, int execution, const QString &outFile, const QString &
         ts << "  " << l << "\n";
     ts << "\nUnits not calculated, their layout drawing only (" << uncalculated.size() << "):\n";
     for (const QString &l : uncalculated)
+        ts << "  " << l << "\n";
+    ts << "\nMixing boxes' dampers (" << dampers.size() << "):\n";
+    for (const QString &l : dampers)
         ts << "  " << l << "\n";
     ts << "\n" << exports << " exports, " << clock.elapsed() / 1000.0 << " s\n";
     if (!keep.isEmpty()) {

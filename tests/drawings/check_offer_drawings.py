@@ -236,6 +236,20 @@ def check_same_geometry(name, layout, structure, unit):
             fail('%s: the layout does not show %d (it shows %r)' % (name, v, sorted(figures)))
 
 
+def check_blocks(name, doc):
+    """The file defines the blocks it inserts, and no others."""
+    used, pending = set(), [doc.modelspace()]
+    while pending:
+        for e in pending.pop():
+            if e.dxftype() == 'INSERT' and e.dxf.name not in used:
+                used.add(e.dxf.name)
+                if e.dxf.name in doc.blocks:
+                    pending.append(doc.blocks.get(e.dxf.name))
+    unused = sorted(b.name for b in doc.blocks if not b.name.startswith('*') and b.name not in used)
+    if unused:
+        fail('%s: %d block(s) defined and never inserted, the first %r' % (name, len(unused), unused[:5]))
+
+
 def check_arrows(name, doc, unit):
     """The airflow arrows of the structure's side view stand beyond the
     unit's ends."""
@@ -328,6 +342,9 @@ def check_layout(name, doc, unit):
     if unit['upper'] and not above:
         fail('%s layout: no upper chain' % name)
     elif above:
+        # Nearest the unit, a top damper's figures stand under the chain.
+        chain_rows = [r for r in above if sum(float(d.dxf.text) for d in r) == unit['length']]
+        above = chain_rows or above
         got = [float(d.dxf.text) for d in above[-1]]
         if got != upper_chain or sum(got) != unit['length']:
             fail('%s layout: upper chain %r, the upper line is %r, the unit %d long' %

@@ -40,6 +40,7 @@ def check_unit(args):
         for p in problems:
             drawings.fail('%s: %s' % (kind, p))
         files[kind] = doc
+        drawings.check_blocks(kind, doc)
     layout, structure = files.get('layout'), files.get('structure')
     if layout is None:
         drawings.fail('no layout drawing')

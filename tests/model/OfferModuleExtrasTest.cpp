@@ -5,6 +5,7 @@
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
+#include "pricing/PriceSheetPhases.h"
 #include "sections/accessories/AccessoriModuloSect.h"
 #include "support/TestSections.h"
 
@@ -191,19 +192,18 @@ TEST_F(ModuleExtras, NothingWithoutModules)
 }
 
 namespace {
-// Stated prices and minutes of the module-accessory sections.
-class AccessoryPrices : public CPricingHooks {
+// A module accessory with a stated price and five minutes of labour, which
+// records the cost reports written for it.
+class PricedAccessory : public CAccessoriModuloSect {
 public:
-    AccessoryPrices() { SetPricingHooks(this); }
-    ~AccessoryPrices() override { SetPricingHooks(nullptr); }
-    COleCurrency GetTotalPrice(CBaseSect &) override { return COleCurrency(100, 0); }
-    double CalcOperationTimes(CBaseSect &) override { return 5.0; }
-    void FillTechnicalSheet(CBaseSect &, zolva::platform::CCoreGrid &grid) override
+    PricedAccessory()
     {
-        calls << QStringLiteral("sheet");
-        grids.insert(&grid);
+        tempi five;
+        five.m_strFormula = QStringLiteral("5");
+        m_arrLabourTimes.push_back(five);
     }
-    void FillCostReport(CBaseSect &, zolva::platform::CCoreGrid &grid, bool embedded) override
+    COleCurrency GetTotalPrice() override { return COleCurrency(100, 0); }
+    void FillCostReport(zolva::platform::CCoreGrid &grid, bool embedded) override
     {
         calls << (embedded ? QStringLiteral("embedded report") : QStringLiteral("report"));
         grids.insert(&grid);
@@ -211,11 +211,12 @@ public:
     QStringList calls;
     QSet<const zolva::platform::CCoreGrid *> grids;
 };
+
 } // namespace
 
 TEST_F(ModuleExtras, ModuleAccessoryPricesAndFigures)
 {
-    AccessoryPrices hooks;
+    ScopedModuleAccessories priced([](int) -> std::unique_ptr<CBaseSect> { return std::make_unique<PricedAccessory>(); });
     Sections({{SECT_CELL_FILTER, 500}, {SECT_FAN, 600}});
     for (int i = 0; i < 3; ++i) {
         unit.AddSection(SECT_MODULE_ACCESSORIES, -1);
@@ -224,7 +225,7 @@ TEST_F(ModuleExtras, ModuleAccessoryPricesAndFigures)
     // Without modules every figure is 0.
     COleCurrency total, difference;
     double minutes = 1.0;
-    EXPECT_EQ(unit.CalcModuleAccessoriesPrice(total, minutes, false, nullptr, difference), COleCurrency(60, 0));
+    EXPECT_EQ(zolva::pricing::CalcModuleAccessoriesPrice(unit, total, minutes, false, nullptr, difference), COleCurrency(60, 0));
     for (size_t j = 0; j < unit.ModuleAccessories().size(); ++j)
         EXPECT_EQ(ModuleAccessory(unit, j)->m_nModuleSections, 0);
 
@@ -234,17 +235,18 @@ TEST_F(ModuleExtras, ModuleAccessoryPricesAndFigures)
     unit.m_arrModules.push_back(second);
     zolva::platform::CCoreGrid grid;
     minutes = 1.0;
-    const COleCurrency result = unit.CalcModuleAccessoriesPrice(total, minutes, true, &grid, difference);
+    const COleCurrency result = zolva::pricing::CalcModuleAccessoriesPrice(unit, total, minutes, true, &grid, difference);
     EXPECT_EQ(result, COleCurrency(60, 0));
     EXPECT_EQ(total, result);
     EXPECT_EQ(difference, COleCurrency(300 - 60, 0));
     EXPECT_DOUBLE_EQ(minutes, 1.0 + 15.0);
     // Each accessory's technical line (its own), then its own (not embedded) cost report, into the caller's grid.
-    QStringList expected;
-    for (int i = 0; i < 3; ++i)
-        expected << QStringLiteral("report");
-    EXPECT_EQ(hooks.calls, expected);
-    EXPECT_EQ(hooks.grids, QSet<const zolva::platform::CCoreGrid *>({&grid}));
+    for (size_t j = 0; j < unit.ModuleAccessories().size(); ++j) {
+        auto *priced = dynamic_cast<PricedAccessory *>(unit.ModuleAccessorySection(j));
+        ASSERT_NE(priced, nullptr);
+        EXPECT_EQ(priced->calls, QStringList{QStringLiteral("report")});
+        EXPECT_EQ(priced->grids, QSet<const zolva::platform::CCoreGrid *>({&grid}));
+    }
     QStringList technical;
     for (int r = 1; r <= grid.GetRowCount(); ++r)
         if (grid.GetValueRowCol(r, 3).startsWith(QLatin1String("Number of accessors")))

@@ -124,19 +124,18 @@ TEST_F(SectionDoors, SideKindsAndRefusals)
     const auto before = Face(3);
     none.AssignDoorPanels(module);
     EXPECT_EQ(Face(3)[0].m_nDoor, before[0].m_nDoor);
-    // A door needs a large enough panel when the section has an extra outline.
-    class Outlined : public DoorSection {
-    public:
-        Outlined() : DoorSection(10) {}
-        bool HasExtraOutline() override { return true; }
-    } outlined;
-    outlined.SetOffer(&unit);
-    outlined.Calculate(1);
-    outlined.m_dMinDoorPanelSize = 1.0; // m², more than 0.54
+    // A door needs a panel of the section's least door-panel size, when it has one.
+    DoorSection sized(10);
+    sized.SetOffer(&unit);
+    sized.Calculate(1);
+    sized.m_dMinDoorPanelSize = 1.0; // m², more than 0.54
     infoPannelliSezione fresh;
     fresh.m_arrFaces[3].m_arrPanels = {Panel(600, 900)};
-    outlined.AssignDoorPanels(fresh);
+    sized.AssignDoorPanels(fresh);
     EXPECT_EQ(fresh.m_arrFaces[3].m_arrPanels[0].m_nDoor, 0);
+    sized.m_dMinDoorPanelSize = 0.5;
+    sized.AssignDoorPanels(fresh);
+    EXPECT_NE(fresh.m_arrFaces[3].m_arrPanels[0].m_nDoor, 0);
 }
 
 TEST_F(SectionDoors, EndPanelsWithoutADoor)

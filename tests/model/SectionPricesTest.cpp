@@ -89,7 +89,7 @@ TEST_F(SectionPrices, SheetMetalWeights)
         Part(0, "1", 1.0, 1.0, 3.0),   // kept weight, counted in both
         Part(0, "1", 1.0, 1.0, 7.0, false),
     };
-    EXPECT_DOUBLE_EQ(section->CalcSheetMetalWeights(0, 0, 0, 0), 18.96 + 6.48 + 9.48 + 5.0 + 3.0);
+    EXPECT_DOUBLE_EQ(section->CalcSheetMetalWeights(), 18.96 + 6.48 + 9.48 + 5.0 + 3.0);
     EXPECT_DOUBLE_EQ(section->m_arrSheetParts[0].m_dWeight, 18.96);
     EXPECT_DOUBLE_EQ(section->m_arrSheetParts[1].m_dWeight, 6.48);
     // Kinds 2, 4 and 5 are not part of the stored sheet-metal weight.
@@ -97,7 +97,7 @@ TEST_F(SectionPrices, SheetMetalWeights)
     section->m_dExtraWeight = 1.5;
     EXPECT_DOUBLE_EQ(section->GetWeight(), 9.48 + 3.0 + 1.5);
     section->m_bCalculated = 0;
-    EXPECT_EQ(section->CalcSheetMetalWeights(0, 0, 0, 0), 0.0);
+    EXPECT_EQ(section->CalcSheetMetalWeights(), 0.0);
     EXPECT_EQ(section->GetSheetMetalWeight(), 0.0);
 }
 

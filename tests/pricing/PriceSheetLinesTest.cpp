@@ -219,14 +219,11 @@ TEST_F(UnitLines, ZincTraysUnderOneTrayKindAreNotListed)
 namespace {
 // Module accessories priced from their module's section count, as their
 // catalogue formulas do ("NSEZMOD"): no price while they count none.
-class CountedAccessoryPrices : public CPricingHooks {
+class CountedAccessory : public CAccessoriModuloSect {
 public:
-    CountedAccessoryPrices() { SetPricingHooks(this); }
-    ~CountedAccessoryPrices() override { SetPricingHooks(nullptr); }
-    COleCurrency GetTotalPrice(CBaseSect &section) override
+    COleCurrency GetTotalPrice() override
     {
-        const auto *a = dynamic_cast<const CAccessoriModuloSect *>(&section);
-        return a && a->m_nModuleSections > 0 ? COleCurrency(25, 0) * a->m_nModuleSections : COleCurrency(-1, -1);
+        return m_nModuleSections > 0 ? COleCurrency(25, 0) * m_nModuleSections : COleCurrency(-1, -1);
     }
 };
 } // namespace
@@ -234,6 +231,8 @@ public:
 TEST(ModuleAccessories, ThePriceCheckReadsTheModulesSectionCountSetFirst)
 {
     zolva::test::ScopedTestSections sections;
+    zolva::test::ScopedModuleAccessories counted(
+        [](int) -> std::unique_ptr<CBaseSect> { return std::make_unique<CountedAccessory>(); });
     COffer unit;
     zolva::test::AddTestSection(unit, SECT_CELL_FILTER, -1, 600);
     zolva::test::AddTestSection(unit, SECT_FAN, -1, 900);
@@ -245,7 +244,6 @@ TEST(ModuleAccessories, ThePriceCheckReadsTheModulesSectionCountSetFirst)
     ASSERT_EQ(unit.ModuleAccessories().size(), 1u);
     ASSERT_EQ(ModuleAccessory(unit, 0)->m_nModuleSections, 0); // not numbered yet
 
-    CountedAccessoryPrices hooks;
     zolva::platform::MessageRecorder boxes;
     zolva::pricing::CPriceSheetRun run;
     unit.m_curUnitPrice = COleCurrency();

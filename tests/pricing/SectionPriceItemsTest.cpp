@@ -94,7 +94,7 @@ TEST_F(InspectionSection, PartsAreBuiltAndEvaluatedFromTheDemoRows)
 
 TEST_F(InspectionSection, PriceItemsLinesAndTotal)
 {
-    EXPECT_EQ(inspection->GetTotalPrice(), COleCurrency(164, 2999));
+    EXPECT_EQ(zolva::pricing::PricingOf(*inspection)->GetTotalPrice(), COleCurrency(164, 2999));
     EXPECT_TRUE(quiet.Take().isEmpty());
 
     const auto &items = inspection->m_arrAccessoryPriceItems;
@@ -167,13 +167,13 @@ TEST_F(InspectionSection, DoorFittingsArePricedWhereTheSectionHasThem)
     // The inspection section's constructor gives it handles and hinges.
     ASSERT_TRUE(inspection->m_bHasHandles && inspection->m_bHasHinges);
     inspection->m_bHasHinges = 0; // handles only: 164.2999 less the hinges' 12.40
-    EXPECT_EQ(inspection->GetTotalPrice(), COleCurrency(151, 8999));
+    EXPECT_EQ(zolva::pricing::PricingOf(*inspection)->GetTotalPrice(), COleCurrency(151, 8999));
     const auto &items = inspection->m_arrAccessoryPriceItems;
     ASSERT_EQ(items.size(), 8u);
     EXPECT_EQ(items[6].m_strPriceCode, QStringLiteral("MAN25"));
     EXPECT_DOUBLE_EQ(items[6].m_dQuantity, 2.0);
     inspection->m_bHasHandles = 0; // neither
-    EXPECT_EQ(inspection->GetTotalPrice(), COleCurrency(134, 8999));
+    EXPECT_EQ(zolva::pricing::PricingOf(*inspection)->GetTotalPrice(), COleCurrency(134, 8999));
     EXPECT_EQ(inspection->m_arrAccessoryPriceItems.size(), 7u);
 }
 
@@ -182,7 +182,7 @@ TEST_F(InspectionSection, MissingPricesFailTheSection)
     // A code the list lacks: the section has no price, and the message
     // names the section, the code and its place.
     setAccessory(*inspection, 1, 11, "NOSUCHCODE");
-    EXPECT_EQ(inspection->GetTotalPrice(), COleCurrency(-1, -1));
+    EXPECT_EQ(zolva::pricing::PricingOf(*inspection)->GetTotalPrice(), COleCurrency(-1, -1));
     const QString said = QStringList(quiet.Take()).join(QLatin1Char('\n'));
     EXPECT_TRUE(said.startsWith(QStringLiteral("MISSING PRICE: SECTION:"))) << qPrintable(said);
     EXPECT_TRUE(said.contains(QStringLiteral("CODE:NOSUCHCODE"))) << qPrintable(said);
@@ -190,21 +190,21 @@ TEST_F(InspectionSection, MissingPricesFailTheSection)
     // A formula accessory 2.0 or more away from the row it looked up.
     setAccessory(*inspection, 1, 11, "LAMINOX-10");
     setAccessory(*inspection, 60, 600, "=PRTABLE(PREZZI;CERNIERA;0;0)*3");
-    EXPECT_EQ(inspection->GetTotalPrice(), COleCurrency(-1, -1));
+    EXPECT_EQ(zolva::pricing::PricingOf(*inspection)->GetTotalPrice(), COleCurrency(-1, -1));
     EXPECT_EQ(inspection->m_arrAccessoryPriceItems.back().m_curPrice, COleCurrency(-1, -1));
     // ... excluded, it is dropped instead.
     setAccessory(*inspection, 60, 600, "=PRTABLE(PREZZI;CERNIERA;0;0)*3", true);
-    EXPECT_EQ(inspection->GetTotalPrice(), COleCurrency(158, 999));
+    EXPECT_EQ(zolva::pricing::PricingOf(*inspection)->GetTotalPrice(), COleCurrency(158, 999));
 
     // A section not calculated prices at -1.0001 and its controls share at -1.
     inspection->m_bCalculated = 0;
-    EXPECT_EQ(inspection->GetTotalPrice(), COleCurrency(-1, -1));
+    EXPECT_EQ(zolva::pricing::PricingOf(*inspection)->GetTotalPrice(), COleCurrency(-1, -1));
     EXPECT_EQ(zolva::pricing::ControlsShare(*inspection), COleCurrency(-1, 0));
 }
 
 TEST_F(InspectionSection, AccessoryPriceGridFollowsTheItemOrder)
 {
-    ASSERT_EQ(inspection->GetTotalPrice(), COleCurrency(164, 2999));
+    ASSERT_EQ(zolva::pricing::PricingOf(*inspection)->GetTotalPrice(), COleCurrency(164, 2999));
     zolva::platform::CCoreGrid grid;
     grid.SetRowCount(2);
     grid.SetColCount(31);
@@ -231,11 +231,11 @@ TEST_F(InspectionSection, AccessoryPriceGridFollowsTheItemOrder)
 
 TEST_F(InspectionSection, ItemsPricedApartAreSoldInReverseOrder)
 {
-    ASSERT_EQ(inspection->GetTotalPrice(), COleCurrency(164, 2999));
+    ASSERT_EQ(zolva::pricing::PricingOf(*inspection)->GetTotalPrice(), COleCurrency(164, 2999));
     zolva::platform::CCoreGrid grid;
     grid.SetRowCount(1);
     grid.SetColCount(30);
-    inspection->CalcSectionPrice(&grid, true, 1, -1, -1, 0);
+    zolva::pricing::PricingOf(*inspection)->CalcSectionPrice(&grid, true, 1, -1, -1, 0);
     ASSERT_EQ(grid.GetRowCount(), 5);
     // Demo parameters (consumables 1+1+1 %, overheads 2+5+8+2 %, margin
     // 25 %, series 1.0), packaging kind 3 at 1.5 %, no labour, worked in
@@ -275,7 +275,7 @@ TEST_F(InspectionSection, DoorFittingsFollowTheUnit)
 namespace {
 
 // A section whose own price calculation gives stated items.
-class OwnItems : public zolva::test::TestSection {
+class OwnItems : public zolva::test::TestSection, public ISectionPricing {
 public:
     explicit OwnItems(int type) : TestSection(type) {}
     void CalcPrice() override

@@ -12,6 +12,7 @@
 // Two identical units per row.
 
 #include "platform/Helpers.h"
+#include "pricing/SectionPriceItems.h"
 #include "platform/Options.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
@@ -83,7 +84,7 @@ TEST_F(SheetCosting, SheetsLinesAndTheSubassembly)
 {
     // Parts with a price code are priced by it, not costed here.
     Open(QStringLiteral("UPDATE LAMIERATI SET CODPREZZO = NULL WHERE IDLAMIERATO IN (15102, 15103)"));
-    const COleCurrency cost = section->CalcSheetMetalCost(p.unit->Viteria, 0.0, nullptr, -1);
+    const COleCurrency cost = zolva::pricing::PricingOf(*section)->CalcSheetMetalCost(p.unit->Viteria, 0.0, nullptr, -1);
     EXPECT_NEAR(Amount(cost), 26.1648 + 21.33, 2e-4);
     EXPECT_EQ(cost, section->m_curSheetMetalCost);
     EXPECT_EQ(section->m_curSheetMetalControls, COleCurrency());
@@ -132,7 +133,7 @@ TEST_F(SheetCosting, SheetsLinesAndTheSubassembly)
     EXPECT_NEAR(Part(sub, "SUB-LAM").m_dWeight, 15.8, 1e-9);
 
     // The price sheet runs it twice: the costs and the sub-assembly price stay.
-    section->CalcSheetMetalCost(p.unit->Viteria, 0.0, nullptr, -1);
+    zolva::pricing::PricingOf(*section)->CalcSheetMetalCost(p.unit->Viteria, 0.0, nullptr, -1);
     EXPECT_EQ(section->m_curSheetMetalCost, cost);
     EXPECT_NEAR(Amount(section->m_curSubassemblyPrice), 1386.0, 1e-9);
     EXPECT_EQ(section->m_arrBomLines.size(), 2 * std::size(lines)); // emptying them is the caller's
@@ -145,7 +146,7 @@ TEST_F(SheetCosting, ControlsEquipmentApart)
     p.unit->REGOLAZIONE = 1;
     p.unit->m_controls.m_bValid = 1;
     section->GetPartValue();
-    const COleCurrency cost = section->CalcSheetMetalCost(p.unit->Viteria, 0.0, nullptr, -1);
+    const COleCurrency cost = zolva::pricing::PricingOf(*section)->CalcSheetMetalCost(p.unit->Viteria, 0.0, nullptr, -1);
     EXPECT_NEAR(Amount(cost), 26.1648 + 21.33, 2e-4); // without the controls sheet
     EXPECT_NEAR(Amount(section->m_curSheetMetalControls), 6.5412, 2e-4);
 }
@@ -161,7 +162,7 @@ TEST_F(SheetCosting, EverySubassemblyCountsAndTheDripTrayMaterial)
         "INSERT INTO SUBASSEMBLY (IDSUBASSEMBLY, IDSEZIONE, TIPO, CODICE, [ORDER], FORMULA14, MATERIALE, SPESSORE, "
         "CODPREZZO, IDDESCR, UM, IDMACCHINA) VALUES (161001, 161, 1, 'VALVE', 1, '1', '1', 0, 'V3-15-2.5', 0, 'N.', 0)"));
     p.unit->matBacinella = 3;
-    const COleCurrency cost = section->CalcSheetMetalCost(p.unit->Viteria, 0.0, nullptr, -1);
+    const COleCurrency cost = zolva::pricing::PricingOf(*section)->CalcSheetMetalCost(p.unit->Viteria, 0.0, nullptr, -1);
     EXPECT_NEAR(Amount(section->m_curSubassemblyPrice), 1386.0 + 185.0, 1e-9);
     // 0.5 m2 x 1.0 mm x 7.9 = 3.95 kg at 5.90.
     EXPECT_NEAR(Amount(cost), 26.1648 + 21.33 + 3.95 * 5.9, 3e-4);
@@ -185,9 +186,9 @@ TEST_F(SheetCosting, NothingToCost)
     p.unit->UpdateSectionLayout(false);
     filter->Calculate(p.unit->IDMacchina);
     p.buildParts(*filter);
-    EXPECT_EQ(filter->CalcSheetMetalCost(p.unit->Viteria, 0.0, nullptr, -1), COleCurrency());
+    EXPECT_EQ(zolva::pricing::PricingOf(*filter)->CalcSheetMetalCost(p.unit->Viteria, 0.0, nullptr, -1), COleCurrency());
     EXPECT_TRUE(filter->m_arrBomLines.empty());
 
     TestSection alone(SECT_MULTIZONE); // no unit
-    EXPECT_EQ(alone.CalcSheetMetalCost(1, 0.0, nullptr, -1), COleCurrency(-1, -1));
+    EXPECT_EQ(zolva::pricing::PricingOf(alone)->CalcSheetMetalCost(1, 0.0, nullptr, -1), COleCurrency(-1, -1));
 }

@@ -246,8 +246,8 @@ TEST(UnitPricing, ControlsItemsOfASection)
     CBaseSect &filter = p.section(0);
     CBaseSect &inspection = p.section(1);
     std::vector<infoControlItem> items;
-    filter.CollectControlItems(items);
-    inspection.CollectControlItems(items);
+    zolva::pricing::CollectControlItems(filter, items);
+    zolva::pricing::CollectControlItems(inspection, items);
     // The probe of every section on the first one only; the door switch needs
     // accessory 48 checked.
     ASSERT_EQ(items.size(), 1u);
@@ -257,10 +257,10 @@ TEST(UnitPricing, ControlsItemsOfASection)
     EXPECT_EQ(items[0].m_nBlockOrder, 2);
     EXPECT_DOUBLE_EQ(items[0].m_dValue1, -1.0);
     inspection.m_mapAccessori.insert(48, CAccessorioInfo());
-    inspection.CollectControlItems(items);
+    zolva::pricing::CollectControlItems(inspection, items);
     ASSERT_EQ(items.size(), 1u);
     inspection.m_mapAccessori[48].m_nEscluso = 1;
-    inspection.CollectControlItems(items);
+    zolva::pricing::CollectControlItems(inspection, items);
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[1].m_strBlockName, QStringLiteral("FINECORSA"));
     EXPECT_EQ(items[1].m_strLayerCondition, QStringLiteral("@ONTOP@"));

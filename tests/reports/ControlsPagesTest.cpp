@@ -279,7 +279,7 @@ TEST_F(ControlsPages, SelectedOptionsGoToTheirColumns)
     CBaseSect *filter = offer.GetSection(0);
     infoPannelliSezione module;
     module.m_arrSections = {filter};
-    offer.m_arrPrintOrder = {module};
+    offer.m_arrModules = {module}; // the print order is built from the modules
     offer.m_arrControlParts = {ControlsPart(11000, 0, 2, QStringLiteral("987030")),
                                ControlsPart(SECT_CELL_FILTER, filter->GetPosition(), 1, QStringLiteral("987032")),
                                ControlsPart(11000, 0, 1, QStringLiteral("-1"))}; // left out

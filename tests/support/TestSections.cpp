@@ -84,6 +84,12 @@ ScopedUnregisteredKinds::ScopedUnregisteredKinds() { ClearSectionRegistry(); }
 
 ScopedUnregisteredKinds::~ScopedUnregisteredKinds() { zolva::sections::RegisterSectionKinds(); }
 
+ScopedModuleAccessories::ScopedModuleAccessories(SectionCreator creator)
+{
+    RegisterSectionCreator(SECT_MODULE_ACCESSORIES, creator);
+}
+ScopedModuleAccessories::~ScopedModuleAccessories() { zolva::sections::RegisterSectionKinds(); }
+
 TestAnswers *AnswersOf(CBaseSect &section)
 {
     auto *answered = dynamic_cast<ITestSection *>(&section);

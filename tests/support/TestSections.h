@@ -138,7 +138,7 @@ public:
         return CBaseSect::Save(offerRowId, sectionId, third, db);
     }
     // Its sheets, texts and pictures are the base's too.
-    void FillPriceBreakdown(CCoreGrid *grid) override { CBaseSect::FillPriceBreakdown(grid); }
+    void FillPriceBreakdown(CCoreGrid *grid) override { ISectionPricing::FillPriceBreakdown(grid); }
     bool LoadDataSheetTemplate(int, int) override { return zolva::pricing::LoadBaseDataSheet(*this); }
     void FillDataSheet(CCoreGrid *grid) override { zolva::pricing::FillBaseDataSheet(*this, grid); }
     void AppendToReport(IReportPages &pages) override { zolva::pricing::AppendDataSheetToReport(*this, pages); }
@@ -151,7 +151,7 @@ public:
     {
         return zolva::pricing::BaseReportVariable(*this, pos, text, out);
     }
-    void FormatDataLines(CCoreGrid &grid, int &row, bool upper) override { CBaseSect::FormatDataLines(grid, row, upper); }
+    void FormatDataLines(CCoreGrid &grid, int &row, bool upper) override { ISectionPricing::FormatDataLines(grid, row, upper); }
     void OnAccessoryChanged(long accessoryId, long valueId) override { CBaseSect::OnAccessoryChanged(accessoryId, valueId); }
     int DrawPicture(QPainter *dc, int left, int base, int right, int top, bool draw) override
     {
@@ -180,8 +180,8 @@ public:
     bool CanEndModuleAfter(double length, int level) override { return CBaseSect::CanEndModuleAfter(length, level); }
     int GetServiceSide() override { return CBaseSect::GetServiceSide(); }
     double GetFaceWidth() override { return CBaseSect::GetFaceWidth(); }
-    void CalcPrice() override { CBaseSect::CalcPrice(); }
-    void FillPriceBreakdown(CCoreGrid *grid) override { CBaseSect::FillPriceBreakdown(grid); }
+    void CalcPrice() override { ISectionPricing::CalcPrice(); }
+    void FillPriceBreakdown(CCoreGrid *grid) override { ISectionPricing::FillPriceBreakdown(grid); }
     double GetFormulaVariable(const QString &name, double argument) override
     {
         return CBaseSect::GetFormulaVariable(name, argument);
@@ -190,7 +190,7 @@ public:
     bool PrepareControls(int context) override { return CBaseSect::PrepareControls(context); }
     int GetDrainPanKind() override { return CBaseSect::GetDrainPanKind(); }
     bool GetConnectionKind(int &kind, int &size) override { return CBaseSect::GetConnectionKind(kind, size); }
-    void ResetDrawRect(infoPannelliSezione *module) override { CBaseSect::ResetDrawRect(module); }
+    void AddModuleCad(infoPannelliSezione *) override {}
     infoPannelliSezione &AdjustModuleLayout(infoPannelliSezione &module) override
     {
         return CBaseSect::AdjustModuleLayout(module);
@@ -324,6 +324,16 @@ public:
     ~ScopedUnregisteredKinds();
     ScopedUnregisteredKinds(const ScopedUnregisteredKinds &) = delete;
     ScopedUnregisteredKinds &operator=(const ScopedUnregisteredKinds &) = delete;
+};
+
+// Module accessories of another class (a test's stand-in with stated
+// prices) for the life of the object; then the kind's own again.
+class ScopedModuleAccessories {
+public:
+    explicit ScopedModuleAccessories(SectionCreator creator);
+    ~ScopedModuleAccessories();
+    ScopedModuleAccessories(const ScopedModuleAccessories &) = delete;
+    ScopedModuleAccessories &operator=(const ScopedModuleAccessories &) = delete;
 };
 
 // The stated answers of a test section, null for another section.

@@ -231,6 +231,8 @@ TEST_F(MixingBoxForm, LinkOfATwoDamperBoxFollowsTheOwnersPlacement)
     };
     const Case cases[] = {
         {61, 93, 229}, {61, 94, 94}, {63, 229, 93}, {63, 94, 94},
+        // The whole end face as the part of it: the linked damper leaves it.
+        {442, 229, 93}, {442, 94, 94}, {442, 741, 741},
         // On the end face; never the owner's value 63.
         {62, 94, 93}, {740, 741, 93},
     };

@@ -10,6 +10,7 @@
 // refuse theirs the same way.
 
 #include "DemoFrameFixture.h"
+#include "pricing/SectionPriceItems.h"
 
 #include "sections/common/SupplierLibraries.h"
 #include "db/Language.h"
@@ -111,11 +112,11 @@ protected:
     {
         QStringList out{QString::number(s.IsCalculated()), QString::number(s.GetLength()),
                         QString::number(s.GetWeight(), 'g', 12),
-                        QString::number(CurrencyToDouble(s.GetTotalPrice()), 'f', 2),
+                        QString::number(CurrencyToDouble(zolva::pricing::PricingOf(s)->GetTotalPrice()), 'f', 2),
                         QString::number(s.GetWarningTextId())};
         CCoreGrid grid;
         int row = 0;
-        s.FormatDataLines(grid, row, false);
+        zolva::pricing::PricingOf(s)->FormatDataLines(grid, row, false);
         for (int r = 1; r <= grid.GetRowCount(); ++r) {
             QStringList cells;
             for (int c = 1; c <= grid.GetColCount(); ++c)

@@ -5,6 +5,7 @@
 // section's calculated state, figures, coil rating and options.
 
 #include "model/BaseSect.h"
+#include "pricing/SectionPriceItems.h"
 #include "model/Offer.h"
 #include "model/SectionTypes.h"
 #include "platform/Helpers.h"
@@ -32,7 +33,7 @@ inline std::vector<std::string> Figures(COffer &u)
         std::ostringstream line;
         line.precision(10);
         line << i << ": type " << s->m_nType << (s->IsCalculated() ? " calculated " : " not calculated ") << s->GetLength()
-             << " mm " << s->GetWeight() << " kg " << CurrencyToDouble(s->GetTotalPrice()) << " EUR";
+             << " mm " << s->GetWeight() << " kg " << CurrencyToDouble(zolva::pricing::PricingOf(*s)->GetTotalPrice()) << " EUR";
         if (auto *c = dynamic_cast<CBatteriaSect *>(s))
             line << " coil " << c->Sigla.toStdString() << " rows " << c->Ranghi << " pitch " << c->PassoAlette << " tube "
                  << c->TipoTubo << " fin " << c->TipoAletta << " frame " << c->TEL << " request " << c->TipoPotenza << "/"

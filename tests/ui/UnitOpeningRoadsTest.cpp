@@ -7,6 +7,7 @@
 // opened unit leaves the section's figures as they were.
 
 #include "DemoFrameFixture.h"
+#include "pricing/SectionPriceItems.h"
 #include "UnitFigures.h"
 #include "platform/AppState.h"
 #include "sections/common/SupplierLibraries.h"
@@ -420,7 +421,7 @@ TEST_P(UnitOpeningRoads, TheRegressionRunOnTheMainWindowGivesTheWindowsFigures)
         unit.length = u.CalcUnitLength();
         for (int i = 0; i < u.GetSectionCount(); ++i)
             unit.sections.push_back({double(u.GetSection(i)->GetLength()), u.GetSection(i)->GetWeight(),
-                                     CurrencyToDouble(u.GetSection(i)->GetTotalPrice())});
+                                     CurrencyToDouble(zolva::pricing::PricingOf(*u.GetSection(i))->GetTotalPrice())});
     }
 
     // An installation of the run: its test database, and the set (these

@@ -12,6 +12,7 @@
 
 #include "drawings/cad/CadGeometry.h"
 #include "drawings/forms/ProduzioneInfoView.h"
+#include "support/DamperFaces.h"
 
 using namespace zolva::platform;
 using namespace frame_ids;
@@ -855,6 +856,18 @@ TEST_P(UserRoadCad, ATwoLevelUnitBuiltInTheWindowFindsEveryDrawingFile)
     Command(ID_VIEW_CAD);
     ASSERT_TRUE(frame->m_bCadMode);
     EXPECT_TRUE(m_boxes.texts().isEmpty()) << qPrintable(boxes());
+    // The pane's height chains add up to the unit's measures (the pane's
+    // manual lengths leave every height as calculated), the two-damper
+    // box's dampers each on a face of their own.
+    const auto [level, casing] = Unit().LevelHeights();
+    EXPECT_EQ(level, 990);
+    const QStringList chains = zolva::test::HeightChains();
+    EXPECT_FALSE(chains.isEmpty());
+    EXPECT_EQ(zolva::test::HeightChainFaults(Unit(), level, casing).join(QLatin1Char('\n')).toStdString(), "")
+        << qPrintable(chains.join(QLatin1Char(' ')));
+    EXPECT_EQ(Unit().m_nLowerHeight, lower);
+    EXPECT_EQ(zolva::test::DamperFaceFaults(Unit()).join(QLatin1Char('\n')).toStdString(), "")
+        << qPrintable(zolva::test::DamperFaces(Unit()));
     m_boxes.clear();
     Command(ID_EXPORT_DWG);
     EXPECT_EQ(m_boxes.texts().size(), 1) << qPrintable(boxes());

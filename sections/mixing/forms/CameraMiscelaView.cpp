@@ -314,6 +314,17 @@ void CBaseGridRT::ResetActuatorChoices(GridEdit &e)
         Set(171, 489);
 }
 
+namespace {
+
+// The owner's damper on the end face, in part (63) or whole (442).
+bool EndFace26(int w) { return w == 63 || w == 442; }
+
+// Where the linked damper goes when the owner's takes the end face: the
+// top, or the inspection side where the upper line stands on the box.
+int FaceOffTheEnd(const CCamereMiscela &owner) { return owner.StandsUnderUpperLine() ? 94 : 93; }
+
+} // namespace
+
 // 3, 4: the pair of a two-damper box.
 void CBaseGridRT::FollowPairPlacement(GridEdit &e)
 {
@@ -334,8 +345,8 @@ void CBaseGridRT::FollowPairPlacement(GridEdit &e)
                 Set(41, 229);
             if (In(w, {62, 740}) && In(v, {94, 741}))
                 Set(41, 93);
-            if (w == 63 && v == 229)
-                Set(41, 93);
+            if (EndFace26(w) && v == 229)
+                Set(41, FaceOffTheEnd(*e.owner));
         }
     }
 }
@@ -352,10 +363,10 @@ int CBaseGridRT::StepPairLink(GridEdit &e)
         return 7;
     if (w == 61 && v == 93)
         Set(41, 229);
-    if (w == 63 && v != 229)
+    if (EndFace26(w) && v != 229)
         return 7;
-    if (w == 63 && v == 229)
-        Set(41, 93);
+    if (EndFace26(w) && v == 229)
+        Set(41, FaceOffTheEnd(*e.owner));
     // 63 is a value of the owner's 26, never of 41: step 4 has already put
     // this damper on the end face (93).
     if (!((w == 62 && v == 94) || (w == 740 && v == 741)))

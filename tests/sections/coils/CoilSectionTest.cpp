@@ -297,7 +297,7 @@ TEST_F(CoilUnit, DrawingObjectsOfARightAndALeftHandedUnit)
         coil->m_rcDrawing.x1 = 1000.0;
         infoPannelliSezione module;
         module.m_dOffsetX = 0.0;
-        coil->ResetDrawRect(&module);
+        coil->AddModuleCad(&module);
         EXPECT_EQ(coil->m_nDrawViews, 2);
         EXPECT_EQ(unit->m_nCadObjectNumber, 2);
         const double panel = unit->GetPanelThickness(true);
@@ -335,7 +335,7 @@ TEST_F(CoilUnit, DrawingObjectsOfARightAndALeftHandedUnit)
         // A module already counted keeps its objects.
         module.m_nDrawCount = 1;
         const size_t before = module.m_arrCad.size();
-        coil->ResetDrawRect(&module);
+        coil->AddModuleCad(&module);
         EXPECT_EQ(module.m_arrCad.size(), before);
         unit->DeleteAllSections();
     }
@@ -350,7 +350,7 @@ TEST_F(CoilUnit, ThirdCoilInARowDimensionsItsRowsThreeHundredBelow)
         coils.back()->m_dResult66 = 900.0;
     }
     infoPannelliSezione module;
-    coils[2]->ResetDrawRect(&module);
+    coils[2]->AddModuleCad(&module);
     double rowsLine = 0.0;
     for (const infoOggettiCad &o : module.m_arrCad)
         if (o.kind == 7) {
@@ -367,7 +367,7 @@ TEST_F(CoilUnit, NoConnectionSizeNoPipes)
     CBatteriaSect *coil = AddCoil(SECT_COOLING_COIL);
     Rate(*coil, 4, QString());
     infoPannelliSezione module;
-    coil->ResetDrawRect(&module);
+    coil->AddModuleCad(&module);
     EXPECT_TRUE(module.m_arrCad.empty());
     EXPECT_GT(coil->m_adDrawRef[0], 0.0);
 }

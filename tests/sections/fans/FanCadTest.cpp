@@ -281,7 +281,7 @@ TEST_F(FanCad, ModuleMarksAndDimensionsOfArrangement148)
     infoPannelliSezione m;
     m.m_dOffsetX = 1000.0;
     const double P = u.GetPanelThickness(true), A = u.GetProfileAllowance();
-    fan->ResetDrawRect(&m);
+    fan->AddModuleCad(&m);
     // The layout recalculated the fan's dimensions from its table row.
     const double L = fan->GetLength(), G = fan->GetBaseFrameHeight();
     const double d3 = fan->m_nFanDim3, d4 = fan->m_nFanDim4, d6 = fan->m_nFanDim6;
@@ -313,7 +313,7 @@ TEST_F(FanCad, ModuleMarksAndDimensionsOfArrangement148)
     // While the controls wiring drawing is drawn: the marks, no chains.
     infoPannelliSezione quiet;
     u.m_dControlsDrawing = 1.0;
-    fan->ResetDrawRect(&quiet);
+    fan->AddModuleCad(&quiet);
     u.m_dControlsDrawing = 0.0;
     EXPECT_EQ(OfKind(quiet, 1, 1).size(), 2u);
     EXPECT_TRUE(OfKind(quiet, 1, 5).empty());
@@ -322,7 +322,7 @@ TEST_F(FanCad, ModuleMarksAndDimensionsOfArrangement148)
     // Arrangement 176: the marks at G and G + Dim 6.
     SetOption(*fan, 52, 176);
     infoPannelliSezione m176;
-    fan->ResetDrawRect(&m176);
+    fan->AddModuleCad(&m176);
     const auto side176 = OfKind(m176, 1, 1);
     ASSERT_EQ(side176.size(), 2u);
     EXPECT_DOUBLE_EQ(side176[0].y1, G);
@@ -337,12 +337,12 @@ TEST_F(FanCad, ModuleMarksOnlyAtTheLineEnd)
     ASSERT_FALSE(fan->IsLastOfLine());
     fan->m_dBaseFrame = {7.0, 8.0, 9.0, 0.0};
     infoPannelliSezione m;
-    fan->ResetDrawRect(&m);
+    fan->AddModuleCad(&m);
     EXPECT_TRUE(m.m_arrCad.empty());
     EXPECT_DOUBLE_EQ(fan->m_dBaseFrame[0], 7.0);
     // An outlet on the top is marked wherever the fan stands.
     SetOption(*fan, 52, 149);
-    fan->ResetDrawRect(&m);
+    fan->AddModuleCad(&m);
     EXPECT_EQ(OfKind(m, 1, 1).size(), 2u);
     EXPECT_EQ(OfKind(m, 4, 2).size(), 1u);
 }
@@ -354,7 +354,7 @@ TEST_F(FanCad, TwinOutletsLieSymmetricInTheTopView)
     fan->m_fan.fanSize = 500;
     fan->m_nFanDim4 = 638;
     infoPannelliSezione m;
-    fan->ResetDrawRect(&m);
+    fan->AddModuleCad(&m);
     const double W = u.GetUnitWidthAt(fan->GetPosition()), A = u.GetProfileAllowance();
     const double OW = u.GetOuterWidthAt(fan->GetPosition());
     const double g = ((W - 1276 + A) - 450) * 0.5;
@@ -375,7 +375,7 @@ TEST_F(FanCad, TopOutletDimensionToTheUnitEnd)
     SetOption(*fan, 52, 149);
     infoPannelliSezione m;
     m.m_dOffsetX = 500.0;
-    fan->ResetDrawRect(&m);
+    fan->AddModuleCad(&m);
     // No junction after the fan: from the outlet's far edge to X + L + P, 100 mm.
     const auto along = OfKind(m, 1, 7);
     ASSERT_GE(along.size(), 1u);
@@ -384,7 +384,7 @@ TEST_F(FanCad, TopOutletDimensionToTheUnitEnd)
     // Without a damper the outlet's width follows it.
     SetOption(*fan, 57, 160);
     infoPannelliSezione m2;
-    fan->ResetDrawRect(&m2);
+    fan->AddModuleCad(&m2);
     const auto width = OfKind(m2, 1, 7);
     ASSERT_EQ(width.size(), 2u);
     EXPECT_DOUBLE_EQ(width[1].x2 - width[1].x1, fan->m_nFanDim6);
@@ -393,7 +393,7 @@ TEST_F(FanCad, TopOutletDimensionToTheUnitEnd)
     SetOption(*fan, 52, 4242);
     fan->m_nComputedLength = 1130;
     infoPannelliSezione m3;
-    fan->ResetDrawRect(&m3);
+    fan->AddModuleCad(&m3);
     EXPECT_EQ(fan->m_nComputedLength, 0);
 }
 

@@ -1,6 +1,7 @@
 #include "DemoSections.h"
 
 #include "model/SectionFactory.h"
+#include "pricing/SectionPriceItems.h"
 #include "pricing/SectionReport.h"
 #include "sections/mixing/CamereMiscela.h"
 #include "sections/filters/FiltriKinds.h"
@@ -34,7 +35,7 @@ QString ReportCode(CBaseSect &section, int n)
 QStringList OfferLines(CBaseSect &section)
 {
     CCoreGrid grid;
-    section.FillPriceBreakdown(&grid);
+    zolva::pricing::PricingOf(section)->FillPriceBreakdown(&grid);
     QStringList out;
     for (int r = 1; r <= grid.GetRowCount(); ++r)
         out << grid.GetValueRowCol(r, 3);

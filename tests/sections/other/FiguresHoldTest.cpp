@@ -7,6 +7,7 @@
 // the walk compares, through the price sheet that evaluates the parts first).
 
 #include "DemoSections.h"
+#include "pricing/SectionPriceItems.h"
 
 #include "model/SectionFactory.h"
 #include "sections/silencers/Silenziatore.h"
@@ -41,16 +42,16 @@ TEST_F(FiguresHold, PricingAgainNeverAddsWeightOrLength)
         ASSERT_NE(s, nullptr);
         demo.Recalculate();
         ASSERT_TRUE(s->IsCalculated());
-        ASSERT_FALSE(s->GetTotalPrice() < COleCurrency());
+        ASSERT_FALSE(zolva::pricing::PricingOf(*s)->GetTotalPrice() < COleCurrency());
         const double weight = s->GetWeight();
         const int length = s->GetLength();
         for (int k = 0; k < 4; ++k) {
-            s->CalcPrice(); // the section's own price calculation, alone
+            zolva::pricing::PricingOf(*s)->CalcPrice(); // the section's own price calculation, alone
             EXPECT_DOUBLE_EQ(s->GetWeight(), weight) << "after " << k + 1 << " own calculations";
             EXPECT_EQ(s->GetLength(), length);
         }
         for (int k = 0; k < 4; ++k) {
-            s->GetTotalPrice();
+            zolva::pricing::PricingOf(*s)->GetTotalPrice();
             EXPECT_DOUBLE_EQ(s->GetWeight(), weight) << "after " << k + 2 << " pricings";
             EXPECT_EQ(s->GetLength(), length);
         }

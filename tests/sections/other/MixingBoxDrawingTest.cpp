@@ -109,7 +109,7 @@ TEST_F(MixingBoxDrawing, OneDamperEndFaceDamperAtTheLastPositionAndElsewhere)
     Size(*box, 700, 400, 50, 120);
     infoPannelliSezione module;
     module.m_dLength = 1500;
-    box->ResetDrawRect(&module);
+    box->AddModuleCad(&module);
     const double x = float(3 * t() + 1500 + box->GetLength());
     EXPECT_EQ(box->m_infoSection.m_rcFace.x1, x);
     EXPECT_EQ(box->m_infoSection.m_rcFace.x2, 400.0);
@@ -126,7 +126,7 @@ TEST_F(MixingBoxDrawing, OneDamperEndFaceDamperAtTheLastPositionAndElsewhere)
     unit.UpdateSectionLayout(false);
     Set(*middle, 26, 442);
     Size(*middle, 700, 400, 50, 120);
-    middle->ResetDrawRect(&module);
+    middle->AddModuleCad(&module);
     EXPECT_EQ(middle->m_infoSection.m_rcFace.x1, 0.0);
     EXPECT_EQ(middle->m_infoSection.m_rcFace.x2, 520.0);
     EXPECT_EQ(middle->m_infoSection.m_rcFace.y1, 120.0);
@@ -142,7 +142,7 @@ TEST_F(MixingBoxDrawing, BottomFaceDamperLeavesTheKindAccessoryAsItWas)
     box->m_infoSection.m_bKind1 = 1;
     infoPannelliSezione module;
     module.m_dLength = 1000;
-    box->ResetDrawRect(&module);
+    box->AddModuleCad(&module);
     EXPECT_EQ(box->GetAccessoryValue(21), 51);
     // The top-face builders: side view and top view, the side view's left at the damper's x.
     ASSERT_EQ(hooks.lines.size(), 2u);
@@ -157,7 +157,7 @@ TEST_F(MixingBoxDrawing, BottomFaceDamperLeavesTheKindAccessoryAsItWas)
     Set(*three, 205, 606);
     Set(*three->m_pLinkedBox1, 225, 672);
     Size(*three, 700, 400, 50, 120);
-    three->ResetDrawRect(&module);
+    three->AddModuleCad(&module);
     EXPECT_EQ(three->GetAccessoryValue(205), 606);
 }
 
@@ -186,7 +186,7 @@ TEST_F(MixingBoxDrawing, StackedThreeDamperChainStandsBeforeTheBoxByItsAccessori
         Set(second, 38, c.acc38);
         Set(*box, 40, c.acc40);
         infoPannelliSezione module;
-        box->ResetDrawRect(&module);
+        box->AddModuleCad(&module);
         const auto chain = Chain(module);
         ASSERT_EQ(chain.size(), 4u) << c.offset;
         const double f = second.m_infoSection.m_arrOffsetY.front();
@@ -207,7 +207,7 @@ TEST_F(MixingBoxDrawing, StackedThreeDamperChainStandsBeforeTheBoxByItsAccessori
     // A top-face damper of the box leaves its own two links out of the chain.
     Set(*box, 41, 93);
     infoPannelliSezione module;
-    box->ResetDrawRect(&module);
+    box->AddModuleCad(&module);
     EXPECT_EQ(Chain(module).size(), 2u);
 }
 
@@ -229,7 +229,7 @@ TEST_F(MixingBoxDrawing, SplitThreeDamperBoxPlacesItsThirdDamperOnTheSecondPart)
 
     infoPannelliSezione part0;
     part0.m_dLength = 800;
-    box->ResetDrawRect(&part0);
+    box->AddModuleCad(&part0);
     EXPECT_TRUE(first.m_bDamperPosGiven);
     EXPECT_EQ(first.GetPosition(), box->GetPosition());
     // The first linked box stands after the box's own damper span.
@@ -243,7 +243,7 @@ TEST_F(MixingBoxDrawing, SplitThreeDamperBoxPlacesItsThirdDamperOnTheSecondPart)
     infoPannelliSezione part1;
     part1.m_nPart = 1;
     part1.m_dLength = 1200;
-    box->ResetDrawRect(&part1);
+    box->AddModuleCad(&part1);
     EXPECT_FALSE(second.m_bDamperPosGiven);
     EXPECT_EQ(second.m_infoSection.m_arrOffsetY.front(), 0.0);
     EXPECT_GT(hooks.lines.size(), ownCalls);

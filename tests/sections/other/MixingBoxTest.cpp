@@ -110,7 +110,14 @@ TEST_F(MixingBox, TheTreeOfLinkedBoxes)
 
     // Each object has the options of its own type from the catalogue.
     EXPECT_EQ(one->GetAccessoryValue(26), 442);
-    EXPECT_EQ(two->m_pLinkedBox1->GetAccessoryValue(41), 229);
+    // The catalogue puts every damper on the end face: a new box moves its
+    // others off it, each to a face of its own (a lone type-8 object keeps it).
+    EXPECT_EQ(two->GetAccessoryValue(26), 442);
+    EXPECT_EQ(two->m_pLinkedBox1->GetAccessoryValue(41), 94);
+    EXPECT_EQ(two->m_pLinkedBox1->GetAccessoryDefaultValue(41), 94);
+    EXPECT_EQ(three->GetAccessoryValue(41), 93);
+    EXPECT_EQ(three->m_pLinkedBox2->GetAccessoryValue(41), 93);
+    EXPECT_EQ(CCamereMiscela(SECT_MIXING_BOX_3, 0).GetAccessoryValue(41), 229);
     EXPECT_EQ(three->m_pLinkedBox1->GetAccessoryValue(225), 671);
     EXPECT_EQ(three->m_pLinkedBox1->GetAccessoryValue(41), -1);
 }
@@ -540,7 +547,8 @@ TEST_F(MixingBox, OfferLinesOfAThreeDamperBox)
                          + int(texts.indexOf(QStringLiteral("Exhaust damper")) >= 0);
     EXPECT_EQ(headings, 3);
     EXPECT_EQ(texts.filter(QStringLiteral(" INOX316 ")).size(), 3);
-    EXPECT_TRUE(texts.contains(QStringLiteral("Frontal damper INOX316  ") + three->m_infoSection.m_strSize));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Top damper  INOX316  ") + three->m_infoSection.m_strSize))
+        << qPrintable(texts.join(QLatin1Char('|')));
     EXPECT_TRUE(texts.last().startsWith(QLatin1String("Internal metal sheets mq ")));
     EXPECT_TRUE(grid.GetValueRowCol(grid.GetRowCount(), 18).startsWith(QStringLiteral("\u20ac ")));
 

@@ -4,6 +4,7 @@
 // both engines (ids with gaps included).
 
 #include "DemoSections.h"
+#include "pricing/SectionPriceItems.h"
 #include "../SectionStoreFixture.h"
 
 #include "model/SectionFactory.h"
@@ -101,8 +102,8 @@ TEST_F(Multizone, CalculatedStateByArrangementZonesAndSize)
 
 TEST_F(Multizone, PricesByArrangement)
 {
-    const COleCurrency heating = coil(CMultizonaSect::HeatingWater).GetTotalPrice();
-    const COleCurrency cooling = coil(CMultizonaSect::CoolingWater).GetTotalPrice();
+    const COleCurrency heating = zolva::pricing::PricingOf(coil(CMultizonaSect::HeatingWater))->GetTotalPrice();
+    const COleCurrency cooling = zolva::pricing::PricingOf(coil(CMultizonaSect::CoolingWater))->GetTotalPrice();
     // Whatever multiplier the unit last held (the selling prices leave the
     // machine's there, a new unit has 1.0), the section reads its machine's.
     for (double stale : {1.0, 104.0, 250.0}) {

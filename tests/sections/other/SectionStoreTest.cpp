@@ -4,6 +4,7 @@
 // found by their rows whatever their ids; offers of the older layout.
 
 #include "DemoSections.h"
+#include "pricing/SectionPriceItems.h"
 
 #include "model/UnitLoader.h"
 #include "model/UnitRelayout.h"
@@ -239,7 +240,7 @@ TEST_P(SectionStore, AReopenedUnitKeepsItsPrices)
     const auto figures = [](COffer &o) {
         std::vector<Figures> f;
         for (int i = 0; i < o.GetSectionCount(); ++i)
-            f.push_back({CurrencyToDouble(o.GetSection(i)->GetTotalPrice()), o.GetSection(i)->GetLength()});
+            f.push_back({CurrencyToDouble(zolva::pricing::PricingOf(*o.GetSection(i))->GetTotalPrice()), o.GetSection(i)->GetLength()});
         return f;
     };
     const std::vector<Figures> before = figures(*a);

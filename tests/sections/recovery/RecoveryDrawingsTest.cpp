@@ -296,13 +296,13 @@ TEST_F(RecoveryDrawings, TheProductionDrawingPlacesTheEndDampersOfTheStartingMod
     };
     // A rotary section of a single-level unit, and any module but the first, get nothing.
     infoPannelliSezione single;
-    rotary.ResetDrawRect(&single);
+    rotary.AddModuleCad(&single);
     EXPECT_TRUE(single.m_arrCad.empty());
     unit().Verticale = 1;
     infoPannelliSezione second;
     second.m_nPart = 1;
-    rotary.ResetDrawRect(&second);
-    plate.ResetDrawRect(&second);
+    rotary.AddModuleCad(&second);
+    plate.AddModuleCad(&second);
     EXPECT_TRUE(second.m_arrCad.empty());
 
     // Stacked, both dampers on end faces: outline records in front of the module start.
@@ -313,7 +313,7 @@ TEST_F(RecoveryDrawings, TheProductionDrawingPlacesTheEndDampersOfTheStartingMod
         s->GetHeight();
         infoPannelliSezione module;
         module.m_dLength = 1000;
-        s->ResetDrawRect(&module);
+        s->AddModuleCad(&module);
         EXPECT_EQ(s->Damper(0).GetAccessoryValue(227), 682) << s->m_nType;
         const auto end = records(module, 6);
         ASSERT_FALSE(end.empty()) << s->m_nType;
@@ -331,7 +331,7 @@ TEST_F(RecoveryDrawings, TheProductionDrawingPlacesTheEndDampersOfTheStartingMod
     plate.GetHeight();
     infoPannelliSezione module;
     module.m_dLength = 500;
-    plate.ResetDrawRect(&module);
+    plate.AddModuleCad(&module);
     const double E = plate.GetLength() + 500 + unit().m_nFaceDamperDepth - unit().GetSidePanelThicknessValue();
     const auto end = records(module, 6);
     ASSERT_EQ(end.size(), 2u);
@@ -362,7 +362,7 @@ TEST_F(RecoveryDrawings, ThePlatesTopDampersAreDimensionedOverTheirOpenings)
     infoPannelliSezione module;
     module.m_dLength = 500;
     DimensionRecorder recorder;
-    plate.ResetDrawRect(&module);
+    plate.AddModuleCad(&module);
     // Each top damper's plan dimensions get its opening across the unit and
     // no bottom or top edge.
     ASSERT_EQ(recorder.calls.size(), 2u);
@@ -454,7 +454,7 @@ TEST(RecoveryFarEnd, ThePlatesExhaustDamperOnTheEndFaceIsDrawnAtTheFarEnd)
     plate.GetHeight();
     infoPannelliSezione module;
     module.m_dLength = 500;
-    plate.ResetDrawRect(&module);
+    plate.AddModuleCad(&module);
     EXPECT_TRUE(d3.m_bFarEnd);
     EXPECT_FALSE(d1.m_bFarEnd);
 }

@@ -5,6 +5,7 @@
 // wheel, its dampers and its filter bank reach the unit's price.
 
 #include "../other/DemoSections.h"
+#include "pricing/SectionPriceItems.h"
 
 #include "sections/common/SupplierLibraries.h"
 #include "model/Offer.h"
@@ -114,7 +115,7 @@ TEST_F(RotaryUnitWalk, FromTheWheelAndTheFansToTheUnitsPrice)
     // The joint the layout puts after the split costs nothing of its own.
     for (CBaseSect *s : {returnFilter, static_cast<CBaseSect *>(rotary), static_cast<CBaseSect *>(returnFan), supplyFilter,
                          static_cast<CBaseSect *>(supplyFan)})
-        EXPECT_GT(CurrencyToDouble(s->GetTotalPrice()), 0.0) << "section of type " << s->m_nType;
+        EXPECT_GT(CurrencyToDouble(zolva::pricing::PricingOf(*s)->GetTotalPrice()), 0.0) << "section of type " << s->m_nType;
     EXPECT_GT(price, 0.0);
     EXPECT_EQ(CurrencyToDouble(u.m_curUnitPrice), price);
     // The wheel is a line of the bill of materials under its designation.
