@@ -625,6 +625,9 @@ void CMainFrame::OnOfferNew()
     m_pTabPropPane->Refresh(true, 2);
     m_pDoc->SetModifiedFlag(false);
     m_pDoc->UpdateAllViews(nullptr, HINT_UNIT_OPENED);
+    // A unit begun here has its forms told of changes as an opened one has:
+    // its fans follow what their line's sections become.
+    AppState().m_bViewsReady = true;
 }
 
 void CMainFrame::OnUnitNew()
@@ -643,6 +646,9 @@ void CMainFrame::OnUnitNew()
     m_pTabPropPane->Refresh(true, 2);
     m_pDoc->SetModifiedFlag(false);
     m_pDoc->UpdateAllViews(nullptr, HINT_UNIT_OPENED);
+    // A unit begun here has its forms told of changes as an opened one has:
+    // its fans follow what their line's sections become.
+    AppState().m_bViewsReady = true;
 }
 
 void CMainFrame::OnOfferOpen()

@@ -301,15 +301,16 @@ protected:
         SwitchChangesNothing("built");
         if (HasFatalFailure())
             return;
-        // The saved unit opened again: its forms show what the load gives.
-        // (Its own save is the rows to compare: a loaded unit saved again
-        // stores rows of its own, language switch or not.)
+        // The saved unit opened again and saved with no change stores the
+        // rows of its first save; its forms show what the load gives.
+        const std::vector<std::string> first = m_db->Rows(true);
         OpenRow(Unit().IDOfferRighe);
         if (HasFatalFailure())
             return;
         Save();
         if (HasFatalFailure())
             return;
+        ExpectSame(m_db->Rows(true), first, "saved again as opened");
         m_bOpened = true;
         SwitchChangesNothing("opened again");
         m_bOpened = false;
