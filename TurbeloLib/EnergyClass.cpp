@@ -100,6 +100,11 @@ int EnergyClass(const EnergyInput &in, EnergyResult &out)
     const double N = in.wheels;
     out.dropSum = dpS + dpE;
     out.electricalPower = in.flow / N / 3600 * 1.2 * (dpS + dpE) / 0.6 + N * in.motorPower;
+    // A motor power that is a number may still not add up over the wheels.
+    if (!std::isfinite(out.electricalPower)) {
+        out = EnergyResult{};
+        return TURBELO_BAD_NUMBER;
+    }
     // A wheel that is not rated (above 2500 mm, or outside the face-velocity
     // range) has no heat: its COP and energy efficiency are 0, not a division by 0.
     out.cop = out.electricalPower > 0 ? N * Qs * 1000 / out.electricalPower : 0;

@@ -322,6 +322,17 @@ TEST(Torna_ClasseEnergetica, WheelsThatCannotBeRated)
     }
 }
 
+TEST(Torna_ClasseEnergetica, AMotorPowerThatDoesNotAddUpOverTheWheelsGetsACode)
+{
+    for (double motor : {1e308, -1e308}) {
+        SCOPED_TRACE(motor);
+        const Energy e = Classe(1200, 15, 1, 4, 0, 5000, 3, motor);
+        EXPECT_EQ(e.status, TURBELO_BAD_NUMBER);
+        EXPECT_EQ(e.power, 0);
+        EXPECT_EQ(e.cls, 0);
+    }
+}
+
 // Every number Torna_ClasseEnergetica takes, the summer point asked for.
 struct EnergyArgs {
     double D = 1200, flow = 5000, pressure = 1013, motor = 180;
