@@ -252,6 +252,14 @@ protected:
         if (!m_shots.isEmpty())
             frame->grab().save(m_shots + QLatin1Char('/') + QString::fromUtf8(name) + QStringLiteral(".png"));
     }
+    // The demo offers, stored by this program against this price list, so
+    // they open without the version questions.
+    bool LoadDemoOffersOfThisVersion()
+    {
+        return LoadDemoOffers()
+               && m_db->Exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET VERSIONEPROGRAMMA = ?, VERSIONEDATABASEPREZZI = ?"),
+                             {AppState().m_strExeVer, GetDatabaseVersion(&m_db->Holders().m_dbPrezzi)});
+    }
     // Ctrl+O: the chooser finds the demo offer of 2026 by its number.
     void OpenWithTheChooser(int number)
     {

@@ -293,9 +293,7 @@ private:
 // unit comes back as long and as heavy as it opened the first time.
 TEST_P(UserRoad, TheDemoOffersOpenAgainAsLongAndAsHeavyAfterNewUnitAndNewOffer)
 {
-    ASSERT_TRUE(LoadDemoOffers());
-    ASSERT_TRUE(m_db->Exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET VERSIONEPROGRAMMA = ?, VERSIONEDATABASEPREZZI = ?"),
-                           {AppState().m_strExeVer, GetDatabaseVersion(&m_db->Holders().m_dbPrezzi)}));
+    ASSERT_TRUE(LoadDemoOffersOfThisVersion());
     // The chooser lists the offers of the user who made them.
     ASSERT_TRUE(m_db->Exec(QStringLiteral("UPDATE OFFERTE SET OPER = ?"), {AppState().m_strUserName}));
     const auto open = [this](int number) { OpenWithTheChooser(number); };
@@ -347,9 +345,7 @@ TEST_P(UserRoad, TheDemoOffersOpenAgainAsLongAndAsHeavyAfterNewUnitAndNewOffer)
 // the save lay out nothing the load did not.
 TEST_P(UserRoad, ADemoOfferIsDrawnTheSameAfterItsPriceAndItsSave)
 {
-    ASSERT_TRUE(LoadDemoOffers());
-    ASSERT_TRUE(m_db->Exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET VERSIONEPROGRAMMA = ?, VERSIONEDATABASEPREZZI = ?"),
-                           {AppState().m_strExeVer, GetDatabaseVersion(&m_db->Holders().m_dbPrezzi)}));
+    ASSERT_TRUE(LoadDemoOffersOfThisVersion());
     ASSERT_TRUE(m_db->Exec(QStringLiteral("UPDATE OFFERTE SET OPER = ?"), {AppState().m_strUserName}));
     for (int number : {1, 2}) {
         SCOPED_TRACE(number);
@@ -377,9 +373,7 @@ TEST_P(UserRoad, ADemoOfferIsDrawnTheSameAfterItsPriceAndItsSave)
 // the open form speak English.
 TEST_P(UserRoad, EveryCommandOfTheRoadSaysWhatItDoesInOneLanguage)
 {
-    ASSERT_TRUE(LoadDemoOffers());
-    ASSERT_TRUE(m_db->Exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET VERSIONEPROGRAMMA = ?, VERSIONEDATABASEPREZZI = ?"),
-                           {AppState().m_strExeVer, GetDatabaseVersion(&m_db->Holders().m_dbPrezzi)}));
+    ASSERT_TRUE(LoadDemoOffersOfThisVersion());
     const zolva::test::ProgramItalian italian;
     ASSERT_FALSE(HasFailure());
     frame->OnLanguageChanged();
@@ -643,9 +637,7 @@ protected:
 // draws it, not the unit shown before.
 TEST_P(UserRoadCad, AnOfferOpenedInTheCadPaneIsDrawnWithItsOwnFigures)
 {
-    ASSERT_TRUE(LoadDemoOffers());
-    ASSERT_TRUE(m_db->Exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET VERSIONEPROGRAMMA = ?, VERSIONEDATABASEPREZZI = ?"),
-                           {AppState().m_strExeVer, GetDatabaseVersion(&m_db->Holders().m_dbPrezzi)}));
+    ASSERT_TRUE(LoadDemoOffersOfThisVersion());
     struct Figures {
         int length = 0;
         double weight = 0;
@@ -717,9 +709,7 @@ TEST_P(UserRoadCad, AnOfferOpenedInTheCadPaneIsDrawnWithItsOwnFigures)
 // chains included.
 TEST_P(UserRoadCad, TheLayoutDrawingIsTheSameWhateverWasDrawnBefore)
 {
-    ASSERT_TRUE(LoadDemoOffers());
-    ASSERT_TRUE(m_db->Exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET VERSIONEPROGRAMMA = ?, VERSIONEDATABASEPREZZI = ?"),
-                           {AppState().m_strExeVer, GetDatabaseVersion(&m_db->Holders().m_dbPrezzi)}));
+    ASSERT_TRUE(LoadDemoOffersOfThisVersion());
     // Each graphic: its kind, layer, box (0.01 mm) and text; a dimension its figure.
     const auto entities = [] {
         QStringList out;
@@ -849,9 +839,7 @@ TEST_P(UserRoadCad, ATwoLevelUnitBuiltInTheWindowFindsEveryDrawingFile)
 // the PDF is the unit shown.
 TEST_P(UserRoadCad, ExportingAChangedUnitAsksToSaveItFirst)
 {
-    ASSERT_TRUE(LoadDemoOffers());
-    ASSERT_TRUE(m_db->Exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET VERSIONEPROGRAMMA = ?, VERSIONEDATABASEPREZZI = ?"),
-                           {AppState().m_strExeVer, GetDatabaseVersion(&m_db->Holders().m_dbPrezzi)}));
+    ASSERT_TRUE(LoadDemoOffersOfThisVersion());
     OpenDemoOffer(1);
     ASSERT_GT(Unit().GetSectionCount(), 0) << qPrintable(boxes());
     const QString folder = m_install.file(QStringLiteral("PDF/Off%1%2").arg(Unit().Anno).arg(Unit().Progr));
