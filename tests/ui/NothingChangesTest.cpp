@@ -18,7 +18,6 @@
 #include "sections/coils/forms/BatteriaCondView.h"
 #include "sections/coils/forms/BatteriaEvapView.h"
 #include "sections/filters/Filtri.h"
-#include "sections/mixing/forms/CameraMiscelaView.h"
 #include "sections/filters/forms/FiltriView.h"
 
 #include <optional>
@@ -186,9 +185,6 @@ protected:
         std::vector<std::string> lines;
         const std::vector<CTabFormView *> views = frame->SectionViews();
         for (size_t i = 0; i < views.size(); ++i) {
-            // Still open: a mixing box's form shows, after a load, its length
-            // from before the lay-out (the forms made again show the unit's).
-            const bool staleLength = m_bOpened && dynamic_cast<CCameraMiscelaView *>(views[i]);
             frame->send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(i), 0);
             QApplication::processEvents();
             for (int tab = 0; views[i] && tab < views[i]->count(); ++tab) {
@@ -198,8 +194,6 @@ protected:
                 int n = 0;
                 for (QWidget *w : page->findChildren<QWidget *>()) {
                     QString text;
-                    if (staleLength && w->objectName() == QLatin1String("id1009"))
-                        continue;
                     if (auto *e = qobject_cast<QLineEdit *>(w)) {
                         text = QStringLiteral("edit ") + e->text();
                     } else if (auto *c = qobject_cast<QComboBox *>(w)) {
@@ -307,13 +301,16 @@ protected:
         OpenRow(Unit().IDOfferRighe);
         if (HasFatalFailure())
             return;
+        const std::vector<std::string> openedFigures = Figures(Unit());
+        const std::vector<std::string> opened = Shown();
+        frame->RebuildSectionViews();
+        ExpectSame(Shown(), opened, "the forms made again over the opened unit");
         Save();
         if (HasFatalFailure())
             return;
         ExpectSame(m_db->Rows(true), first, "saved again as opened");
-        m_bOpened = true;
+        ExpectSame(Figures(Unit()), openedFigures, "the save of the opened unit");
         SwitchChangesNothing("opened again");
-        m_bOpened = false;
     }
     // Switched to English and back, the unit, the offers database and every
     // form's shown values as they were, every label in the language chosen;
@@ -374,7 +371,6 @@ protected:
         EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
     }
 
-    bool m_bOpened = false; // the unit in the window was opened from the database
     std::optional<zolva::test::ProgramItalian> m_italian;
     QString m_profile, m_keptProfile;
 };
