@@ -19,6 +19,7 @@
 #include "sections/coils/forms/BatteriaEvapView.h"
 #include "sections/filters/Filtri.h"
 #include "sections/filters/forms/FiltriView.h"
+#include "sections/recovery/forms/RecupStaticoView.h"
 
 #include <optional>
 
@@ -227,6 +228,50 @@ protected:
         return lines;
     }
 
+    // Each plate form's results grid, its form shown: its columns' widths;
+    // no heading and no cell cut by its column, the last column whole in
+    // view once scrolled to.
+    std::vector<std::string> PlateColumns()
+    {
+        std::vector<std::string> lines;
+        const std::vector<CTabFormView *> views = frame->SectionViews();
+        for (size_t i = 0; i < views.size(); ++i) {
+            auto *form = views[i] ? dynamic_cast<CRecupStaticoView *>(views[i]->widget(0)) : nullptr;
+            if (!form)
+                continue;
+            frame->send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(i), 0);
+            views[i]->setCurrentIndex(0);
+            QApplication::processEvents();
+            CPlateResultsGrid &grid = *form->ResultsGrid();
+            EXPECT_TRUE(grid.isVisible());
+            QFont bold = grid.horizontalHeader()->font();
+            bold.setBold(true);
+            const QFontMetrics heading(bold);
+            int last = -1;
+            for (int c = 1; c <= grid.GetColCount(); ++c) {
+                if (grid.isColumnHidden(c - 1))
+                    continue;
+                last = c;
+                const int width = grid.columnWidth(c - 1);
+                lines.push_back(QStringLiteral("%1: column %2 width %3").arg(i).arg(c).arg(width).toStdString());
+                const QString title = grid.model()->headerData(c - 1, Qt::Horizontal).toString();
+                EXPECT_LE(heading.horizontalAdvance(title), width) << c << " " << qPrintable(title);
+                for (int r = 1; r <= grid.GetRowCount(); ++r)
+                    EXPECT_TRUE(grid.CellTipText(r, c).isEmpty()) << r << "/" << c << " " << qPrintable(grid.CellTipText(r, c));
+            }
+            EXPECT_GT(grid.GetRowCount(), 0);
+            if (last < 0 || grid.GetRowCount() == 0)
+                continue;
+            const QModelIndex end = grid.model()->index(0, last - 1);
+            grid.scrollTo(end);
+            QApplication::processEvents();
+            const QRect cell = grid.visualRect(end);
+            EXPECT_GE(cell.left(), 0);
+            EXPECT_LE(cell.right(), grid.viewport()->width()) << qPrintable(grid.model()->headerData(last - 1, Qt::Horizontal).toString());
+        }
+        return lines;
+    }
+
     struct SwitchCase {
         const char *name;
         std::vector<int> types;
@@ -338,6 +383,7 @@ protected:
                 EXPECT_GT(form->m_pResults->model()->rowCount(), 0);
         const QStringList italian = Labels();
         EXPECT_EQ(italian[0], MainFrameTitle(AppState().m_nBrand));
+        const std::vector<std::string> columns = PlateColumns();
 
         SwitchLanguage(QStringLiteral("English"));
         Shot("language-english");
@@ -353,8 +399,11 @@ protected:
             if (!shared.contains(italian[i]))
                 EXPECT_NE(english[i], italian[i]) << i;
 
+        PlateColumns(); // none cut in English either
         SwitchLanguage(QStringLiteral("Italiano"));
         ExpectSame(Figures(Unit()), figures, "Italiano again");
+        // The plate's results grid with the widths it had.
+        ExpectSame(PlateColumns(), columns, "the plate's columns, Italiano again");
         ExpectSame(Shown(), shown, "the forms, Italiano again");
         EXPECT_EQ(Labels().join(u'|').toStdString(), italian.join(u'|').toStdString());
         EXPECT_FALSE(doc->IsModified());

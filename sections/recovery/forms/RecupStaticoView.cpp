@@ -111,10 +111,11 @@ void CPlateResultsGrid::SetUpResultGrid(double dpi)
         // Without a stored width a column is wide enough for its heading (50 at least).
         const int wide = std::max(50, metrics.horizontalAdvance(GetValueRowCol(0, c)) + 16);
         const int fallback = c == 2 ? std::max(wide, 130) : wide;
-        // A stored width, kept from another language or a narrower font, never cuts the heading.
-        const int stored = std::max(
-            wide, AppState().GetProfileInt(QStringLiteral("Recuperatore"), QStringLiteral("C%1").arg(c), fallback));
-        Grid().SetColWidth(c, c, int(stored * (dpi / 96.0)));
+        const int stored =
+            AppState().GetProfileInt(QStringLiteral("Recuperatore"), QStringLiteral("C%1").arg(c), fallback);
+        // A stored width, kept from another language or a narrower font, never
+        // cuts the heading; widened for this language's, it is not stored so.
+        Grid().SetColWidth(c, c, int(std::max(wide, stored) * (dpi / 96.0)));
         m_shownWidths[size_t(c)] = {Grid().GetColWidth(c), stored};
     }
     Grid().SetColWidth(9, 9, 0);
