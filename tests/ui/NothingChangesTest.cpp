@@ -155,7 +155,9 @@ protected:
     }
     // The user's own choices, other than a new section's: each cell filter
     // in the other of G3 and G4, each run-around coil's minimum efficiency
-    // above its floor.
+    // above its floor, each plate exchanger chosen in its form for the
+    // efficiency kind it did not show (Ecodesign's, or the temperature
+    // ratio's under Ecodesign's).
     void ChooseOwnValues()
     {
         for (int i = 0; i < Unit().GetSectionCount(); ++i) {
@@ -175,6 +177,21 @@ protected:
                 form->m_pEffMin->setText(QStringLiteral("75"));
                 form->OnMinimumEfficiencyEdited();
                 ASSERT_EQ(coil->EFFMIN, 75.0);
+            } else if (auto *plate = dynamic_cast<CRecupStaticoSect *>(s)) {
+                auto *form = ShownPage<CRecupStaticoView>(plate);
+                ASSERT_NE(form, nullptr);
+                const int kind = plate->m_nTipoRend == 5 ? 1 : 5;
+                ASSERT_GE(form->m_pKind->SelectByData(kind), 0);
+                emit form->m_pKind->activated(form->m_pKind->currentIndex());
+                ASSERT_EQ(plate->m_nTipoRend, kind);
+                ASSERT_GE(plate->m_nPos, 0) << qPrintable(boxes());
+                // Its filters in the other of the two the executions default to.
+                const int row = form->m_pGrid->RowOfAccessory(recovery_option::kPlateFilter);
+                ASSERT_GT(row, 0);
+                const int filter = plate->GetAccessoryValue(recovery_option::kPlateFilter) == 392 ? 393 : 392;
+                form->m_pGrid->SetValueRowCol(row, 1, QString::number(filter));
+                form->m_pGrid->OnListSelChange(row, 1);
+                ASSERT_EQ(plate->GetAccessoryValue(recovery_option::kPlateFilter), filter);
             }
         }
     }

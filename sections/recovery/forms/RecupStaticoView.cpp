@@ -365,7 +365,10 @@ void CRecupStaticoView::OnInitialUpdate()
     m_pTitle->SetTextColor(QColor(0, 0, 0)).SetFontBold(true);
     static_cast<CLabel *>(m_pBottomLine)->SetTextColor(QColor(128, 0, 0)).SetFontBold(true);
     static_cast<CLabel *>(m_pFrostNote)->SetTextColor(QColor(0, 0, 160)).SetFontBold(true);
-    if (u && !u->m_bLoading)
+    // A form made over a loaded section or made again over its section (a
+    // language switch) shows what the section holds and writes none of it.
+    const bool madeOver = u && (u->m_bLoading || u->m_bCreatingViews);
+    if (u && !madeOver)
         m_pGrid->SetAccessoryValue(recovery_option::kPlateFilter, u->IsExecutionType3(false) ? 393 : 392);
 
     // Captions and lists.
@@ -384,8 +387,8 @@ void CRecupStaticoView::OnInitialUpdate()
     for (int k = 1; k <= 5; ++k)
         m_pKind->addItem(LookupText(136140 + 10 * k), k);
     m_pKind->SelectByData(1);
-    SyncEfficiencyKind(false);
-    ApplySupplierRows();
+    SyncEfficiencyKind(false, madeOver);
+    ApplySupplierRows(madeOver);
 
     // The configured minimum efficiency goes to a new or an opened section
     // (the stored offers' references hold it); a form made again over its
