@@ -19,6 +19,7 @@
 #include "sections/coils/forms/BatteriaEvapView.h"
 #include "sections/filters/Filtri.h"
 #include "sections/filters/forms/FiltriView.h"
+#include "sections/recovery/forms/RecoveryForms.h"
 #include "sections/recovery/forms/RecupStaticoView.h"
 
 #include <optional>
@@ -155,9 +156,10 @@ protected:
     }
     // The user's own choices, other than a new section's: each cell filter
     // in the other of G3 and G4, each run-around coil's minimum efficiency
-    // above its floor, each plate exchanger chosen in its form for the
-    // efficiency kind it did not show (Ecodesign's, or the temperature
-    // ratio's under Ecodesign's).
+    // above its floor, each plate exchanger and rotary wheel chosen in its
+    // form for an efficiency kind it did not show (Ecodesign's, or the
+    // temperature ratio's under Ecodesign's) and with the filters the
+    // execution does not default to.
     void ChooseOwnValues()
     {
         for (int i = 0; i < Unit().GetSectionCount(); ++i) {
@@ -192,6 +194,20 @@ protected:
                 form->m_pGrid->SetValueRowCol(row, 1, QString::number(filter));
                 form->m_pGrid->OnListSelChange(row, 1);
                 ASSERT_EQ(plate->GetAccessoryValue(recovery_option::kPlateFilter), filter);
+            } else if (auto *rotary = dynamic_cast<CRecupRotativoSect *>(s)) {
+                auto *form = ShownPage<CRecupRotativoView>(rotary);
+                ASSERT_NE(form, nullptr);
+                const int row = form->m_pGrid->RowOfAccessory(recovery_option::kRotaryFilter);
+                ASSERT_GT(row, 0);
+                const int filter = rotary->GetAccessoryValue(recovery_option::kRotaryFilter) == 575 ? 576 : 575;
+                form->m_pGrid->SetValueRowCol(row, 1, QString::number(filter));
+                form->m_pGrid->OnListSelChange(row, 1);
+                ASSERT_EQ(rotary->GetAccessoryValue(recovery_option::kRotaryFilter), filter);
+                const int kind = rotary->m_nTipoRend == 5 ? 1 : 5;
+                ASSERT_GE(form->m_pKind->SelectByData(kind), 0);
+                emit form->m_pKind->activated(form->m_pKind->currentIndex());
+                ASSERT_EQ(rotary->m_nTipoRend, kind);
+                ASSERT_GE(rotary->m_nResultIndex, 0) << qPrintable(boxes());
             }
         }
     }
