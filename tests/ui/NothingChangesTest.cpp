@@ -11,16 +11,22 @@
 
 #include "db/DynamicCommand.h"
 #include "db/EditionStrings.h"
+#include "dialogs/DlgImportOfferta.h"
 #include "dialogs/DlgParam.h"
+#include "dialogs/DlgRegolazioneSheet.h"
+#include "platform/Options.h"
 #include "dialogs/InfoOfferSheet.h"
 #include "dialogs/SelAHUDlgPage3.h"
 #include "dialogs/SelAHUDlgPage4.h"
+#include "exchange/forms/ExchangeCommands.h"
 #include "sections/coils/forms/BatteriaCondView.h"
 #include "sections/coils/forms/BatteriaEvapView.h"
 #include "sections/filters/Filtri.h"
 #include "sections/filters/forms/FiltriView.h"
 #include "sections/recovery/forms/RecoveryForms.h"
 #include "sections/recovery/forms/RecupStaticoView.h"
+
+#include <QScopeGuard>
 
 #include <optional>
 
@@ -120,6 +126,41 @@ protected:
         ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
         ASSERT_GT(Unit().IDOffer, 0) << qPrintable(boxes());
         ASSERT_FALSE(doc->IsModified());
+    }
+    // The wizard: another execution, flow and size, the casing, the options
+    // for all units ticked (not stored) and the climate, Annulla.
+    void EditTheWizardThenAnnulla()
+    {
+        const int execution = Unit().ESECUZIONE == 3 ? 0 : 3;
+        driver.Then("wizard", [this, execution](QWidget *modal) {
+            auto *sheet = dynamic_cast<CSelAHUDlgSheet *>(modal);
+            ASSERT_NE(sheet, nullptr);
+            CSelAHUDlgPage1 &p = *sheet->Page1();
+            CDAOCombo *kind = p.List(1047);
+            ASSERT_GE(kind->SelectByData(execution), 0);
+            emit kind->activated(kind->currentIndex());
+            auto *flow = static_cast<QLineEdit *>(p.Control(1009));
+            flow->setText(QStringLiteral("7000"));
+            p.OnSelect();
+            ASSERT_GT(p.Grid()->GetRowCount(), 0);
+            p.Grid()->OnCheckClicked(p.Grid()->GetRowCount(), CSelAHUDlgPage1::ColTick);
+            p.Check(1284)->click(); // the coils' rating standard: their ratings void on OK
+            for (int page = 1; page < sheet->Tabs()->count(); ++page) {
+                ASSERT_TRUE(sheet->SetActivePage(page)) << page << " " << qPrintable(boxes());
+                if (auto *options = dynamic_cast<CSelAHUDlgPage3 *>(sheet->Tabs()->widget(page)))
+                    for (int id : {1138, 1102, 1104, 1110})
+                        options->Check(id)->setChecked(true);
+            }
+            // The pages wrote the unit as they went.
+            EXPECT_EQ(Unit().ESECUZIONE, execution);
+            EXPECT_EQ(Unit().Portata, 7000);
+            CSelAHUDlgPage4 &climate = *sheet->Page4();
+            if (climate.List(1049)->isEnabled() && climate.List(1049)->count() > 1)
+                climate.List(1049)->setCurrentIndex(1);
+            Keep(sheet, "annulla-3-wizard");
+            sheet->CancelButton()->click();
+        });
+        Command(ID_UNIT_SIZE_SELECT);
     }
     QString Bar(int i) const { return frame->OptionsBar()->Items()[size_t(i)].m_strText; }
 
@@ -305,20 +346,40 @@ protected:
         return lines;
     }
 
-    struct SwitchCase {
+    struct UnitCase {
         const char *name;
         std::vector<int> types;
         int execution;
         bool ecodesign;
     };
+    // Every kind the palette offers, in units of the kinds that go together
+    // (the one-line kinds, each split kind, the run-around coil), in each
+    // execution.
+    static std::vector<UnitCase> Units()
+    {
+        const std::vector<int> oneLine{SECT_CELL_FILTER,      SECT_MIXING_BOX_1,     SECT_BAG_FILTER,     SECT_CELL_BAG_FILTER,
+                                       SECT_ABSOLUTE_FILTER,  SECT_CARBON_FILTER,    SECT_COOLING_COIL,   SECT_HEATING_COIL,
+                                       SECT_ELECTRIC_HEATER,  SECT_CONDENSER_COIL,   SECT_DX_COIL,        SECT_STEAM_HUMIDIFIER,
+                                       SECT_PACK_HUMIDIFIER,  SECT_NOZZLE_HUMIDIFIER, SECT_SILENCER,      SECT_PLENUM,
+                                       SECT_JOINT,            SECT_INSPECTION,       SECT_CUSTOM,         SECT_FAN};
+        return {
+            {"one-line kinds", oneLine, 0, false},
+            // Execution 3 has filter defaults of its own.
+            {"filters, execution 3",
+             {SECT_CELL_FILTER, SECT_BAG_FILTER, SECT_CELL_BAG_FILTER, SECT_COOLING_COIL, SECT_HEATING_COIL, SECT_FAN}, 3,
+             false},
+            {"plate", {SECT_CELL_FILTER, SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_FAN, SECT_PLATE_RECOVERY, SECT_SILENCER}, 0, true},
+            {"rotary", {SECT_CELL_FILTER, SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_FAN, SECT_ROTARY_RECOVERY, SECT_SILENCER}, 3, true},
+            {"three dampers", {SECT_CELL_FILTER, SECT_MIXING_BOX_3, SECT_HEATING_COIL, SECT_FAN}, 2, false},
+            {"run-around coil", {SECT_CELL_FILTER, SECT_RECOVERY_COIL, SECT_FAN}, 4, true},
+        };
+    }
     // A unit of the case's kinds built in the window from scratch (the
     // first added, the unit sized in the wizard, the others added from the
     // section list), calculated as a designer would (a run-around coil in
-    // its form), given the user's own choices, priced with F3 and saved;
-    // a language switch changes nothing of it, nor of it opened again.
-    void SwitchKeepsTheUnit(const SwitchCase &c)
+    // its form), given the user's own choices, priced with F3 and saved.
+    void BuildCase(const UnitCase &c)
     {
-        SCOPED_TRACE(c.name);
         Key(QKeySequence(Qt::CTRL | Qt::Key_N));
         for (size_t i = 0; i < c.types.size(); ++i) {
             ASSERT_NE(CommandOf(c.types[i]), 0) << c.types[i];
@@ -368,6 +429,13 @@ protected:
                                                << qPrintable(boxes());
         ASSERT_TRUE(Unit().IsPriced());
         Save();
+    }
+    // A language switch changes nothing of the case's unit, nor of it
+    // opened again.
+    void SwitchKeepsTheUnit(const UnitCase &c)
+    {
+        SCOPED_TRACE(c.name);
+        BuildCase(c);
         if (HasFatalFailure())
             return;
         SwitchChangesNothing("built");
@@ -576,37 +644,7 @@ TEST_P(NothingChanges, EveryDialogsAnnullaLeavesTheUnitAndTheOfferAsTheyWere)
     unchanged("multipliers");
     EXPECT_EQ(multipliers(), factors);
 
-    // The wizard: another execution, flow and size, the casing, the options
-    // for all units ticked (not stored) and the climate, Annulla.
-    driver.Then("wizard", [this](QWidget *modal) {
-        auto *sheet = dynamic_cast<CSelAHUDlgSheet *>(modal);
-        ASSERT_NE(sheet, nullptr);
-        CSelAHUDlgPage1 &p = *sheet->Page1();
-        CDAOCombo *kind = p.List(1047);
-        ASSERT_GE(kind->SelectByData(3), 0);
-        emit kind->activated(kind->currentIndex());
-        auto *flow = static_cast<QLineEdit *>(p.Control(1009));
-        flow->setText(QStringLiteral("7000"));
-        p.OnSelect();
-        ASSERT_GT(p.Grid()->GetRowCount(), 0);
-        p.Grid()->OnCheckClicked(p.Grid()->GetRowCount(), CSelAHUDlgPage1::ColTick);
-        p.Check(1284)->click(); // the coils' rating standard: their ratings void on OK
-        for (int page = 1; page < sheet->Tabs()->count(); ++page) {
-            ASSERT_TRUE(sheet->SetActivePage(page)) << page << " " << qPrintable(boxes());
-            if (auto *options = dynamic_cast<CSelAHUDlgPage3 *>(sheet->Tabs()->widget(page)))
-                for (int id : {1138, 1102, 1104, 1110})
-                    options->Check(id)->setChecked(true);
-        }
-        // The pages wrote the unit as they went.
-        EXPECT_EQ(Unit().ESECUZIONE, 3);
-        EXPECT_EQ(Unit().Portata, 7000);
-        CSelAHUDlgPage4 &climate = *sheet->Page4();
-        if (climate.List(1049)->isEnabled() && climate.List(1049)->count() > 1)
-            climate.List(1049)->setCurrentIndex(1);
-        Keep(sheet, "annulla-3-wizard");
-        sheet->CancelButton()->click();
-    });
-    Command(ID_UNIT_SIZE_SELECT);
+    EditTheWizardThenAnnulla();
     unchanged("wizard");
 
     // The options: another language chosen, Annulla.
@@ -631,33 +669,128 @@ TEST_P(NothingChanges, EveryDialogsAnnullaLeavesTheUnitAndTheOfferAsTheyWere)
     EXPECT_DOUBLE_EQ(Unit().PrezzoMacchina, price);
 }
 
-// Every kind the palette offers, in units of the kinds that go together
-// (the one-line kinds, each split kind, the run-around coil), in each
-// execution.
+// A language switch on a unit of every kind and execution.
 TEST_P(NothingChanges, ALanguageSwitchChangesNothingOfAnyKindOrExecution)
 {
     if (GetParam() != zolva::test::Engine::Sqlite)
         GTEST_SKIP() << "the language switch is the same on every engine";
-    const std::vector<int> oneLine{SECT_CELL_FILTER,      SECT_MIXING_BOX_1,     SECT_BAG_FILTER,     SECT_CELL_BAG_FILTER,
-                                   SECT_ABSOLUTE_FILTER,  SECT_CARBON_FILTER,    SECT_COOLING_COIL,   SECT_HEATING_COIL,
-                                   SECT_ELECTRIC_HEATER,  SECT_CONDENSER_COIL,   SECT_DX_COIL,        SECT_STEAM_HUMIDIFIER,
-                                   SECT_PACK_HUMIDIFIER,  SECT_NOZZLE_HUMIDIFIER, SECT_SILENCER,      SECT_PLENUM,
-                                   SECT_JOINT,            SECT_INSPECTION,       SECT_CUSTOM,         SECT_FAN};
-    const SwitchCase cases[] = {
-        {"one-line kinds", oneLine, 0, false},
-        // Execution 3 has filter defaults of its own.
-        {"filters, execution 3",
-         {SECT_CELL_FILTER, SECT_BAG_FILTER, SECT_CELL_BAG_FILTER, SECT_COOLING_COIL, SECT_HEATING_COIL, SECT_FAN}, 3,
-         false},
-        {"plate", {SECT_CELL_FILTER, SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_FAN, SECT_PLATE_RECOVERY, SECT_SILENCER}, 0, true},
-        {"rotary", {SECT_CELL_FILTER, SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_FAN, SECT_ROTARY_RECOVERY, SECT_SILENCER}, 3, true},
-        {"three dampers", {SECT_CELL_FILTER, SECT_MIXING_BOX_3, SECT_HEATING_COIL, SECT_FAN}, 2, false},
-        {"run-around coil", {SECT_CELL_FILTER, SECT_RECOVERY_COIL, SECT_FAN}, 4, true},
-    };
-    for (const SwitchCase &c : cases) {
+    for (const UnitCase &c : Units()) {
         SwitchKeepsTheUnit(c);
         if (HasFatalFailure())
             return;
     }
 }
 
+
+// Every dialog the unit opens, edited and left with Annulla, and an import
+// that fails, on a unit of every kind and execution built in the window:
+// the unit's figures and options, what its forms show, the offers database
+// and the modified flag as they were; the save after them stores what was
+// saved.
+TEST_P(NothingChanges, AnnullaAndAFailedImportChangeNothingOfAnyKindOrExecution)
+{
+    if (GetParam() != zolva::test::Engine::Sqlite)
+        GTEST_SKIP() << "a failed import's database is compared on every engine by the import's own test";
+    // An edition with controls: the unit has its controls sheet.
+    const double controls = GetOptionValue(QStringLiteral("REGOLAZIONE"));
+    SetOptionValue(QStringLiteral("REGOLAZIONE"), 1.0);
+    const auto keptControls = qScopeGuard([controls] { SetOptionValue(QStringLiteral("REGOLAZIONE"), controls); });
+    exchange_forms::RegisterExchangeCommands(); // the program's import command
+    const QString garbage = m_install.file(QStringLiteral("not-an-offer.txp"));
+    {
+        QFile file(garbage);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("ZOLVA?\x01\x02 this is no offer transfer file");
+    }
+    const auto import = [this](const QString &path, bool ok) {
+        driver.Then("import", [path, ok](QWidget *modal) {
+            auto *dialog = dynamic_cast<CDlgImportOfferta *>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->PathEdit()->setText(path);
+            if (ok)
+                PressOk(modal);
+            else
+                dialog->reject();
+        });
+        Command(ID_OFFER_IMPORT);
+    };
+    const struct {
+        const char *name;
+        std::function<void()> run;
+    } rows[] = {
+        {"wizard", [this] { EditTheWizardThenAnnulla(); }},
+        {"price sheet, a row in the price",
+         [this] {
+             driver.Then("price sheet", [](QWidget *modal) {
+                 auto *sheet = dynamic_cast<CDlgPrezziSheet *>(modal);
+                 ASSERT_NE(sheet, nullptr);
+                 sheet->PricePage()->findChild<QAbstractButton *>(QStringLiteral("id1397"))->click();
+                 CGenGridWnd &grid = *sheet->PricePage()->Grid();
+                 grid.model()->setData(grid.model()->index(0, 0), QStringLiteral("Prova"));
+                 grid.model()->setData(grid.model()->index(0, 1), QStringLiteral("1000"));
+                 grid.model()->setData(grid.model()->index(0, 2), Qt::Checked, Qt::CheckStateRole);
+                 sheet->CancelButton()->click();
+             });
+             Key(QKeySequence(Qt::Key_F3));
+         }},
+        {"controls sheet, two lists and the controls switched",
+         [this] {
+             Command(ID_CONTROLS_SHEET);
+             auto *sheet = frame->findChild<CDlgRegolazioneSheet *>();
+             ASSERT_NE(sheet, nullptr);
+             ASSERT_TRUE(sheet->isVisible());
+             CDlgRegolazione &page = *sheet->OptionsPage();
+             for (int id : {1839, 1828}) {
+                 CDAOCombo *list = page.List(id);
+                 if (list && list->isEnabled() && list->count() > 1) {
+                     list->setCurrentIndex(list->currentIndex() == 0 ? 1 : 0);
+                     emit list->activated(list->currentIndex());
+                 }
+             }
+             page.Check(1827)->click();
+             QApplication::processEvents();
+             sheet->reject();
+             QApplication::processEvents();
+         }},
+        {"offer information",
+         [this] {
+             driver.Then("offer information", [](QWidget *modal) {
+                 auto *sheet = dynamic_cast<CInfoOfferSheet *>(modal);
+                 ASSERT_NE(sheet, nullptr);
+                 sheet->Page1()->findChild<QLineEdit *>(QStringLiteral("id1014"))->setText(QStringLiteral("Altro"));
+                 sheet->CancelButton()->click();
+             });
+             Key(QKeySequence(Qt::CTRL | Qt::Key_S));
+         }},
+        {"import, Annulla", [&] { import(garbage, false); }},
+        {"import of a file that is no offer", [&] { import(garbage, true); }},
+    };
+    for (const UnitCase &c : Units()) {
+        SCOPED_TRACE(c.name);
+        BuildCase(c);
+        if (HasFatalFailure())
+            return;
+        const std::vector<std::string> figures = Figures(Unit());
+        const std::vector<std::string> database = m_db->Rows();
+        const std::vector<std::string> saved = m_db->Rows(true);
+        const std::vector<std::string> shown = Shown();
+        const int unitRow = Unit().IDOfferRighe;
+        for (const auto &row : rows) {
+            SCOPED_TRACE(row.name);
+            row.run();
+            if (HasFatalFailure())
+                return;
+            ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+            EXPECT_EQ(Unit().IDOfferRighe, unitRow);
+            ExpectSame(Figures(Unit()), figures, row.name);
+            EXPECT_EQ(m_db->Rows(), database);
+            EXPECT_FALSE(doc->IsModified());
+            ExpectSame(Shown(), shown, row.name);
+        }
+        Save();
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(m_db->Rows(true), saved);
+        EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
+    }
+}

@@ -63,6 +63,10 @@ inline std::vector<std::string> Figures(COffer &u)
         if (!IsPlenumType(s->m_nType))
             for (auto it = s->m_mapAccessori.cbegin(); it != s->m_mapAccessori.cend(); ++it)
                 line << " a" << it.key() << "=" << it->m_nIdValAccessorio;
+        // Its controls options.
+        if (const CBaseSect *holder = s->m_pControlsOptions.get())
+            for (auto it = holder->m_mapAccessori.cbegin(); it != holder->m_mapAccessori.cend(); ++it)
+                line << " c" << it.key() << "=" << it->m_nIdValAccessorio;
         lines.push_back(line.str());
     }
     return lines;
