@@ -25,6 +25,7 @@
 #include "sections/filters/forms/FiltriView.h"
 #include "sections/recovery/forms/RecoveryForms.h"
 #include "sections/recovery/forms/RecupStaticoView.h"
+#include "ui/SectionGrid.h"
 
 #include <QScopeGuard>
 
@@ -195,6 +196,25 @@ protected:
         ASSERT_GT(Unit().IDOffer, 0) << qPrintable(boxes());
         ASSERT_FALSE(doc->IsModified());
     }
+    // The other of two values of an option, chosen in the form's grid.
+    static void ChooseTheOther(CSectionGrid &grid, CBaseSect &s, int accessory, int one, int other)
+    {
+        const int row = grid.RowOfAccessory(accessory);
+        ASSERT_GT(row, 0) << accessory;
+        const int chosen = s.GetAccessoryValue(accessory) == one ? other : one;
+        grid.SetValueRowCol(row, 1, QString::number(chosen));
+        grid.OnListSelChange(row, 1);
+        ASSERT_EQ(s.GetAccessoryValue(accessory), chosen);
+    }
+    // A heat recovery's efficiency kind other than the one it has
+    // (Ecodesign's, or under it the temperature ratio's), chosen in its list.
+    static void ChooseTheOtherKind(CDAOCombo &kinds, const std::int16_t &held)
+    {
+        const int kind = held == 5 ? 1 : 5;
+        ASSERT_GE(kinds.SelectByData(kind), 0);
+        emit kinds.activated(kinds.currentIndex());
+        ASSERT_EQ(held, kind);
+    }
     // The user's own choices, other than a new section's: each cell filter
     // in the other of G3 and G4, each run-around coil's minimum efficiency
     // above its floor, each plate exchanger and rotary wheel chosen in its
@@ -208,12 +228,7 @@ protected:
             if (s->m_nType == SECT_CELL_FILTER) {
                 auto *form = ShownPage<CFiltriView>(s);
                 ASSERT_NE(form, nullptr);
-                const int row = form->Grid().RowOfAccessory(filter_option::kCellClass);
-                ASSERT_GT(row, 0);
-                const int chosen = s->GetAccessoryValue(filter_option::kCellClass) == 1 ? 2 : 1;
-                form->Grid().SetValueRowCol(row, 1, QString::number(chosen));
-                form->Grid().OnListSelChange(row, 1);
-                ASSERT_EQ(s->GetAccessoryValue(filter_option::kCellClass), chosen);
+                ChooseTheOther(form->Grid(), *s, filter_option::kCellClass, 1, 2);
             } else if (auto *coil = dynamic_cast<CBatteriaRecuperoSect *>(s); coil && Unit().IsErpCheckOn()) {
                 auto *form = ShownPage<CBatteriaRecuperoView>(coil);
                 ASSERT_NE(form, nullptr);
@@ -223,31 +238,14 @@ protected:
             } else if (auto *plate = dynamic_cast<CRecupStaticoSect *>(s)) {
                 auto *form = ShownPage<CRecupStaticoView>(plate);
                 ASSERT_NE(form, nullptr);
-                const int kind = plate->m_nTipoRend == 5 ? 1 : 5;
-                ASSERT_GE(form->m_pKind->SelectByData(kind), 0);
-                emit form->m_pKind->activated(form->m_pKind->currentIndex());
-                ASSERT_EQ(plate->m_nTipoRend, kind);
+                ChooseTheOtherKind(*form->m_pKind, plate->m_nTipoRend);
                 ASSERT_GE(plate->m_nPos, 0) << qPrintable(boxes());
-                // Its filters in the other of the two the executions default to.
-                const int row = form->m_pGrid->RowOfAccessory(recovery_option::kPlateFilter);
-                ASSERT_GT(row, 0);
-                const int filter = plate->GetAccessoryValue(recovery_option::kPlateFilter) == 392 ? 393 : 392;
-                form->m_pGrid->SetValueRowCol(row, 1, QString::number(filter));
-                form->m_pGrid->OnListSelChange(row, 1);
-                ASSERT_EQ(plate->GetAccessoryValue(recovery_option::kPlateFilter), filter);
+                ChooseTheOther(*form->m_pGrid, *plate, recovery_option::kPlateFilter, 392, 393);
             } else if (auto *rotary = dynamic_cast<CRecupRotativoSect *>(s)) {
                 auto *form = ShownPage<CRecupRotativoView>(rotary);
                 ASSERT_NE(form, nullptr);
-                const int row = form->m_pGrid->RowOfAccessory(recovery_option::kRotaryFilter);
-                ASSERT_GT(row, 0);
-                const int filter = rotary->GetAccessoryValue(recovery_option::kRotaryFilter) == 575 ? 576 : 575;
-                form->m_pGrid->SetValueRowCol(row, 1, QString::number(filter));
-                form->m_pGrid->OnListSelChange(row, 1);
-                ASSERT_EQ(rotary->GetAccessoryValue(recovery_option::kRotaryFilter), filter);
-                const int kind = rotary->m_nTipoRend == 5 ? 1 : 5;
-                ASSERT_GE(form->m_pKind->SelectByData(kind), 0);
-                emit form->m_pKind->activated(form->m_pKind->currentIndex());
-                ASSERT_EQ(rotary->m_nTipoRend, kind);
+                ChooseTheOther(*form->m_pGrid, *rotary, recovery_option::kRotaryFilter, 575, 576);
+                ChooseTheOtherKind(*form->m_pKind, rotary->m_nTipoRend);
                 ASSERT_GE(rotary->m_nResultIndex, 0) << qPrintable(boxes());
             }
         }
