@@ -57,6 +57,16 @@ protected:
         demo.unit->UpdateSectionLayout(false);
         return s;
     }
+    // A Tervalo wheel of 70 % at least, then each fan's first Comefri selection.
+    void ChooseWheelAndFans()
+    {
+        rotary->m_nMarca = RECOVERY_TERVALO;
+        rotary->m_dMinRend = 70;
+        CRotarySelection wheel(*rotary, zolva::suppliers::sirelib());
+        wheel.SelectRotaryRecovery();
+        ASSERT_TRUE(rotary->IsCalculated());
+        SelectFirstComefriFans(*demo.unit);
+    }
     double Price()
     {
         COffer &u = *demo.unit;
@@ -139,12 +149,7 @@ TEST_F(RotaryUnitWalk, FromTheWheelAndTheFansToTheUnitsPrice)
 TEST_F(RotaryUnitWalk, CheckingTheBankKeepsTheUnitsPrice)
 {
     COffer &u = *demo.unit;
-    rotary->m_nMarca = RECOVERY_TERVALO;
-    rotary->m_dMinRend = 70;
-    CRotarySelection wheel(*rotary, zolva::suppliers::sirelib());
-    wheel.SelectRotaryRecovery();
-    ASSERT_TRUE(rotary->IsCalculated());
-    SelectFirstComefriFans(u);
+    ASSERT_NO_FATAL_FAILURE(ChooseWheelAndFans());
     struct Bank {
         int kind, variant;
     };
@@ -171,12 +176,7 @@ TEST_F(RotaryUnitWalk, CheckingTheBankKeepsTheUnitsPrice)
 TEST_F(RotaryUnitWalk, ThePriceSheetListsEachSectionsLinesOnce)
 {
     COffer &u = *demo.unit;
-    rotary->m_nMarca = RECOVERY_TERVALO;
-    rotary->m_dMinRend = 70;
-    CRotarySelection wheel(*rotary, zolva::suppliers::sirelib());
-    wheel.SelectRotaryRecovery();
-    ASSERT_TRUE(rotary->IsCalculated());
-    SelectFirstComefriFans(u);
+    ASSERT_NO_FATAL_FAILURE(ChooseWheelAndFans());
     const double price = Price();
     ASSERT_GT(price, 0.0);
     const auto texts = [](const std::vector<elemdistbase> &lines, int position) {
