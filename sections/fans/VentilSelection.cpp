@@ -21,10 +21,10 @@
 #include <QByteArray>
 
 #include <algorithm>
-#include <optional>
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 using namespace fan_option;
 
@@ -1283,9 +1283,6 @@ void CVentilSelection::OnMotorPolesChanged()
         }
     COffer *unit = v.GetOffer();
     const bool execution3 = unit && unit->IsExecutionType3(false);
-    // A pole count without a motor, whose motor lies above the fan's limit or
-    // leaves it without a belt drive, gives way to the next one that works:
-    // the nearest motor speed to the fan's first.
     // The drive last designed for a motor tried here, and what it was designed on.
     std::optional<bool> designed;
     int designedMotor = -1;
@@ -1294,6 +1291,9 @@ void CVentilSelection::OnMotorPolesChanged()
                                      double(v.m_motor.motorId)};
     };
     std::array<double, 4> designedOn{};
+    // A pole count without a motor, whose motor lies above the fan's limit or
+    // leaves it without a belt drive, gives way to the next one that works:
+    // the nearest motor speed to the fan's first.
     const auto works = [&](const infoVentMotor &m) {
         v.m_motor = m;
         const bool limited = v.m_nSupplier == FAN_NICOTRA_GEBHARDT || v.m_nSupplier == FAN_COMEFRI;
