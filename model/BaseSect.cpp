@@ -1,4 +1,5 @@
 #include "platform/SoftAssert.h"
+#include "model/AccessoryIds.h"
 #include "model/BaseSect.h"
 
 #include "db/DBCmdBase.h"
@@ -369,8 +370,9 @@ bool CBaseSect::HasOwnPanels()
     case SECT_PLENUM_2:
         return GetLength() == 0;
     case SECT_MIXING_BOX_1: {
-        const int v = GetAccessoryValue(26);
-        return !(v == 62 || v == 61 || v == 740);
+        using namespace mixing_option;
+        const int v = GetAccessoryValue(kOwnPlacement);
+        return !(v == kOwnInspectionSide || v == kOwnTop || v == kOwnOtherSide);
     }
     default:
         return true;

@@ -4,6 +4,7 @@
 // pressure drops of [PERDITE DI CARICO]. Each walker leaves the shared
 // table with the filter and position it found.
 
+#include "model/AccessoryIds.h"
 #include "model/BaseSect.h"
 
 #include "db/AccessoryRows.h"
@@ -250,8 +251,9 @@ int CBaseSect::LookupSectionRow(CRectD &rect, int level, CBaseSect *other, doubl
     const double P3 = m_dPlacement[2];
     const bool stacked = m_pOffer && m_pOffer->Verticale;
     const int posRipresa = m_pOffer ? m_pOffer->PosRipresa : -1;
-    const bool K = other && other->GetAccessoryValue(26) == 442;
-    const bool T = GetAccessoryValue(26) == 740 || GetAccessoryValue(41) == 741;
+    using namespace mixing_option;
+    const bool K = other && other->GetAccessoryValue(kOwnPlacement) == kOwnWholeEnd;
+    const bool T = GetAccessoryValue(kOwnPlacement) == kOwnOtherSide || GetAccessoryValue(kLinkedPlacement) == kLinkedOtherSide;
     const bool level1 = level == 1;
 
     switch (mode) {
@@ -278,8 +280,9 @@ int CBaseSect::LookupSectionRow(CRectD &rect, int level, CBaseSect *other, doubl
             if (!flagB && (IsFirstOfLine() || (stacked && m_nPosition == posRipresa + 1)))
                 rect.x1 = V1 - width;
         }
-        if (!flagB && (GetAccessoryValue(205) == 605 || (other && other->GetAccessoryValue(227) == 743) ||
-                       GetAccessoryValue(21) == 52))
+        if (!flagB && (GetAccessoryValue(kLinkedKind) == kLinkedBareOpening ||
+                       (other && other->GetAccessoryValue(recovery_option::kDamperExecution) == recovery_option::kDamperOpeningOnly) ||
+                       GetAccessoryValue(kOwnKind) == kOwnBareOpening))
             rect.x1 += width;
         break;
     }

@@ -2,6 +2,7 @@
 // allowances, the level it stands on, its place in the casing modules, the
 // split fit and the placement of its opening on a face.
 
+#include "model/AccessoryIds.h"
 #include "model/BaseSect.h"
 
 #include "model/EngineHooks.h"
@@ -434,15 +435,16 @@ void CBaseSect::AdjustFacePanel(CRectD &rect, int face)
     if (m_nType != SECT_MIXING_BOX_1 || !m_pOffer)
         return;
     const COffer &u = *m_pOffer;
-    const int acc26 = GetAccessoryValue(26);
-    if (acc26 == 61 && u.Verticale && m_nPosition < u.PosRipresa && (face == 1 || face == 3)) {
+    using namespace mixing_option;
+    const int placement = GetAccessoryValue(kOwnPlacement);
+    if (placement == kOwnTop && u.Verticale && m_nPosition < u.PosRipresa && (face == 1 || face == 3)) {
         const double top = double(u.AltezzaMacchina) + u.GetBaseFrameHeight() + 300.0;
         if (rect.y2 >= rect.y1)
             rect.y2 = top;
         else
             rect.y1 = top;
     }
-    if (m_nPosition == 1 && u.Verticale && acc26 == 63) {
+    if (m_nPosition == 1 && u.Verticale && placement == kOwnEnd) {
         rect.x1 -= 100.0;
         rect.x1 = std::trunc(rect.x1 - DrawingHooks().GetOpeningAccessoriesDepth(*this));
         rect.x1 -= 10.0;

@@ -5,6 +5,7 @@
 // sections and the joint and inspection records.
 
 #include "platform/SoftAssert.h"
+#include "model/AccessoryIds.h"
 #include "model/Offer.h"
 
 #include "platform/Helpers.h"
@@ -237,8 +238,8 @@ int COffer::CalcLineLength(bool beforeSplit)
             } else if (partial >= MaxModuleLength && limit == -1) {
                 limit = i;
             } else if (limit == -1 && s->m_nType == SECT_MIXING_BOX_1) {
-                const int v = s->GetAccessoryValue(26);
-                if (v == 62 || v == 740)
+                const int v = s->GetAccessoryValue(mixing_option::kOwnPlacement);
+                if (v == mixing_option::kOwnInspectionSide || v == mixing_option::kOwnOtherSide)
                     partial = s->GetUpperPartLength();
             }
         }

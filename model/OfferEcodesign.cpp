@@ -2,6 +2,7 @@
 // the reference filter drops, SFPint, the fans' specific power and the 2018
 // fan target; the two tier checks and the compliance level.
 
+#include "model/AccessoryIds.h"
 #include "model/Ecodesign.h"
 #include "model/Offer.h"
 
@@ -497,8 +498,8 @@ bool COffer::FailsErpFilterRule(CBaseSect &s) const
         return false;
     bool flag = true;
     const CBaseSect *linked = s.m_pControlsOptions.get();
-    if (GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0 && REGOLAZIONE != 0 && linked && linked->IsAccessoryEnabled(322))
-        flag = linked->GetAccessoryValue(322) == 1038;
+    if (GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0 && REGOLAZIONE != 0 && linked && linked->IsAccessoryEnabled(controls_option::kPressureSwitch))
+        flag = linked->GetAccessoryValue(controls_option::kPressureSwitch) == controls_option::kPressureSwitchNone;
     return s.GetAccessoryValue(pair.accessory2) != pair.value2 && flag;
 }
 

@@ -6,6 +6,7 @@
 // the truncated outer width, the calculated flags and the air-flow unit
 // conversion.
 
+#include "model/AccessoryIds.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "model/SectionTypes.h"
@@ -230,11 +231,11 @@ int COffer::CountProbes(int kind)
             continue;
         const int t = s->m_nType;
         const bool isCoil = IsCoilType(t);
-        if (IsSplitType(t) || isCoil || t == SECT_PACK_HUMIDIFIER || s->GetAccessoryValue(318) == 1031)
+        if (IsSplitType(t) || isCoil || t == SECT_PACK_HUMIDIFIER || s->GetAccessoryValue(controls_option::kTemperatureProbe) == controls_option::kTemperatureProbeFitted)
             ++temperature;
         if (isCoil)
             ++coil;
-        if (IsHumidifierType(t) || s->GetAccessoryValue(319) == 1033)
+        if (IsHumidifierType(t) || s->GetAccessoryValue(controls_option::kHumidityProbe) == controls_option::kHumidityProbeFitted)
             ++humidity;
     }
     switch (kind) {

@@ -5,6 +5,7 @@
 #include "platform/Helpers.h"
 #include "db/Language.h"
 #include "platform/AppState.h"
+#include "model/AccessoryIds.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "model/SectionKinds.h"
@@ -57,7 +58,10 @@ bool anySection(const COffer &unit, const std::function<bool(CBaseSect &)> &test
 
 bool hasPump(const COffer &unit)
 {
-    return anySection(unit, [](CBaseSect &s) { return s.GetAccessoryValue(66) == 180 || s.GetAccessoryValue(71) == 193; });
+    using namespace humidifier_option;
+    return anySection(unit, [](CBaseSect &s) {
+        return s.GetAccessoryValue(kPackPump) == kPackWithPump || s.GetAccessoryValue(kNozzlePump) == kNozzleWithPump;
+    });
 }
 
 CBaseSect *splitSection(const COffer &unit) { return unit.PosRipresa < 0 ? nullptr : unit.GetSection(unit.PosRipresa); }
@@ -170,11 +174,11 @@ bool needsInverter(CBaseSect &s)
 {
     switch (s.m_nType) {
     case SECT_ROTARY_RECOVERY:
-        return s.GetAccessoryValue(197) == 571;
+        return s.GetAccessoryValue(recovery_option::kRotaryDrive) == recovery_option::kRotaryInverterDrive;
     case SECT_FAN:
-        return s.GetAccessoryValue(174) != 520;
+        return s.GetAccessoryValue(fan_option::kInverter) != fan_option::kNoInverter;
     case SECT_STEAM_HUMIDIFIER:
-        return s.GetAccessoryValue(78) == 306;
+        return s.GetAccessoryValue(humidifier_option::kSteamKind) == humidifier_option::kSteamInverter;
     case SECT_RECOVERY_COIL:
         return true;
     default:

@@ -7,6 +7,7 @@
 // list of its own: never in the section list, never positioned among the
 // sections, never drawn.
 
+#include "model/AccessoryIds.h"
 #include "model/BaseSect.h"
 #include "model/SectionKinds.h"
 #include "pricing/SectionPriceItems.h"
@@ -16,21 +17,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <vector>
-
-// The module accessories' own accessories, by name.
-namespace module_option {
-constexpr int kPressureOutlets = 180;  // 540 fitted
-constexpr int kDuctSensor = 181;       // 541 none
-constexpr int kExternalSensor = 182;   // 549 none
-constexpr int kInternalSensor = 183;   // 553 none
-constexpr int kGrille = 208;           // 614 none; 615 stainless 304, 616 stainless 316
-constexpr int kSiphon = 234;           // 707 fitted
-constexpr int kDrain = 235;            // 709 fitted
-constexpr int kLining = 236;           // 711 none
-constexpr int kCabling = 250;          // 744 fitted
-constexpr int kCableGlands = 251;      // 746 fitted
-constexpr int kConnections = 297;      // 935 fitted
-} // namespace module_option
 
 class CAccessoriModuloSect : public CBaseSect,
                              public IModuleAccessorySection,

@@ -7,6 +7,7 @@
 // pressure drop, price, texts, drawing, persistence). It never rates
 // itself: the coil form writes the rating into it.
 
+#include "model/AccessoryIds.h"
 #include "db/CachedRecords.h"
 #include "model/BaseSect.h"
 #include "pricing/CasingBuildUp.h"
@@ -19,14 +20,6 @@
 
 #include <utility>
 #include <vector>
-
-// The coils' drop separator accessories, by name (each kind its own).
-namespace coil_option {
-constexpr int kCoolingSeparator = 215;   // 629 none
-constexpr int kDxSeparator = 219;        // 647 none
-constexpr int kCondenserSeparator = 237; // 815 none
-constexpr int kHeatingSeparator = 239;   // 808 none
-} // namespace coil_option
 
 #include <array>
 #include <cstdint>

@@ -8,6 +8,7 @@
 // after a load the fan form repeats the selection. sections/fans/README.md
 // lists the other names the fan form and the drawings use for the members.
 
+#include "model/AccessoryIds.h"
 #include "model/BaseSect.h"
 #include "pricing/CasingBuildUp.h"
 #include "model/SectionKinds.h"
@@ -33,30 +34,12 @@ enum FanSupplier : std::int32_t {
     FAN_EBM_PAPST = 3,
 };
 
-// One row of the built-in plug-fan dimension table: kind (1 fan type 146,
-// 2 the other centrifugal types, 3 EC plug fans), impeller size, Dim 2-9.
-// The fan accessories the fan's rules test, by name.
-namespace fan_option {
-constexpr int kFanType = 51;    // the fan's kind; its value the selection's fan type
-constexpr int kPlugFan = 855;   // kFanType: the EC plug fan
-constexpr int kInverter = 174;  // the inverter the fan is driven by
-constexpr int kNoInverter = 520;
-constexpr int kOutlet = 52;             // the outlet: free (176), side (148) or up (149)
-constexpr int kMotorKind = 54;          // standard, Siemens, ABB and the others
-constexpr int kAntiVibrationJoint = 56; // 157 with, 158 without
-constexpr int kOutletDamper = 57;       // 160 none
-constexpr int kCasingFinish = 58;       // galvanised or painted
-constexpr int kDrive = 124;             // the belt drive fitted (321) or supplied apart
-constexpr int kIsolator = 175;          // the isolator switch: 523 none
-constexpr int kPowerPanel = 252;        // the power panel: 749 none
-constexpr int kStandbyMotor = 278;      // 880 a standby motor included
-constexpr int kPlugDischarge = 282;     // a plug fan's discharge without damper: front, side, top
-} // namespace fan_option
-
 namespace zolva::suppliers {
 struct FanSelectLibrary;
 }
 
+// One row of the built-in plug-fan dimension table: kind (1 fan type 146,
+// 2 the other centrifugal types, 3 EC plug fans), impeller size, Dim 2-9.
 struct FanDimensionRow {
     std::int32_t kind, size;
     std::array<std::int32_t, 8> dim; // Dim 2 to Dim 9

@@ -10,6 +10,7 @@
 //
 // Units: mm, m², m³/h, Pa, m/s.
 
+#include "model/AccessoryIds.h"
 #include "model/BaseSect.h"
 #include "drawings/SectionDrawings.h"
 #include "pricing/SectionPriceItems.h"
@@ -22,33 +23,6 @@
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
-
-// The filter kinds' accessories, by name ("space only" keeps the bank's
-// space with no filters mounted; an extraction draws the filters out at the
-// front or through the side door).
-namespace filter_option {
-constexpr int kCellClass = 1;              // cells: G3, G4, metallic, M5, M6
-constexpr int kCellDepth = 165;            // cells: 48 or 98 mm
-constexpr int kCellFrame = 284;            // cells: standard or reinforced frame
-constexpr int kBagSpaceOnly = 2;           // bags
-constexpr int kBagPrefilter = 3;
-constexpr int kBagClass = 6;               // M6, F7, F8, F9
-constexpr int kBagPrefilterDepth = 206;
-constexpr int kBagExtraction = 266;
-constexpr int kCellBagSpaceOnly = 7;       // cells followed by bags
-constexpr int kCellBagPrefilter = 8;
-constexpr int kCellBagClass = 11;
-constexpr int kCellBagPrefilterDepth = 207;
-constexpr int kCellBagExtraction = 267;
-constexpr int kAbsoluteSpaceOnly = 12;     // absolute filters
-constexpr int kAbsoluteClass = 13;         // E10, E12, H13, H14
-constexpr int kAbsoluteFrame = 247;        // the frame's material
-constexpr int kAbsoluteExtraction = 268;
-constexpr int kCarbonSpaceOnly = 16;       // activated carbon
-constexpr int kCarbonForm = 17;            // panels or cartridges
-constexpr int kCarbonGrade = 18;
-constexpr int kRotaryExtraction = 270;     // rotary roll filters
-} // namespace filter_option
 
 // One cell group of the chosen bank.
 struct CellaFiltro {

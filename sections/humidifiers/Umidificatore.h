@@ -6,6 +6,7 @@
 // (17), pack (18) and nozzle (19) kinds price, weigh and describe
 // themselves.
 
+#include "model/AccessoryIds.h"
 #include "model/BaseSect.h"
 #include "drawings/SectionDrawings.h"
 #include "pricing/SectionPriceItems.h"
@@ -13,21 +14,6 @@
 
 #include <array>
 #include <cstdint>
-
-// The humidifiers' accessories, by name.
-namespace humidifier_option {
-constexpr int kPackPump = 66;          // pack: 180 with a pump
-constexpr int kPackSeparator = 68;     // pack: 675 none
-constexpr int kPack = 118;             // pack: its depth and efficiency
-constexpr int kPackMaterial = 277;     // pack: glass fibre (869) or cellulose
-constexpr int kNozzlePump = 71;        // nozzles: 193 with a pump
-constexpr int kNozzleSeparator = 73;   // nozzles: 676 none
-constexpr int kNozzleTube = 76;        // nozzles: single or double tube
-constexpr int kSteamKind = 78;
-constexpr int kSteamSeparator = 80;    // steam: 674 none
-constexpr int kTank = 150;             // standard (387), with a lamp, with a lamp and a switch
-constexpr int kTopUp = 101;            // automatic (273) or manual top-up
-} // namespace humidifier_option
 
 class CUmidificatore : public CBaseSectGrid, public ISectionReport, public ISectionDrawing, public ISectionPricing {
 public:

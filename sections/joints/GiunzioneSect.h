@@ -4,6 +4,7 @@
 // (type 26) as the unit model reads them. The other sections' subsystem
 // completes the classes.
 
+#include "model/AccessoryIds.h"
 #include "model/BaseSect.h"
 #include "drawings/SectionDrawings.h"
 #include "pricing/SectionPriceItems.h"
@@ -41,13 +42,6 @@ public:
     std::uint8_t m_bExtraFlag = 0;
     std::int16_t m_nWeight = 0;
 };
-
-// The inspection section's accessories, by name.
-namespace inspection_option {
-constexpr int kDoor = 46;     // 104 with a window, 105 blind
-constexpr int kLamp = 163;    // 420 none, 421 inside, 940 with a switch
-constexpr int kHandles = 164; // 424 inside handles, 425 standard
-} // namespace inspection_option
 
 // The inspection section: a short empty section with an inspection door,
 // added by the user or by the unit itself (then also listed in the unit's

@@ -12,6 +12,7 @@
 // grille; the type-28 object: 225 kind. Values are catalogue ids compared
 // as numbers. Lengths mm, flows m³/h, pressure drops Pa, weights kg.
 
+#include "model/AccessoryIds.h"
 #include "model/BaseSect.h"
 #include "pricing/CasingBuildUp.h"
 #include "drawings/SectionDrawings.h"
@@ -21,21 +22,6 @@
 #include "model/OfferteSql.h"
 
 #include <memory>
-
-// The accessories of the box objects, by what they choose.
-namespace mixing_option {
-constexpr int kOwnPlacement = 26;    // the listed box's damper: front, top, a side, bottom, full section
-constexpr int kOwnKind = 21;         // the listed box's damper kind
-constexpr int kOwnGrille = 20;       // the listed box's rain grille
-constexpr int kOwnHood = 22;         // the listed box's hood (53 fitted)
-constexpr int kOwnJoint = 23;        // the listed box's flexible connection (55 fitted)
-constexpr int kLinkedPlacement = 41; // a type-8 object's damper placement
-constexpr int kLinkedKind = 205;     // a type-8 object's damper kind
-constexpr int kLinkedGrille = 38;    // a type-8 object's rain grille
-constexpr int kLinkedJoint = 39;     // a type-8 object's flexible connection (89 fitted)
-constexpr int kLinkedHood = 40;      // a type-8 object's hood (91 fitted)
-constexpr int kFirstLinkedKind = 225; // the type-28 object's damper kind
-} // namespace mixing_option
 
 class CCamereMiscela : public CBaseSectGrid,
                        public IMixingBoxSection,

@@ -7,20 +7,13 @@
 // never in the unit's section list; their offerta_sezioni rows carry Crea 1
 // at the multizone's place.
 
+#include "model/AccessoryIds.h"
 #include "model/BaseSect.h"
 #include "pricing/SectionPriceItems.h"
 #include "pricing/SectionReport.h"
 
 #include <array>
 #include <memory>
-
-// The multizone section's accessories, by name.
-namespace multizone_option {
-constexpr int kArrangement = 57;   // 125 cooling only, 126 cooling and heating
-constexpr int kZoneDampers = 62;   // 134 motorised, 135 manual
-constexpr int kHeatingCoil = 118;  // 264 hot water, 265 condensing
-constexpr int kCoolingCoil = 119;  // 266 chilled water, 267 direct expansion
-} // namespace multizone_option
 
 class CMultizonaSect : public CBaseSect, public ISectionReport, public ISectionPricing {
 public:

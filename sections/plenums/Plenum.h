@@ -6,6 +6,7 @@
 // from accessory 233. Both weigh by [PESI PLENUM] and may carry a drain pan
 // (accessory 248 at 738).
 
+#include "model/AccessoryIds.h"
 #include "model/BaseSect.h"
 #include "drawings/SectionDrawings.h"
 #include "pricing/SectionPriceItems.h"
@@ -13,14 +14,6 @@
 #include "model/SectionKinds.h"
 
 #include "platform/OleCurrency.h"
-
-// The plenum's accessories, by name.
-namespace plenum_option {
-constexpr int kOrientation = 228;     // vertical (686), horizontal (687) or a free opening (684)
-constexpr int kLength = 233;          // the free plenum's length: 800 (700, 717), 100-300 mm
-constexpr int kCollectingTray = 162;  // 419 with a collecting tray
-constexpr int kDrainPan = 248;        // 738 with a drain pan
-} // namespace plenum_option
 
 class CPlenum : public CBaseSectGrid, public IPlenumSection, public ISectionReport, public ISectionDrawing,
                 public ISectionPricing {

@@ -5,6 +5,7 @@
 // the unit numbers together with the recovery section. The heat-recovery
 // subsystem completes the classes; until then they stay abstract.
 
+#include "model/AccessoryIds.h"
 #include "model/BaseSect.h"
 #include "pricing/CasingBuildUp.h"
 #include "model/SectionKinds.h"
@@ -13,24 +14,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-
-// The accessories and values the heat-recovery rules test, by name.
-namespace recovery_option {
-constexpr int kPlateFilter = 152;      // the plate's filter bank
-constexpr int kPlateNoFilter = 699;
-constexpr int kPlateBypass = 89;
-constexpr int kPlateNoBypass = 236;
-constexpr int kRotaryFilter = 184;     // the rotary's filter bank
-constexpr int kRotaryNoFilter = 742;
-constexpr int kRecirculation = 121;    // on damper 2: what is fitted
-constexpr int kRecirculationDamper = 315;
-constexpr int kRecirculationNone = 316;
-constexpr int kRecirculationVariant = 679; // lengthens the section, adds neither weight nor drop
-constexpr int kDamperExecution = 227;  // on dampers 1 and 3
-constexpr int kDamperInside = 682;
-constexpr int kDamperOutside = 683;
-constexpr int kDamperOpeningOnly = 743;
-} // namespace recovery_option
 
 class CSerrandeSect;
 class QWidget;

@@ -5,18 +5,12 @@
 // SILENZIATORE and [PESI SILENZIATORI]; in execution type 3 it sizes its
 // baffles from the unit's width and air flow.
 
+#include "model/AccessoryIds.h"
 #include "model/BaseSect.h"
 #include "pricing/SectionPriceItems.h"
 #include "pricing/SectionReport.h"
 
 #include <array>
-
-// The silencer's accessories, by name.
-namespace silencer_option {
-constexpr int kModel = 83;        // the model: its length (224 800 mm, 225 900 mm, ...)
-constexpr int kAttenuation = 84;  // low (228), medium (227) or high (526)
-constexpr int kLining = 283;      // the baffles' facing: mineral wool with a veil, perforated sheet, both
-} // namespace silencer_option
 
 class CSilenziatore : public CBaseSectGrid, public ISectionReport, public ISectionPricing {
 public:
