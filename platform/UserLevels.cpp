@@ -3,7 +3,10 @@
 #include "platform/registry/RegistryStore.h"
 
 #include <charconv>
+#include <optional>
 #include <string>
+
+#include <sys/stat.h>
 
 namespace zolva::platform {
 
@@ -30,12 +33,40 @@ unsigned levelOf(const zolva::registry::Store &store, const char *name)
 UserLevels ReadUserLevels()
 {
     zolva::registry::Store store;
-    UserLevels levels;
-    if (!store.load())
-        return levels;
-    levels.key001 = levelOf(store, "KEY001");
-    levels.kyioPelva = levelOf(store, "KYIOPelva");
-    return levels;
+    // Read again only when the store's file is another or has changed: the
+    // forms ask at every rule they run.
+    struct Read {
+        std::string path;
+        bool exists = false;
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        timespec modified{};
+        UserLevels levels;
+    };
+    static std::optional<Read> last;
+    struct stat st {};
+    Read now;
+    now.path = store.path();
+    now.exists = ::stat(now.path.c_str(), &st) == 0;
+    if (now.exists) {
+        now.device = st.st_dev;
+        now.inode = st.st_ino;
+        now.size = st.st_size;
+        now.modified = st.st_mtim;
+    }
+    if (last && last->path == now.path && last->exists == now.exists && last->device == now.device
+        && last->inode == now.inode && last->size == now.size && last->modified.tv_sec == now.modified.tv_sec
+        && last->modified.tv_nsec == now.modified.tv_nsec)
+        return last->levels;
+    if (!store.load()) {
+        last.reset();
+        return now.levels;
+    }
+    now.levels.key001 = levelOf(store, "KEY001");
+    now.levels.kyioPelva = levelOf(store, "KYIOPelva");
+    last = now;
+    return now.levels;
 }
 
 } // namespace zolva::platform

@@ -13,6 +13,7 @@
 #include "pricing/PriceSheet.h"
 #include "pricing/PriceSheetPhases.h"
 #include "pricing/SectionPriceItems.h"
+#include "pricing/SheetMetalParts.h"
 #include "pricing/UnitStructurePrices.h"
 
 #include <cmath>
@@ -54,6 +55,7 @@ bool PriceSections(COffer &unit, CPriceSheetRun &run, zolva::platform::CStatusWi
             continue;
         if (status)
             status->SetWindowText(GetTypeName(*section));
+        const SectionPartsEvaluatedOnce once(*section);
         PricingOf(*section)->CalcSheetMetalCost(unit.Viteria, 0.0, nullptr, -1);
         const COleCurrency price = PricingOf(*section)->GetTotalPrice();
         COleCurrency share = zolva::pricing::ControlsShare(*section);
@@ -69,8 +71,9 @@ bool PriceSections(COffer &unit, CPriceSheetRun &run, zolva::platform::CStatusWi
                 WriteSectionEntry(*section, *run.grid);
             return false;
         }
-        // The controls' share of the sheet metal; its cost is in the price already.
-        PricingOf(*section)->CalcSheetMetalCost(unit.Viteria, 0.0, nullptr, -1);
+        // The controls' share of the sheet metal, as the section's price left
+        // it; its cost is in the price already. Costed again here it would
+        // give the same figures and list the section's sheets twice.
         share += section->m_curSheetMetalControls;
         if (section->m_nType == SECT_CUSTOM) {
             unit.m_curCustomSectionsCost += price;

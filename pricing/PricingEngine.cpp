@@ -98,7 +98,7 @@ bool CPricingEngine::LookupPriceRecord(COffer &unit, const QString &code, priceI
 
 double CPricingEngine::EvaluateSheetMetalParts(COffer &unit, CBaseSect &section, int, int, bool)
 {
-    return zolva::pricing::EvaluateSheetMetalParts(unit, &section, nullptr, -1, nullptr);
+    return zolva::pricing::EvaluateSectionParts(unit, section);
 }
 
 void CPricingEngine::LoadStructurePrices(COffer &unit) { zolva::pricing::LoadStructurePrices(unit); }

@@ -654,4 +654,43 @@ double EvaluateSheetMetalParts(COffer &unit, CBaseSect *section, std::vector<CQu
     return result;
 }
 
+namespace {
+SectionPartsEvaluatedOnce *&heldOnce()
+{
+    static SectionPartsEvaluatedOnce *held = nullptr;
+    return held;
+}
+// The infill part (the last) carries the section value in its second formula.
+QString sectionValueOf(const CBaseSect &section)
+{
+    const std::vector<CQuotaLamiera> &parts = section.m_arrSheetParts;
+    return parts.empty() || parts.back().m_arrFormulas.size() < 2 ? QString() : parts.back().m_arrFormulas.at(1);
+}
+} // namespace
+
+SectionPartsEvaluatedOnce::SectionPartsEvaluatedOnce(const CBaseSect &section)
+    : m_section(section), m_outer(heldOnce())
+{
+    heldOnce() = this;
+}
+
+SectionPartsEvaluatedOnce::~SectionPartsEvaluatedOnce() { heldOnce() = m_outer; }
+
+double EvaluateSectionParts(COffer &unit, CBaseSect &section)
+{
+    SectionPartsEvaluatedOnce *once = heldOnce();
+    if (!once || &once->m_section != &section)
+        return EvaluateSheetMetalParts(unit, &section, nullptr, -1, nullptr);
+    const QString value = sectionValueOf(section);
+    if (once->m_evaluated && once->m_sectionValue == value && once->m_parts == section.m_arrSheetParts.size())
+        return once->m_result;
+    const double result = EvaluateSheetMetalParts(unit, &section, nullptr, -1, nullptr);
+    // A failed evaluation says so at every ask.
+    once->m_evaluated = result != -999.0;
+    once->m_sectionValue = value;
+    once->m_parts = section.m_arrSheetParts.size();
+    once->m_result = result;
+    return result;
+}
+
 } // namespace zolva::pricing

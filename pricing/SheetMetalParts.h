@@ -58,6 +58,29 @@ double GetBendAllowance(const COffer &unit, double thickness, int selector);
 double EvaluateSheetMetalParts(COffer &unit, CBaseSect *section, std::vector<CQuotaLamiera> *list, int index,
                                std::vector<CQuotaLamiera> *second);
 
+// The section's own parts evaluated (its part value): while a
+// SectionPartsEvaluatedOnce of that section is held, the first ask evaluates
+// them and the later asks over the same section value take that result. The
+// price sheet costs a section's sheet metal several times in one pass over
+// parts that nothing in between changes.
+double EvaluateSectionParts(COffer &unit, CBaseSect &section);
+class SectionPartsEvaluatedOnce {
+public:
+    explicit SectionPartsEvaluatedOnce(const CBaseSect &section);
+    ~SectionPartsEvaluatedOnce();
+    SectionPartsEvaluatedOnce(const SectionPartsEvaluatedOnce &) = delete;
+    SectionPartsEvaluatedOnce &operator=(const SectionPartsEvaluatedOnce &) = delete;
+
+private:
+    friend double EvaluateSectionParts(COffer &, CBaseSect &);
+    const CBaseSect &m_section;
+    SectionPartsEvaluatedOnce *m_outer;
+    bool m_evaluated = false;
+    QString m_sectionValue; // the infill part's formula the result was evaluated on
+    size_t m_parts = 0;
+    double m_result = 0.0;
+};
+
 // The value of a coded parameter that names a hole pattern (pattern id,
 // the parameter's token, section, part). The hole patterns install it;
 // without one a pattern reads -1.0 (off).

@@ -21,8 +21,10 @@
 #include <QByteArray>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 using namespace fan_option;
 
@@ -1281,13 +1283,28 @@ void CVentilSelection::OnMotorPolesChanged()
         }
     COffer *unit = v.GetOffer();
     const bool execution3 = unit && unit->IsExecutionType3(false);
+    // The drive last designed for a motor tried here, and what it was designed on.
+    std::optional<bool> designed;
+    int designedMotor = -1;
+    const auto driveInputs = [&v] {
+        return std::array<double, 4>{double(v.m_fan.speed), v.m_fan.power, double(v.m_fan.inertia),
+                                     double(v.m_motor.motorId)};
+    };
+    std::array<double, 4> designedOn{};
     // A pole count without a motor, whose motor lies above the fan's limit or
     // leaves it without a belt drive, gives way to the next one that works:
     // the nearest motor speed to the fan's first.
     const auto works = [&](const infoVentMotor &m) {
         v.m_motor = m;
         const bool limited = v.m_nSupplier == FAN_NICOTRA_GEBHARDT || v.m_nSupplier == FAN_COMEFRI;
-        return !(limited && m.powerKw > v.m_fan.maxPower) && (execution3 || DriveFits(v));
+        if (limited && m.powerKw > v.m_fan.maxPower)
+            return false;
+        if (execution3)
+            return true;
+        designed = DriveFits(v);
+        designedMotor = m.motorId;
+        designedOn = driveInputs();
+        return *designed;
     };
     if (!m_arrMotors.empty() && (v.m_motor.motorId == -1 || !works(v.m_motor))) {
         const infoVentMotor first = v.m_motor;
@@ -1323,7 +1340,9 @@ void CVentilSelection::OnMotorPolesChanged()
         const double e = CalcOverallEfficiency(0, 0, 0, 0.9, true);
         v.m_fan.erpYear = GetFanEfficiencyTarget(v.m_fan.power) > e ? 0 : 2015;
     }
-    if (v.m_motor.motorId != -1 && !DriveFits(v) && !execution3)
+    // The motor kept is the one whose drive was just designed: not designed again.
+    const bool known = designed && designedMotor == v.m_motor.motorId && designedOn == driveInputs();
+    if (v.m_motor.motorId != -1 && !(known ? *designed : DriveFits(v)) && !execution3)
         message = 133425;
     v.CalcWeightsAndMounts();
     v.SetStatusMessage(message);

@@ -10,24 +10,34 @@
 #include "model/Offer.h"
 
 #include <algorithm>
+#include <memory>
 #include <limits>
 
 namespace {
 
 using CatalogueRow = CFiltri::CatalogueRow;
 
-std::vector<CatalogueRow> ReadCatalogue()
+// The filter catalogue, read once for the rows the cache holds: every bank
+// laid out walks all of it. Leaves the table unfiltered on its first row.
+const std::vector<CatalogueRow> &ReadCatalogue()
 {
-    std::vector<CatalogueRow> rows;
+    static const std::vector<CatalogueRow> none;
+    static std::weak_ptr<const void> readFrom;
+    static std::vector<CatalogueRow> rows;
     CCachedTables *cache = ActiveCachedTables();
     if (!cache || !cache->m_Filtri.IsOpen())
-        return rows;
+        return none;
     auto &rs = cache->m_Filtri;
     rs.SetFilter(QString());
-    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
-        const CFiltriADOAccessor &r = rs.m_rec;
-        rows.push_back({r.m_nIdFiltro, r.m_nTipo, r.m_nEfficienza, r.m_nDimA, r.m_nDimB, r.m_nDimC, r.m_nIdDimTelaio,
-                        r.m_nPortataNominale, r.m_strCodice, r.m_nDimBTel, r.m_nDimATel, r.m_nDimCTel});
+    const std::shared_ptr<const void> current = rs.RowsIdentity().lock();
+    if (!current || readFrom.lock() != current) {
+        rows.clear();
+        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+            const CFiltriADOAccessor &r = rs.m_rec;
+            rows.push_back({r.m_nIdFiltro, r.m_nTipo, r.m_nEfficienza, r.m_nDimA, r.m_nDimB, r.m_nDimC, r.m_nIdDimTelaio,
+                            r.m_nPortataNominale, r.m_strCodice, r.m_nDimBTel, r.m_nDimATel, r.m_nDimCTel});
+        }
+        readFrom = current;
     }
     rs.MoveFirst();
     return rows;

@@ -356,3 +356,30 @@ TEST_F(SheetParts, EveryBuildFollowsTheRowsAsTheyAreRead)
     added.prepend(QStringLiteral("ADDED"));
     EXPECT_EQ(codes(s.m_arrSheetParts), added);
 }
+
+// The price sheet's pass holds a section's evaluated parts: asked again for
+// the same section value, a test section's part value is the one already
+// worked out; a new section value, or no pass held, evaluates the parts again.
+TEST_F(SheetParts, APassEvaluatesATestSectionsPartsOncePerSectionValue)
+{
+    CBaseSect &s = p.section(0);
+    s.m_dSectionValue = 2.0;
+    p.buildParts(s);
+    const double first = s.GetPartValue();
+    ASSERT_GT(first, 0.0);
+    double larger = 0.0;
+    {
+        const SectionPartsEvaluatedOnce once(s);
+        EXPECT_DOUBLE_EQ(s.GetPartValue(), first);
+        s.m_arrSheetParts.back().m_arrFormulas[14] = QStringLiteral("3"); // not looked at again
+        EXPECT_DOUBLE_EQ(s.GetPartValue(), first);
+        s.m_dSectionValue = 4.0;
+        larger = s.GetPartValue();
+        EXPECT_GT(larger, first);
+        EXPECT_DOUBLE_EQ(s.m_arrSheetParts.back().m_arrValues[14], 3.0) << "evaluated again for the new value";
+        EXPECT_DOUBLE_EQ(s.GetPartValue(), larger);
+    }
+    s.m_arrSheetParts.back().m_arrFormulas[14] = QStringLiteral("1");
+    // The infill's m² follow the section value: 2 more than at first.
+    EXPECT_DOUBLE_EQ(s.GetPartValue(), first + 2.0) << "without a pass every ask evaluates";
+}

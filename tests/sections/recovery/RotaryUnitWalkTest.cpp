@@ -57,6 +57,16 @@ protected:
         demo.unit->UpdateSectionLayout(false);
         return s;
     }
+    // A Tervalo wheel of 70 % at least, then each fan's first Comefri selection.
+    void ChooseWheelAndFans()
+    {
+        rotary->m_nMarca = RECOVERY_TERVALO;
+        rotary->m_dMinRend = 70;
+        CRotarySelection wheel(*rotary, zolva::suppliers::sirelib());
+        wheel.SelectRotaryRecovery();
+        ASSERT_TRUE(rotary->IsCalculated());
+        SelectFirstComefriFans(*demo.unit);
+    }
     double Price()
     {
         COffer &u = *demo.unit;
@@ -139,12 +149,7 @@ TEST_F(RotaryUnitWalk, FromTheWheelAndTheFansToTheUnitsPrice)
 TEST_F(RotaryUnitWalk, CheckingTheBankKeepsTheUnitsPrice)
 {
     COffer &u = *demo.unit;
-    rotary->m_nMarca = RECOVERY_TERVALO;
-    rotary->m_dMinRend = 70;
-    CRotarySelection wheel(*rotary, zolva::suppliers::sirelib());
-    wheel.SelectRotaryRecovery();
-    ASSERT_TRUE(rotary->IsCalculated());
-    SelectFirstComefriFans(u);
+    ASSERT_NO_FATAL_FAILURE(ChooseWheelAndFans());
     struct Bank {
         int kind, variant;
     };
@@ -163,4 +168,34 @@ TEST_F(RotaryUnitWalk, CheckingTheBankKeepsTheUnitsPrice)
         EXPECT_EQ(CurrencyToDouble(u.m_curUnitPrice), plain);
         EXPECT_GT(CurrencyToDouble(rotary->GetTotalPrice()), 0.0);
     }
+}
+
+// The price sheet costs each section's sheet metal more than once; the
+// bill of materials it leaves lists every line once: each section keeps the
+// lines the unit took from it, and a second sheet gives the same list.
+TEST_F(RotaryUnitWalk, ThePriceSheetListsEachSectionsLinesOnce)
+{
+    COffer &u = *demo.unit;
+    ASSERT_NO_FATAL_FAILURE(ChooseWheelAndFans());
+    const double price = Price();
+    ASSERT_GT(price, 0.0);
+    const auto texts = [](const std::vector<elemdistbase> &lines, int position) {
+        QString out;
+        for (const elemdistbase &l : lines)
+            if (position < 0 || l.m_nPosition == position)
+                out += l.m_strDescription + u'|' + l.m_strArticleCode + u'|' + QString::number(l.m_dQuantity) + u'\n';
+        return out.toStdString();
+    };
+    int sheetLines = 0;
+    for (int i = 0; i < u.GetSectionCount(); ++i) {
+        const CBaseSect &s = *u.GetSection(i);
+        SCOPED_TRACE(s.m_nType);
+        EXPECT_EQ(texts(s.m_arrBomLines, -1), texts(u.m_arrBomLines, s.m_nPosition));
+        for (const elemdistbase &l : s.m_arrBomLines)
+            sheetLines += l.m_nKindCode == 20;
+    }
+    EXPECT_GT(sheetLines, 0) << "the unit's sheets are lines of its bill of materials";
+    const std::string first = texts(u.m_arrBomLines, -1);
+    EXPECT_EQ(Price(), price);
+    EXPECT_EQ(texts(u.m_arrBomLines, -1), first);
 }
