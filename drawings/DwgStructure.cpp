@@ -607,15 +607,24 @@ void CProduzioneDwg::DrawUpperSupports()
             lowerEnd += m.m_dLength + W2; // the lengths are without their panels while drawn
     const zolva::cad::CadLayerRef &g = CadSession().m_pLayerProfili;
     const double y0 = m_nDrawOffsetY, post = 45.0;
+    const auto postAt = [&](double x, double width) {
+        g->AddLine(x, y0, 0.0, x + width, y0, 0.0);
+        g->AddLine(x + width, y0, 0.0, x + width, y0 + top, 0.0);
+        g->AddLine(x + width, y0 + top, 0.0, x, y0 + top, 0.0);
+        g->AddLine(x, y0 + top, 0.0, x, y0, 0.0);
+    };
     const auto support = [&](double a, double b) {
         if (b - a < 1.0)
             return;
-        for (const double x : {a, b - post}) {
-            g->AddLine(x, y0, 0.0, x + post, y0, 0.0);
-            g->AddLine(x + post, y0, 0.0, x + post, y0 + top, 0.0);
-            g->AddLine(x + post, y0 + top, 0.0, x, y0 + top, 0.0);
-            g->AddLine(x, y0 + top, 0.0, x, y0, 0.0);
+        // A stretch narrower than two posts is one post across it, standing
+        // on the lower line's feet: posts and feet of their own would stand
+        // outside the unit or inside the lower module.
+        if (b - a < 2 * post) {
+            postAt(a, b - a);
+            return;
         }
+        postAt(a, post);
+        postAt(b - post, post);
         g->AddLine(a + post, y0 + top - post, 0.0, b - post, y0 + top - post, 0.0);
         DrawFeet(a, b - W2, 0.0);
     };

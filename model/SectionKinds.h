@@ -87,6 +87,9 @@ public:
     // The linked boxes (0 and 1), null where absent.
     virtual CBaseSect *LinkedBox(int i) const = 0;
     virtual double DamperAirflow() const = 0; // m³/h through this box's damper
+    // A damper on the top the upper line now stands on moves to a face that
+    // is free; true when one moved (the box is then sized again).
+    virtual bool MoveCoveredTopDamper() = 0;
 
 protected:
     ~IMixingBoxSection() = default;

@@ -6,10 +6,12 @@
 
 #include "ui/TabFormView.h"
 #include "model/BaseSect.h"
+#include "model/SectionKinds.h"
 #include "model/Offer.h"
 #include "model/UnitRelayout.h"
 #include "model/WindowMessages.h"
 #include "platform/Messages.h"
+#include "pricing/CasingBuildUp.h"
 #include "ui/WorkspaceBars.h"
 #include "ui/ZolvaDoc.h"
 #include "ui/ZolvaView.h"
@@ -101,7 +103,28 @@ void CMainFrame::RecalcUnit(bool skipRemoval)
     // comes back while it lives (a removed section's form goes with it).
     const QPointer<QWidget> shown = m_pSectionPane ? m_pSectionPane->CurrentView() : nullptr;
     FrameRelayoutHost host(*this);
+    const bool edited = RelayoutInputs(offer) != m_laidOut;
     const RelayoutEnd end = RelayoutUnit(offer, host, skipRemoval);
+    // An edit that moved the upper line over a box's top damper moves the
+    // damper to a free face; a unit opened as stored keeps its own.
+    const auto twoDamperBox = [&offer] {
+        for (int i = 0; i < offer.GetSectionCount(); ++i)
+            if (const CBaseSect *s = offer.GetSection(i); s && s->m_nType == SECT_MIXING_BOX_2)
+                return true;
+        return false;
+    };
+    if (edited && end == RelayoutEnd::Done && twoDamperBox() && zolva::pricing::LayoutModules(offer, false)) {
+        bool moved = false;
+        for (int i = 0; i < offer.GetSectionCount(); ++i)
+            if (IMixingBoxSection *box = offer.GetSection(i) ? offer.GetSection(i)->AsMixingBox() : nullptr)
+                moved = box->MoveCoveredTopDamper() || moved;
+        if (moved) {
+            zolva::pricing::LayoutModules(offer, false);
+            // The forms show it where it went: their grids apply their rows again at the price.
+            m_pDoc->UpdateAllViews(nullptr, HINT_VIEWS_RELOAD);
+            m_pDoc->SetModifiedFlag(true);
+        }
+    }
     m_laidOut = RelayoutInputs(offer);
     m_bViewsHints = hints;
     if (shown && m_pSectionPane->CurrentView() != shown)

@@ -246,7 +246,11 @@ void FanDwgBlocks::OutletChain()
     levelHeight = f.GetDrawingLevelHeight();
     t.style = 2.0;
     t.kind = 5;
-    t.x1 = X2 + 4.0;
+    // Past the fan's end; where a section follows on its line its block
+    // stands there, and the chain stands within the fan's, past its wheel,
+    // its short spans' figures within the fan too (the plan's wheel leaves
+    // them more room).
+    t.x1 = !u.GetNextSectionOnLine(pos, 1) ? X2 + 4.0 : elevation ? X2 - 12.0 : X2 - 15.0;
     t.x2 = Y1 + 3.0;
     t.value4 = Y2;
     if (a52 == 148 && !dis.plug) {

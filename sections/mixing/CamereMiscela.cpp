@@ -170,6 +170,24 @@ bool CCamereMiscela::StandsUnderUpperLine() const
     return false;
 }
 
+// The grid puts a two-damper box's linked damper off the top where the upper
+// line stands on the box; a section moved over a box whose linked damper the
+// user had put on the top covers it all the same. It takes the face the
+// grid's rule would give it there: the inspection side, or the other side
+// where the box's own damper is on the inspection side. The user's other
+// choices stay.
+bool CCamereMiscela::MoveCoveredTopDamper()
+{
+    CCamereMiscela *linked = m_nType == SECT_MIXING_BOX_2 ? m_pLinkedBox1.get() : nullptr;
+    if (!linked || linked->GetAccessoryValue(kLinkedPlacement) != 93 || !StandsUnderUpperLine())
+        return false;
+    linked->SetAccessoryValue(kLinkedPlacement, GetAccessoryValue(kOwnPlacement) == 62 ? 741 : 94);
+    m_bOptionsChanged = 1;
+    SizeDampers(false);
+    SizeDampers(true);
+    return true;
+}
+
 // ---- small overrides ------------------------------------------------------
 
 int CCamereMiscela::GetSectionId()

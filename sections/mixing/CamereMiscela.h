@@ -38,6 +38,7 @@ public:
     IMixingBoxSection *AsMixingBox() override { return this; }
     CBaseSect *LinkedBox(int i) const override { return i == 0 ? m_pLinkedBox1.get() : m_pLinkedBox2.get(); }
     double DamperAirflow() const override { return m_dPortata; }
+    bool MoveCoveredTopDamper() override;
     double GetLinkedBoxPressureDrop() const override { return m_dExtraPressureDrop; }
 
     // ---- CBaseSect operations, in slot order --------------------------

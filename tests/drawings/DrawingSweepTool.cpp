@@ -160,10 +160,17 @@ const Case kCombinations[] = {
     {QStringLiteral("fan, coils, humidifier, silencer"),
      {SECT_CELL_FILTER, SECT_FAN, SECT_COOLING_COIL, SECT_STEAM_HUMIDIFIER, SECT_SILENCER}},
     {QStringLiteral("two-damper box under the upper line"),
-     {-SECT_CELL_FILTER, -SECT_BAG_FILTER, SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_CELL_FILTER, SECT_PLATE_RECOVERY,
-      SECT_BAG_FILTER, SECT_FAN}},
+     {-SECT_CELL_FILTER, -SECT_BAG_FILTER, SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_PLATE_RECOVERY, SECT_BAG_FILTER,
+      SECT_FAN}},
+    {QStringLiteral("two-damper box right before the split, under the upper line"),
+     {-SECT_CELL_FILTER, -SECT_BAG_FILTER, SECT_HEATING_COIL, SECT_MIXING_BOX_2, SECT_PLATE_RECOVERY, SECT_BAG_FILTER,
+      SECT_FAN}},
     {QStringLiteral("two-damper box, its second damper on the top"),
-     {SECT_MIXING_BOX_2, SECT_CELL_FILTER, SECT_BAG_FILTER, SECT_HEATING_COIL, SECT_FAN},
+     {SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_FAN, SECT_SILENCER},
+     93},
+    {QStringLiteral("two-damper box under the upper line, its second damper on the top before the upper line came"),
+     {-SECT_CELL_FILTER, -SECT_BAG_FILTER, SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_PLATE_RECOVERY, SECT_BAG_FILTER,
+      SECT_FAN},
      93},
     {QStringLiteral("two-damper box, its second damper on the other side"),
      {SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_FAN},
@@ -269,6 +276,16 @@ int Sweep(bool calculate, int execution, const QString &outFile, const QString &
                     // drawing depends on the unit, not on whether it was priced.
                     u.latoispezione = u.latoattacchi = 1;
                     zolva::pricing::LayoutModules(u, false);
+                    // A damper put on the top before the upper line came over
+                    // its box moves off it, as the window moves it after that edit.
+                    bool moved = false;
+                    for (int i = 0; i < u.GetSectionCount(); ++i)
+                        if (IMixingBoxSection *box = u.GetSection(i)->AsMixingBox())
+                            moved = box->MoveCoveredTopDamper() || moved;
+                    if (moved)
+                        zolva::pricing::LayoutModules(u, false);
+                    else if (c.name.contains(QLatin1String("before the upper line came")))
+                        failed << where + QStringLiteral(": no top damper under the upper line to move");
                     const QStringList unpriced = LayoutFigures(u);
                     u.ValidateSections();
                     zolva::pricing::LayoutModules(u, false);

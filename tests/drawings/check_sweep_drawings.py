@@ -16,7 +16,7 @@ measure within the unit's length from 0 and every section has its number
 (the checks of check_offer_drawings.py). The drawings of a unit that
 passes are deleted; the others stay in <folder> for a look.
 """
-import multiprocessing
+import concurrent.futures
 import os
 import subprocess
 import sys
@@ -90,8 +90,10 @@ def main():
     for line in open(os.path.join(folder, 'units.txt'), encoding='utf-8'):
         base, where = line.rstrip('\n').split(' ', 1)
         units.append((folder, base, where))
-    with multiprocessing.Pool(2) as pool:
-        results = pool.map(check_unit, units, chunksize=8)
+    # A worker killed (out of memory) fails the check, where a pool's map
+    # would wait for it for ever.
+    with concurrent.futures.ProcessPoolExecutor(2) as pool:
+        results = list(pool.map(check_unit, units, chunksize=8))
     failures = [f for _, fs in results for f in fs]
     for f in failures:
         print(f)

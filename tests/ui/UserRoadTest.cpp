@@ -12,6 +12,9 @@
 
 #include "drawings/cad/CadGeometry.h"
 #include "drawings/forms/ProduzioneInfoView.h"
+#include "pricing/CasingBuildUp.h"
+#include "sections/mixing/CamereMiscela.h"
+#include "sections/mixing/forms/CameraMiscelaView.h"
 #include "support/DamperFaces.h"
 
 using namespace zolva::platform;
@@ -831,6 +834,72 @@ TEST_P(UserRoadCad, ATwoLevelUnitBuiltInTheWindowFindsEveryDrawingFile)
     EXPECT_EQ(header(), before);
     EXPECT_EQ(Unit().m_nLowerHeight, lower);
     EXPECT_EQ(Unit().m_nUpperHeight, upper);
+    EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
+}
+
+// A two-damper box whose linked damper the user put on the top while
+// nothing stood over the box, then the filter before it moved up to the
+// upper line, over the box: the top is now that line's floor. The damper
+// goes to the inspection side, as the grid places it under an upper line,
+// and the drawings and the price show it there; the box's own damper stays
+// where the user put it.
+TEST_P(UserRoadCad, ASectionMovedOverATopDamperMovesItToAFreeFace)
+{
+    Key(QKeySequence(Qt::CTRL | Qt::Key_N));
+    Command(31010); // cell filters
+    SizeTheUnit(5000, 2, 3); // Compatta ZV 20
+    ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+    for (int command : {31019, 31004, 31031, 31015}) // two-damper box, plate, hot-water coil, fan
+        Command(command);
+    ASSERT_TRUE(CalculateInTheForms(SECT_PLATE_RECOVERY));
+    ASSERT_TRUE(Unit().IsUnitCalculated()) << "not calculated: " << qPrintable(NotCalculated());
+    auto *box = dynamic_cast<CCamereMiscela *>(Last(SECT_MIXING_BOX_2));
+    ASSERT_NE(box, nullptr);
+    CBaseSect *linked = box->LinkedBox(0);
+    ASSERT_NE(linked, nullptr);
+    ASSERT_FALSE(box->StandsUnderUpperLine());
+    // The linked damper's placement picked in the box's form, on its tab.
+    frame->send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(box->GetPosition() - 1), 0);
+    QApplication::processEvents();
+    auto *form = dynamic_cast<CCameraMiscelaView *>(frame->SectionViews()[size_t(box->GetPosition() - 1)]);
+    ASSERT_NE(form, nullptr);
+    CBaseGridRT *tab = form->Page(1);
+    ASSERT_NE(tab, nullptr);
+    const int row = tab->Grid().RowOfAccessory(41);
+    ASSERT_GT(row, 0);
+    tab->Grid().SetValueRowCol(row, 1, QStringLiteral("93"));
+    tab->Grid().ApplyRow(row, true, true);
+    tab->OnGridValueChanged(quintptr(row), 1);
+    QApplication::processEvents();
+    ASSERT_EQ(linked->GetAccessoryValue(41), 93);
+    const int own = box->GetAccessoryValue(26);
+    ASSERT_EQ(own, 442);
+    EXPECT_EQ(zolva::test::DamperFaceFaults(Unit()).join(QLatin1Char('\n')).toStdString(), "");
+
+    CZolvaView *strip = frame->SchematicView();
+    strip->SetSelectedSection(0);
+    ASSERT_TRUE(strip->CanMoveSectionOnTop());
+    strip->OnMoveSectionOnTop();
+    QApplication::processEvents();
+    ASSERT_TRUE(Unit().GetSection(0)->IsUpperLevel());
+    // The casing as the price and the drawings lay it out.
+    zolva::pricing::LayoutModules(Unit(), false);
+    ASSERT_TRUE(box->StandsUnderUpperLine()) << qPrintable(zolva::test::DamperFaces(Unit()));
+    EXPECT_EQ(linked->GetAccessoryValue(41), 94);
+    EXPECT_EQ(box->GetAccessoryValue(26), own);
+    EXPECT_EQ(zolva::test::DamperFaceFaults(Unit()).join(QLatin1Char('\n')).toStdString(), "")
+        << qPrintable(zolva::test::DamperFaces(Unit()));
+    EXPECT_TRUE(doc->IsModified());
+    // The form shows it there, and the price command, which applies the
+    // forms' grids, keeps it there.
+    frame->send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(box->GetPosition() - 1), 0);
+    QApplication::processEvents();
+    form = dynamic_cast<CCameraMiscelaView *>(frame->SectionViews()[size_t(box->GetPosition() - 1)]);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Page(1)->Grid().GetValueRowCol(form->Page(1)->Grid().RowOfAccessory(41), 1).toInt(), 94);
+    PriceWithF3();
+    EXPECT_EQ(linked->GetAccessoryValue(41), 94);
+    EXPECT_EQ(box->GetAccessoryValue(26), own);
     EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
 }
 
