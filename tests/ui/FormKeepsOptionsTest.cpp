@@ -110,14 +110,14 @@ TEST_P(FormKeepsOptions, AFormMadeOverAStoredSectionKeepsItsOptionRecords)
     for (auto section = stored.cbegin(); section != stored.cend(); ++section) {
         CBaseSect *s = u.GetSection(section.key());
         SCOPED_TRACE(s->m_nType);
-        ASSERT_NE(ShownPage<QWidget>(s), nullptr);
+        QWidget *page = ShownPage<QWidget>(s);
+        ASSERT_NE(page, nullptr);
         for (auto it = section->cbegin(); it != section->cend(); ++it) {
             ASSERT_TRUE(s->m_mapAccessori.contains(it.key())) << it.key();
             EXPECT_EQ(RecordText(s->m_mapAccessori.value(it.key())), it.value()) << "option " << it.key();
         }
         // The form's rows filled again over what the file holds: every
         // field the grid does not show stays as stored.
-        QWidget *page = ShownPage<QWidget>(s);
         auto *form = dynamic_cast<CBaseGrid *>(page);
         if (!form)
             form = page->findChild<CBaseGrid *>();
