@@ -3,6 +3,7 @@
 #include "ui/Label.h"
 #include "dialogs/PropertySheet.h"
 #include "dialogs/RegToolTipCtrl.h"
+#include "dialogs/UnitSnapshot.h"
 #include "db/TextLookup.h"
 #include "model/FormulaEvaluator.h"
 #include "model/Offer.h"
@@ -70,6 +71,8 @@ CDlgRegolazione::CDlgRegolazione(CZolvaDoc &document, QWidget *parent) : QWidget
 {
     setObjectName(QStringLiteral("id365"));
 }
+
+CDlgRegolazione::~CDlgRegolazione() = default;
 
 COffer *CDlgRegolazione::Offer() const { return m_doc.GetOffer(); }
 
@@ -144,6 +147,7 @@ void CDlgRegolazione::OnInitDialog()
     m_bPricedAtOpen = offer->IsPriced();
     m_pricesAtOpen = offer->GetPriceFigures();
     m_bModifiedAtOpen = m_doc.IsModified();
+    m_pOptionsAtOpen = std::make_unique<CUnitSnapshot>(*offer, CUnitSnapshot::SectionOptions);
     FillControls();
     DoDataExchange(false);
     m_pTips = new CRegToolTipCtrl(this);
@@ -342,7 +346,8 @@ CDlgRegolazione::Snapshot CDlgRegolazione::Take(const COffer &offer)
 void CDlgRegolazione::OnCancel()
 {
     COffer *offer = Offer();
-    if (!offer || !m_bCreated || Take(*offer) == m_snapshot)
+    if (!offer || !m_bCreated
+        || (Take(*offer) == m_snapshot && (!m_pOptionsAtOpen || m_pOptionsAtOpen->HoldsTheOptions(*offer))))
         return;
     const bool applied = offer->REGOLAZIONE != 0;
     CControlsOptionSet &c = offer->m_controls;
@@ -368,6 +373,18 @@ void CDlgRegolazione::OnCancel()
             SendMessage(Window::MainFrame, UM_OPTION_CHANGED, 4, 0);
     }
     zolva::sections::UpdateControls(*offer, true, 0);
+    // The sections' options as they were, whatever the forms' rules wrote
+    // while the controls went off and on; the forms read them again as a
+    // load's forms do, without the rules of a controls change.
+    if (m_pOptionsAtOpen) {
+        m_pOptionsAtOpen->Restore(*offer);
+        const std::uint8_t loading = offer->m_bLoading, creating = offer->m_bCreatingViews;
+        offer->m_bLoading = 1;
+        offer->m_bCreatingViews = 1;
+        m_doc.UpdateAllViews(nullptr, HINT_VIEWS_RELOAD, nullptr);
+        offer->m_bLoading = loading;
+        offer->m_bCreatingViews = creating;
+    }
     SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC);
     // Priced again as it was priced when the sheet opened.
     if (m_bPricedAtOpen && offer->IsUnitCalculated()) {

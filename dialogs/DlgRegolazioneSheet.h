@@ -15,9 +15,11 @@
 
 #include <array>
 #include <map>
+#include <memory>
 
 class CDAOCombo;
 class CRegToolTipCtrl;
+class CUnitSnapshot;
 class CZolvaDoc;
 class QCheckBox;
 class QPushButton;
@@ -26,6 +28,7 @@ class QTabWidget;
 class CDlgRegolazione : public QWidget {
 public:
     explicit CDlgRegolazione(CZolvaDoc &document, QWidget *parent = nullptr);
+    ~CDlgRegolazione() override;
     void OnInitDialog();
     bool IsCreated() const { return m_bCreated; }
     // Loading (false) shows the offer's values; saving reads the controls.
@@ -66,6 +69,9 @@ private:
     // The unit when the sheet opened: priced, its prices, modified.
     bool m_bPricedAtOpen = false, m_bModifiedAtOpen = false;
     COffer::PriceFigures m_pricesAtOpen;
+    // The sections' options when the sheet opened: the forms' rules for
+    // the controls switched on or off write them.
+    std::unique_ptr<CUnitSnapshot> m_pOptionsAtOpen;
     CRegToolTipCtrl *m_pTips = nullptr;
     bool m_bCreated = false;
     bool m_bShowing = false;

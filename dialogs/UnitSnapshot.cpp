@@ -1,5 +1,10 @@
 #include "dialogs/UnitSnapshot.h"
 
+#include "model/BaseSect.h"
+#include "model/SectionKinds.h"
+
+#include <algorithm>
+
 // The unit row's own values: its sizes and flows, construction options,
 // casing, commercial values, climate and the wizard's copy flags.
 #define ZOLVA_UNIT_ROW_FIELDS(X)                                                                                        \
@@ -16,6 +21,39 @@
     X(RIFERIMENTO) X(NOTETEC) X(COUNTRY) X(PLACE) X(TEMPDRYSUM) X(TEMPWETSUM) X(TEMPDEWSUM) X(TEMPWDRYSUM)            \
     X(m_strLocationText) X(m_dPackagingTime) X(m_curLabourRate) X(m_nPriceListValue) X(MaxModuleLength)               \
     X(m_bPriceChanged) X(m_applyToAll)
+
+namespace {
+
+// The sections that hold options: the unit's and a mixing box's linked boxes.
+std::vector<CBaseSect *> OptionHolders(const COffer &offer)
+{
+    std::vector<CBaseSect *> holders;
+    for (int i = 0; i < offer.GetSectionCount(); ++i) {
+        CBaseSect *s = offer.GetSection(i);
+        if (!s)
+            continue;
+        holders.push_back(s);
+        if (IMixingBoxSection *box = s->AsMixingBox())
+            for (int b = 0; b < 2; ++b)
+                if (CBaseSect *linked = box->LinkedBox(b))
+                    holders.push_back(linked);
+    }
+    return holders;
+}
+
+bool SameChoices(const QMap<int, CAccessorioInfo> &now, const QMap<int, CAccessorioInfo> &taken)
+{
+    if (now.size() != taken.size())
+        return false;
+    for (auto it = taken.cbegin(); it != taken.cend(); ++it) {
+        const auto held = now.constFind(it.key());
+        if (held == now.cend() || held->m_nIdValAccessorio != it->m_nIdValAccessorio || held->m_nEscluso != it->m_nEscluso)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 struct CUnitSnapshot::Row {
 #define ZOLVA_DECLARE(name) decltype(COffer::name) name;
@@ -44,9 +82,29 @@ CUnitSnapshot::CUnitSnapshot(const COffer &offer, unsigned parts) : m_parts(part
 #undef ZOLVA_TAKE
         m_row->prices = offer.GetPriceFigures();
     }
+    if (parts & SectionOptions)
+        for (CBaseSect *s : OptionHolders(offer)) {
+            const CBaseSect *controls = s->m_pControlsOptions.get();
+            m_options.push_back({s, s->m_mapAccessori, controls ? controls->m_mapAccessori : QMap<int, CAccessorioInfo>{},
+                                 controls != nullptr});
+        }
 }
 
 CUnitSnapshot::~CUnitSnapshot() = default;
+
+bool CUnitSnapshot::HoldsTheOptions(const COffer &offer) const
+{
+    const std::vector<CBaseSect *> now = OptionHolders(offer);
+    for (const Options &taken : m_options) {
+        if (std::find(now.begin(), now.end(), taken.section) == now.end())
+            continue;
+        const CBaseSect *controls = taken.section->m_pControlsOptions.get();
+        if (!SameChoices(taken.section->m_mapAccessori, taken.own) || (controls != nullptr) != taken.hasControls
+            || (controls && !SameChoices(controls->m_mapAccessori, taken.controls)))
+            return false;
+    }
+    return true;
+}
 
 void CUnitSnapshot::Restore(COffer &offer) const
 {
@@ -69,5 +127,15 @@ void CUnitSnapshot::Restore(COffer &offer) const
         ZOLVA_UNIT_ROW_FIELDS(ZOLVA_PUT)
 #undef ZOLVA_PUT
         offer.RestorePriceFigures(m_row->prices);
+    }
+    if (!m_options.empty()) {
+        const std::vector<CBaseSect *> now = OptionHolders(offer);
+        for (const Options &taken : m_options) {
+            if (std::find(now.begin(), now.end(), taken.section) == now.end())
+                continue;
+            taken.section->m_mapAccessori = taken.own;
+            if (CBaseSect *controls = taken.section->m_pControlsOptions.get(); controls && taken.hasControls)
+                controls->m_mapAccessori = taken.controls;
+        }
     }
 }

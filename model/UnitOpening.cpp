@@ -42,6 +42,10 @@ void FinishOpenedUnit(COffer &offer, bool priced)
     if (offer.ValidateSections() && offer.IsUnitCalculated() && priced)
         PricingHooks().CalcPriceSheet(offer, false, nullptr);
     offer.UpdateSectionLayout(true);
+    // A linked box's damper is sized on its box's length, and that length on
+    // the dampers: sized once more on the laid-out unit, they are as every
+    // later pass leaves them.
+    offer.ValidateSections();
 }
 
 bool OpenStoredUnit(COffer &offer, CProgressBar *progress, const SectionAddedCallback &added, bool priced)

@@ -64,6 +64,7 @@ constexpr int HINT_ECODESIGN_RECOVERY = 19;
 constexpr int HINT_UPPER_MOVED_BEFORE_SPLIT = 20;
 constexpr int HINT_UPPER_MOVED_AFTER_SPLIT = 21;
 constexpr int HINT_UNIT_SIZE_APPLIED = 22;
+constexpr int HINT_UNIT_LAID_OUT = 23; // an opened unit laid out: the forms show its lengths
 constexpr int HINT_REFILL_GRIDS = 30;
 constexpr int HINT_FAN_AIR_CHANGED = 1044;
 constexpr int HINT_PRICE_CALC = 1045;

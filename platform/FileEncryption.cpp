@@ -40,6 +40,11 @@ const Library &library()
 
 } // namespace
 
+void PrepareLibrary()
+{
+    library();
+}
+
 QByteArray md5(QByteArrayView data)
 {
     const Library &lib = library();

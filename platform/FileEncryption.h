@@ -28,6 +28,9 @@ zolva::Result<QByteArray> CipherBytes(QByteArray data, const QString &passphrase
 
 namespace zolva::crypto {
 
+// Loads the cipher library (its providers) once for the process; every
+// call below does so on its first use. Safe from any thread.
+void PrepareLibrary();
 // The MD5 digest (16 bytes); empty when the digest cannot be set up.
 QByteArray md5(QByteArrayView data);
 // The RC4 key of a pass phrase: md5 of its Windows-1252 bytes.

@@ -92,6 +92,15 @@ void CBaseGrid::OnInitialUpdate()
     UpdateData(false);
 }
 
+void CBaseGrid::ShowLength()
+{
+    if (!m_pSection)
+        return;
+    // A section not calculated has no length to show (its -1 is no figure).
+    const int length = m_pSection->GetLength();
+    m_pLength->setText(length >= 0 ? QString::number(length) : QString());
+}
+
 bool CBaseGrid::UpdateData(bool saveAndValidate)
 {
     if (!m_pSection)
@@ -101,9 +110,7 @@ bool CBaseGrid::UpdateData(bool saveAndValidate)
             m_pSection->m_nNoEurovent = m_pFilters->isChecked() ? 1 : 0;
         m_pGrid->ApplyAllRows();
     } else {
-        // A section not calculated has no length to show (its -1 is no figure).
-        const int length = m_pSection->GetLength();
-        m_pLength->setText(length >= 0 ? QString::number(length) : QString());
+        ShowLength();
         if (IsFilter())
             m_pFilters->setChecked(m_pSection->m_nNoEurovent != 0);
         m_pGrid->LoadValuesFromSection();
@@ -124,6 +131,7 @@ void CBaseGrid::OnUpdate(IDocView *, int hint, CHintObj *object)
     switch (hint) {
     case HINT_VIEWS_RELOAD:
     case HINT_UNIT_LOADED: UpdateData(false); break;
+    case HINT_UNIT_LAID_OUT: ShowLength(); break;
     case HINT_APPLY_GRIDS:
         if (!m_bInitialised)
             InitGrid();

@@ -28,6 +28,8 @@ public:
     // WM_INITIALUPDATE.
     virtual void OnInitialUpdate();
     bool UpdateData(bool saveAndValidate) override;
+    // The section's length in its edit.
+    void ShowLength();
     void OnUpdate(IDocView *sender, int hint, CHintObj *object) override;
     // The view became active in its host.
     virtual void OnActivateView(bool active);

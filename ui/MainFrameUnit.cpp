@@ -287,6 +287,8 @@ bool CMainFrame::LoadCurrentUnit(CWaitDialog *wait)
         zolva::sections::UpdateControls(offer, true, 0);
     AppState().m_bViewsReady = false;
     ::FinishOpenedUnit(offer);
+    // The forms read the sections' lengths before this last lay-out.
+    m_pDoc->UpdateAllViews(nullptr, HINT_UNIT_LAID_OUT);
     AppState().m_bViewsReady = true;
     m_pDoc->SetModifiedFlag(false);
     // Opened as it was stored and priced: laid out again only once edited.

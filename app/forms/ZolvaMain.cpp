@@ -7,9 +7,12 @@
 #include "app/ZolvaApp.h"
 #include "app/forms/AppShell.h"
 #include "ui/MessageBoxSink.h"
+#include "platform/FileEncryption.h"
 #include "platform/InstallationFonts.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QSocketNotifier>
 
 #include <clocale>
@@ -17,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -106,6 +110,15 @@ void quitOnSignals(QCoreApplication &app)
         ::sigaction(sig, &sa, nullptr);
 }
 
+// The first text laid out reads every font the system has and matches the
+// application's font with its fallbacks: done here, on a thread of its own,
+// while the main thread reads the installation.
+void PrepareFonts()
+{
+    QFontDatabase::families();
+    QFontMetricsF(QApplication::font()).horizontalAdvance(QStringLiteral("Zolva"));
+}
+
 } // namespace
 
 bool DisplayAvailable(int argc, char **argv)
@@ -128,6 +141,9 @@ int ZolvaMain(int &argc, char **argv, const std::function<void(QWidget *)> &onSh
         std::fputs(kPlatformHint, stderr);
         return kNoDisplayExit;
     }
+    // The cipher library the brand configuration is read with loads while
+    // Qt starts.
+    std::jthread cipher(&zolva::crypto::PrepareLibrary);
     g_qtHandler = qInstallMessageHandler(&onStartupMessage);
     QApplication app(argc, argv);
     qInstallMessageHandler(g_qtHandler);
@@ -137,6 +153,7 @@ int ZolvaMain(int &argc, char **argv, const std::function<void(QWidget *)> &onSh
     // Before any page or window is painted: the faces the layouts name
     // resolve to the fonts the installation carries.
     zolva::platform::RegisterInstallationFonts(zolva::platform::InstallationFontFolder());
+    std::jthread fonts(&PrepareFonts);
     QCoreApplication::setApplicationName(QString::fromLatin1(CZolvaApp::kAppName));
     quitOnSignals(app);
 

@@ -11,15 +11,23 @@
 
 #include "db/DynamicCommand.h"
 #include "db/EditionStrings.h"
+#include "dialogs/DlgImportOfferta.h"
 #include "dialogs/DlgParam.h"
+#include "dialogs/DlgRegolazioneSheet.h"
+#include "platform/Options.h"
 #include "dialogs/InfoOfferSheet.h"
 #include "dialogs/SelAHUDlgPage3.h"
 #include "dialogs/SelAHUDlgPage4.h"
+#include "exchange/forms/ExchangeCommands.h"
 #include "sections/coils/forms/BatteriaCondView.h"
 #include "sections/coils/forms/BatteriaEvapView.h"
 #include "sections/filters/Filtri.h"
-#include "sections/mixing/forms/CameraMiscelaView.h"
 #include "sections/filters/forms/FiltriView.h"
+#include "sections/recovery/forms/RecoveryForms.h"
+#include "sections/recovery/forms/RecupStaticoView.h"
+#include "ui/SectionGrid.h"
+
+#include <QScopeGuard>
 
 #include <optional>
 
@@ -120,6 +128,41 @@ protected:
         ASSERT_GT(Unit().IDOffer, 0) << qPrintable(boxes());
         ASSERT_FALSE(doc->IsModified());
     }
+    // The wizard: another execution, flow and size, the casing, the options
+    // for all units ticked (not stored) and the climate, Annulla.
+    void EditTheWizardThenAnnulla()
+    {
+        const int execution = Unit().ESECUZIONE == 3 ? 0 : 3;
+        driver.Then("wizard", [this, execution](QWidget *modal) {
+            auto *sheet = dynamic_cast<CSelAHUDlgSheet *>(modal);
+            ASSERT_NE(sheet, nullptr);
+            CSelAHUDlgPage1 &p = *sheet->Page1();
+            CDAOCombo *kind = p.List(1047);
+            ASSERT_GE(kind->SelectByData(execution), 0);
+            emit kind->activated(kind->currentIndex());
+            auto *flow = static_cast<QLineEdit *>(p.Control(1009));
+            flow->setText(QStringLiteral("7000"));
+            p.OnSelect();
+            ASSERT_GT(p.Grid()->GetRowCount(), 0);
+            p.Grid()->OnCheckClicked(p.Grid()->GetRowCount(), CSelAHUDlgPage1::ColTick);
+            p.Check(1284)->click(); // the coils' rating standard: their ratings void on OK
+            for (int page = 1; page < sheet->Tabs()->count(); ++page) {
+                ASSERT_TRUE(sheet->SetActivePage(page)) << page << " " << qPrintable(boxes());
+                if (auto *options = dynamic_cast<CSelAHUDlgPage3 *>(sheet->Tabs()->widget(page)))
+                    for (int id : {1138, 1102, 1104, 1110})
+                        options->Check(id)->setChecked(true);
+            }
+            // The pages wrote the unit as they went.
+            EXPECT_EQ(Unit().ESECUZIONE, execution);
+            EXPECT_EQ(Unit().Portata, 7000);
+            CSelAHUDlgPage4 &climate = *sheet->Page4();
+            if (climate.List(1049)->isEnabled() && climate.List(1049)->count() > 1)
+                climate.List(1049)->setCurrentIndex(1);
+            Keep(sheet, "annulla-3-wizard");
+            sheet->CancelButton()->click();
+        });
+        Command(ID_UNIT_SIZE_SELECT);
+    }
     QString Bar(int i) const { return frame->OptionsBar()->Items()[size_t(i)].m_strText; }
 
     // The section-list command that adds a kind.
@@ -153,9 +196,31 @@ protected:
         ASSERT_GT(Unit().IDOffer, 0) << qPrintable(boxes());
         ASSERT_FALSE(doc->IsModified());
     }
+    // The other of two values of an option, chosen in the form's grid.
+    static void ChooseTheOther(CSectionGrid &grid, CBaseSect &s, int accessory, int one, int other)
+    {
+        const int row = grid.RowOfAccessory(accessory);
+        ASSERT_GT(row, 0) << accessory;
+        const int chosen = s.GetAccessoryValue(accessory) == one ? other : one;
+        grid.SetValueRowCol(row, 1, QString::number(chosen));
+        grid.OnListSelChange(row, 1);
+        ASSERT_EQ(s.GetAccessoryValue(accessory), chosen);
+    }
+    // A heat recovery's efficiency kind other than the one it has
+    // (Ecodesign's, or under it the temperature ratio's), chosen in its list.
+    static void ChooseTheOtherKind(CDAOCombo &kinds, const std::int16_t &held)
+    {
+        const int kind = held == 5 ? 1 : 5;
+        ASSERT_GE(kinds.SelectByData(kind), 0);
+        emit kinds.activated(kinds.currentIndex());
+        ASSERT_EQ(held, kind);
+    }
     // The user's own choices, other than a new section's: each cell filter
     // in the other of G3 and G4, each run-around coil's minimum efficiency
-    // above its floor.
+    // above its floor, each plate exchanger and rotary wheel chosen in its
+    // form for an efficiency kind it did not show (Ecodesign's, or the
+    // temperature ratio's under Ecodesign's) and with the filters the
+    // execution does not default to.
     void ChooseOwnValues()
     {
         for (int i = 0; i < Unit().GetSectionCount(); ++i) {
@@ -163,18 +228,25 @@ protected:
             if (s->m_nType == SECT_CELL_FILTER) {
                 auto *form = ShownPage<CFiltriView>(s);
                 ASSERT_NE(form, nullptr);
-                const int row = form->Grid().RowOfAccessory(filter_option::kCellClass);
-                ASSERT_GT(row, 0);
-                const int chosen = s->GetAccessoryValue(filter_option::kCellClass) == 1 ? 2 : 1;
-                form->Grid().SetValueRowCol(row, 1, QString::number(chosen));
-                form->Grid().OnListSelChange(row, 1);
-                ASSERT_EQ(s->GetAccessoryValue(filter_option::kCellClass), chosen);
+                ChooseTheOther(form->Grid(), *s, filter_option::kCellClass, 1, 2);
             } else if (auto *coil = dynamic_cast<CBatteriaRecuperoSect *>(s); coil && Unit().IsErpCheckOn()) {
                 auto *form = ShownPage<CBatteriaRecuperoView>(coil);
                 ASSERT_NE(form, nullptr);
                 form->m_pEffMin->setText(QStringLiteral("75"));
                 form->OnMinimumEfficiencyEdited();
                 ASSERT_EQ(coil->EFFMIN, 75.0);
+            } else if (auto *plate = dynamic_cast<CRecupStaticoSect *>(s)) {
+                auto *form = ShownPage<CRecupStaticoView>(plate);
+                ASSERT_NE(form, nullptr);
+                ChooseTheOtherKind(*form->m_pKind, plate->m_nTipoRend);
+                ASSERT_GE(plate->m_nPos, 0) << qPrintable(boxes());
+                ChooseTheOther(*form->m_pGrid, *plate, recovery_option::kPlateFilter, 392, 393);
+            } else if (auto *rotary = dynamic_cast<CRecupRotativoSect *>(s)) {
+                auto *form = ShownPage<CRecupRotativoView>(rotary);
+                ASSERT_NE(form, nullptr);
+                ChooseTheOther(*form->m_pGrid, *rotary, recovery_option::kRotaryFilter, 575, 576);
+                ChooseTheOtherKind(*form->m_pKind, rotary->m_nTipoRend);
+                ASSERT_GE(rotary->m_nResultIndex, 0) << qPrintable(boxes());
             }
         }
     }
@@ -186,9 +258,6 @@ protected:
         std::vector<std::string> lines;
         const std::vector<CTabFormView *> views = frame->SectionViews();
         for (size_t i = 0; i < views.size(); ++i) {
-            // Still open: a mixing box's form shows, after a load, its length
-            // from before the lay-out (the forms made again show the unit's).
-            const bool staleLength = m_bOpened && dynamic_cast<CCameraMiscelaView *>(views[i]);
             frame->send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(i), 0);
             QApplication::processEvents();
             for (int tab = 0; views[i] && tab < views[i]->count(); ++tab) {
@@ -198,8 +267,6 @@ protected:
                 int n = 0;
                 for (QWidget *w : page->findChildren<QWidget *>()) {
                     QString text;
-                    if (staleLength && w->objectName() == QLatin1String("id1009"))
-                        continue;
                     if (auto *e = qobject_cast<QLineEdit *>(w)) {
                         text = QStringLiteral("edit ") + e->text();
                     } else if (auto *c = qobject_cast<QComboBox *>(w)) {
@@ -233,20 +300,84 @@ protected:
         return lines;
     }
 
-    struct SwitchCase {
+    // Each plate form's results grid, its form shown: its columns' widths;
+    // no heading and no cell cut by its column, the last column whole in
+    // view once scrolled to.
+    std::vector<std::string> PlateColumns()
+    {
+        std::vector<std::string> lines;
+        const std::vector<CTabFormView *> views = frame->SectionViews();
+        for (size_t i = 0; i < views.size(); ++i) {
+            auto *form = views[i] ? dynamic_cast<CRecupStaticoView *>(views[i]->widget(0)) : nullptr;
+            if (!form)
+                continue;
+            frame->send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(i), 0);
+            views[i]->setCurrentIndex(0);
+            QApplication::processEvents();
+            CPlateResultsGrid &grid = *form->ResultsGrid();
+            EXPECT_TRUE(grid.isVisible());
+            QFont bold = grid.horizontalHeader()->font();
+            bold.setBold(true);
+            const QFontMetrics heading(bold);
+            int last = -1;
+            for (int c = 1; c <= grid.GetColCount(); ++c) {
+                if (grid.isColumnHidden(c - 1))
+                    continue;
+                last = c;
+                const int width = grid.columnWidth(c - 1);
+                lines.push_back(QStringLiteral("%1: column %2 width %3").arg(i).arg(c).arg(width).toStdString());
+                const QString title = grid.model()->headerData(c - 1, Qt::Horizontal).toString();
+                EXPECT_LE(heading.horizontalAdvance(title), width) << c << " " << qPrintable(title);
+                for (int r = 1; r <= grid.GetRowCount(); ++r)
+                    EXPECT_TRUE(grid.CellTipText(r, c).isEmpty()) << r << "/" << c << " " << qPrintable(grid.CellTipText(r, c));
+            }
+            EXPECT_GT(grid.GetRowCount(), 0);
+            if (last < 0 || grid.GetRowCount() == 0)
+                continue;
+            const QModelIndex end = grid.model()->index(0, last - 1);
+            grid.scrollTo(end);
+            QApplication::processEvents();
+            const QRect cell = grid.visualRect(end);
+            EXPECT_GE(cell.left(), 0);
+            EXPECT_LE(cell.right(), grid.viewport()->width()) << qPrintable(grid.model()->headerData(last - 1, Qt::Horizontal).toString());
+        }
+        return lines;
+    }
+
+    struct UnitCase {
         const char *name;
         std::vector<int> types;
         int execution;
         bool ecodesign;
     };
+    // Every kind the palette offers, in units of the kinds that go together
+    // (the one-line kinds, each split kind, the run-around coil), in each
+    // execution.
+    static std::vector<UnitCase> Units()
+    {
+        const std::vector<int> oneLine{SECT_CELL_FILTER,      SECT_MIXING_BOX_1,     SECT_BAG_FILTER,     SECT_CELL_BAG_FILTER,
+                                       SECT_ABSOLUTE_FILTER,  SECT_CARBON_FILTER,    SECT_COOLING_COIL,   SECT_HEATING_COIL,
+                                       SECT_ELECTRIC_HEATER,  SECT_CONDENSER_COIL,   SECT_DX_COIL,        SECT_STEAM_HUMIDIFIER,
+                                       SECT_PACK_HUMIDIFIER,  SECT_NOZZLE_HUMIDIFIER, SECT_SILENCER,      SECT_PLENUM,
+                                       SECT_JOINT,            SECT_INSPECTION,       SECT_CUSTOM,         SECT_FAN};
+        return {
+            {"one-line kinds", oneLine, 0, false},
+            // Execution 3 has filter defaults of its own.
+            {"filters, execution 3",
+             {SECT_CELL_FILTER, SECT_BAG_FILTER, SECT_CELL_BAG_FILTER, SECT_COOLING_COIL, SECT_HEATING_COIL, SECT_FAN}, 3,
+             false},
+            {"plate", {SECT_CELL_FILTER, SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_FAN, SECT_PLATE_RECOVERY, SECT_SILENCER}, 0, true},
+            {"rotary", {SECT_CELL_FILTER, SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_FAN, SECT_ROTARY_RECOVERY, SECT_SILENCER}, 3, true},
+            {"three dampers", {SECT_CELL_FILTER, SECT_MIXING_BOX_3, SECT_HEATING_COIL, SECT_FAN}, 2, false},
+            {"run-around coil", {SECT_CELL_FILTER, SECT_RECOVERY_COIL, SECT_FAN}, 4, true},
+        };
+    }
     // A unit of the case's kinds built in the window from scratch (the
     // first added, the unit sized in the wizard, the others added from the
     // section list), calculated as a designer would (a run-around coil in
-    // its form), given the user's own choices, priced with F3 and saved;
-    // a language switch changes nothing of it, nor of it opened again.
-    void SwitchKeepsTheUnit(const SwitchCase &c)
+    // its form), given the user's own choices, priced with F3 and saved.
+    void BuildCase(const UnitCase &c)
     {
-        SCOPED_TRACE(c.name);
         Key(QKeySequence(Qt::CTRL | Qt::Key_N));
         for (size_t i = 0; i < c.types.size(); ++i) {
             ASSERT_NE(CommandOf(c.types[i]), 0) << c.types[i];
@@ -296,6 +427,13 @@ protected:
                                                << qPrintable(boxes());
         ASSERT_TRUE(Unit().IsPriced());
         Save();
+    }
+    // A language switch changes nothing of the case's unit, nor of it
+    // opened again.
+    void SwitchKeepsTheUnit(const UnitCase &c)
+    {
+        SCOPED_TRACE(c.name);
+        BuildCase(c);
         if (HasFatalFailure())
             return;
         SwitchChangesNothing("built");
@@ -307,13 +445,16 @@ protected:
         OpenRow(Unit().IDOfferRighe);
         if (HasFatalFailure())
             return;
+        const std::vector<std::string> openedFigures = Figures(Unit());
+        const std::vector<std::string> opened = Shown();
+        frame->RebuildSectionViews();
+        ExpectSame(Shown(), opened, "the forms made again over the opened unit");
         Save();
         if (HasFatalFailure())
             return;
         ExpectSame(m_db->Rows(true), first, "saved again as opened");
-        m_bOpened = true;
+        ExpectSame(Figures(Unit()), openedFigures, "the save of the opened unit");
         SwitchChangesNothing("opened again");
-        m_bOpened = false;
     }
     // Switched to English and back, the unit, the offers database and every
     // form's shown values as they were, every label in the language chosen;
@@ -341,6 +482,7 @@ protected:
                 EXPECT_GT(form->m_pResults->model()->rowCount(), 0);
         const QStringList italian = Labels();
         EXPECT_EQ(italian[0], MainFrameTitle(AppState().m_nBrand));
+        const std::vector<std::string> columns = PlateColumns();
 
         SwitchLanguage(QStringLiteral("English"));
         Shot("language-english");
@@ -356,8 +498,11 @@ protected:
             if (!shared.contains(italian[i]))
                 EXPECT_NE(english[i], italian[i]) << i;
 
+        PlateColumns(); // none cut in English either
         SwitchLanguage(QStringLiteral("Italiano"));
         ExpectSame(Figures(Unit()), figures, "Italiano again");
+        // The plate's results grid with the widths it had.
+        ExpectSame(PlateColumns(), columns, "the plate's columns, Italiano again");
         ExpectSame(Shown(), shown, "the forms, Italiano again");
         EXPECT_EQ(Labels().join(u'|').toStdString(), italian.join(u'|').toStdString());
         EXPECT_FALSE(doc->IsModified());
@@ -374,7 +519,6 @@ protected:
         EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
     }
 
-    bool m_bOpened = false; // the unit in the window was opened from the database
     std::optional<zolva::test::ProgramItalian> m_italian;
     QString m_profile, m_keptProfile;
 };
@@ -498,37 +642,7 @@ TEST_P(NothingChanges, EveryDialogsAnnullaLeavesTheUnitAndTheOfferAsTheyWere)
     unchanged("multipliers");
     EXPECT_EQ(multipliers(), factors);
 
-    // The wizard: another execution, flow and size, the casing, the options
-    // for all units ticked (not stored) and the climate, Annulla.
-    driver.Then("wizard", [this](QWidget *modal) {
-        auto *sheet = dynamic_cast<CSelAHUDlgSheet *>(modal);
-        ASSERT_NE(sheet, nullptr);
-        CSelAHUDlgPage1 &p = *sheet->Page1();
-        CDAOCombo *kind = p.List(1047);
-        ASSERT_GE(kind->SelectByData(3), 0);
-        emit kind->activated(kind->currentIndex());
-        auto *flow = static_cast<QLineEdit *>(p.Control(1009));
-        flow->setText(QStringLiteral("7000"));
-        p.OnSelect();
-        ASSERT_GT(p.Grid()->GetRowCount(), 0);
-        p.Grid()->OnCheckClicked(p.Grid()->GetRowCount(), CSelAHUDlgPage1::ColTick);
-        p.Check(1284)->click(); // the coils' rating standard: their ratings void on OK
-        for (int page = 1; page < sheet->Tabs()->count(); ++page) {
-            ASSERT_TRUE(sheet->SetActivePage(page)) << page << " " << qPrintable(boxes());
-            if (auto *options = dynamic_cast<CSelAHUDlgPage3 *>(sheet->Tabs()->widget(page)))
-                for (int id : {1138, 1102, 1104, 1110})
-                    options->Check(id)->setChecked(true);
-        }
-        // The pages wrote the unit as they went.
-        EXPECT_EQ(Unit().ESECUZIONE, 3);
-        EXPECT_EQ(Unit().Portata, 7000);
-        CSelAHUDlgPage4 &climate = *sheet->Page4();
-        if (climate.List(1049)->isEnabled() && climate.List(1049)->count() > 1)
-            climate.List(1049)->setCurrentIndex(1);
-        Keep(sheet, "annulla-3-wizard");
-        sheet->CancelButton()->click();
-    });
-    Command(ID_UNIT_SIZE_SELECT);
+    EditTheWizardThenAnnulla();
     unchanged("wizard");
 
     // The options: another language chosen, Annulla.
@@ -553,33 +667,128 @@ TEST_P(NothingChanges, EveryDialogsAnnullaLeavesTheUnitAndTheOfferAsTheyWere)
     EXPECT_DOUBLE_EQ(Unit().PrezzoMacchina, price);
 }
 
-// Every kind the palette offers, in units of the kinds that go together
-// (the one-line kinds, each split kind, the run-around coil), in each
-// execution.
+// A language switch on a unit of every kind and execution.
 TEST_P(NothingChanges, ALanguageSwitchChangesNothingOfAnyKindOrExecution)
 {
     if (GetParam() != zolva::test::Engine::Sqlite)
         GTEST_SKIP() << "the language switch is the same on every engine";
-    const std::vector<int> oneLine{SECT_CELL_FILTER,      SECT_MIXING_BOX_1,     SECT_BAG_FILTER,     SECT_CELL_BAG_FILTER,
-                                   SECT_ABSOLUTE_FILTER,  SECT_CARBON_FILTER,    SECT_COOLING_COIL,   SECT_HEATING_COIL,
-                                   SECT_ELECTRIC_HEATER,  SECT_CONDENSER_COIL,   SECT_DX_COIL,        SECT_STEAM_HUMIDIFIER,
-                                   SECT_PACK_HUMIDIFIER,  SECT_NOZZLE_HUMIDIFIER, SECT_SILENCER,      SECT_PLENUM,
-                                   SECT_JOINT,            SECT_INSPECTION,       SECT_CUSTOM,         SECT_FAN};
-    const SwitchCase cases[] = {
-        {"one-line kinds", oneLine, 0, false},
-        // Execution 3 has filter defaults of its own.
-        {"filters, execution 3",
-         {SECT_CELL_FILTER, SECT_BAG_FILTER, SECT_CELL_BAG_FILTER, SECT_COOLING_COIL, SECT_HEATING_COIL, SECT_FAN}, 3,
-         false},
-        {"plate", {SECT_CELL_FILTER, SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_FAN, SECT_PLATE_RECOVERY, SECT_SILENCER}, 0, true},
-        {"rotary", {SECT_CELL_FILTER, SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_FAN, SECT_ROTARY_RECOVERY, SECT_SILENCER}, 3, true},
-        {"three dampers", {SECT_CELL_FILTER, SECT_MIXING_BOX_3, SECT_HEATING_COIL, SECT_FAN}, 2, false},
-        {"run-around coil", {SECT_CELL_FILTER, SECT_RECOVERY_COIL, SECT_FAN}, 4, true},
-    };
-    for (const SwitchCase &c : cases) {
+    for (const UnitCase &c : Units()) {
         SwitchKeepsTheUnit(c);
         if (HasFatalFailure())
             return;
     }
 }
 
+
+// Every dialog the unit opens, edited and left with Annulla, and an import
+// that fails, on a unit of every kind and execution built in the window:
+// the unit's figures and options, what its forms show, the offers database
+// and the modified flag as they were; the save after them stores what was
+// saved.
+TEST_P(NothingChanges, AnnullaAndAFailedImportChangeNothingOfAnyKindOrExecution)
+{
+    if (GetParam() != zolva::test::Engine::Sqlite)
+        GTEST_SKIP() << "a failed import's database is compared on every engine by the import's own test";
+    // An edition with controls: the unit has its controls sheet.
+    const double controls = GetOptionValue(QStringLiteral("REGOLAZIONE"));
+    SetOptionValue(QStringLiteral("REGOLAZIONE"), 1.0);
+    const auto keptControls = qScopeGuard([controls] { SetOptionValue(QStringLiteral("REGOLAZIONE"), controls); });
+    exchange_forms::RegisterExchangeCommands(); // the program's import command
+    const QString garbage = m_install.file(QStringLiteral("not-an-offer.txp"));
+    {
+        QFile file(garbage);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("ZOLVA?\x01\x02 this is no offer transfer file");
+    }
+    const auto import = [this](const QString &path, bool ok) {
+        driver.Then("import", [path, ok](QWidget *modal) {
+            auto *dialog = dynamic_cast<CDlgImportOfferta *>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->PathEdit()->setText(path);
+            if (ok)
+                PressOk(modal);
+            else
+                dialog->reject();
+        });
+        Command(ID_OFFER_IMPORT);
+    };
+    const struct {
+        const char *name;
+        std::function<void()> run;
+    } rows[] = {
+        {"wizard", [this] { EditTheWizardThenAnnulla(); }},
+        {"price sheet, a row in the price",
+         [this] {
+             driver.Then("price sheet", [](QWidget *modal) {
+                 auto *sheet = dynamic_cast<CDlgPrezziSheet *>(modal);
+                 ASSERT_NE(sheet, nullptr);
+                 sheet->PricePage()->findChild<QAbstractButton *>(QStringLiteral("id1397"))->click();
+                 CGenGridWnd &grid = *sheet->PricePage()->Grid();
+                 grid.model()->setData(grid.model()->index(0, 0), QStringLiteral("Prova"));
+                 grid.model()->setData(grid.model()->index(0, 1), QStringLiteral("1000"));
+                 grid.model()->setData(grid.model()->index(0, 2), Qt::Checked, Qt::CheckStateRole);
+                 sheet->CancelButton()->click();
+             });
+             Key(QKeySequence(Qt::Key_F3));
+         }},
+        {"controls sheet, two lists and the controls switched",
+         [this] {
+             Command(ID_CONTROLS_SHEET);
+             auto *sheet = frame->findChild<CDlgRegolazioneSheet *>();
+             ASSERT_NE(sheet, nullptr);
+             ASSERT_TRUE(sheet->isVisible());
+             CDlgRegolazione &page = *sheet->OptionsPage();
+             for (int id : {1839, 1828}) {
+                 CDAOCombo *list = page.List(id);
+                 if (list && list->isEnabled() && list->count() > 1) {
+                     list->setCurrentIndex(list->currentIndex() == 0 ? 1 : 0);
+                     emit list->activated(list->currentIndex());
+                 }
+             }
+             page.Check(1827)->click();
+             QApplication::processEvents();
+             sheet->reject();
+             QApplication::processEvents();
+         }},
+        {"offer information",
+         [this] {
+             driver.Then("offer information", [](QWidget *modal) {
+                 auto *sheet = dynamic_cast<CInfoOfferSheet *>(modal);
+                 ASSERT_NE(sheet, nullptr);
+                 sheet->Page1()->findChild<QLineEdit *>(QStringLiteral("id1014"))->setText(QStringLiteral("Altro"));
+                 sheet->CancelButton()->click();
+             });
+             Key(QKeySequence(Qt::CTRL | Qt::Key_S));
+         }},
+        {"import, Annulla", [&] { import(garbage, false); }},
+        {"import of a file that is no offer", [&] { import(garbage, true); }},
+    };
+    for (const UnitCase &c : Units()) {
+        SCOPED_TRACE(c.name);
+        BuildCase(c);
+        if (HasFatalFailure())
+            return;
+        const std::vector<std::string> figures = Figures(Unit());
+        const std::vector<std::string> database = m_db->Rows();
+        const std::vector<std::string> saved = m_db->Rows(true);
+        const std::vector<std::string> shown = Shown();
+        const int unitRow = Unit().IDOfferRighe;
+        for (const auto &row : rows) {
+            SCOPED_TRACE(row.name);
+            row.run();
+            if (HasFatalFailure())
+                return;
+            ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+            EXPECT_EQ(Unit().IDOfferRighe, unitRow);
+            ExpectSame(Figures(Unit()), figures, row.name);
+            EXPECT_EQ(m_db->Rows(), database);
+            EXPECT_FALSE(doc->IsModified());
+            ExpectSame(Shown(), shown, row.name);
+        }
+        Save();
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(m_db->Rows(true), saved);
+        EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
+    }
+}

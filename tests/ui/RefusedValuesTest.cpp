@@ -229,6 +229,9 @@ const Refusal kRefusals[] = {
     {SECT_DX_COIL, "id1012", "90", "id1045", "Evaporating temperature"},
     {SECT_ELECTRIC_HEATER, "id1183", "-15", "id1045", "Power"},
     {SECT_ELECTRIC_HEATER, "id1190", "500", "id1045", "Temperature rise"},
+    // The steam coil.
+    {SECT_CONDENSER_COIL, "id1009", "-100", "id1045", "Inlet air temperature"},
+    {SECT_CONDENSER_COIL, "id1011", "150", "id1045", "Inlet relative humidity"},
     // The steam humidifier.
     {SECT_STEAM_HUMIDIFIER, "id1032", "-30", "id1080", "Steam flow"},
     {SECT_STEAM_HUMIDIFIER, "id1032", "5000", "id1080", "Steam flow"},
@@ -249,7 +252,8 @@ TEST_P(RefusedValues, AFieldsRefusedValueLeavesTheUnitAndTheDatabaseAsTheyWere)
         {
             {"Coils", 8000, 1,
              {SECT_MIXING_BOX_1, SECT_CELL_FILTER, SECT_COOLING_COIL, SECT_HEATING_COIL, SECT_CUSTOM, SECT_FAN}},
-            {"Humidified", 6000, 1, {SECT_CELL_FILTER, SECT_DX_COIL, SECT_ELECTRIC_HEATER, SECT_STEAM_HUMIDIFIER, SECT_FAN}},
+            {"Humidified", 6000, 1,
+             {SECT_CELL_FILTER, SECT_DX_COIL, SECT_CONDENSER_COIL, SECT_ELECTRIC_HEATER, SECT_STEAM_HUMIDIFIER, SECT_FAN}},
         },
         offerId);
     const QStringList stored = Database();
@@ -315,34 +319,49 @@ TEST_P(RefusedValues, TheFansUsefulPressureRefusedKeepsItsChoiceAndItsBoundaries
 }
 
 // A unit with a plate heat recovery added from the section list and
-// chosen by its form (Tervalo, 70 %) and its fans: the recovery's refused
-// figures leave its choice.
+// chosen by its form (Tervalo, 70 %) and its fans, and the same with a
+// rotary wheel: the recovery's refused figures leave its choice.
 TEST_P(RefusedValues, ARecoverysRefusedFigureKeepsItsChoice)
 {
-    COffer &u = Unit();
-    StartUnit(QStringLiteral("Rossi Impianti"), 0, 3, 5000);
-    u.UpdateMaxModuleLength();
-    for (int type : {SECT_CELL_FILTER, SECT_HEATING_COIL, SECT_PLATE_RECOVERY, SECT_FAN}) {
-        ASSERT_EQ(frame->send(Window::MainFrame, UM_ADD_SECTION, quintptr(0xFFFF0000u | unsigned(type)), 65000), 1)
-            << type;
-        u.RecalculateAllSections();
-    }
-    zolva::test::RunDesignerCommands(u);
-    zolva::pricing::CalcPriceSheet(u, false, nullptr);
-    // The commands laid the unit out behind the frame (joints between its
-    // modules): the forms are made again for the unit as it stands.
-    frame->RebuildSectionViews();
-    ASSERT_TRUE(Section(SECT_PLATE_RECOVERY)->IsCalculated()) << qPrintable(boxes());
-    const QStringList stored = Database();
-    const Refusal refusals[] = {
-        {SECT_PLATE_RECOVERY, "id1009", "0", "id1045", "Air flow"},
-        {SECT_PLATE_RECOVERY, "id1010", "-5000", "id1045", "Air flow"},
-        {SECT_PLATE_RECOVERY, "id1011", "-90", "id1045", "Inlet air temperature"},
-        {SECT_PLATE_RECOVERY, "id1019", "101", "id1045", "Inlet relative humidity"},
-        {SECT_PLATE_RECOVERY, "id1032", "120", "id1045", "Minimum efficiency"},
+    const struct {
+        int type;
+        std::vector<Refusal> refusals;
+    } recoveries[] = {
+        {SECT_PLATE_RECOVERY,
+         {{SECT_PLATE_RECOVERY, "id1009", "0", "id1045", "Air flow"},
+          {SECT_PLATE_RECOVERY, "id1010", "-5000", "id1045", "Air flow"},
+          {SECT_PLATE_RECOVERY, "id1011", "-90", "id1045", "Inlet air temperature"},
+          {SECT_PLATE_RECOVERY, "id1019", "101", "id1045", "Inlet relative humidity"},
+          {SECT_PLATE_RECOVERY, "id1032", "120", "id1045", "Minimum efficiency"}}},
+        {SECT_ROTARY_RECOVERY,
+         {{SECT_ROTARY_RECOVERY, "id1009", "0", "id1045", "Air flow"},
+          {SECT_ROTARY_RECOVERY, "id1011", "-90", "id1045", "Inlet air temperature"},
+          {SECT_ROTARY_RECOVERY, "id1013", "101", "id1045", "Inlet relative humidity"},
+          {SECT_ROTARY_RECOVERY, "id1032", "120", "id1045", "Minimum efficiency"}}},
     };
-    for (const Refusal &r : refusals) {
-        SCOPED_TRACE(testing::Message() << r.field << " \"" << r.typed << "\"");
-        ExpectRefused(r, stored);
+    COffer &u = Unit();
+    for (const auto &recovery : recoveries) {
+        SCOPED_TRACE(recovery.type);
+        frame->CloseSectionViews();
+        u.ResetUnit(false);
+        u.DeleteAllSections();
+        StartUnit(QStringLiteral("Rossi Impianti"), 0, 3, 5000);
+        u.UpdateMaxModuleLength();
+        for (int type : std::initializer_list<int>{SECT_CELL_FILTER, SECT_HEATING_COIL, recovery.type, SECT_FAN}) {
+            ASSERT_EQ(frame->send(Window::MainFrame, UM_ADD_SECTION, quintptr(0xFFFF0000u | unsigned(type)), 65000), 1)
+                << type;
+            u.RecalculateAllSections();
+        }
+        zolva::test::RunDesignerCommands(u);
+        zolva::pricing::CalcPriceSheet(u, false, nullptr);
+        // The commands laid the unit out behind the frame (joints between its
+        // modules): the forms are made again for the unit as it stands.
+        frame->RebuildSectionViews();
+        ASSERT_TRUE(Section(recovery.type)->IsCalculated()) << qPrintable(boxes());
+        const QStringList stored = Database();
+        for (const Refusal &r : recovery.refusals) {
+            SCOPED_TRACE(testing::Message() << r.field << " \"" << r.typed << "\"");
+            ExpectRefused(r, stored);
+        }
     }
 }

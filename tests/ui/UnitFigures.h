@@ -11,6 +11,8 @@
 #include "platform/Helpers.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/fans/VentMandata.h"
+#include "sections/recovery/RecupRotativoSect.h"
+#include "sections/recovery/RecupStaticoSect.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +46,13 @@ inline std::vector<std::string> Figures(COffer &u)
             line << " kind " << r->TipoRecupero << " other " << r->TGIN1 << "/" << r->UMGIN1 << " " << r->PORTATA1 << " "
                  << r->BASE1 << "x" << r->ALTEZZA1 << " rows " << r->RANGHI1 << " effmin " << r->EFFMIN << " summer "
                  << r->TGINSUMMER << "/" << r->UMINSUMMER << " " << r->TGINRECSUMMER << "/" << r->UMINRECSUMMER;
+        // A heat recovery's supplier, efficiency kind and minimum, and the exchanger or wheel chosen.
+        if (auto *p = dynamic_cast<CRecupStaticoSect *>(s))
+            line << " plate " << p->m_nMarca << " kind " << p->m_nTipoRend << " min " << p->m_dMinRend << " "
+                 << p->m_risultato.Code().toStdString();
+        if (auto *r = dynamic_cast<CRecupRotativoSect *>(s))
+            line << " rotary " << r->m_nMarca << " kind " << r->m_nTipoRend << " min " << r->m_dMinRend << " result "
+                 << r->m_nResultIndex;
         // The fan chosen again on opening: its size, motor, drive and duty.
         if (auto *f = dynamic_cast<CVentMandata *>(s))
             line << " fan " << f->m_nFanDiameter << " motor " << f->m_motor.motorId << " pulleys " << f->m_drive.fanPulley
@@ -54,6 +63,10 @@ inline std::vector<std::string> Figures(COffer &u)
         if (!IsPlenumType(s->m_nType))
             for (auto it = s->m_mapAccessori.cbegin(); it != s->m_mapAccessori.cend(); ++it)
                 line << " a" << it.key() << "=" << it->m_nIdValAccessorio;
+        // Its controls options.
+        if (const CBaseSect *holder = s->m_pControlsOptions.get())
+            for (auto it = holder->m_mapAccessori.cbegin(); it != holder->m_mapAccessori.cend(); ++it)
+                line << " c" << it.key() << "=" << it->m_nIdValAccessorio;
         lines.push_back(line.str());
     }
     return lines;

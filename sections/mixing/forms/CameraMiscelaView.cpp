@@ -175,8 +175,7 @@ bool CBaseGridRT::UpdateData(bool saveAndValidate)
         }
         m_pGrid->ApplyAllRows();
     } else {
-        const int length = s->GetLength();
-        m_pLength->setText(length >= 0 ? QString::number(length) : QString());
+        ShowLength();
         m_pAirFlow->setText(FormatNumber(s->m_dPortata, 2));
         m_pGrid->LoadValuesFromSection();
     }
@@ -710,13 +709,19 @@ void CBaseGridRT::OnUpdate(IDocView *, int hint, CHintObj *object)
     const int T = s->m_nType;
     switch (hint) {
     case HINT_UNIT_LOADED: UpdateData(false); break;
+    case HINT_UNIT_LAID_OUT: ShowLength(); break;
     case HINT_VIEWS_RELOAD:
         UpdateData(false);
         SetThreeDamperStatus();
         break;
     case HINT_APPLY_GRIDS:
     case HINT_REPORT_PREPARE:
-    case HINT_PRICE_CALC: UpdateData(true); break;
+    case HINT_PRICE_CALC:
+        UpdateData(true);
+        // Applied, the box sizes its dampers again, and a linked box's
+        // length follows them.
+        ShowLength();
+        break;
     case HINT_PRICES_SHOWN:
         s->SetStatusMessage(0);
         SetThreeDamperStatus();

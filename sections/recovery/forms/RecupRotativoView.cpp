@@ -308,12 +308,18 @@ void CRecupRotativoView::OnInitialUpdate()
     m_pSupplier->addItem(LookupText(135840), RECOVERY_TERVALO);
     m_pSupplier->addItem(QStringLiteral("HOVAL"), RECOVERY_HOVAL);
     m_pSupplier->addItem(LookupText(135855), RECOVERY_KLINGENBURG);
-    m_pSupplier->SelectByData(RECOVERY_TERVALO);
+    // A form made over a loaded section or made again over its section (a
+    // language switch) starts from what the section holds and writes none of
+    // the user's choices.
+    const bool madeOver = u && (u->m_bLoading || u->m_bCreatingViews);
+    if (!madeOver || m_pSupplier->SelectByData(s->m_nMarca) < 0)
+        m_pSupplier->SelectByData(RECOVERY_TERVALO);
     m_pKind->clear();
     m_pKind->addItem(LookupText(136200), 1);
     m_pKind->addItem(LookupText(136210), 3);
     m_pKind->addItem(LookupText(136220), 5);
-    m_pKind->SelectByData(1);
+    if (!madeOver || m_pKind->SelectByData(s->m_nTipoRend) < 0)
+        m_pKind->SelectByData(1);
     ApplyRotaryEfficiencyKind(false);
 
     for (const auto &[id, text] : kHeadings)
@@ -328,7 +334,8 @@ void CRecupRotativoView::OnInitialUpdate()
             .SetFontBold(true);
     m_pTitle->SetFontName(QStringLiteral("Arial")).SetFontSize(13).SetFontBold(true).SetTextColor(QColor(255, 0, 0));
     m_pFinPitch->setCurrentIndex(1);
-    SetExecutionFilter();
+    if (!madeOver)
+        SetExecutionFilter();
     m_bRelist = u && u->m_bCreatingViews && !u->m_bLoading && s->m_nResultIndex >= 0;
 
     // The Ecodesign defaults go to a new section; a form made again over a
@@ -341,7 +348,8 @@ void CRecupRotativoView::OnInitialUpdate()
         m_pGrid->SetAccessoryValue(197, 571);
     }
     if (m_pSupplier->GetSelectedData() == RECOVERY_TERVALO) {
-        m_pGrid->SetAccessoryValue(333, 1062);
+        if (!madeOver)
+            m_pGrid->SetAccessoryValue(333, 1062);
         m_pGrid->EnableAccessory(333);
     }
     for (QLabel *l : {m_pErpMessage, m_pWarning, m_pFrostNote, m_pDropNote}) {

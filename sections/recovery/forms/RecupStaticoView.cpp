@@ -111,10 +111,11 @@ void CPlateResultsGrid::SetUpResultGrid(double dpi)
         // Without a stored width a column is wide enough for its heading (50 at least).
         const int wide = std::max(50, metrics.horizontalAdvance(GetValueRowCol(0, c)) + 16);
         const int fallback = c == 2 ? std::max(wide, 130) : wide;
-        // A stored width, kept from another language or a narrower font, never cuts the heading.
-        const int stored = std::max(
-            wide, AppState().GetProfileInt(QStringLiteral("Recuperatore"), QStringLiteral("C%1").arg(c), fallback));
-        Grid().SetColWidth(c, c, int(stored * (dpi / 96.0)));
+        const int stored =
+            AppState().GetProfileInt(QStringLiteral("Recuperatore"), QStringLiteral("C%1").arg(c), fallback);
+        // A stored width, kept from another language or a narrower font, never
+        // cuts the heading; widened for this language's, it is not stored so.
+        Grid().SetColWidth(c, c, int(std::max(wide, stored) * (dpi / 96.0)));
         m_shownWidths[size_t(c)] = {Grid().GetColWidth(c), stored};
     }
     Grid().SetColWidth(9, 9, 0);
@@ -364,7 +365,10 @@ void CRecupStaticoView::OnInitialUpdate()
     m_pTitle->SetTextColor(QColor(0, 0, 0)).SetFontBold(true);
     static_cast<CLabel *>(m_pBottomLine)->SetTextColor(QColor(128, 0, 0)).SetFontBold(true);
     static_cast<CLabel *>(m_pFrostNote)->SetTextColor(QColor(0, 0, 160)).SetFontBold(true);
-    if (u && !u->m_bLoading)
+    // A form made over a loaded section or made again over its section (a
+    // language switch) shows what the section holds and writes none of it.
+    const bool madeOver = u && (u->m_bLoading || u->m_bCreatingViews);
+    if (u && !madeOver)
         m_pGrid->SetAccessoryValue(recovery_option::kPlateFilter, u->IsExecutionType3(false) ? 393 : 392);
 
     // Captions and lists.
@@ -383,8 +387,8 @@ void CRecupStaticoView::OnInitialUpdate()
     for (int k = 1; k <= 5; ++k)
         m_pKind->addItem(LookupText(136140 + 10 * k), k);
     m_pKind->SelectByData(1);
-    SyncEfficiencyKind(false);
-    ApplySupplierRows();
+    SyncEfficiencyKind(false, madeOver);
+    ApplySupplierRows(madeOver);
 
     // The configured minimum efficiency goes to a new or an opened section
     // (the stored offers' references hold it); a form made again over its
