@@ -1,7 +1,7 @@
 // A stored plenum 2 and a two-damper mixing box opened without a window,
-// then with their forms made over them: each option the sections held keeps
-// its chosen value, price code, time and excluded flag; the grid only adds
-// what it shows.
+// then with their forms made over them: the same options and price either
+// way, and each option the sections held keeps its chosen value, price
+// code, time and excluded flag when the form fills its rows again.
 
 #include "DemoFrameFixture.h"
 
@@ -85,6 +85,7 @@ TEST_P(FormKeepsOptions, AFormMadeOverAStoredSectionKeepsItsOptionRecords)
 
     // As opened without a window.
     QMap<int, QMap<int, std::string>> stored;
+    double headlessPrice = 0.0;
     {
         HeadlessAutoTestHost host;
         COffer &o = host.Offer();
@@ -102,6 +103,7 @@ TEST_P(FormKeepsOptions, AFormMadeOverAStoredSectionKeepsItsOptionRecords)
             }
             EXPECT_EQ(excluded, 1) << "type " << s->m_nType;
         }
+        headlessPrice = offer_outputs::UnitPrice(o);
     }
     ASSERT_EQ(stored.size(), 2);
 
@@ -112,10 +114,13 @@ TEST_P(FormKeepsOptions, AFormMadeOverAStoredSectionKeepsItsOptionRecords)
         SCOPED_TRACE(s->m_nType);
         QWidget *page = ShownPage<QWidget>(s);
         ASSERT_NE(page, nullptr);
+        // The options the form lists are those opened without it.
+        EXPECT_EQ(QList<int>(s->m_mapAccessori.keyBegin(), s->m_mapAccessori.keyEnd()), section->keys());
         for (auto it = section->cbegin(); it != section->cend(); ++it) {
             ASSERT_TRUE(s->m_mapAccessori.contains(it.key())) << it.key();
             EXPECT_EQ(RecordText(s->m_mapAccessori.value(it.key())), it.value()) << "option " << it.key();
         }
+        EXPECT_EQ(offer_outputs::UnitPrice(u), headlessPrice);
         // The form's rows filled again over what the file holds: every
         // field the grid does not show stays as stored.
         auto *form = dynamic_cast<CBaseGrid *>(page);
