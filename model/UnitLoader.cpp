@@ -87,6 +87,12 @@ bool LoadCurrentUnit(COffer &offer, CProgressBar *progress, const SectionAddedCa
         // a window: the stored values are read into them.
         if (section->m_mapAccessori.isEmpty())
             section->LoadCatalogueAccessories(section->m_nType);
+        // Their forms list the options of another catalogue type; the
+        // opening without a window holds the same ones.
+        if (section->m_nType == SECT_PLENUM_2)
+            section->LoadCatalogueAccessories(SECT_PLENUM);
+        else if (section->m_nType == SECT_MIXING_BOX_2)
+            section->LoadCatalogueAccessories(SECT_MIXING_BOX_1);
         if (IRecoverySection *recovery = section->AsRecovery())
             for (int d = 0; d < 3; ++d)
                 if (CBaseSect &damper = recovery->OwnedDamper(d); damper.m_mapAccessori.isEmpty())

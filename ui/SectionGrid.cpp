@@ -437,14 +437,16 @@ void CSectionGrid::FillRows(bool keepValues)
             if (isDefault) {
                 defaultText = &value.idText;
                 defaultEscluso = info.m_nEscluso;
-                CAccessorioInfo record;
-                const auto old = section->m_mapAccessori.constFind(prepared.accessoryId);
-                record.m_nIdValAccessorio = old != section->m_mapAccessori.constEnd() ? old->m_nIdValAccessorio
-                                                                                     : info.m_nIdValAccessorio;
-                record.m_bPrintAlways = value.printAlways ? 1 : 0;
-                record.m_nDefault = info.m_nIdValAccessorio;
-                record.m_bEnabled = visible ? 1 : 0;
-                section->m_mapAccessori.insert(prepared.accessoryId, record);
+                // A stored record keeps its choice, price code, time and
+                // excluded flag: the grid sets only what it shows.
+                auto record = section->m_mapAccessori.find(prepared.accessoryId);
+                if (record == section->m_mapAccessori.end()) {
+                    record = section->m_mapAccessori.insert(prepared.accessoryId, CAccessorioInfo());
+                    record->m_nIdValAccessorio = info.m_nIdValAccessorio;
+                }
+                record->m_bPrintAlways = value.printAlways ? 1 : 0;
+                record->m_nDefault = info.m_nIdValAccessorio;
+                record->m_bEnabled = visible ? 1 : 0;
             }
         }
         FilledRow &now = filled[i];
