@@ -1,5 +1,6 @@
 // The overall dimensions around a unit view and the section number leaders.
 
+#include "model/AccessoryIds.h"
 #include "drawings/ProduzioneDwg.h"
 
 #include "model/BaseSect.h"
@@ -64,8 +65,9 @@ void CProduzioneDwg::DrawUnitDimensions()
         --idx;
     }
     const double Eout = D ? std::max(0.0, D->m_dDrawExtentOut) : 0.0;
-    const bool F = D && ((D->m_nType == SECT_MIXING_BOX_1 && D->GetAccessoryValue(26) == 63) || D->m_nType == SECT_FAN ||
-                         (D->m_nType == SECT_PLENUM_2 && D->GetLength() == 0));
+    using namespace mixing_option;
+    const bool F = D && ((D->m_nType == SECT_MIXING_BOX_1 && D->GetAccessoryValue(kOwnPlacement) == kOwnEnd) ||
+                         D->m_nType == SECT_FAN || (D->m_nType == SECT_PLENUM_2 && D->GetLength() == 0));
     const int inletIndex = u.Verticale ? u.PosRipresa : u.m_nLevelIndex[FirstLowerBefore];
     CBaseSect *I = inletIndex >= 0 ? u.GetSection(inletIndex) : nullptr;
     const double Ein = I ? std::max(0.0, I->m_dDrawExtentIn) : 0.0;

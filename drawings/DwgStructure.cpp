@@ -1,6 +1,7 @@
 // The casing of the production drawing: the modules' wall frames and omega
 // profiles view by view, the feet and base frame, and the airflow arrows.
 
+#include "model/AccessoryIds.h"
 #include "drawings/ProduzioneDwg.h"
 
 #include "model/BaseSect.h"
@@ -662,7 +663,7 @@ void CProduzioneDwg::DrawAirflowArrows()
         if (reversed)
             (!split || !beforeSplit ? revA : revB) = true;
         --n;
-        const int acc52 = s->GetAccessoryValue(52);
+        const int acc52 = s->GetAccessoryValue(fan_option::kOutlet);
         const int dir = acc52 == 149 ? 0 : acc52 == 150 ? 1 : -1;
         if (!split && (u.Verticale || !u.m_bLineEndAtPlenum || u.m_bLineEndAtFan)) {
             if (dir >= 0)
@@ -782,7 +783,7 @@ void CProduzioneDwg::DrawAirflowArrows()
             const CBaseSect *damper = rec ? rec->Dampers()[0] : nullptr;
             verticalReturn = damper && const_cast<CBaseSect *>(damper)->GetAccessoryValue(226) == 680;
         } else if (splitType == SECT_MIXING_BOX_3) {
-            verticalReturn = split->GetAccessoryValue(41) == 93;
+            verticalReturn = split->GetAccessoryValue(mixing_option::kLinkedPlacement) == mixing_option::kLinkedTop;
         }
     }
     // A two-level unit's upper line has its arrows beyond its own ends, as

@@ -3,6 +3,7 @@
 // or as blocks of the unit layout drawing, with the louvre, hood and
 // flexible connection fitted to them.
 
+#include "model/AccessoryIds.h"
 #include "platform/AppState.h"
 #include "drawings/SectionDrawings.h"
 #include "model/BaseSect.h"
@@ -28,7 +29,10 @@ bool holds(CBaseSect &d, std::initializer_list<std::pair<int, int>> pairs)
 bool louvre(CBaseSect &d) { return holds(d, {{20, 49}, {38, 87}, {91, 242}}); }
 bool hood(CBaseSect &d) { return holds(d, {{22, 53}, {40, 91}, {93, 246}}); }
 bool flexible(CBaseSect &d) { return holds(d, {{23, 55}, {39, 89}, {92, 244}}); }
-bool wholeFace(CBaseSect &d) { return d.GetAccessoryValue(26) == 442; }
+bool wholeFace(CBaseSect &d)
+{
+    return d.GetAccessoryValue(mixing_option::kOwnPlacement) == mixing_option::kOwnWholeEnd;
+}
 
 // A picture of the drawings folder; its natural size.
 struct Picture {
@@ -191,9 +195,9 @@ void zolva::drawings::DrawFrontOpening(CBaseSect &section, const CRectD &rect, Q
                 edge = atRight ? x0 + w : x0;
                 section.m_rcPicture.setTop(std::min(section.m_rcPicture.top(), int(y1 - grow)));
             };
-            if (damper->GetAccessoryValue(20) == 49)
+            if (damper->GetAccessoryValue(mixing_option::kOwnGrille) == 49)
                 beyond(atRight ? QStringLiteral("grigliaprot.emf") : QStringLiteral("grigliap.emf"), 0.0);
-            if (damper->GetAccessoryValue(23) == 55)
+            if (damper->GetAccessoryValue(mixing_option::kOwnJoint) == 55)
                 beyond(whole ? QStringLiteral("giuntovtot.emf") : QStringLiteral("giuntov.emf"), whole ? 5.0 : 2.0);
         }
         return;
@@ -291,10 +295,12 @@ void zolva::drawings::DrawSideOpening(CBaseSect &section, const CRectD &rect, CB
     double f1 = 1.0, f2 = 1.0;
     section.LookupSectionRow(r, view, damper, f1, f2, 3, false, firstSide || lowered);
     storeFactors(*damper, f1, f2);
-    const bool outer = damper->GetAccessoryValue(205) == 604 || damper->GetAccessoryValue(21) == 51;
+    using namespace mixing_option;
+    const bool outer = damper->GetAccessoryValue(kLinkedKind) == 604 || damper->GetAccessoryValue(kOwnKind) == 51;
     const QString stem = firstSide ? QStringLiteral("sallaterale1")
                                    : outer ? QStringLiteral("sallaterale") : QStringLiteral("sallateraleinterna");
-    const int k = damper->GetAccessoryValue(41) != -1 ? damper->GetAccessoryValue(41) : damper->GetAccessoryValue(26);
+    const int k = damper->GetAccessoryValue(kLinkedPlacement) != -1 ? damper->GetAccessoryValue(kLinkedPlacement)
+                                                                : damper->GetAccessoryValue(kOwnPlacement);
     QString name = stem + QStringLiteral(".dwg");
     double y = r.y1;
     bool pt1 = false;

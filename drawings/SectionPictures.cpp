@@ -2,6 +2,7 @@
 // section kind and its accessories, its place, scale, mirror and bottom cut,
 // and the opening and closing end panels as pictures and as CAD blocks.
 
+#include "model/AccessoryIds.h"
 #include "drawings/SectionDrawings.h"
 
 #include "db/CachedTables.h"
@@ -356,9 +357,10 @@ bool DrawStartPanel(CBaseSect &s, QPainter *dc, double x1, double, double bottom
     // The CAD blocks of the opening panel.
     QString front = QStringLiteral("aprevuotosm.dwg");
     if (isFan(&s)) {
-        if (s.GetAccessoryValue(51) != 855 && s.IsFirstOfLine() && isReversedFan(&s)) {
+        if (s.GetAccessoryValue(fan_option::kFanType) != fan_option::kPlugFan && s.IsFirstOfLine() &&
+            isReversedFan(&s)) {
             front = QStringLiteral("apresm.dwg");
-            const int acc52 = s.GetAccessoryValue(52);
+            const int acc52 = s.GetAccessoryValue(fan_option::kOutlet);
             if (acc52 == 148)
                 front = QStringLiteral("aprealtosm.dwg");
             else if (acc52 == 176)
@@ -459,12 +461,12 @@ bool zolva::drawings::DrawEndPanel(CBaseSect &section, QPainter *dc, double x1, 
     const bool fan = section.m_nType == SECT_FAN;
     const bool reversed = section.IsArrangementMirrored();
     QString front = QStringLiteral("chiudevuotosm.dwg");
-    if (fan && section.GetAccessoryValue(51) != 855) {
+    if (fan && section.GetAccessoryValue(fan_option::kFanType) != fan_option::kPlugFan) {
         const bool last = section.IsLastOfLine();
         if ((last && !upper && !reversed && P != 1) || (last && upper && reversed) ||
             (last && reversed && P == 1 && u.Verticale) || (section.IsFirstOfLine() && !u.Verticale)) {
             front = QStringLiteral("chiudesm.dwg");
-            const int acc52 = section.GetAccessoryValue(52);
+            const int acc52 = section.GetAccessoryValue(fan_option::kOutlet);
             if (acc52 == 148)
                 front = QStringLiteral("chiudealtosm.dwg");
             else if (acc52 == 176)

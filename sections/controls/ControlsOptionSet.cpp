@@ -3,6 +3,7 @@
 // update that runs them in turn. Everything is switched by the option
 // "REGOLAZIONE" and the unit's own controls flag.
 
+#include "model/AccessoryIds.h"
 #include "db/CachedTables.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
@@ -139,7 +140,8 @@ void zolva::sections::DeriveControlsFromSections(COffer &unit)
         case SECT_MIXING_BOX_3: {
             v[7] = 3;
             auto *box = dynamic_cast<CCamereMiscela *>(s);
-            if (box && box->m_pLinkedBox1 && box->m_pLinkedBox1->GetAccessoryValue(225) == 673)
+            if (box && box->m_pLinkedBox1 &&
+                box->m_pLinkedBox1->GetAccessoryValue(mixing_option::kFirstLinkedKind) == 673)
                 v[8] += 1;
             break;
         }

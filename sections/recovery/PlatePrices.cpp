@@ -2,6 +2,7 @@
 // the brand multipliers, the section and its dampers, the offer's price
 // breakdown, the formula variables and the unit-layout accessory.
 
+#include "model/AccessoryIds.h"
 #include "sections/recovery/RecupStaticoSect.h"
 
 #include "platform/AppState.h"
@@ -60,7 +61,7 @@ void CRecupStaticoSect::FillPriceBreakdown(CCoreGrid *grid)
     const auto row = [&lines](const QString &label) { return zolva::recovery::AddLabelRow(lines, label); };
     zolva::recovery::AddFilterBankLines(lines, *this, HasFilter(), "filter", "Air speed");
     if (HasBypass()) {
-        switch (GetAccessoryValue(89)) {
+        switch (GetAccessoryValue(recovery_option::kPlateBypass)) {
         case 237: row(QStringLiteral("Bypass damper on exhaust air")); break;
         case 563: row(QStringLiteral("Bypass damper on external air")); break;
         case 893: row(QStringLiteral("Bypass damper on HE+outside air ")); break;
@@ -93,7 +94,7 @@ void CRecupStaticoSect::FillPriceBreakdown(CCoreGrid *grid)
 int CRecupStaticoSect::GetCodeSuffix(QStringList &lines)
 {
     int id = 0;
-    switch (GetAccessoryValue(152)) {
+    switch (GetAccessoryValue(recovery_option::kPlateFilter)) {
     case 392: id = 102290; break;
     case 393: id = 102470; break;
     case 394: id = 102480; break;

@@ -2,6 +2,7 @@
 // calculation for a unit size, its size in the casing, its pressure drops
 // and its weight.
 
+#include "model/AccessoryIds.h"
 #include "sections/recovery/RecupStaticoSect.h"
 
 #include "platform/AppState.h"
@@ -258,12 +259,13 @@ void CRecupStaticoSect::SetupFilterFromAccessories()
     case 966: value = 960, code = 13; break;
     default: break;
     }
-    bank.SetOptionCodes(1, value);
-    bank.SetAccessoryValue(1, value);
+    using namespace filter_option;
+    bank.SetOptionCodes(kCellClass, value);
+    bank.SetAccessoryValue(kCellClass, value);
     bank.m_nEfficienza = code;
     switch (GetAccessoryValue(194)) {
-    case 437: bank.SetOptionCodes(165, 439), bank.SetAccessoryValue(165, 439); break;
-    case 438: bank.SetOptionCodes(165, 440), bank.SetAccessoryValue(165, 440); break;
+    case 437: bank.SetOptionCodes(kCellDepth, 439), bank.SetAccessoryValue(kCellDepth, 439); break;
+    case 438: bank.SetOptionCodes(kCellDepth, 440), bank.SetAccessoryValue(kCellDepth, 440); break;
     default: break;
     }
 }

@@ -23,6 +23,12 @@ class CRecupRotativoSect : public CRecuperatoreSect, public ISectionReport, publ
 public:
     CRecupRotativoSect();
 
+    // The wheel driven through a variable-frequency drive (3 x 230 V).
+    bool HasVariableDrive() const
+    {
+        return GetAccessoryValue(recovery_option::kRotaryDrive) == recovery_option::kRotaryInverterDrive;
+    }
+
     void Calculate(int machineId) override;
     double GetErpEfficiency() override;
     double GetErpPressureDrop(std::int16_t which, std::int16_t set) override;

@@ -2,6 +2,7 @@
 // sheet metal), the rotary wheel, the rotary section's price breakdown, its
 // formula variables, and the extensions the dampers add beyond the unit.
 
+#include "model/AccessoryIds.h"
 #include "sections/recovery/RecupRotativoSect.h"
 
 #include "platform/AppState.h"
@@ -191,8 +192,8 @@ void CRecupRotativoSect::FillPriceBreakdown(CCoreGrid *grid)
     default: model = QStringLiteral("Standard Model"); break;
     }
     row(model);
-    row(GetAccessoryValue(197) == 571 ? QStringLiteral("With variable frequency drive")
-                                      : QStringLiteral("Without variable frequency drive"));
+    row(HasVariableDrive() ? QStringLiteral("With variable frequency drive")
+                           : QStringLiteral("Without variable frequency drive"));
     lines.Text(row(QStringLiteral("Motor installed")), 20, m_chosen.motorText);
     zolva::pricing::FillAccessoryPriceGrid(*this, grid);
 }
@@ -307,7 +308,7 @@ void CRecupRotativoSect::LoadAttenuation(double id, bool)
         }
     if (Damper(0).GetAccessoryValue(91) == 242)
         CBaseSect::LoadAttenuation(99, true);
-    switch (GetAccessoryValue(184)) {
+    switch (GetAccessoryValue(recovery_option::kRotaryFilter)) {
     case 575: case 576: case 577: case 967: case 968: CBaseSect::LoadAttenuation(10, true); break;
     default: break;
     }

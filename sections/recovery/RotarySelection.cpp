@@ -1,5 +1,6 @@
 #include "sections/recovery/RotarySelection.h"
 
+#include "model/AccessoryIds.h"
 #include "db/CachedRecords.h"
 #include "platform/Helpers.h"
 #include "db/Language.h"
@@ -249,7 +250,7 @@ bool CRotarySelection::BuildRotarySelectionInput(SRecuInput &in)
     const int supplier = s.m_nMarca;
     const double P = Pressure();
     const int n = std::max(1, s.m_nWheelCount);
-    const int acc196 = s.GetAccessoryValue(196), acc197 = s.GetAccessoryValue(197);
+    const int acc196 = s.GetAccessoryValue(196), acc197 = s.GetAccessoryValue(recovery_option::kRotaryDrive);
     const int acc198 = s.GetAccessoryValue(198), acc333 = s.GetAccessoryValue(333);
     const bool variant = offer && offer->HasRecoveryVariantFlag();
     using zolva::platform::toAnsi;
@@ -714,7 +715,7 @@ void CRotarySelection::ApplyRotaryResult(int index)
     const bool check = offer && offer->IsErpCheckOn();
     if (check && e < floor)
         s.m_strErpMessage = Text(tier2018 ? 157400 : 157390);
-    if (check && s.GetAccessoryValue(197) != 571) {
+    if (check && !s.HasVariableDrive()) {
         const QString more = Text(911157);
         s.m_strErpMessage = s.m_strErpMessage.isEmpty() ? more : s.m_strErpMessage + QStringLiteral(" - ") + more;
     }

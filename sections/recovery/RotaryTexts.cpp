@@ -2,6 +2,7 @@
 // template, the technical-sheet rows, the pricing of its dampers' lines and
 // the "/v" codes of its data sheet.
 
+#include "model/AccessoryIds.h"
 #include "sections/recovery/RecupRotativoSect.h"
 
 #include "db/CachedTables.h"
@@ -89,7 +90,7 @@ const QString kBlank = QStringLiteral(" ");
 // motor text from its comma for the others.
 QString DriveLine(const RotaryReport &r)
 {
-    const QString supply = r.rotary.GetAccessoryValue(197) == 571 ? QStringLiteral("3 x 230V") : QStringLiteral("3 x 400V");
+    const QString supply = r.rotary.HasVariableDrive() ? QStringLiteral("3 x 230V") : QStringLiteral("3 x 400V");
     if (r.rotary.m_nMarca == RECOVERY_TERVALO || r.rotary.m_nMarca == RECOVERY_HOVAL)
         return supply + QString::asprintf("  kW %.2f", r.c.extra34);
     const qsizetype comma = r.c.motorText.indexOf(QLatin1Char(','));
@@ -138,7 +139,7 @@ const RotaryRow kRotaryRows[] = {
     {1311, 1311, [](const RotaryReport &r) {
          return r.c.temperatureRatio > 0 ? QString::asprintf("%.1f", R(r.c.temperatureRatio, 1)) : QString();
      }},
-    {15, 15, [](const RotaryReport &r) { return T(r.rotary.GetAccessoryValue(197) == 571 ? 13790 : 13780); }},
+    {15, 15, [](const RotaryReport &r) { return T(r.rotary.HasVariableDrive() ? 13790 : 13780); }},
     {35, 35, [](const RotaryReport &r) { return ReturnDamperLine(r); }},
     {18, 18, [](const RotaryReport &r) { return FrostText(r.rotary, 185, 578); }},
     {19, 19, [](const RotaryReport &r) { return DrainText(r.rotary, 186, 580, 581, 931); }},
@@ -197,7 +198,7 @@ const RotaryRow kRotaryRows[] = {
      }},
     {131015, 131015, [](const RotaryReport &) { return T(131015); }},
     {911157, 911157, [](const RotaryReport &r) {
-         return r.unit && r.unit->IsErpCheckOn() && r.rotary.GetAccessoryValue(197) != 571 ? T(911157) : QString();
+         return r.unit && r.unit->IsErpCheckOn() && !r.rotary.HasVariableDrive() ? T(911157) : QString();
      }},
 };
 

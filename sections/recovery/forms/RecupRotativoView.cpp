@@ -1,6 +1,7 @@
 // The rotary heat recovery's selection form: it edits the section's air
 // data and options and shows what the selection (CRotarySelection) found.
 
+#include "model/AccessoryIds.h"
 #include "sections/recovery/forms/RecoveryForms.h"
 #include "sections/recovery/forms/RecoveryFormSupport.h"
 
@@ -345,7 +346,7 @@ void CRecupRotativoView::OnInitialUpdate()
         s->m_nTipoRend = 5;
         m_pKind->SelectByData(5);
         Edit(1032)->setEnabled(s->m_nTipoRend != 5);
-        m_pGrid->SetAccessoryValue(197, 571);
+        m_pGrid->SetAccessoryValue(recovery_option::kRotaryDrive, recovery_option::kRotaryInverterDrive);
     }
     if (m_pSupplier->GetSelectedData() == RECOVERY_TERVALO) {
         if (!madeOver)
