@@ -119,7 +119,7 @@ void CCamereMiscela::SetUnitStacked(bool stacked)
 void CCamereMiscela::SeparateDefaultDampers()
 {
     const auto move = [](CCamereMiscela *box, int to) {
-        if (!box || box->GetAccessoryValue(kLinkedPlacement) != 229)
+        if (!box || box->GetAccessoryValue(kLinkedPlacement) != kLinkedEnd)
             return;
         box->SetAccessoryValue(kLinkedPlacement, to);
         CAccessorioInfo info = box->m_mapAccessori.value(kLinkedPlacement);
@@ -131,11 +131,11 @@ void CCamereMiscela::SeparateDefaultDampers()
     };
     if (m_nType == SECT_MIXING_BOX_2) {
         const int own = GetAccessoryValue(kOwnPlacement);
-        if (own == 63 || own == 442)
-            move(m_pLinkedBox1.get(), 94);
+        if (own == kOwnEnd || own == kOwnWholeEnd)
+            move(m_pLinkedBox1.get(), kLinkedInspectionSide);
     } else if (m_nType == SECT_MIXING_BOX_3) {
-        move(this, 93);
-        move(m_pLinkedBox2.get(), 93);
+        move(this, kLinkedTop);
+        move(m_pLinkedBox2.get(), kLinkedTop);
     }
 }
 
@@ -179,9 +179,10 @@ bool CCamereMiscela::StandsUnderUpperLine() const
 bool CCamereMiscela::MoveCoveredTopDamper()
 {
     CCamereMiscela *linked = m_nType == SECT_MIXING_BOX_2 ? m_pLinkedBox1.get() : nullptr;
-    if (!linked || linked->GetAccessoryValue(kLinkedPlacement) != 93 || !StandsUnderUpperLine())
+    if (!linked || linked->GetAccessoryValue(kLinkedPlacement) != kLinkedTop || !StandsUnderUpperLine())
         return false;
-    linked->SetAccessoryValue(kLinkedPlacement, GetAccessoryValue(kOwnPlacement) == 62 ? 741 : 94);
+    linked->SetAccessoryValue(kLinkedPlacement,
+                              GetAccessoryValue(kOwnPlacement) == kOwnInspectionSide ? kLinkedOtherSide : kLinkedInspectionSide);
     m_bOptionsChanged = 1;
     SizeDampers(false);
     SizeDampers(true);
