@@ -1065,6 +1065,7 @@ void CVentilSelection::SelectMotor()
 {
     CVentMandata &v = *m_pVent;
     m_arrMotors.clear();
+    m_designedDrive.valid = false;
     const double transmission = Option("RENDTRASM", 0.92);
     const int t = FanType();
     const COffer *unit = v.GetOffer();
@@ -1234,12 +1235,19 @@ void CVentilSelection::SelectMotor()
     v.m_dPotAssSelected = v.m_dPotAss;
 }
 
+std::array<double, 4> CVentilSelection::DriveInputs() const
+{
+    const CVentMandata &v = *m_pVent;
+    return {double(v.m_fan.speed), v.m_fan.power, double(v.m_fan.inertia), double(v.m_motor.motorId)};
+}
+
 void CVentilSelection::OnMotorPolesChanged()
 {
     CVentMandata &v = *m_pVent;
     m_pForm->SetText(1140, QString());
     m_pForm->SetText(1141, QString()); // a margin is shown for the motor it belongs to
     v.m_motor.motorId = -1;
+    m_designedDrive.valid = false;
     const int t = FanType();
     if (t == kPlugFan) {
         if (!m_arrMotors.empty()) {
@@ -1286,10 +1294,7 @@ void CVentilSelection::OnMotorPolesChanged()
     // The drive last designed for a motor tried here, and what it was designed on.
     std::optional<bool> designed;
     int designedMotor = -1;
-    const auto driveInputs = [&v] {
-        return std::array<double, 4>{double(v.m_fan.speed), v.m_fan.power, double(v.m_fan.inertia),
-                                     double(v.m_motor.motorId)};
-    };
+    const auto driveInputs = [this] { return DriveInputs(); };
     std::array<double, 4> designedOn{};
     // A pole count without a motor, whose motor lies above the fan's limit or
     // leaves it without a belt drive, gives way to the next one that works:
@@ -1342,8 +1347,12 @@ void CVentilSelection::OnMotorPolesChanged()
     }
     // The motor kept is the one whose drive was just designed: not designed again.
     const bool known = designed && designedMotor == v.m_motor.motorId && designedOn == driveInputs();
-    if (v.m_motor.motorId != -1 && !(known ? *designed : DriveFits(v)) && !execution3)
-        message = 133425;
+    if (v.m_motor.motorId != -1) {
+        const bool fits = known ? *designed : DriveFits(v);
+        m_designedDrive = {driveInputs(), fits, true};
+        if (!fits && !execution3)
+            message = 133425;
+    }
     v.CalcWeightsAndMounts();
     v.SetStatusMessage(message);
     m_pForm->UpdateTitle(message ? 1 : 0, 0);
@@ -1456,7 +1465,12 @@ bool CVentilSelection::ApplyChosenFan(int index, int row)
     if (t != kPlugFan) {
         // The drive is designed for the quiet evaluation too: the list prices
         // no row without one.
-        if (v.m_motor.motorId != -1 && !DriveFits(v) && !(unit && unit->IsExecutionType3(false))) {
+        // A list row's quiet evaluation keeps the drive the motor choice just
+        // designed on the same fan and motor; a chosen row has had its
+        // accessories applied again since.
+        const bool designed = !gridRow && m_designedDrive.valid && m_designedDrive.on == DriveInputs();
+        if (v.m_motor.motorId != -1 && !(designed ? m_designedDrive.fits : DriveFits(v))
+            && !(unit && unit->IsExecutionType3(false))) {
             v.SetStatusMessage(133425);
             Notify();
             if (gridRow)
