@@ -1164,7 +1164,10 @@ void CVentilSelection::SelectMotor()
         const std::vector<QVariantList> &motors = zolva::pricing::RowsOncePerSession(
             db->m_dbMacchine, QStringLiteral("SELECT * FROM Motori ORDER BY DITTA, IDTIPOMOTORE, KW, IDMOTORE"));
         for (const QVariantList &row : motors) {
-            const auto value = [&row](int column) { return column <= row.size() ? row[column - 1] : QVariant(); };
+            static const QVariant none;
+            const auto value = [&row](int column) -> const QVariant & {
+                return column <= row.size() ? row[column - 1] : none;
+            };
             const auto text = [&row](int column) { return ColumnAsText(row, column); };
             const auto whole = [&row](int column) { return ColumnAsInt(row, column); };
             const auto number = [&row](int column) { return ColumnAsDouble(row, column); };
