@@ -1163,8 +1163,8 @@ void CVentilSelection::SelectMotor()
         // selection lists the motors of every fan it offers.
         const std::vector<QVariantList> &motors = zolva::pricing::RowsOncePerSession(
             db->m_dbMacchine, QStringLiteral("SELECT * FROM Motori ORDER BY DITTA, IDTIPOMOTORE, KW, IDMOTORE"));
+        static const QVariant none;
         for (const QVariantList &row : motors) {
-            static const QVariant none;
             const auto value = [&row](int column) -> const QVariant & {
                 return column <= row.size() ? row[column - 1] : none;
             };
@@ -1297,7 +1297,6 @@ void CVentilSelection::OnMotorPolesChanged()
     // The drive last designed for a motor tried here, and what it was designed on.
     std::optional<bool> designed;
     int designedMotor = -1;
-    const auto driveInputs = [this] { return DriveInputs(); };
     std::array<double, 4> designedOn{};
     // A pole count without a motor, whose motor lies above the fan's limit or
     // leaves it without a belt drive, gives way to the next one that works:
@@ -1311,7 +1310,7 @@ void CVentilSelection::OnMotorPolesChanged()
             return true;
         designed = DriveFits(v);
         designedMotor = m.motorId;
-        designedOn = driveInputs();
+        designedOn = DriveInputs();
         return *designed;
     };
     if (!m_arrMotors.empty() && (v.m_motor.motorId == -1 || !works(v.m_motor))) {
@@ -1349,10 +1348,10 @@ void CVentilSelection::OnMotorPolesChanged()
         v.m_fan.erpYear = GetFanEfficiencyTarget(v.m_fan.power) > e ? 0 : 2015;
     }
     // The motor kept is the one whose drive was just designed: not designed again.
-    const bool known = designed && designedMotor == v.m_motor.motorId && designedOn == driveInputs();
+    const bool known = designed && designedMotor == v.m_motor.motorId && designedOn == DriveInputs();
     if (v.m_motor.motorId != -1) {
         const bool fits = known ? *designed : DriveFits(v);
-        m_designedDrive = {driveInputs(), fits, true};
+        m_designedDrive = {DriveInputs(), fits, true};
         if (!fits && !execution3)
             message = 133425;
     }
@@ -1467,9 +1466,8 @@ bool CVentilSelection::ApplyChosenFan(int index, int row)
             m_pForm->ReapplyAccessoryRow(r);
     if (t != kPlugFan) {
         // The drive is designed for the quiet evaluation too: the list prices
-        // no row without one.
-        // A list row's quiet evaluation keeps the drive the motor choice just
-        // designed on the same fan and motor; a chosen row has had its
+        // no row without one. A list row keeps the drive its motor choice has
+        // just designed on the same fan and motor; a chosen row has had its
         // accessories applied again since.
         const bool designed = !gridRow && m_designedDrive.valid && m_designedDrive.on == DriveInputs();
         if (v.m_motor.motorId != -1 && !(designed ? m_designedDrive.fits : DriveFits(v))
