@@ -418,7 +418,7 @@ void UnitLayout::FitUpperLineOverLowerLine(zolva::cad::CCadGraphics &g, int from
             S0 = s;
     const double lowerStart = S0 ? S0->m_rcDrawing.x1 : x0;
     const double target = lowerStart + first / line.splitStart * (end - lowerStart);
-    if (leftmost >= target - 0.01 || end - leftmost <= 0.0)
+    if (leftmost >= lowerStart - 0.01 || target >= end || end - leftmost <= 0.0)
         return;
     const double f = (end - target) / (end - leftmost);
     for (int i = from; i < g.Count(); ++i)

@@ -28,6 +28,7 @@
 #include "model/SectionTypes.h"
 #include "platform/Messages.h"
 #include "pricing/CasingBuildUp.h"
+#include "sections/fans/VentMandata.h"
 #include "support/DamperFaces.h"
 #include "support/DrawingFacts.h"
 #include "support/HeadlessBuild.h"
@@ -212,11 +213,15 @@ std::vector<Case> CasesOf(const Execution &e, int n, const PaletteSize &size, in
                 out.push_back({QStringLiteral("type %1 on the upper line over a two-damper box").arg(names[k]), types});
             }
     }
-    // Each combination at one size of each execution: the smallest or the
-    // fourth, whose fans the demo's fan library has for both lines' flows.
+    // Each combination at one size of each execution, the smallest or the
+    // fourth; a two-damper box under the upper line at every size, where the
+    // lower line's length before the split against the upper line's decides
+    // whether the upper line stands out.
     for (int k = 0; k < int(std::size(kCombinations)); ++k) {
         const Case &c = kCombinations[k];
-        if (((k + e.code) % 2 == 0 ? 1 : 4) == n && std::all_of(c.types.begin(), c.types.end(), [&](int t) {
+        const bool everySize = c.name.startsWith(QLatin1String("two-damper box under the upper line"))
+                               || c.name.startsWith(QLatin1String("two-damper box right before the split"));
+        if ((everySize || ((k + e.code) % 2 == 0 ? 1 : 4) == n) && std::all_of(c.types.begin(), c.types.end(), [&](int t) {
                 return IsOfferedInPalette(std::abs(t), e.code, size.sizeOption);
             }))
             out.push_back(c);
@@ -272,6 +277,17 @@ int Sweep(bool calculate, int execution, const QString &outFile, const QString &
                                 linked->SetAccessoryValue(41, c.linkedPlacement);
                 if (calculate) {
                     RunDesignerCommands(u);
+                    // A fan the first maker lists none for is chosen from
+                    // another maker's range, as the designer picks one in the form.
+                    for (const int maker : {int(FAN_ZIEHL_ABEGG), int(FAN_NICOTRA_GEBHARDT)}) {
+                        SectionMakers makers;
+                        for (int i = 0; i < u.GetSectionCount(); ++i)
+                            if (CBaseSect *s = u.GetSection(i); s->m_nType == SECT_FAN && !s->IsCalculated())
+                                makers[s] = maker;
+                        if (makers.empty())
+                            break;
+                        RunDesignerCommands(u, makers);
+                    }
                     // and validated as the price command validates: a
                     // drawing depends on the unit, not on whether it was priced.
                     u.latoispezione = u.latoattacchi = 1;
