@@ -192,9 +192,8 @@ bool CCamereMiscela::MoveCoveredTopDamper()
     if (ownTop) {
         const int other = linked ? linked->GetAccessoryValue(kLinkedPlacement) : -1;
         const bool endFree = (IsFirstOfLine() || IsLastOfLine()) && other != kLinkedEnd;
-        SetAccessoryValue(kOwnPlacement, endFree                                ? kOwnEnd
-                                         : other == kLinkedInspectionSide ? kOwnOtherSide
-                                                                          : kOwnInspectionSide);
+        const int side = other == kLinkedInspectionSide ? kOwnOtherSide : kOwnInspectionSide;
+        SetAccessoryValue(kOwnPlacement, endFree ? kOwnEnd : side);
     }
     if (linkedTop)
         linked->SetAccessoryValue(kLinkedPlacement, GetAccessoryValue(kOwnPlacement) == kOwnInspectionSide

@@ -225,7 +225,7 @@ std::vector<Case> CasesOf(const Execution &e, int n, const PaletteSize &size, in
             }
     }
     // Each combination at one size of each execution, the smallest or the
-    // fourth; a two-damper box under the upper line at every size, where the
+    // fourth; a mixing box under the upper line at every size, where the
     // lower line's length before the split against the upper line's decides
     // whether the upper line stands out.
     for (int k = 0; k < int(std::size(kCombinations)); ++k) {
