@@ -4,6 +4,9 @@
 #include "sections/KindRegistration.h"
 
 #include "model/SectionFactory.h"
+#include "model/UnitLoader.h"
+#include "platform/UserLevels.h"
+#include "sections/accessories/OptionHolders.h"
 #include "model/OfferStoreHooks.h"
 #include "model/SectionTypes.h"
 #include "pricing/PricingEngineHooks.h"
@@ -90,6 +93,7 @@ void RegisterSectionKinds()
     // its hooks and the controls' update.
     InstallPricingEngineHooks();
     SetControlsUpdate(&UpdateControls);
+    SetLoadedSectionHolders([](CBaseSect &section) { EnsureOptionHolders(section, zolva::platform::ReadUserLevels().key001); });
     RegisterSectionCreator(SECT_MODULE_ACCESSORIES, &CreateModuleAccessories);
     RegisterSectionCreator(SECT_COOLING_COIL, &CreateWaterCoil);
     RegisterSectionCreator(SECT_HEATING_COIL, &CreateWaterCoil);

@@ -150,4 +150,12 @@ bool RateLoadedPair(CBatteriaRecuperoSect &coil)
 
 void CBatteriaSect::RecalculateOpened() { zolva::coils::RateLoadedCoil(*this); }
 
-void CBatteriaRecuperoSect::RecalculateOpened() { zolva::coils::RateLoadedPair(*this); }
+void CBatteriaRecuperoSect::RecalculateOpened()
+{
+    // The controls holder's form gives the coil of role 0 in its pair the
+    // circuit's control, whenever the unit's controls are worked out.
+    if (CBaseSect *holder = m_pControlsOptions.get(); holder && holder->m_bReady && holder->m_nType != -1
+                                                       && TipoRecupero == 0 && holder->m_mapAccessori.contains(324))
+        holder->SetAccessoryValue(324, 1042);
+    zolva::coils::RateLoadedPair(*this);
+}

@@ -303,6 +303,12 @@ FanFigures CVentMandata::GetFanFigures() const
 
 void CVentMandata::RecalculateOpened()
 {
+    // The controls holder's form gives a supply fan below the upper line
+    // the unit's fan control, whenever the unit's controls are worked out.
+    if (CBaseSect *holder = m_pControlsOptions.get();
+        holder && holder->m_bReady && holder->m_nType != -1 && !m_bReturnFan && !IsUpperLevel()
+        && holder->m_mapAccessori.contains(321))
+        holder->SetAccessoryValue(321, 1036);
     if (m_nResultIndex < 0)
         return;
     CVentilSelection &selection = Selection();
