@@ -4,6 +4,7 @@
 #include "db/Language.h"
 #include "model/OfferRecords.h"
 #include "model/Offer.h"
+#include "model/OptionChoice.h"
 #include "pricing/RowQuery.h"
 #include "pricing/SectionPriceItems.h"
 #include "pricing/SheetLines.h"
@@ -68,24 +69,6 @@ void CPlenum::SetPlenumType16()
     LoadCatalogueAccessories(m_nType);
 }
 
-namespace {
-
-// The record of the value chosen, as the form's grid writes it.
-void Choose(CBaseSect &s, int accessory, int value)
-{
-    if (!s.m_mapAccessori.contains(accessory) || s.GetAccessoryValue(accessory) == value)
-        return;
-    const CValAccessorioInfo chosen = s.m_mapValAccessori.value(value);
-    CAccessorioInfo &record = s.m_mapAccessori[accessory];
-    record.m_nIdValAccessorio = value;
-    record.m_strCodPrezzo = chosen.m_strCodPrezzo;
-    record.m_strTempo = chosen.m_strTempo;
-    record.m_nValueNumber = chosen.m_nValueNumber;
-    record.m_dVal1 = chosen.m_dVal1;
-}
-
-} // namespace
-
 bool FilterAfterAsksShortLength(const CBaseSect &next)
 {
     // The value of each filter that lets the plenum keep its length.
@@ -102,23 +85,27 @@ bool FilterAfterAsksShortLength(const CBaseSect &next)
 void CPlenum::RecalculateOpened()
 {
     using namespace plenum_option;
+    const auto choose = [this](int accessory, int value) {
+        if (GetAccessoryValue(accessory) != value)
+            ChooseOptionValue(*this, accessory, value);
+    };
     const int length = GetAccessoryValue(kLength);
     if (m_nPlenumKind == 2) {
         // The fan's plenum has one opening only.
-        Choose(*this, kLength, 700);
+        choose(kLength, 700);
     } else if (m_nPlenumKind == 1) {
         if (length == 700)
-            Choose(*this, kLength, 717);
+            choose(kLength, 717);
         CBaseSect *next = m_pOffer ? m_pOffer->GetNextSectionOnLine(GetPosition(), 1) : nullptr;
         if (next && next->m_nType == SECT_JOINT)
             next = m_pOffer->GetNextSectionOnLine(GetPosition(), 2);
         if (next && length != 717 && length != 706 && FilterAfterAsksShortLength(*next))
-            Choose(*this, kLength, 706);
+            choose(kLength, 706);
     }
     // The rules read the length the plenum was opened with.
     if (length == 701 || length == 702)
         for (const auto &[accessory, value] : {std::pair{162, 418}, {161, 415}, {248, 737}})
-            Choose(*this, accessory, value);
+            choose(accessory, value);
     if (!m_pOffer)
         return;
     const int p = GetPosition();
@@ -130,10 +117,10 @@ void CPlenum::RecalculateOpened()
         if (s && (s->m_nType == SECT_JOINT || s->m_nType == SECT_PLENUM_2))
             s = m_pOffer->GetSection(p - 4);
         if (!fanWithOutlet(s, false))
-            Choose(*this, kOrientation, 684);
+            choose(kOrientation, 684);
     }
     if (GetAccessoryValue(kOrientation) == 685 && !fanWithOutlet(m_pOffer->GetSection(p - 3), true))
-        Choose(*this, kOrientation, 684);
+        choose(kOrientation, 684);
 }
 
 void CPlenum::Calculate(int machineId)
