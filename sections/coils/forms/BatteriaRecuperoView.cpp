@@ -1271,23 +1271,20 @@ bool CBatteriaRecuperoView::UpdateData(bool save)
             c->marca = Data(m_pMake, c->marca);
             // By the entry's data: the lists of makes 5 and 9 skip kinds.
             c->TipoGlic = std::int16_t(std::max(Data(m_pGlycol, 0), 0));
-            // A list the form has not filled (its pair not rated yet) keeps what is stored.
-            if (m_pHeader[0]->currentIndex() >= 0)
-                c->DIMCOLLMAN = m_pHeader[0]->currentIndex();
+            c->DIMCOLLMAN = m_pHeader[0]->currentIndex();
             c->TipoLiq = std::int16_t(Data(m_pLiquid, c->TipoLiq));
             c->TipoCircuiti = std::int16_t(std::max(m_pCircuiting->currentIndex(), 0));
         }
         row(1, c->TIPOBATT1, c->PASSOALETTE1, c->TIPOTUBO1, c->SELTUBOREC, c->TIPOALETTA1, c->SELALETTAREC);
         if (m_pRows[1]->currentIndex() >= 0)
             c->RANGHI1 = std::int16_t(m_pRows[1]->currentText().toInt());
-        if (m_pHeader[1]->currentIndex() >= 0)
-            c->DIMCOLLRIP = m_pHeader[1]->currentIndex();
+        c->DIMCOLLRIP = m_pHeader[1]->currentIndex();
         c->telaio = std::max(m_pFrame[0]->currentIndex(), 0);
         c->telaioRec = std::max(m_pFrame[1]->currentIndex(), 0);
         m_pGrid->ApplyAllRows();
         if (!m_bPartial) {
             c->TOLLERANZA = std::max(m_pTolerance->currentIndex(), 0);
-            c->Separatore = Data(m_pSeparator, c->Separatore);
+            c->Separatore = Data(m_pSeparator, -1);
             // The pair list may not hold the stored link yet while the form
             // opens or the unit loads: no entry then is no choice.
             if (m_pPair->currentIndex() >= 0 || !(m_bOpening || Loading()))
