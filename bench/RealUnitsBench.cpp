@@ -12,6 +12,9 @@
 //   units of 10, 20 and 40 sections built as a designer builds them. A unit
 //   loaded again takes the maker's plate list the session was given; the
 //   first opening's variant forgets the lists before each load.
+// - The regression set's units opened without a window, as the walk and the
+//   regression run open them; the same units loaded into the window with
+//   every form shown must hold the same prices and options.
 //
 // Targets (median): a walk of 5 units < 400 ms and of 10 and 20 units at
 // most twice the one before; a unit of 6 to 20 sections loaded < 20 ms, of

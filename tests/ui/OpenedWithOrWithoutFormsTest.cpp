@@ -66,6 +66,8 @@ protected:
         if (HasFatalFailure())
             return o;
         Shown(); // every form and every tab of it
+        OnShowSectionForm(0);
+        Shot(("opened-" + std::to_string(unitRow)).c_str());
         o.figures = Figures(Unit());
         o.options = OptionRecords(Unit());
         o.price = offer_outputs::UnitPrice(Unit());
@@ -89,6 +91,11 @@ protected:
             row = table + fields.join(QLatin1Char('|')).toStdString();
         }
         return rows;
+    }
+    void OnShowSectionForm(int index)
+    {
+        frame->send(zolva::platform::Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(index), 0);
+        QApplication::processEvents();
     }
     // The user's own choice the controls' rules would not make: a mixing
     // box without its damper motor.
