@@ -59,14 +59,16 @@ protected:
         o.unitRow = u.IDOfferRighe;
         return o;
     }
+    // The unit opened in the main window, every form and tab of it shown,
+    // then saved with Ctrl+S.
     Opened InTheWindow(int unitRow)
     {
         Opened o;
         OpenRow(unitRow);
         if (HasFatalFailure())
             return o;
-        Shown(); // every form and every tab of it
-        OnShowSectionForm(0);
+        Shown();
+        ShowSectionForm(0);
         Shot(("opened-" + std::to_string(unitRow)).c_str());
         o.figures = Figures(Unit());
         o.options = OptionRecords(Unit());
@@ -92,7 +94,8 @@ protected:
         }
         return rows;
     }
-    void OnShowSectionForm(int index)
+    // The section's form in the section pane, as a click on it shows it.
+    void ShowSectionForm(int index)
     {
         frame->send(zolva::platform::Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(index), 0);
         QApplication::processEvents();
