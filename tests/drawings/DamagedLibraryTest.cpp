@@ -60,14 +60,6 @@ QByteArray BrokenEntities(const QByteArray &good)
     return good.left(at + 9) + "this is\nno entity section\nat all\n" + good.mid(end - 4);
 }
 
-int CountNaming(const zolva::platform::MessageRecorder &messages, const QString &what)
-{
-    int n = 0;
-    for (const QString &t : messages.texts())
-        n += t.contains(what) ? 1 : 0;
-    return n;
-}
-
 } // namespace
 
 TEST(DamagedDxf, ReadRaisesTheErrorThatNamesTheFile)
