@@ -56,6 +56,41 @@ void CBaseSect::LoadSectionData(int id)
     ApplyLengthRules(id, 0);
 }
 
+namespace {
+
+// The length rules of each section id as the cached table lists them: a
+// length is asked over and over (a fan selection asks it for every row it
+// lists), and the table's rows do not change while it stays open. Null when
+// the table cannot be filtered on the id.
+const std::vector<CInfoLenADOAccessor> *LengthRulesOf(CCachedRecordset<CInfoLenADOAccessor> &rs, int id)
+{
+    struct Kept {
+        const void *table = nullptr;
+        quint64 serial = 0;
+        QString index;
+        std::map<int, std::vector<CInfoLenADOAccessor>> byId;
+    };
+    static Kept kept;
+    const quint64 serial = zolva::db::RowsSerial(rs);
+    if (kept.table != &rs || kept.serial != serial || kept.index != rs.GetIndex()) {
+        kept.table = &rs;
+        kept.serial = serial;
+        kept.index = rs.GetIndex();
+        kept.byId.clear();
+    }
+    if (const auto found = kept.byId.find(id); found != kept.byId.end())
+        return &found->second;
+    RecordsetStateGuard keep(rs);
+    if (!rs.SetFilter(SectionCriteria(id)))
+        return nullptr;
+    std::vector<CInfoLenADOAccessor> rows;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        rows.push_back(rs.m_rec);
+    return &kept.byId.emplace(id, std::move(rows)).first->second;
+}
+
+} // namespace
+
 int CBaseSect::ApplyLengthRules(int id, int length)
 {
     if (id <= 0)
@@ -67,17 +102,16 @@ int CBaseSect::ApplyLengthRules(int id, int length)
         return m_nComputedLength;
     }
     auto &rs = cache->m_InfoLen;
+    // The table's cursor as it was, whatever a formula does to it.
     RecordsetStateGuard keep(rs);
-    const QString filter = SectionCriteria(id);
-    if (!rs.SetFilter(filter)) {
+    const std::vector<CInfoLenADOAccessor> *rules = LengthRulesOf(rs, id);
+    if (!rules) {
         m_nLastDbResult = -1;
         return m_nComputedLength;
     }
     m_nLastDbResult = 0;
     const int realMachine = m_pOffer ? m_pOffer->IDMacchinaReale : -1;
-    while (!rs.IsEOF()) {
-        const zolva::db::Bookmark here = rs.GetBookmark();
-        const CInfoLenADOAccessor row = rs.m_rec; // a formula may move the shared cursor
+    for (const CInfoLenADOAccessor &row : *rules) {
         const bool machineSet = !row.IsNull(3) && row.m_nIdMacchina != 0;
         bool apply = !(machineSet && row.m_nIdMacchina != realMachine);
         if (apply && !row.m_strCondizione.isEmpty() && EvaluateFormula(row.m_strCondizione) == 0.0)
@@ -90,13 +124,6 @@ int CBaseSect::ApplyLengthRules(int id, int length)
             else
                 m_nComputedLength = int(m_nComputedLength + value);
         }
-        if (rs.GetFilter() != filter || rs.GetBookmark() != here) {
-            if ((rs.GetFilter() != filter && !rs.SetFilter(filter)) || !rs.SetBookmark(here)) {
-                m_nLastDbResult = -1;
-                return m_nComputedLength;
-            }
-        }
-        rs.MoveNext();
     }
     return m_nComputedLength;
 }

@@ -11,9 +11,11 @@ namespace zolva::pricing {
 
 namespace {
 
-QVariant cell(const QVariantList &row, int column)
+// In place: the walks over whole tables read every cell of every row.
+const QVariant &cell(const QVariantList &row, int column)
 {
-    return column >= 1 && column <= row.size() ? row.at(column - 1) : QVariant();
+    static const QVariant none;
+    return column >= 1 && column <= row.size() ? row.at(column - 1) : none;
 }
 
 } // namespace
@@ -112,7 +114,7 @@ int ColumnAsInt(const QVariantList &row, int column) { return zolva::db::Variant
 
 QString ColumnAsText(const QVariantList &row, int column)
 {
-    const QVariant v = cell(row, column);
+    const QVariant &v = cell(row, column);
     return v.isNull() ? QString() : v.toString();
 }
 

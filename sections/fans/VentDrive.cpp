@@ -95,8 +95,10 @@ CVentMandata::KeptDrives::KeptDrives(CVentMandata &fan) : m_fan(fan) { ++m_fan.m
 
 CVentMandata::KeptDrives::~KeptDrives()
 {
-    if (--m_fan.m_keptDrives.holders == 0)
+    if (--m_fan.m_keptDrives.holders == 0) {
         m_fan.m_keptDrives.designs.clear();
+        m_fan.m_keptDrives.pulleys = nullptr;
+    }
 }
 
 bool CVentMandata::DesignDrive()
@@ -151,14 +153,27 @@ bool CVentMandata::DesignDrive()
         QString profile;
         int type, belts;
     };
-    // Which pulleys are of each belt profile, compared once for the design.
+    // Which pulleys are of each belt profile, compared once for the design,
+    // or once for all the designs kept.
     const auto ofProfile = [&](QLatin1StringView profile) {
         std::vector<char> match(pulleys.size());
         for (size_t k = 0; k < pulleys.size(); ++k)
             match[k] = IsNamed(pulleys[k].strTipo, profile);
         return match;
     };
-    const std::vector<char> spa = ofProfile(QLatin1StringView("SPA")), spb = ofProfile(QLatin1StringView("SPB"));
+    KeptDriveList &kept = m_keptDrives;
+    const bool profilesKept = keep && kept.pulleys == &pulleys && kept.spa.size() == pulleys.size();
+    std::vector<char> ownSpa, ownSpb;
+    if (!profilesKept) {
+        ownSpa = ofProfile(QLatin1StringView("SPA"));
+        ownSpb = ofProfile(QLatin1StringView("SPB"));
+        if (keep) {
+            kept.pulleys = &pulleys;
+            kept.spa = std::move(ownSpa);
+            kept.spb = std::move(ownSpb);
+        }
+    }
+    const std::vector<char> &spa = keep ? kept.spa : ownSpa, &spb = keep ? kept.spb : ownSpb;
     Belts belts(db ? &db->m_dbMacchine : nullptr);
     size_t slot = 0;
     for (const Pass &pass : {Pass{"SPA", 0, 1}, Pass{"SPA", 0, 2}, Pass{"SPA", 0, 3}, Pass{"SPA", 0, 4},

@@ -308,6 +308,10 @@ public:
     struct KeptDriveList {
         int holders = 0;
         std::vector<KeptDrive> designs;
+        // Which pulleys are of the SPA and the SPB profile, for the list
+        // they were read from.
+        const void *pulleys = nullptr;
+        std::vector<char> spa, spb;
         KeptDriveList() = default;
         KeptDriveList(const KeptDriveList &) {}
         KeptDriveList &operator=(const KeptDriveList &) { return *this; }

@@ -1065,6 +1065,7 @@ void CVentilSelection::SelectMotor()
 {
     CVentMandata &v = *m_pVent;
     m_arrMotors.clear();
+    m_designedDrive.valid = false;
     const double transmission = Option("RENDTRASM", 0.92);
     const int t = FanType();
     const COffer *unit = v.GetOffer();
@@ -1162,8 +1163,11 @@ void CVentilSelection::SelectMotor()
         // selection lists the motors of every fan it offers.
         const std::vector<QVariantList> &motors = zolva::pricing::RowsOncePerSession(
             db->m_dbMacchine, QStringLiteral("SELECT * FROM Motori ORDER BY DITTA, IDTIPOMOTORE, KW, IDMOTORE"));
+        static const QVariant none;
         for (const QVariantList &row : motors) {
-            const auto value = [&row](int column) { return column <= row.size() ? row[column - 1] : QVariant(); };
+            const auto value = [&row](int column) -> const QVariant & {
+                return column <= row.size() ? row[column - 1] : none;
+            };
             const auto text = [&row](int column) { return ColumnAsText(row, column); };
             const auto whole = [&row](int column) { return ColumnAsInt(row, column); };
             const auto number = [&row](int column) { return ColumnAsDouble(row, column); };
@@ -1234,12 +1238,19 @@ void CVentilSelection::SelectMotor()
     v.m_dPotAssSelected = v.m_dPotAss;
 }
 
+std::array<double, 4> CVentilSelection::DriveInputs() const
+{
+    const CVentMandata &v = *m_pVent;
+    return {double(v.m_fan.speed), v.m_fan.power, double(v.m_fan.inertia), double(v.m_motor.motorId)};
+}
+
 void CVentilSelection::OnMotorPolesChanged()
 {
     CVentMandata &v = *m_pVent;
     m_pForm->SetText(1140, QString());
     m_pForm->SetText(1141, QString()); // a margin is shown for the motor it belongs to
     v.m_motor.motorId = -1;
+    m_designedDrive.valid = false;
     const int t = FanType();
     if (t == kPlugFan) {
         if (!m_arrMotors.empty()) {
@@ -1286,10 +1297,6 @@ void CVentilSelection::OnMotorPolesChanged()
     // The drive last designed for a motor tried here, and what it was designed on.
     std::optional<bool> designed;
     int designedMotor = -1;
-    const auto driveInputs = [&v] {
-        return std::array<double, 4>{double(v.m_fan.speed), v.m_fan.power, double(v.m_fan.inertia),
-                                     double(v.m_motor.motorId)};
-    };
     std::array<double, 4> designedOn{};
     // A pole count without a motor, whose motor lies above the fan's limit or
     // leaves it without a belt drive, gives way to the next one that works:
@@ -1303,7 +1310,7 @@ void CVentilSelection::OnMotorPolesChanged()
             return true;
         designed = DriveFits(v);
         designedMotor = m.motorId;
-        designedOn = driveInputs();
+        designedOn = DriveInputs();
         return *designed;
     };
     if (!m_arrMotors.empty() && (v.m_motor.motorId == -1 || !works(v.m_motor))) {
@@ -1341,9 +1348,13 @@ void CVentilSelection::OnMotorPolesChanged()
         v.m_fan.erpYear = GetFanEfficiencyTarget(v.m_fan.power) > e ? 0 : 2015;
     }
     // The motor kept is the one whose drive was just designed: not designed again.
-    const bool known = designed && designedMotor == v.m_motor.motorId && designedOn == driveInputs();
-    if (v.m_motor.motorId != -1 && !(known ? *designed : DriveFits(v)) && !execution3)
-        message = 133425;
+    const bool known = designed && designedMotor == v.m_motor.motorId && designedOn == DriveInputs();
+    if (v.m_motor.motorId != -1) {
+        const bool fits = known ? *designed : DriveFits(v);
+        m_designedDrive = {DriveInputs(), fits, true};
+        if (!fits && !execution3)
+            message = 133425;
+    }
     v.CalcWeightsAndMounts();
     v.SetStatusMessage(message);
     m_pForm->UpdateTitle(message ? 1 : 0, 0);
@@ -1455,8 +1466,12 @@ bool CVentilSelection::ApplyChosenFan(int index, int row)
             m_pForm->ReapplyAccessoryRow(r);
     if (t != kPlugFan) {
         // The drive is designed for the quiet evaluation too: the list prices
-        // no row without one.
-        if (v.m_motor.motorId != -1 && !DriveFits(v) && !(unit && unit->IsExecutionType3(false))) {
+        // no row without one. A list row keeps the drive its motor choice has
+        // just designed on the same fan and motor; a chosen row has had its
+        // accessories applied again since.
+        const bool designed = !gridRow && m_designedDrive.valid && m_designedDrive.on == DriveInputs();
+        if (v.m_motor.motorId != -1 && !(designed ? m_designedDrive.fits : DriveFits(v))
+            && !(unit && unit->IsExecutionType3(false))) {
             v.SetStatusMessage(133425);
             Notify();
             if (gridRow)

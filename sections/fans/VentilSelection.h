@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -191,6 +192,8 @@ public:
     bool ApplyChosenFan(int index, int row);
     void SelectMotor();
     void OnMotorPolesChanged();
+    // What a drive design reads of the fan and its motor besides the section's length.
+    std::array<double, 4> DriveInputs() const;
     double GetFanEfficiencyTarget(double power) const;
     double ApplyPartLoadFactor(double eta, double power) const;
     double CalcOverallEfficiency(double etaFan, double power, double etaMotor, double factor, bool withSection);
@@ -222,6 +225,14 @@ public:
     bool m_bListed = true, m_bLoading = false, m_bRecalc = false, m_bApplied = false;
     bool m_bEfficiencyFromTable = false;
     bool m_bSelecting = false;       // OnSeleziona is running
+    // The drive the motor choice designed last, what it was designed on
+    // (fan speed, power, inertia, motor) and whether it fits: applying a
+    // list row quietly asks for it again with nothing changed in between.
+    struct DesignedDrive {
+        std::array<double, 4> on{};
+        bool fits = false;
+        bool valid = false;
+    } m_designedDrive;
     // What the last list left out or could not build.
     struct Why {
         int tooLarge = 0; // above the size's fan, or a wall that does not fit
