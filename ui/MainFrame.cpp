@@ -1125,21 +1125,10 @@ QString CMainFrame::PositionLetters(int n)
     return QString(k, QLatin1Char('A')) + QChar(u'A' + (n - 26 * k - 1));
 }
 
-void CMainFrame::UpdateStatusBar(bool refreshPropPane)
+// The options bar's "Dimensioni": the unit's outer measures as built now.
+QString CMainFrame::DimensionsText(COffer &offer)
 {
-    if (!m_pDoc)
-        return;
-    COffer &offer = *m_pDoc->GetOffer();
-    if (offer.m_bRebuilding)
-        return;
     const bool machine = offer.IDMacchina > 0;
-    const int flow = offer.GetAirflowAt(99);
-    m_pOptionsBar->SetItemText(1, flow > 0 ? LookupText(14590) + QString::asprintf(" %d", flow) + QStringLiteral(" m³/h")
-                                           : QString());
-    QString designation;
-    if (offer.GetMachineNumberAt(99) > 0)
-        designation = offer.PosRipresa > 99 ? offer.siglaRip : offer.sigla;
-    m_pOptionsBar->SetItemText(0, designation);
     const QString label = LookupText(130860);
     QString dims;
     if (machine) {
@@ -1169,7 +1158,37 @@ void CMainFrame::UpdateStatusBar(bool refreshPropPane)
     } else {
         dims = QStringLiteral("%1 0x0x0 mm").arg(label);
     }
-    m_pOptionsBar->SetItemText(2, dims);
+    return dims;
+}
+
+void CMainFrame::FollowUnitDimensions()
+{
+    if (!m_pDoc || !m_pOptionsBar)
+        return;
+    COffer &offer = *m_pDoc->GetOffer();
+    if (offer.m_bRebuilding || offer.m_bLoading || offer.m_bLayoutChange || offer.m_bDeleting)
+        return;
+    const QString dims = DimensionsText(offer);
+    if (m_pOptionsBar->Items().size() > 2 && m_pOptionsBar->Items()[2].m_strText != dims)
+        m_pOptionsBar->SetItemText(2, dims);
+}
+
+void CMainFrame::UpdateStatusBar(bool refreshPropPane)
+{
+    if (!m_pDoc)
+        return;
+    COffer &offer = *m_pDoc->GetOffer();
+    if (offer.m_bRebuilding)
+        return;
+    const bool machine = offer.IDMacchina > 0;
+    const int flow = offer.GetAirflowAt(99);
+    m_pOptionsBar->SetItemText(1, flow > 0 ? LookupText(14590) + QString::asprintf(" %d", flow) + QStringLiteral(" m³/h")
+                                           : QString());
+    QString designation;
+    if (offer.GetMachineNumberAt(99) > 0)
+        designation = offer.PosRipresa > 99 ? offer.siglaRip : offer.sigla;
+    m_pOptionsBar->SetItemText(0, designation);
+    m_pOptionsBar->SetItemText(2, DimensionsText(offer));
     // The unit weight is the price sheet's (it weighs the casing it costs):
     // shown while it holds for the unit, "-" once a change has voided it.
     QString weight = QStringLiteral("%1 0kg").arg(LookupText(90097));

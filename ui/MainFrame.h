@@ -125,6 +125,10 @@ public:
     // The position letters of POSMACCHINA n ("A", "Z", "AA", "AAA").
     static QString PositionLetters(int n);
     void UpdateStatusBar(bool refreshPropPane);
+    // The options bar's measures follow the unit's length whenever a
+    // command, a message or a dialog has changed it.
+    void FollowUnitDimensions();
+    static QString DimensionsText(COffer &offer);
     void OnRefreshOptionsBar(int mode);
     // The toolkit's toolbar reset: on "Toolbar" (128) the units button
     // becomes the units combo box again; other bars are left alone.
