@@ -1125,6 +1125,16 @@ QString CMainFrame::PositionLetters(int n)
     return QString(k, QLatin1Char('A')) + QChar(u'A' + (n - 26 * k - 1));
 }
 
+// The price list's currency and version; a price list without nation
+// records has no currency, and its version stands alone.
+QString CMainFrame::CurrencyAndVersion(const QString &currency, const QString &version)
+{
+    QString text = QStringLiteral(" %1").arg(currency);
+    if (!version.isEmpty())
+        text += currency.isEmpty() ? version : QStringLiteral(" - %1").arg(version);
+    return text;
+}
+
 // The options bar's "Dimensioni": the unit's outer measures as built now.
 QString CMainFrame::DimensionsText(COffer &offer)
 {
@@ -1200,11 +1210,8 @@ void CMainFrame::UpdateStatusBar(bool refreshPropPane)
     // The currency comes with the cached tables: while they load the first
     // paint's refresh writes it.
     if (!CachedTablesPending()) {
-        QString currency = QStringLiteral(" %1").arg(CMyDialogBar::GetNationCurrency(QString()));
-        const QString version = offer.GetPriceDbVersion();
-        if (machine && !version.isEmpty())
-            currency += QStringLiteral(" - %1").arg(version);
-        m_pOptionsBar->SetItemText(4, currency);
+        m_pOptionsBar->SetItemText(4, CurrencyAndVersion(CMyDialogBar::GetNationCurrency(QString()),
+                                                         machine ? offer.GetPriceDbVersion() : QString()));
     }
     m_pOptionsBar->SetItemText(5, machine ? offer.RIFERIMENTO : QString());
     m_pOptionsBar->ResetNationCombo();
@@ -1249,10 +1256,9 @@ void CMainFrame::OnRefreshOptionsBar(int mode)
     const QString nation = mode == 1 ? OptionsText(QStringLiteral("PROJECTNATION")) : QString();
     if (mode != 3)
         m_pOptionsBar->ResetNationCombo();
-    QString text = QStringLiteral(" %1").arg(CMyDialogBar::GetNationCurrency(nation));
-    if (m_pDoc && m_pDoc->GetOffer()->IDMacchina > 0)
-        text += QStringLiteral(" - %1").arg(m_pDoc->GetOffer()->GetPriceDbVersion());
-    m_pOptionsBar->SetItemText(4, text);
+    const bool machine = m_pDoc && m_pDoc->GetOffer()->IDMacchina > 0;
+    m_pOptionsBar->SetItemText(4, CurrencyAndVersion(CMyDialogBar::GetNationCurrency(nation),
+                                                     machine ? m_pDoc->GetOffer()->GetPriceDbVersion() : QString()));
 }
 
 bool CMainFrame::event(QEvent *e)

@@ -158,4 +158,9 @@ TEST_P(UnitReadings, TheOptionsBarFollowsTheUnitsLength)
     ASSERT_NE(Last(SECT_MIXING_BOX_2)->GetLength(), box) << "the box keeps its length: nothing to follow";
     EXPECT_EQ(grown - built, Last(SECT_MIXING_BOX_2)->GetLength() - box);
     EXPECT_TRUE(bar().endsWith(QStringLiteral("x%1 mm").arg(grown))) << qPrintable(bar());
+    // The price list's version; the demo's price list names no currency,
+    // and no separator dangles before the version.
+    const QString priceList = frame->OptionsBar()->Items()[4].m_strText;
+    EXPECT_TRUE(priceList.endsWith(Unit().GetPriceDbVersion())) << qPrintable(priceList);
+    EXPECT_FALSE(priceList.trimmed().startsWith(QLatin1Char('-'))) << qPrintable(priceList);
 }
