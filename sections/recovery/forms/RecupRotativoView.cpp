@@ -126,6 +126,7 @@ CRecupRotativoView::CRecupRotativoView(CZolvaDoc *document, QWidget *parent) : Q
     grid->addWidget(heading(1074, QStringLiteral("DP max pa")), 4, 0), grid->addWidget(Edit(1017), 4, 1);
     m_pKind = new CDAOCombo(this);
     named(m_pKind, 1352);
+    m_pKind->ShowEntriesWhole(); // the efficiency it names, whole
     grid->addWidget(heading(1159, QStringLiteral("Min Rend")), 4, 2), grid->addWidget(m_pKind, 4, 3);
     grid->addWidget(Edit(1032), 4, 4);
 
