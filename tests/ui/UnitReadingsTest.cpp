@@ -3,7 +3,12 @@
 // options bar's measures as the unit's length changes.
 
 #include "UserRoadFixture.h"
+#include "WindowTexts.h"
+#include "../reports/LanguageWords.h"
+#include "support/HeadlessBuild.h"
 
+#include <QDockWidget>
+#include <QStatusBar>
 #include <QTreeWidget>
 
 using namespace zolva::platform;
@@ -29,18 +34,21 @@ protected:
             return std::nullopt;
         return rows[0]->toolTip(1).isEmpty() ? rows[0]->text(1) : rows[0]->toolTip(1);
     }
-    // The plate's form: Calcola at the efficiency it proposes.
-    void CalculateThePlate()
+    // A heat recovery's form: Calcola at the efficiency it proposes.
+    void CalculateTheRecovery(CBaseSect &recovery)
     {
-        CBaseSect *plate = Last(SECT_PLATE_RECOVERY);
-        ASSERT_NE(plate, nullptr);
-        frame->send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(plate->GetPosition() - 1), 0);
+        frame->send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(recovery.GetPosition() - 1), 0);
         QApplication::processEvents();
-        QWidget *host = frame->SectionViews()[size_t(plate->GetPosition() - 1)];
+        QWidget *host = frame->SectionViews()[size_t(recovery.GetPosition() - 1)];
         auto *calcola = host->findChild<QPushButton *>(QStringLiteral("id1045"));
         ASSERT_NE(calcola, nullptr);
         QTest::mouseClick(calcola, Qt::LeftButton);
-        ASSERT_TRUE(plate->IsCalculated()) << qPrintable(boxes());
+        ASSERT_TRUE(recovery.IsCalculated()) << qPrintable(boxes());
+    }
+    void CalculateThePlate()
+    {
+        ASSERT_NE(Last(SECT_PLATE_RECOVERY), nullptr);
+        CalculateTheRecovery(*Last(SECT_PLATE_RECOVERY));
     }
     int CalculatedFans(bool returnLine)
     {
@@ -52,6 +60,68 @@ protected:
         return n;
     }
     QString Pct(double v) { return QLocale().toString(v, 'f', 2) + QStringLiteral(" %"); }
+
+    // What a reader finds wrong in `window`: its texts' faults and the
+    // words of the other language among its texts.
+    QStringList Faults(QWidget &window, const QString &where)
+    {
+        QStringList faults;
+        for (const QString &f : zolva::test::WindowTextFaults(window, QLocale()))
+            faults << where + QStringLiteral(": ") + f;
+        QStringList texts = zolva::test::ShownTexts(&window);
+        for (QLineEdit *e : window.findChildren<QLineEdit *>())
+            if (e->isVisibleTo(&window))
+                texts << e->text();
+        for (QComboBox *c : window.findChildren<QComboBox *>())
+            if (c->isVisibleTo(&window))
+                texts << c->currentText();
+        for (QTreeWidget *tree : window.findChildren<QTreeWidget *>())
+            for (QTreeWidgetItemIterator it(tree); *it; ++it)
+                texts << (*it)->text(0) << (*it)->text(1);
+        // The custom section's "RESET" is one word in both languages.
+        for (const QString &f : zolva::test::ForeignWords(texts.join(QLatin1Char('\n')), m_foreign,
+                                                          {Unit().RIFERIMENTO, Unit().sigla, QStringLiteral("RESET")}))
+            faults << where + QStringLiteral(": another language: ") + f;
+        return faults;
+    }
+    void Speak(const QString &language)
+    {
+        if (m_words.italian.isEmpty())
+            m_words = zolva::test::DemoLanguageWords(catalogue->dir.file(QStringLiteral("LANGUAGE.MDB")));
+        m_foreign = language == QLatin1String("English") ? m_words.italian : m_words.english;
+        ASSERT_TRUE(AppLanguage().Open(language));
+        AppState().m_strLanguage = language;
+        InstallToolkitTranslation(language);
+        QLocale::setDefault(InterfaceLocale(language, QLocale::c()));
+        frame->OnLanguageChanged();
+        frame->UpdateStatusBar(true);
+    }
+    // Every form of the unit, tab by tab, with the panes and bars beside it.
+    QStringList WalkTheWindow(const QString &name)
+    {
+        QStringList faults;
+        QWidget *pane = frame->findChild<QDockWidget *>(frame_ids::WindowName(frame_ids::kSectionPane));
+        auto *props = zolva::test::DescendantOf<CWorkspaceTabPropBar>(frame.get());
+        for (int i = 0; i < Unit().GetSectionCount(); ++i) {
+            frame->send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(i), 0);
+            QApplication::processEvents();
+            CTabFormView *tabs = i < int(frame->SectionViews().size()) ? frame->SectionViews()[size_t(i)] : nullptr;
+            for (int t = 0; t < (tabs ? tabs->count() : 1); ++t) {
+                if (tabs)
+                    tabs->setCurrentIndex(t);
+                QApplication::processEvents();
+                const QString where = QStringLiteral("%1, section %2 (type %3) tab %4")
+                                          .arg(name).arg(i + 1).arg(Unit().GetSection(i)->m_nType).arg(t + 1);
+                for (QWidget *part : std::initializer_list<QWidget *>{pane, props, frame->OptionsBar(), frame->statusBar()})
+                    if (part)
+                        faults << Faults(*part, where);
+                Shot(qPrintable(QStringLiteral("%1-%2-%3-%4").arg(AppState().m_strLanguage, name).arg(i + 1, 2, 10, QLatin1Char('0')).arg(t + 1)));
+            }
+        }
+        return faults;
+    }
+    zolva::test::DemoWordLists m_words;
+    QSet<QString> m_foreign;
 };
 
 } // namespace
@@ -163,4 +233,86 @@ TEST_P(UnitReadings, TheOptionsBarFollowsTheUnitsLength)
     const QString priceList = frame->OptionsBar()->Items()[4].m_strText;
     EXPECT_TRUE(priceList.endsWith(Unit().GetPriceDbVersion())) << qPrintable(priceList);
     EXPECT_FALSE(priceList.trimmed().startsWith(QLatin1Char('-'))) << qPrintable(priceList);
+}
+
+// A unit of every palette kind built from the section list as a designer
+// builds it, each section calculated, read in Italian and then, after the
+// switch to English, in English: every form tab by tab with the ErP pane,
+// the options bar and the status bar beside it, and the price sheet. No
+// text cut, no figure in another format, no word of the other language;
+// the switch changes nothing of the unit.
+TEST_P(UnitReadings, UnitsOfEveryPaletteKindReadInTheWindowsLanguage)
+{
+    const ProgramItalian italian;
+    const std::vector<std::pair<QString, std::vector<int>>> units = {
+        {QStringLiteral("filters"), {31018, 31009, 31011, 31012, 31013, 31020, 31021, 31035, 32872, 31015}},
+        {QStringLiteral("coils"), {31019, 31025, 31031, 31032, 31027, 31024, 31033, 31007, 31006, 31005, 31015}},
+        {QStringLiteral("plate"), {31015, 31004, 31015}},
+        {QStringLiteral("rotary"), {31015, 31003, 31034, 31015}},
+        {QStringLiteral("three-dampers"), {31039, 31015}},
+    };
+    QStringList faults;
+    for (const auto &[name, commands] : units) {
+        SCOPED_TRACE(qPrintable(name));
+        Speak(QStringLiteral("Italiano"));
+        m_boxes.queueAnswer(IDNO);
+        Key(QKeySequence(Qt::CTRL | Qt::Key_N));
+        m_boxes.clear();
+        Command(31010);
+        SizeTheUnit(5000, 3, 0, true);
+        ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+        for (int command : commands)
+            Command(command);
+        // The run-around coil's own pair, as its form gives it.
+        for (int i = 0; i < Unit().GetSectionCount(); ++i)
+            if (auto *coil = dynamic_cast<CBatteriaRecuperoSect *>(Unit().GetSection(i)))
+                zolva::test::SetUpRunAroundCoil(*coil, 0, 4000.0);
+        // A heat recovery calculated in its form at the efficiency it
+        // proposes (the tier's floor), its fans selected with it; the other
+        // kinds as a designer calculates them.
+        if (CBaseSect *recovery = Last(SECT_PLATE_RECOVERY) ? Last(SECT_PLATE_RECOVERY) : Last(SECT_ROTARY_RECOVERY)) {
+            CalculateTheRecovery(*recovery);
+            for (int i = 0; i < Unit().GetSectionCount(); ++i)
+                if (CBaseSect *s = Unit().GetSection(i); s->m_nType == SECT_FAN && !s->IsCalculated())
+                    QTest::mouseClick(ShownPage<CVentilView>(s)->m_pSelect, Qt::LeftButton);
+        } else {
+            zolva::test::RunDesignerCommands(Unit());
+        }
+        doc->UpdateAllViews(nullptr, HINT_VIEWS_RELOAD);
+        frame->UpdateStatusBar(true);
+        EXPECT_TRUE(Unit().IsUnitCalculated()) << "not calculated: " << qPrintable(NotCalculated());
+        faults << WalkTheWindow(name);
+        // F3: the price sheet in the window's language.
+        driver.Then("price sheet", [this, &faults, name](QWidget *modal) {
+            faults << Faults(*modal, name + QStringLiteral(", price sheet"));
+            Keep(modal, qPrintable(QStringLiteral("%1-%2-price").arg(AppState().m_strLanguage, name)));
+            static_cast<CDlgPrezziSheet *>(modal)->OkButton()->click();
+        });
+        Key(QKeySequence(Qt::Key_F3));
+        EXPECT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+
+        // The switch to English changes nothing of the unit.
+        const auto state = [this] {
+            QStringList s{QString::number(Unit().GetSectionCount()), QString::number(Unit().CalcUnitLength()),
+                          QString::number(Unit().PrezzoMacchina, 'f', 2), QString::number(Unit().m_dUnitWeight, 'f', 2),
+                          QString::number(Unit().CalcSfpInt(0, 0), 'f', 4), QString::number(doc->IsModified())};
+            for (int i = 0; i < Unit().GetSectionCount(); ++i)
+                s << QStringLiteral("%1:%2:%3").arg(Unit().GetSection(i)->m_nType).arg(Unit().GetSection(i)->GetLength())
+                         .arg(Unit().GetSection(i)->IsCalculated());
+            return s.join(QLatin1Char(' ')).toStdString();
+        };
+        const std::string before = state();
+        Speak(QStringLiteral("English"));
+        EXPECT_EQ(state(), before);
+        faults << WalkTheWindow(name);
+        driver.Then("price sheet", [this, &faults, name](QWidget *modal) {
+            faults << Faults(*modal, name + QStringLiteral(", price sheet"));
+            Keep(modal, qPrintable(QStringLiteral("%1-%2-price").arg(AppState().m_strLanguage, name)));
+            static_cast<CDlgPrezziSheet *>(modal)->OkButton()->click();
+        });
+        Key(QKeySequence(Qt::Key_F3));
+        EXPECT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+    }
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << qPrintable(faults.join(QLatin1Char('\n')));
 }
