@@ -13,6 +13,7 @@
 
 using namespace zolva::platform;
 using namespace frame_ids;
+using zolva::test::PressOk;
 using zolva::test::ProgramItalian;
 using zolva::test::UserRoad;
 
@@ -118,6 +119,73 @@ protected:
                 Shot(qPrintable(QStringLiteral("%1-%2-%3-%4").arg(AppState().m_strLanguage, name).arg(i + 1, 2, 10, QLatin1Char('0')).arg(t + 1)));
             }
         }
+        return faults;
+    }
+    // Saved (Ctrl+S) and exported by "Esporta PDF" in the print language
+    // `language`: the text of the offer's PDF as pdftotext reads it.
+    QString ExportedPdf(const QString &language)
+    {
+        driver.Then("offer information", [](QWidget *modal) { PressOk(modal); });
+        if (Unit().IDOffer <= 0)
+            driver.Then("offer number", [](QWidget *modal) { PressOk(modal); });
+        Key(QKeySequence(Qt::CTRL | Qt::Key_S));
+        EXPECT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+        driver.Then("print all", [language](QWidget *modal) {
+            auto *print = modal->findChild<QComboBox *>(QStringLiteral("combo1023"));
+            ASSERT_NE(print, nullptr);
+            const int at = print->findText(language);
+            ASSERT_GE(at, 0) << qPrintable(language);
+            print->setCurrentIndex(at);
+            emit print->activated(at);
+            PressOk(modal);
+        });
+        const QString folder = m_install.file(QStringLiteral("PDF/Off%1%2").arg(Unit().Anno).arg(Unit().Progr));
+        QDir(folder).removeRecursively();
+        Command(ID_EXPORT_PDF);
+        EXPECT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+        const QStringList files = QDir(folder).entryList({QStringLiteral("*.PDF")}, QDir::Files);
+        EXPECT_EQ(files.size(), 1) << qPrintable(folder + QLatin1Char(' ') + boxes());
+        if (files.isEmpty())
+            return QString();
+        if (!m_shots.isEmpty()) {
+            const auto pages = zolva::test::pdfPageImages(folder + QLatin1Char('/') + files[0], 60);
+            for (size_t i = 0; i < pages.size(); ++i)
+                pages[i].save(QStringLiteral("%1/pdf-%2-%3-%4.png").arg(m_shots, language).arg(Unit().Progr).arg(i + 1));
+        }
+        const QString text = zolva::test::pdfText(folder + QLatin1Char('/') + files[0]);
+        if (!m_shots.isEmpty()) {
+            QFile kept(QStringLiteral("%1/pdf-%2-%3.txt").arg(m_shots, language).arg(Unit().Progr));
+            if (kept.open(QIODevice::WriteOnly))
+                kept.write(text.toUtf8());
+        }
+        return text;
+    }
+    // What a reader finds wrong in an offer's printed text: a figure that
+    // is not a number, both number formats, the other language's words.
+    QStringList PdfFaults(const QString &text, const QString &language, const QString &where)
+    {
+        QStringList faults;
+        static const QRegularExpression notANumber(QStringLiteral("\\b(nan|-?inf)\\b"), QRegularExpression::CaseInsensitiveOption);
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            if (line.contains(notANumber))
+                faults << where + QStringLiteral(": not a number: ") + line.simplified();
+        static const QRegularExpression pointDecimal(QStringLiteral("(?<![\\d.,])\\d{1,3}(,\\d{3})*\\.\\d{1,2}(?![\\d.,])"));
+        static const QRegularExpression commaDecimal(QStringLiteral("(?<![\\d.,])\\d{1,3}(\\.\\d{3})*,\\d{1,2}(?![\\d.,])"));
+        const auto first = [&text](const QRegularExpression &re) { return re.match(text).captured(0); };
+        if (!first(pointDecimal).isEmpty() && !first(commaDecimal).isEmpty())
+            faults << where + QStringLiteral(": both number formats: %1 and %2").arg(first(pointDecimal), first(commaDecimal));
+        // Two texts run together ("airDamper").
+        static const QRegularExpression fused(QStringLiteral("\\p{Ll}{2,}\\p{Lu}\\p{Ll}+"));
+        for (auto it = fused.globalMatch(text); it.hasNext();)
+            faults << where + QStringLiteral(": texts run together: ") + it.next().captured(0);
+        const QSet<QString> &foreign = language == QLatin1String("English") ? m_words.italian : m_words.english;
+        // The offer's terms are its own texts, as the offer's sheet stored them.
+        QStringList own{Unit().RIFERIMENTO, Unit().sigla};
+        for (const QString &term : Unit().OfferTerms)
+            own << term.trimmed();
+        own.removeAll(QString());
+        for (const QString &f : zolva::test::ForeignWords(text, foreign, own))
+            faults << where + QStringLiteral(": another language: ") + f;
         return faults;
     }
     zolva::test::DemoWordLists m_words;
@@ -286,10 +354,17 @@ TEST_P(UnitReadings, UnitsOfEveryPaletteKindReadInTheWindowsLanguage)
         driver.Then("price sheet", [this, &faults, name](QWidget *modal) {
             faults << Faults(*modal, name + QStringLiteral(", price sheet"));
             Keep(modal, qPrintable(QStringLiteral("%1-%2-price").arg(AppState().m_strLanguage, name)));
-            static_cast<CDlgPrezziSheet *>(modal)->OkButton()->click();
+            auto *sheet = dynamic_cast<CDlgPrezziSheet *>(modal);
+            ASSERT_NE(sheet, nullptr);
+            sheet->OkButton()->click();
         });
         Key(QKeySequence(Qt::Key_F3));
         EXPECT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+
+        // The offer's PDF in Italian.
+        const QString italianPdf = ExportedPdf(QStringLiteral("Italiano"));
+        EXPECT_TRUE(italianPdf.contains(Unit().sigla)) << qPrintable(italianPdf.left(300));
+        faults << PdfFaults(italianPdf, QStringLiteral("Italiano"), name + QStringLiteral(", offer PDF"));
 
         // The switch to English changes nothing of the unit.
         const auto state = [this] {
@@ -308,10 +383,15 @@ TEST_P(UnitReadings, UnitsOfEveryPaletteKindReadInTheWindowsLanguage)
         driver.Then("price sheet", [this, &faults, name](QWidget *modal) {
             faults << Faults(*modal, name + QStringLiteral(", price sheet"));
             Keep(modal, qPrintable(QStringLiteral("%1-%2-price").arg(AppState().m_strLanguage, name)));
-            static_cast<CDlgPrezziSheet *>(modal)->OkButton()->click();
+            auto *sheet = dynamic_cast<CDlgPrezziSheet *>(modal);
+            ASSERT_NE(sheet, nullptr);
+            sheet->OkButton()->click();
         });
         Key(QKeySequence(Qt::Key_F3));
         EXPECT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+        const QString englishPdf = ExportedPdf(QStringLiteral("English"));
+        EXPECT_TRUE(englishPdf.contains(Unit().sigla)) << qPrintable(englishPdf.left(300));
+        faults << PdfFaults(englishPdf, QStringLiteral("English"), name + QStringLiteral(", offer PDF"));
     }
     faults.removeDuplicates();
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << qPrintable(faults.join(QLatin1Char('\n')));
