@@ -543,7 +543,9 @@ void CGenGridWnd::SyncLayout()
             setRowHeight(r - 1, g.GetRowHeight(r));
     }
     for (int c = 1; c <= g.GetColCount(); ++c) {
-        const bool hidden = g.IsColHidden(c);
+        // A column of no width is not shown: the header would keep a sliver
+        // of it with a cut heading.
+        const bool hidden = g.IsColHidden(c) || g.GetColWidth(c) <= 0;
         if (isColumnHidden(c - 1) != hidden)
             setColumnHidden(c - 1, hidden);
         if (!hidden && columnWidth(c - 1) != g.GetColWidth(c))
