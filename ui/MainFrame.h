@@ -186,6 +186,23 @@ public:
     void RequestRelayout();
     // The strip as it stands counts as laid out (a unit opened, a new one).
     void MarkLaidOut();
+    // Held while a walk loads other stored units into the window's offer
+    // (prices, lists, prints, an order): the deferred re-layout is the shown
+    // unit's, never a walked one's; it is asked again once the walk is over.
+    class UnitWalk {
+    public:
+        explicit UnitWalk(CMainFrame &frame) : m_frame(frame) { ++m_frame.m_nUnitWalks; }
+        ~UnitWalk()
+        {
+            if (--m_frame.m_nUnitWalks == 0)
+                m_frame.RequestRelayout();
+        }
+        UnitWalk(const UnitWalk &) = delete;
+        UnitWalk &operator=(const UnitWalk &) = delete;
+
+    private:
+        CMainFrame &m_frame;
+    };
     // An automatic junction or inspection with its view at a 0-based index
     // (-2: first place); the new section or null.
     CBaseSect *InsertJunctionAt(int index);
@@ -358,6 +375,7 @@ private:
     bool m_bCommandUIPending = false;
     bool m_bOptionsBarPending = false;
     bool m_bRelayoutPending = false;
+    int m_nUnitWalks = 0; // UnitWalk scopes held
     std::vector<int> m_laidOut; // the re-layout's inputs when it last ran
     bool m_bRemakingViews = false; // RebuildSectionViews at work
     // The user levels read once for all the forms a load or a rebuild makes.

@@ -168,7 +168,7 @@ void CMainFrame::RequestRelayout()
         // A load, a rebuild or a move lays the strip out itself, or keeps it
         // as stored; a unit the price would refuse has no priced layout to
         // show yet.
-        if (offer.IDMacchina <= 0 || offer.GetSectionCount() == 0 || offer.m_bLoading || offer.m_bRebuilding
+        if (m_nUnitWalks > 0 || offer.IDMacchina <= 0 || offer.GetSectionCount() == 0 || offer.m_bLoading || offer.m_bRebuilding
             || offer.m_bLayoutChange || offer.m_bDeleting || offer.m_bProductionMode || !offer.IsUnitCalculated())
             return;
         // Not under a dialog that works on the unit: once it has closed.

@@ -395,6 +395,7 @@ bool CMainFrame::ProduceOfferOutputs(short mode)
         // The unit drawing is not painted for each unit walked: it shows the
         // unit loaded once the walk is over.
         const UpdatesHeld drawing(m_pSchematic);
+        const UnitWalk walk(*this);
         produced = WalkOfferUnits(mode, walked);
     }
     if (walked == -1)

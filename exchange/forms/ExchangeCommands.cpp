@@ -222,6 +222,7 @@ void RunOrderTransfer(CMainFrame &frame)
     std::vector<zolva::exchange::OrderRecord> records;
     {
         ShownUnitBack shown(frame, offer);
+        const CMainFrame::UnitWalk walk(frame);
         CWaitDialog wait(&carryOn, LookupText(25020), QString());
         offer.m_arrQuote1.clear();
         offer.m_arrBomLines.clear();

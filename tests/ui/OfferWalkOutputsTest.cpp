@@ -10,6 +10,7 @@
 #include "app/ZolvaApp.h"
 #include "db/CachedTables.h"
 #include "model/Offer.h"
+#include "model/UnitOpening.h"
 #include "platform/AppState.h"
 #include "platform/Helpers.h"
 #include "pricing/PriceSheet.h"
@@ -25,6 +26,7 @@
 #include "support/HeadlessBuild.h"
 #include "ui/OfferOutputs.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -246,4 +248,50 @@ TEST_P(OfferWalkOutputs, ReportPagesAreTheWindowsPagesAndTheShownUnitComesBack)
             EXPECT_EQ(walked[r].toStdString(), expected[r].toStdString()) << "row " << r;
         from = starts[size_t(i)];
     }
+}
+
+// A walk loads each stored unit into the window's offer and calculates it
+// there, which asks the window for a re-layout once idle; the walk lets the
+// window's events run. That re-layout is the shown unit's: run on a walked
+// unit it took out the stored junction and put a new one with its default
+// options in its place, so the price written was not the stored unit's.
+TEST_P(OfferWalkOutputs, TheWindowsDeferredRelayoutLeavesAWalkedUnitAsStored)
+{
+    StoreDesignedOffer({{"Shown", 8000, 1, {SECT_CELL_FILTER, SECT_BAG_FILTER, SECT_FAN, SECT_SILENCER}},
+                        {"Walked", 12000, 1, {SECT_CELL_FILTER, SECT_INSPECTION, SECT_BAG_FILTER, SECT_FAN, SECT_SILENCER}}},
+                       m_offerId);
+    ASSERT_FALSE(HasFatalFailure());
+    COffer &u = Unit();
+    OpenInTheWindow(0);
+    const auto joint = [&u]() -> CBaseSect * {
+        for (int k = 0; k < u.GetSectionCount(); ++k)
+            if (u.GetSection(k)->m_nType == SECT_JOINT)
+                return u.GetSection(k);
+        return nullptr;
+    };
+    {
+        const CMainFrame::UnitWalk walk(*frame);
+        // The second unit as the walk loads and calculates it.
+        const int row = u.m_arrRigheOfferta[1].m_nIdOfferRighe;
+        u.ResetUnit(false);
+        ASSERT_TRUE(u.LoadUnit(row));
+        u.IDOfferRighe = row;
+        ASSERT_TRUE(OpenStoredUnit(u, nullptr, {}, false)) << qPrintable(boxes());
+        CBaseSect *stored = joint();
+        ASSERT_NE(stored, nullptr);
+        // The junction's option as its unit stores it, not its default.
+        stored->SetAccessoryValue(601, 6012);
+        frame->RequestRelayout();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(joint(), stored);
+        EXPECT_EQ(stored->GetAccessoryValue(601), 6012);
+    }
+    // The shown unit back, as the walk ends: laid out as it was, unchanged.
+    OpenInTheWindow(0);
+    const int sections = u.GetSectionCount();
+    const double price = u.PrezzoMacchina;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(u.GetSectionCount(), sections);
+    EXPECT_DOUBLE_EQ(u.PrezzoMacchina, price);
+    EXPECT_FALSE(doc->IsModified());
 }
