@@ -18,6 +18,7 @@
 #include "ui/Buttons.h"
 #include "ui/DAOCombo.h"
 #include "model/SectionHostView.h"
+#include "model/SectionKinds.h"
 #include "ui/FrameDialogs.h"
 #include "ui/FrameIds.h"
 #include "ui/SectionForms.h"
@@ -836,17 +837,26 @@ void CMainFrame::RetitleSections(const QString &previous)
     CLanguage before;
     if (!before.Open(previous))
         return;
+    // A text the user typed (a custom section's) matches none of these.
+    const auto retitle = [&before](CBaseSect &section, std::initializer_list<int> ids) {
+        for (const int id : ids)
+            if (id > 0 && before.GetText(id) == section.m_strTypeText) {
+                section.m_strTypeText = LookupText(id);
+                return;
+            }
+    };
     COffer &offer = *m_pDoc->GetOffer();
     for (int i = 0; i < offer.GetSectionCount(); ++i) {
         CBaseSect *section = offer.GetSection(i);
         if (!section)
             continue;
-        // A text the user typed (a custom section's) matches none of these.
-        for (const int id : {section->m_nTypeTextId, section_forms::SectionListTextId(section->m_nType)})
-            if (id > 0 && before.GetText(id) == section->m_strTypeText) {
-                section->m_strTypeText = LookupText(id);
-                break;
-            }
+        const int listed = section_forms::SectionListTextId(section->m_nType);
+        retitle(*section, {section->m_nTypeTextId, listed});
+        // A box's linked boxes (the other tabs of its form) bear the box's name.
+        if (IMixingBoxSection *box = section->AsMixingBox())
+            for (int k = 0; k < 2; ++k)
+                if (CBaseSect *linked = box->LinkedBox(k))
+                    retitle(*linked, {linked->m_nTypeTextId, section_forms::SectionListTextId(linked->m_nType), listed});
     }
 }
 

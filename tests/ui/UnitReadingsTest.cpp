@@ -8,6 +8,8 @@
 #include "support/HeadlessBuild.h"
 
 #include <QDockWidget>
+#include <QHeaderView>
+#include <QTableView>
 #include <QStatusBar>
 #include <QTreeWidget>
 
@@ -76,6 +78,10 @@ protected:
         for (QComboBox *c : window.findChildren<QComboBox *>())
             if (c->isVisibleTo(&window))
                 texts << c->currentText();
+        for (QTableView *table : window.findChildren<QTableView *>())
+            if (table->isVisibleTo(&window) && table->model() && !table->horizontalHeader()->isHidden())
+                for (int c = 0; c < table->model()->columnCount(); ++c)
+                    texts << table->model()->headerData(c, Qt::Horizontal).toString();
         for (QTreeWidget *tree : window.findChildren<QTreeWidget *>())
             for (QTreeWidgetItemIterator it(tree); *it; ++it)
                 texts << (*it)->text(0) << (*it)->text(1);
@@ -344,7 +350,11 @@ TEST_P(UnitReadings, UnitsOfEveryPaletteKindReadInTheWindowsLanguage)
                 if (CBaseSect *s = Unit().GetSection(i); s->m_nType == SECT_FAN && !s->IsCalculated())
                     QTest::mouseClick(ShownPage<CVentilView>(s)->m_pSelect, Qt::LeftButton);
         } else {
+            // The headless designer lays the unit out behind the window's
+            // back: the forms are closed before it and made again after it.
+            frame->CloseSectionViews();
             zolva::test::RunDesignerCommands(Unit());
+            frame->RebuildSectionViews();
         }
         doc->UpdateAllViews(nullptr, HINT_VIEWS_RELOAD);
         frame->UpdateStatusBar(true);

@@ -126,7 +126,6 @@ CRecupRotativoView::CRecupRotativoView(CZolvaDoc *document, QWidget *parent) : Q
     grid->addWidget(heading(1074, QStringLiteral("DP max pa")), 4, 0), grid->addWidget(Edit(1017), 4, 1);
     m_pKind = new CDAOCombo(this);
     named(m_pKind, 1352);
-    m_pKind->ShowEntriesWhole(); // the efficiency it names, whole
     grid->addWidget(heading(1159, QStringLiteral("Min Rend")), 4, 2), grid->addWidget(m_pKind, 4, 3);
     grid->addWidget(Edit(1032), 4, 4);
 
@@ -136,6 +135,9 @@ CRecupRotativoView::CRecupRotativoView(CZolvaDoc *document, QWidget *parent) : Q
     named(m_pSupplier, 1177);
     m_pFinPitch = new CDAOCombo(this);
     named(m_pFinPitch, 1019);
+    // What they name, whole: the efficiency, the maker, the pitch.
+    for (CDAOCombo *list : {m_pKind, m_pSupplier, m_pFinPitch})
+        list->ShowEntriesWhole();
     m_pCalcola = new QPushButton(QStringLiteral("&Calcola"), this);
     named(m_pCalcola, 1045);
     grid->addWidget(caption(979400), 6, 0), grid->addWidget(m_pSupplier, 6, 1);
