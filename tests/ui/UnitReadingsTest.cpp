@@ -93,14 +93,7 @@ protected:
     }
     void Speak(const QString &language)
     {
-        if (m_words.italian.isEmpty())
-            m_words = zolva::test::DemoLanguageWords(catalogue->dir.file(QStringLiteral("LANGUAGE.MDB")));
-        m_foreign = language == QLatin1String("English") ? m_words.italian : m_words.english;
-        ASSERT_TRUE(AppLanguage().Open(language));
-        AppState().m_strLanguage = language;
-        InstallToolkitTranslation(language);
-        QLocale::setDefault(InterfaceLocale(language, QLocale::c()));
-        frame->OnLanguageChanged();
+        m_foreign = SpeakLanguage(language);
         frame->UpdateStatusBar(true);
     }
     // Every form of the unit, tab by tab, with the panes and bars beside it.
@@ -184,7 +177,7 @@ protected:
         static const QRegularExpression fused(QStringLiteral("\\p{Ll}{2,}\\p{Lu}\\p{Ll}+"));
         for (auto it = fused.globalMatch(text); it.hasNext();)
             faults << where + QStringLiteral(": texts run together: ") + it.next().captured(0);
-        const QSet<QString> &foreign = language == QLatin1String("English") ? m_words.italian : m_words.english;
+        const QSet<QString> &foreign = language == QLatin1String("English") ? m_demoWords.italian : m_demoWords.english;
         // The offer's terms are its own texts, as the offer's sheet stored them.
         QStringList own{Unit().RIFERIMENTO, Unit().sigla};
         for (const QString &term : Unit().OfferTerms)
@@ -194,7 +187,6 @@ protected:
             faults << where + QStringLiteral(": another language: ") + f;
         return faults;
     }
-    zolva::test::DemoWordLists m_words;
     QSet<QString> m_foreign;
 };
 
@@ -359,24 +351,8 @@ TEST_P(UnitReadings, UnitsOfEveryPaletteKindReadInTheWindowsLanguage)
         doc->UpdateAllViews(nullptr, HINT_VIEWS_RELOAD);
         frame->UpdateStatusBar(true);
         EXPECT_TRUE(Unit().IsUnitCalculated()) << "not calculated: " << qPrintable(NotCalculated());
-        faults << WalkTheWindow(name);
-        // F3: the price sheet in the window's language.
-        driver.Then("price sheet", [this, &faults, name](QWidget *modal) {
-            faults << Faults(*modal, name + QStringLiteral(", price sheet"));
-            Keep(modal, qPrintable(QStringLiteral("%1-%2-price").arg(AppState().m_strLanguage, name)));
-            auto *sheet = dynamic_cast<CDlgPrezziSheet *>(modal);
-            ASSERT_NE(sheet, nullptr);
-            sheet->OkButton()->click();
-        });
-        Key(QKeySequence(Qt::Key_F3));
-        EXPECT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
-
-        // The offer's PDF in Italian.
-        const QString italianPdf = ExportedPdf(QStringLiteral("Italiano"));
-        EXPECT_TRUE(italianPdf.contains(Unit().sigla)) << qPrintable(italianPdf.left(300));
-        faults << PdfFaults(italianPdf, QStringLiteral("Italiano"), name + QStringLiteral(", offer PDF"));
-
-        // The switch to English changes nothing of the unit.
+        // The unit as the reader finds it; the switch to English changes
+        // none of it.
         const auto state = [this] {
             QStringList s{QString::number(Unit().GetSectionCount()), QString::number(Unit().CalcUnitLength()),
                           QString::number(Unit().PrezzoMacchina, 'f', 2), QString::number(Unit().m_dUnitWeight, 'f', 2),
@@ -386,22 +362,28 @@ TEST_P(UnitReadings, UnitsOfEveryPaletteKindReadInTheWindowsLanguage)
                          .arg(Unit().GetSection(i)->IsCalculated());
             return s.join(QLatin1Char(' ')).toStdString();
         };
-        const std::string before = state();
-        Speak(QStringLiteral("English"));
-        EXPECT_EQ(state(), before);
-        faults << WalkTheWindow(name);
-        driver.Then("price sheet", [this, &faults, name](QWidget *modal) {
-            faults << Faults(*modal, name + QStringLiteral(", price sheet"));
-            Keep(modal, qPrintable(QStringLiteral("%1-%2-price").arg(AppState().m_strLanguage, name)));
-            auto *sheet = dynamic_cast<CDlgPrezziSheet *>(modal);
-            ASSERT_NE(sheet, nullptr);
-            sheet->OkButton()->click();
-        });
-        Key(QKeySequence(Qt::Key_F3));
-        EXPECT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
-        const QString englishPdf = ExportedPdf(QStringLiteral("English"));
-        EXPECT_TRUE(englishPdf.contains(Unit().sigla)) << qPrintable(englishPdf.left(300));
-        faults << PdfFaults(englishPdf, QStringLiteral("English"), name + QStringLiteral(", offer PDF"));
+        for (const QString language : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
+            if (language == QLatin1String("English")) {
+                const std::string before = state();
+                Speak(language);
+                EXPECT_EQ(state(), before);
+            }
+            faults << WalkTheWindow(name);
+            // F3: the price sheet in the window's language.
+            driver.Then("price sheet", [this, &faults, name](QWidget *modal) {
+                faults << Faults(*modal, name + QStringLiteral(", price sheet"));
+                Keep(modal, qPrintable(QStringLiteral("%1-%2-price").arg(AppState().m_strLanguage, name)));
+                auto *sheet = dynamic_cast<CDlgPrezziSheet *>(modal);
+                ASSERT_NE(sheet, nullptr);
+                sheet->OkButton()->click();
+            });
+            Key(QKeySequence(Qt::Key_F3));
+            EXPECT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+            // The offer's PDF in the window's language.
+            const QString pdf = ExportedPdf(language);
+            EXPECT_TRUE(pdf.contains(Unit().sigla)) << qPrintable(pdf.left(300));
+            faults << PdfFaults(pdf, language, name + QStringLiteral(", offer PDF"));
+        }
     }
     faults.removeDuplicates();
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << qPrintable(faults.join(QLatin1Char('\n')));
