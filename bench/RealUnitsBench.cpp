@@ -12,6 +12,9 @@
 //   units of 10, 20 and 40 sections built as a designer builds them. A unit
 //   loaded again takes the maker's plate list the session was given; the
 //   first opening's variant forgets the lists before each load.
+// - The regression set's units opened without a window, as the walk and the
+//   regression run open them; the same units loaded into the window with
+//   every form shown must hold the same prices and options.
 //
 // Targets (median): a walk of 5 units < 400 ms and of 10 and 20 units at
 // most twice the one before; a unit of 6 to 20 sections loaded < 20 ms, of
@@ -24,19 +27,29 @@
 #include "model/BaseSect.h"
 #include "model/FormulaEvaluator.h"
 #include "model/Offer.h"
+#include "model/SectionKinds.h"
+#include "model/SectionRecords.h"
+#include "model/UnitOpening.h"
+#include "model/WindowMessages.h"
+#include "pricing/SectionPriceItems.h"
+#include "ui/TabFormView.h"
 #include "model/SectionTypes.h"
 #include "platform/Helpers.h"
 #include "platform/Messages.h"
 #include "pricing/PriceSheet.h"
+#include "sections/mixing/CamereMiscela.h"
 #include "sections/recovery/PlateSelection.h"
 #include "ui/MainFrame.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -248,5 +261,110 @@ void BM_LoadIntoWindowRegressionSetUnits(benchmark::State &state)
     state.counters["units"] = double(rows.size());
 }
 BENCHMARK(BM_LoadIntoWindowRegressionSetUnits)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
+
+// A unit's price and each section's, with the options it holds (value,
+// price code, time, excluded), one line a section.
+std::vector<QString> PricedSections(COffer &u)
+{
+    std::vector<QString> lines{QStringLiteral("unit %1").arg(CurrencyToDouble(u.m_curUnitPrice), 0, 'f', 2)};
+    for (int i = 0; i < u.GetSectionCount(); ++i) {
+        CBaseSect &s = *u.GetSection(i);
+        QString line = QStringLiteral("%1 type %2 %3 EUR")
+                           .arg(i)
+                           .arg(s.m_nType)
+                           .arg(CurrencyToDouble(zolva::pricing::PricingOf(s)->GetTotalPrice()), 0, 'f', 2);
+        const auto options = [&line](const char *holder, const CBaseSect &of) {
+            line += QLatin1Char(' ') + QLatin1String(holder);
+            for (auto it = of.m_mapAccessori.cbegin(); it != of.m_mapAccessori.cend(); ++it)
+                line += QStringLiteral(" a%1=%2/%3/%4/%5")
+                            .arg(it.key())
+                            .arg(it->m_nIdValAccessorio)
+                            .arg(it->m_strCodPrezzo, it->m_strTempo)
+                            .arg(it->m_nEscluso);
+        };
+        options("own", s);
+        // A mixing box's linked boxes, a recovery's dampers, the controls holder.
+        if (auto *box = dynamic_cast<CCamereMiscela *>(&s))
+            for (CCamereMiscela *linked : box->LinkedBoxes())
+                options("linked", *linked);
+        if (IRecoverySection *recovery = s.AsRecovery())
+            for (int d = 0; d < 3; ++d)
+                options("damper", recovery->OwnedDamper(d));
+        if (s.m_pControlsOptions)
+            options("controls", *s.m_pControlsOptions);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Each unit of the regression set opened without a window, as the walk and
+// the regression run open it, and priced. Untimed after: the same unit
+// loaded into the window with every form and tab shown and priced again
+// holds the same prices and options ("differences" counts the units that do
+// not; each one's lines go to standard error).
+void BM_OpenWithoutWindowRegressionSetUnits(benchmark::State &state)
+{
+    MessageRecorder boxes;
+    QuietFormulaMessages pricing;
+    const int offerId = RegressionSet();
+    if (offerId < 0)
+        return Fail(state, QStringLiteral("the set was not stored"));
+    const std::vector<int> rows = UnitsOf(offerId);
+    std::vector<std::vector<QString>> headless(rows.size());
+    for (auto _ : state) {
+        for (size_t n = 0; n < rows.size(); ++n) {
+            COffer u;
+            if (!u.OpenOffer(offerId, rows[n]) || !OpenStoredUnit(u))
+                return Fail(state, QStringLiteral("unit %1 was not opened: ").arg(rows[n]) + boxes.texts().join(u'|'));
+            state.PauseTiming();
+            headless[n] = PricedSections(u);
+            state.ResumeTiming();
+        }
+    }
+    CMainFrame &frame = ProgramFrame();
+    COffer &w = WindowUnit();
+    w.ResetUnit(false);
+    if (!w.OpenOffer(offerId, rows.front()))
+        return Fail(state, QStringLiteral("the offer was not opened"));
+    int differences = 0;
+    double apart = 0.0;
+    for (size_t n = 0; n < rows.size(); ++n) {
+        QCoreApplication::sendPostedEvents();
+        const bool read = w.LoadUnit(rows[n]);
+        w.IDOfferRighe = rows[n];
+        if (!read || !frame.LoadCurrentUnit(nullptr))
+            return Fail(state, QStringLiteral("unit %1 was not loaded: ").arg(rows[n]) + boxes.texts().join(u'|'));
+        const std::vector<CTabFormView *> views = frame.SectionViews();
+        for (size_t i = 0; i < views.size(); ++i) {
+            frame.send(zolva::platform::Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(i), 0);
+            QApplication::processEvents();
+            for (int tab = 0; views[i] && tab < views[i]->count(); ++tab) {
+                views[i]->setCurrentIndex(tab);
+                QApplication::processEvents();
+            }
+        }
+        zolva::pricing::CalcPriceSheet(w, false, nullptr);
+        const std::vector<QString> window = PricedSections(w);
+        if (window == headless[n])
+            continue;
+        ++differences;
+        apart += CurrencyToDouble(w.m_curUnitPrice) - headless[n][0].mid(5).toDouble();
+        std::fprintf(stderr, "unit %d: without a window / in the window\n", rows[n]);
+        for (size_t k = 0; k < std::max(window.size(), headless[n].size()); ++k) {
+            const QString a = k < headless[n].size() ? headless[n][k] : QString();
+            const QString b = k < window.size() ? window[k] : QString();
+            if (a != b)
+                std::fprintf(stderr, "  - %s\n  + %s\n", qPrintable(a), qPrintable(b));
+        }
+    }
+    QCoreApplication::sendPostedEvents();
+    state.counters["units"] = double(rows.size());
+    state.counters["differences"] = differences;
+    state.counters["window minus headless"] = apart;
+    if (differences > 0)
+        return Fail(state, QStringLiteral("%1 of %2 units open otherwise in the window (%3 EUR apart)")
+                               .arg(differences).arg(rows.size()).arg(apart, 0, 'f', 2));
+}
+BENCHMARK(BM_OpenWithoutWindowRegressionSetUnits)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(BenchRepetitions(5));
 
 } // namespace

@@ -25,7 +25,11 @@ bool openRows(CDBCmdBase &db, CDynamicCommand &cmd, const zolva::offerte::Statem
     return cmd.Prepare(db.SessionName(), db.Translate(st.sql), &error) && cmd.Execute(st.params, &error);
 }
 
+void (*g_makeHolders)(CBaseSect &) = nullptr;
+
 } // namespace
+
+void SetLoadedSectionHolders(void (*make)(CBaseSect &section)) { g_makeHolders = make; }
 
 bool LoadCurrentUnit(COffer &offer, CProgressBar *progress, const SectionAddedCallback &added)
 {
@@ -83,6 +87,9 @@ bool LoadCurrentUnit(COffer &offer, CProgressBar *progress, const SectionAddedCa
             offer.m_bLoading = 0;
             return false;
         }
+        // The module accessories have no forms.
+        if (g_makeHolders && section->m_nType != SECT_MODULE_ACCESSORIES)
+            g_makeHolders(*section);
         // The options of its catalogue, as its form's grid fills them for
         // a window: the stored values are read into them.
         if (section->m_mapAccessori.isEmpty())

@@ -24,6 +24,12 @@ class CProgressBar;
 // fill); false ends the load.
 using SectionAddedCallback = std::function<bool(CBaseSect &section)>;
 
+// What a section's forms make beside it when they are made (its option
+// holders, whose stored rows the section's load reads): the loader makes it
+// for every loaded section, with a window or without. Installed once by the
+// section kinds; none until then.
+void SetLoadedSectionHolders(void (*make)(CBaseSect &section));
+
 // False with "Can't open selected offer" when the section rows cannot be
 // read, and false (after loading everything else) when a row could not
 // become a section or the module extra prices could not be read. A callback

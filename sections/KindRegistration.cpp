@@ -4,6 +4,9 @@
 #include "sections/KindRegistration.h"
 
 #include "model/SectionFactory.h"
+#include "model/UnitLoader.h"
+#include "platform/UserLevels.h"
+#include "sections/accessories/OptionHolders.h"
 #include "model/OfferStoreHooks.h"
 #include "model/SectionTypes.h"
 #include "pricing/PricingEngineHooks.h"
@@ -87,9 +90,11 @@ std::unique_ptr<CBaseSect> CreateFilter(int type)
 void RegisterSectionKinds()
 {
     // What the model reaches above itself: the pricing engine's bodies of
-    // its hooks and the controls' update.
+    // its hooks, the controls' update and a loaded section's option holders.
     InstallPricingEngineHooks();
     SetControlsUpdate(&UpdateControls);
+    SetLoadedSectionHolders(
+        [](CBaseSect &section) { EnsureOptionHolders(section, zolva::platform::ReadUserLevels().key001); });
     RegisterSectionCreator(SECT_MODULE_ACCESSORIES, &CreateModuleAccessories);
     RegisterSectionCreator(SECT_COOLING_COIL, &CreateWaterCoil);
     RegisterSectionCreator(SECT_HEATING_COIL, &CreateWaterCoil);

@@ -283,8 +283,9 @@ bool CMainFrame::LoadCurrentUnit(CWaitDialog *wait)
     if (wait)
         wait->SetProgress(-1, 100);
     offer.m_bLayoutChange = 0;
-    if (offer.REGOLAZIONE > 0)
-        zolva::sections::UpdateControls(offer, true, 0);
+    // The opening's controls recompute (FinishOpenedUnit) tells no form: a
+    // form told would apply its rules for the controls switched on (a mixing
+    // box's damper motors) over the options the unit was saved with.
     AppState().m_bViewsReady = false;
     ::FinishOpenedUnit(offer);
     // The forms read the sections' lengths before this last lay-out.

@@ -440,9 +440,14 @@ void CSectionGrid::FillRows(bool keepValues)
                 // A stored record keeps its choice, price code, time and
                 // excluded flag: the grid sets only what it shows.
                 auto record = section->m_mapAccessori.find(prepared.accessoryId);
+                // A new one is the default value's, priced as the catalogue's
+                // options of an opening without a window are.
                 if (record == section->m_mapAccessori.end()) {
                     record = section->m_mapAccessori.insert(prepared.accessoryId, CAccessorioInfo());
                     record->m_nIdValAccessorio = info.m_nIdValAccessorio;
+                    record->m_strCodPrezzo = info.m_strCodPrezzo;
+                    record->m_strTempo = info.m_strTempo;
+                    record->m_dVal1 = info.m_dVal1;
                 }
                 record->m_bPrintAlways = value.printAlways ? 1 : 0;
                 record->m_nDefault = info.m_nIdValAccessorio;

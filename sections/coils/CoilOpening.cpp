@@ -16,6 +16,7 @@
 #include "db/DBCmdBase.h"
 #include "db/DynamicCommand.h"
 #include "model/Offer.h"
+#include "model/OptionChoice.h"
 #include "model/SectionTypes.h"
 
 #include <algorithm>
@@ -150,4 +151,12 @@ bool RateLoadedPair(CBatteriaRecuperoSect &coil)
 
 void CBatteriaSect::RecalculateOpened() { zolva::coils::RateLoadedCoil(*this); }
 
-void CBatteriaRecuperoSect::RecalculateOpened() { zolva::coils::RateLoadedPair(*this); }
+void CBatteriaRecuperoSect::RecalculateOpened()
+{
+    // The controls holder's form gives the coil of role 0 in its pair the
+    // circuit's control, whenever the unit's controls are worked out.
+    if (CBaseSect *holder = m_pControlsOptions.get(); holder && holder->m_bReady && holder->m_nType != -1
+                                                       && TipoRecupero == 0 && holder->GetAccessoryValue(324) != 1042)
+        ChooseOptionValue(*holder, 324, 1042);
+    zolva::coils::RateLoadedPair(*this);
+}

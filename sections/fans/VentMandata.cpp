@@ -8,6 +8,7 @@
 #include "db/RecordBindings.h"
 #include "platform/AppState.h"
 #include "model/Offer.h"
+#include "model/OptionChoice.h"
 #include "model/SectionPersistence.h"
 #include "sections/fans/VentilSelection.h"
 
@@ -303,6 +304,12 @@ FanFigures CVentMandata::GetFanFigures() const
 
 void CVentMandata::RecalculateOpened()
 {
+    // The controls holder's form gives a supply fan below the upper line
+    // the unit's fan control, whenever the unit's controls are worked out.
+    if (CBaseSect *holder = m_pControlsOptions.get();
+        holder && holder->m_bReady && holder->m_nType != -1 && !m_bReturnFan && !IsUpperLevel()
+        && holder->GetAccessoryValue(321) != 1036)
+        ChooseOptionValue(*holder, 321, 1036);
     if (m_nResultIndex < 0)
         return;
     CVentilSelection &selection = Selection();

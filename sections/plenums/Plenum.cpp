@@ -4,6 +4,7 @@
 #include "db/Language.h"
 #include "model/OfferRecords.h"
 #include "model/Offer.h"
+#include "model/OptionChoice.h"
 #include "pricing/RowQuery.h"
 #include "pricing/SectionPriceItems.h"
 #include "pricing/SheetLines.h"
@@ -66,6 +67,60 @@ void CPlenum::SetPlenumType16()
     m_mapValAccessori.clear();
     m_mapValueTextIds.clear();
     LoadCatalogueAccessories(m_nType);
+}
+
+bool FilterAfterAsksShortLength(const CBaseSect &next)
+{
+    // The value of each filter that lets the plenum keep its length.
+    struct FilterKeep {
+        int type, accessory, value;
+    };
+    static constexpr FilterKeep keeps[] = {{12, 267, 848}, {13, 268, 850}, {11, 266, 846}, {9, 269, 852}};
+    for (const FilterKeep &keep : keeps)
+        if (next.m_nType == keep.type)
+            return next.GetAccessoryValue(keep.accessory) != keep.value;
+    return false;
+}
+
+void CPlenum::RecalculateOpened()
+{
+    using namespace plenum_option;
+    const auto choose = [this](int accessory, int value) {
+        if (GetAccessoryValue(accessory) != value)
+            ChooseOptionValue(*this, accessory, value);
+    };
+    const int length = GetAccessoryValue(kLength);
+    if (m_nPlenumKind == 2) {
+        // The fan's plenum has one opening only.
+        choose(kLength, 700);
+    } else if (m_nPlenumKind == 1) {
+        if (length == 700)
+            choose(kLength, 717);
+        CBaseSect *next = m_pOffer ? m_pOffer->GetNextSectionOnLine(GetPosition(), 1) : nullptr;
+        if (next && next->m_nType == SECT_JOINT)
+            next = m_pOffer->GetNextSectionOnLine(GetPosition(), 2);
+        if (next && length != 717 && length != 706 && FilterAfterAsksShortLength(*next))
+            choose(kLength, 706);
+    }
+    // The rules read the length the plenum was opened with.
+    if (length == 701 || length == 702)
+        for (const auto &[accessory, value] : {std::pair{162, 418}, {161, 415}, {248, 737}})
+            choose(accessory, value);
+    if (!m_pOffer)
+        return;
+    const int p = GetPosition();
+    const auto fanWithOutlet = [](CBaseSect *s, bool up) {
+        return s && s->m_nType == SECT_FAN && (s->GetAccessoryValue(fan_option::kOutlet) == 149) == up;
+    };
+    if (GetAccessoryValue(kOrientation) == 686) {
+        CBaseSect *s = m_pOffer->GetSection(p - 3);
+        if (s && (s->m_nType == SECT_JOINT || s->m_nType == SECT_PLENUM_2))
+            s = m_pOffer->GetSection(p - 4);
+        if (!fanWithOutlet(s, false))
+            choose(kOrientation, 684);
+    }
+    if (GetAccessoryValue(kOrientation) == 685 && !fanWithOutlet(m_pOffer->GetSection(p - 3), true))
+        choose(kOrientation, 684);
 }
 
 void CPlenum::Calculate(int machineId)

@@ -23,6 +23,10 @@ public:
     CPlenum(); // a type-24 plenum after a fan
     // Turns a new plenum into the free type-16 plenum.
     void SetPlenumType16();
+    // An opened plenum's options put right against its kind, the filter
+    // after it and the fan before it, as its form's rules put them on every
+    // reload: the same with a window or without.
+    void RecalculateOpened() override;
 
     void CalcPrice() override;
     bool CanEndModuleAfter(double runningLength, int level) override;
@@ -59,3 +63,7 @@ public:
 private:
     int Type24Length(); // steps 5-8 of the length, before the edition factor
 };
+
+// The filter after a free plenum (a junction between them aside) asks the
+// plenum's short length unless it holds the value that lets it keep its own.
+bool FilterAfterAsksShortLength(const CBaseSect &next);

@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         catalogue = std::make_unique<PricingCatalogue>();
-        ASSERT_TRUE(catalogue->open());
+        ASSERT_TRUE(catalogue->open(CatalogueMachinesSql(), CataloguePricesSql()));
         ASSERT_TRUE(catalogue->openLanguages());
         OfferteTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
@@ -30,6 +30,10 @@ protected:
         m_db.reset();
         catalogue.reset();
     }
+
+    // The test's own changes to the demo machines and prices databases.
+    virtual QString CatalogueMachinesSql() const { return {}; }
+    virtual QString CataloguePricesSql() const { return {}; }
 
     std::unique_ptr<PricingCatalogue> catalogue;
 };

@@ -4,6 +4,7 @@
 // code, time and excluded flag when the form fills its rows again.
 
 #include "DemoFrameFixture.h"
+#include "UnitFigures.h"
 
 #include "autotest/HeadlessAutoTestHost.h"
 
@@ -25,6 +26,7 @@
 
 using namespace zolva::platform;
 using zolva::platform::OfferSaveChoice;
+using zolva::test::RecordText;
 
 namespace {
 
@@ -38,20 +40,6 @@ protected:
         section_forms::RegisterFanForms();
     }
 };
-
-std::string RecordText(const CAccessorioInfo &r)
-{
-    return QStringLiteral("value %1 default %2 print %3 code \"%4\" time \"%5\" number %6 val1 %7 excluded %8 enabled %9")
-        .arg(r.m_nIdValAccessorio)
-        .arg(r.m_nDefault)
-        .arg(r.m_bPrintAlways)
-        .arg(r.m_strCodPrezzo, r.m_strTempo)
-        .arg(r.m_nValueNumber)
-        .arg(r.m_dVal1)
-        .arg(r.m_nEscluso)
-        .arg(r.m_bEnabled)
-        .toStdString();
-}
 
 } // namespace
 

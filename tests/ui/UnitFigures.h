@@ -7,10 +7,13 @@
 #include "model/BaseSect.h"
 #include "pricing/SectionPriceItems.h"
 #include "model/Offer.h"
+#include "model/SectionKinds.h"
+#include "model/SectionRecords.h"
 #include "model/SectionTypes.h"
 #include "platform/Helpers.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/fans/VentMandata.h"
+#include "sections/mixing/CamereMiscela.h"
 #include "sections/recovery/RecupRotativoSect.h"
 #include "sections/recovery/RecupStaticoSect.h"
 
@@ -68,6 +71,51 @@ inline std::vector<std::string> Figures(COffer &u)
             for (auto it = holder->m_mapAccessori.cbegin(); it != holder->m_mapAccessori.cend(); ++it)
                 line << " c" << it.key() << "=" << it->m_nIdValAccessorio;
         lines.push_back(line.str());
+    }
+    return lines;
+}
+
+// An option record as a section holds it.
+inline std::string RecordText(const CAccessorioInfo &r)
+{
+    return QStringLiteral("value %1 default %2 print %3 code \"%4\" time \"%5\" number %6 val1 %7 excluded %8 enabled %9")
+        .arg(r.m_nIdValAccessorio)
+        .arg(r.m_nDefault)
+        .arg(r.m_bPrintAlways)
+        .arg(r.m_strCodPrezzo, r.m_strTempo)
+        .arg(r.m_nValueNumber)
+        .arg(r.m_dVal1)
+        .arg(r.m_nEscluso)
+        .arg(r.m_bEnabled)
+        .toStdString();
+}
+
+// Every option record of the unit's sections (the chosen value, price code,
+// time and excluded flag), those of a mixing box's linked boxes, a heat
+// recovery's dampers and each controls holder's too: one line a record.
+inline std::vector<std::string> OptionRecords(COffer &u)
+{
+    std::vector<std::string> lines;
+    const auto add = [&lines](int i, const char *holder, const CBaseSect &s) {
+        for (auto it = s.m_mapAccessori.cbegin(); it != s.m_mapAccessori.cend(); ++it) {
+            const CAccessorioInfo &r = it.value();
+            lines.push_back(std::to_string(i) + " type " + std::to_string(s.m_nType) + " " + holder + " option "
+                            + std::to_string(it.key()) + ": value " + std::to_string(r.m_nIdValAccessorio) + " code \""
+                            + r.m_strCodPrezzo.toStdString() + "\" time \"" + r.m_strTempo.toStdString()
+                            + "\" excluded " + std::to_string(r.m_nEscluso));
+        }
+    };
+    for (int i = 0; i < u.GetSectionCount(); ++i) {
+        CBaseSect &s = *u.GetSection(i);
+        add(i, "own", s);
+        if (auto *box = dynamic_cast<CCamereMiscela *>(&s))
+            for (CCamereMiscela *linked : box->LinkedBoxes())
+                add(i, "linked box", *linked);
+        if (IRecoverySection *recovery = s.AsRecovery())
+            for (int d = 0; d < 3; ++d)
+                add(i, "damper", recovery->OwnedDamper(d));
+        if (const CBaseSect *holder = s.m_pControlsOptions.get())
+            add(i, "controls", *holder);
     }
     return lines;
 }

@@ -8,16 +8,6 @@
 #include "ui/SectionForms.h"
 #include "ui/SectionGrid.h"
 
-namespace {
-
-// The value of the filter after a plenum that lets the plenum keep its 233.
-struct FilterKeep {
-    int type, accessory, value;
-};
-constexpr FilterKeep kFilterKeeps[] = {{12, 267, 848}, {13, 268, 850}, {11, 266, 846}, {9, 269, 852}};
-
-} // namespace
-
 CPlenumView::CPlenumView(CZolvaDoc *document, QWidget *parent)
     : CBaseGrid(document, parent, 132)
 {
@@ -72,13 +62,8 @@ qintptr CPlenumView::OnGridValueChanged(quintptr rowArg, qintptr column)
         CBaseSect *next = unit ? unit->GetNextSectionOnLine(plenum->GetPosition(), 1) : nullptr;
         if (next && next->m_nType == SECT_JOINT)
             next = unit->GetNextSectionOnLine(plenum->GetPosition(), 2);
-        if (next && v != 717 && v != 706)
-            for (const FilterKeep &keep : kFilterKeeps)
-                if (next->m_nType == keep.type) {
-                    if (next->GetAccessoryValue(keep.accessory) != keep.value)
-                        m_pGrid->SetAccessoryValue(plenum_option::kLength, 706);
-                    break;
-                }
+        if (next && v != 717 && v != 706 && FilterAfterAsksShortLength(*next))
+            m_pGrid->SetAccessoryValue(plenum_option::kLength, 706);
         if (a == 233)
             ApplyOpeningRule(v);
     }
