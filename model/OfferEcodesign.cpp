@@ -30,10 +30,12 @@ bool IsPlateOrRotary(const CBaseSect *s)
     return s && (s->m_nType == SECT_PLATE_RECOVERY || s->m_nType == SECT_ROTARY_RECOVERY);
 }
 
+// 0 until the exchanger is calculated: a new section's result holds no
+// efficiency of this unit yet.
 double RecoveryEfficiency(CBaseSect &s)
 {
     IRecoverySection *r = s.AsRecovery();
-    return r ? r->GetErpEfficiency() : 0.0;
+    return r && s.IsCalculated() ? r->GetErpEfficiency() : 0.0;
 }
 
 double CoilEfficiencyPercent(CBaseSect &s)
@@ -306,7 +308,7 @@ double COffer::CalcSfpInt(double dpF7, double dpM5)
     if (dpF7 <= 0.0)
         dpF7 = CalcReferenceFilterDpF7();
     const double supply = GetAirflowAt(99), ret = GetAirflowAt(-1);
-    bool combination = false, filtered = false;
+    bool combination = false, filtered = false, supplyFan = false, exhaustFan = false;
     for (int i = 0; i < n; ++i) {
         CBaseSect *s = GetSection(i);
         if (!s)
@@ -318,6 +320,7 @@ double COffer::CalcSfpInt(double dpF7, double dpM5)
             const double pTot = figures.totalPressure;
             const double ext = figures.extraPressure + figures.staticPressure;
             if (!fan->ServesReturnLine()) {
+                supplyFan = true;
                 f.dpInternalSupply = f.dpRecoverySupply + dpF7;
                 if (P > 0.0)
                     f.effSystemSupply = SystemEfficiency(pTot, supply, P);
@@ -332,6 +335,7 @@ double COffer::CalcSfpInt(double dpF7, double dpM5)
                 if (f.effSystemSupply > 0.0)
                     f.sfpSupply = f.dpInternalSupply / f.effSystemSupply;
             } else {
+                exhaustFan = true;
                 if (dpM5 <= 0.0)
                     dpM5 = CalcReferenceFilterDpM5();
                 f.dpInternalExhaust = dpM5 + f.dpRecoveryExhaust;
@@ -349,7 +353,13 @@ double COffer::CalcSfpInt(double dpF7, double dpM5)
         if (IsFilterSectionType(s) && dpF7 > 0.0)
             filtered = true;
     }
-    f.sfpInt = f.powerSupply > 0.0 && !filtered && f.powerExhaust <= 0.0 ? -1.0 : f.sfpSupply + f.sfpExhaust;
+    // A two-way unit takes both lines' fans: until both are calculated its
+    // SFPint is not known yet (0), neither one line's part nor the -1 of a
+    // one-way unit.
+    if (IsErpBidirectional() && !(supplyFan && exhaustFan))
+        f.sfpInt = 0.0;
+    else
+        f.sfpInt = f.powerSupply > 0.0 && !filtered && f.powerExhaust <= 0.0 ? -1.0 : f.sfpSupply + f.sfpExhaust;
     return f.sfpInt;
 }
 

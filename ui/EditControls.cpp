@@ -345,6 +345,12 @@ CFlatComboBox::~CFlatComboBox()
         s_raised = nullptr;
 }
 
+void CFlatComboBox::ShowEntriesWhole()
+{
+    setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    setSizePolicy(QSizePolicy::Minimum, sizePolicy().verticalPolicy());
+}
+
 void CFlatComboBox::SetBackColor(const QColor &colour)
 {
     m_crBack = colour;

@@ -103,6 +103,9 @@ public:
     explicit CFlatComboBox(QWidget *parent = nullptr);
     ~CFlatComboBox() override;
     void SetBackColor(const QColor &colour);
+    // As wide as its widest entry, in whatever language fills it: the
+    // form's layout does not squeeze the shown entry.
+    void ShowEntriesWhole();
     bool m_bBorder = false;
     bool IsRaised() const { return s_raised == this; }
     // The flat combo box drawn raised by the mouse, if any.

@@ -507,11 +507,19 @@ void CGenGridWnd::SyncLayout()
     }
     m_bLayoutPending = false;
     const CCoreGrid &g = *m_pGrid;
+    const QSize headers(verticalHeader()->width(), horizontalHeader()->height());
+    const bool hidden[2] = {horizontalHeader()->isHidden(), verticalHeader()->isHidden()};
     horizontalHeader()->setVisible(!g.IsRowHidden(0));
     verticalHeader()->setVisible(!g.IsColHidden(0));
     if (g.GetRowCount() >= 0)
         horizontalHeader()->setFixedHeight(std::max(1, g.GetRowHeight(0)));
     verticalHeader()->setFixedWidth(std::max(1, g.GetColWidth(0)));
+    // The cells start below the header and beside the row titles: a header
+    // grown after the view laid itself out (a heading on two lines) moves
+    // the cells, it does not cover the first row.
+    if (headers != QSize(verticalHeader()->width(), horizontalHeader()->height())
+        || hidden[0] != horizontalHeader()->isHidden() || hidden[1] != verticalHeader()->isHidden())
+        updateGeometries();
     // Rows of one height take it as the header's default, in one pass; each
     // single resize walks the header's sections again, so a row at a time
     // grows with the square of the rows. Only what differs is touched.
@@ -535,7 +543,9 @@ void CGenGridWnd::SyncLayout()
             setRowHeight(r - 1, g.GetRowHeight(r));
     }
     for (int c = 1; c <= g.GetColCount(); ++c) {
-        const bool hidden = g.IsColHidden(c);
+        // A column of no width is not shown: the header would keep a sliver
+        // of it with a cut heading.
+        const bool hidden = g.IsColHidden(c) || g.GetColWidth(c) <= 0;
         if (isColumnHidden(c - 1) != hidden)
             setColumnHidden(c - 1, hidden);
         if (!hidden && columnWidth(c - 1) != g.GetColWidth(c))

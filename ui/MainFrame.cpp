@@ -18,6 +18,7 @@
 #include "ui/Buttons.h"
 #include "ui/DAOCombo.h"
 #include "model/SectionHostView.h"
+#include "model/SectionKinds.h"
 #include "ui/FrameDialogs.h"
 #include "ui/FrameIds.h"
 #include "ui/SectionForms.h"
@@ -836,17 +837,26 @@ void CMainFrame::RetitleSections(const QString &previous)
     CLanguage before;
     if (!before.Open(previous))
         return;
+    // A text the user typed (a custom section's) matches none of these.
+    const auto retitle = [&before](CBaseSect &section, std::initializer_list<int> ids) {
+        for (const int id : ids)
+            if (id > 0 && before.GetText(id) == section.m_strTypeText) {
+                section.m_strTypeText = LookupText(id);
+                return;
+            }
+    };
     COffer &offer = *m_pDoc->GetOffer();
     for (int i = 0; i < offer.GetSectionCount(); ++i) {
         CBaseSect *section = offer.GetSection(i);
         if (!section)
             continue;
-        // A text the user typed (a custom section's) matches none of these.
-        for (const int id : {section->m_nTypeTextId, section_forms::SectionListTextId(section->m_nType)})
-            if (id > 0 && before.GetText(id) == section->m_strTypeText) {
-                section->m_strTypeText = LookupText(id);
-                break;
-            }
+        const int listed = section_forms::SectionListTextId(section->m_nType);
+        retitle(*section, {section->m_nTypeTextId, listed});
+        // A box's linked boxes (the other tabs of its form) bear the box's name.
+        if (IMixingBoxSection *box = section->AsMixingBox())
+            for (int k = 0; k < 2; ++k)
+                if (CBaseSect *linked = box->LinkedBox(k))
+                    retitle(*linked, {linked->m_nTypeTextId, section_forms::SectionListTextId(linked->m_nType), listed});
     }
 }
 
@@ -1125,21 +1135,20 @@ QString CMainFrame::PositionLetters(int n)
     return QString(k, QLatin1Char('A')) + QChar(u'A' + (n - 26 * k - 1));
 }
 
-void CMainFrame::UpdateStatusBar(bool refreshPropPane)
+// The price list's currency and version; a price list without nation
+// records has no currency, and its version stands alone.
+QString CMainFrame::CurrencyAndVersion(const QString &currency, const QString &version)
 {
-    if (!m_pDoc)
-        return;
-    COffer &offer = *m_pDoc->GetOffer();
-    if (offer.m_bRebuilding)
-        return;
+    QString text = QStringLiteral(" %1").arg(currency);
+    if (!version.isEmpty())
+        text += currency.isEmpty() ? version : QStringLiteral(" - %1").arg(version);
+    return text;
+}
+
+// The options bar's "Dimensioni": the unit's outer measures as built now.
+QString CMainFrame::DimensionsText(COffer &offer)
+{
     const bool machine = offer.IDMacchina > 0;
-    const int flow = offer.GetAirflowAt(99);
-    m_pOptionsBar->SetItemText(1, flow > 0 ? LookupText(14590) + QString::asprintf(" %d", flow) + QStringLiteral(" m³/h")
-                                           : QString());
-    QString designation;
-    if (offer.GetMachineNumberAt(99) > 0)
-        designation = offer.PosRipresa > 99 ? offer.siglaRip : offer.sigla;
-    m_pOptionsBar->SetItemText(0, designation);
     const QString label = LookupText(130860);
     QString dims;
     if (machine) {
@@ -1169,7 +1178,37 @@ void CMainFrame::UpdateStatusBar(bool refreshPropPane)
     } else {
         dims = QStringLiteral("%1 0x0x0 mm").arg(label);
     }
-    m_pOptionsBar->SetItemText(2, dims);
+    return dims;
+}
+
+void CMainFrame::FollowUnitDimensions()
+{
+    if (!m_pDoc || !m_pOptionsBar)
+        return;
+    COffer &offer = *m_pDoc->GetOffer();
+    if (offer.m_bRebuilding || offer.m_bLoading || offer.m_bLayoutChange || offer.m_bDeleting)
+        return;
+    const QString dims = DimensionsText(offer);
+    if (m_pOptionsBar->Items().size() > 2 && m_pOptionsBar->Items()[2].m_strText != dims)
+        m_pOptionsBar->SetItemText(2, dims);
+}
+
+void CMainFrame::UpdateStatusBar(bool refreshPropPane)
+{
+    if (!m_pDoc)
+        return;
+    COffer &offer = *m_pDoc->GetOffer();
+    if (offer.m_bRebuilding)
+        return;
+    const bool machine = offer.IDMacchina > 0;
+    const int flow = offer.GetAirflowAt(99);
+    m_pOptionsBar->SetItemText(1, flow > 0 ? LookupText(14590) + QString::asprintf(" %d", flow) + QStringLiteral(" m³/h")
+                                           : QString());
+    QString designation;
+    if (offer.GetMachineNumberAt(99) > 0)
+        designation = offer.PosRipresa > 99 ? offer.siglaRip : offer.sigla;
+    m_pOptionsBar->SetItemText(0, designation);
+    m_pOptionsBar->SetItemText(2, DimensionsText(offer));
     // The unit weight is the price sheet's (it weighs the casing it costs):
     // shown while it holds for the unit, "-" once a change has voided it.
     QString weight = QStringLiteral("%1 0kg").arg(LookupText(90097));
@@ -1181,11 +1220,8 @@ void CMainFrame::UpdateStatusBar(bool refreshPropPane)
     // The currency comes with the cached tables: while they load the first
     // paint's refresh writes it.
     if (!CachedTablesPending()) {
-        QString currency = QStringLiteral(" %1").arg(CMyDialogBar::GetNationCurrency(QString()));
-        const QString version = offer.GetPriceDbVersion();
-        if (machine && !version.isEmpty())
-            currency += QStringLiteral(" - %1").arg(version);
-        m_pOptionsBar->SetItemText(4, currency);
+        m_pOptionsBar->SetItemText(4, CurrencyAndVersion(CMyDialogBar::GetNationCurrency(QString()),
+                                                         machine ? offer.GetPriceDbVersion() : QString()));
     }
     m_pOptionsBar->SetItemText(5, machine ? offer.RIFERIMENTO : QString());
     m_pOptionsBar->ResetNationCombo();
@@ -1230,10 +1266,9 @@ void CMainFrame::OnRefreshOptionsBar(int mode)
     const QString nation = mode == 1 ? OptionsText(QStringLiteral("PROJECTNATION")) : QString();
     if (mode != 3)
         m_pOptionsBar->ResetNationCombo();
-    QString text = QStringLiteral(" %1").arg(CMyDialogBar::GetNationCurrency(nation));
-    if (m_pDoc && m_pDoc->GetOffer()->IDMacchina > 0)
-        text += QStringLiteral(" - %1").arg(m_pDoc->GetOffer()->GetPriceDbVersion());
-    m_pOptionsBar->SetItemText(4, text);
+    const bool machine = m_pDoc && m_pDoc->GetOffer()->IDMacchina > 0;
+    m_pOptionsBar->SetItemText(4, CurrencyAndVersion(CMyDialogBar::GetNationCurrency(nation),
+                                                     machine ? m_pDoc->GetOffer()->GetPriceDbVersion() : QString()));
 }
 
 bool CMainFrame::event(QEvent *e)

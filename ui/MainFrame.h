@@ -125,6 +125,9 @@ public:
     // The position letters of POSMACCHINA n ("A", "Z", "AA", "AAA").
     static QString PositionLetters(int n);
     void UpdateStatusBar(bool refreshPropPane);
+    // The options bar's measures follow the unit's length whenever a
+    // command, a message or a dialog has changed it.
+    void FollowUnitDimensions();
     void OnRefreshOptionsBar(int mode);
     // The toolkit's toolbar reset: on "Toolbar" (128) the units button
     // becomes the units combo box again; other bars are left alone.
@@ -331,6 +334,9 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    // The options bar's measures and its price list's currency and version.
+    static QString DimensionsText(COffer &offer);
+    static QString CurrencyAndVersion(const QString &currency, const QString &version);
     void RemoveSectionAndView(int index);
     void MoveSlot(int from, int to);
     void CreateMenus();

@@ -45,6 +45,7 @@ void CMainFrame::UpdateCommandUI()
         enable(command, section_forms::CommandEnabled(command, *this));
     UpdateOfferCommandUI();
     UpdateOutputCommandUI();
+    FollowUnitDimensions();
 }
 
 int CMainFrame::SectionTypeOfCommand(int command)

@@ -362,8 +362,10 @@ void CWorkspacePropsBar::FillErpProperties(COffer *offer, bool flag)
         const bool split = offer->PosRipresa != -1;
         const ErpFigures f = eco.Figures(*offer);
         QStringList kind;
-        for (int id : eco.ErpUnitKindTexts(*offer))
+        const std::vector<int> kindTexts = eco.ErpUnitKindTexts(*offer);
+        for (int id : kindTexts)
             kind << LookupText(id);
+        const bool twoWay = std::find(kindTexts.begin(), kindTexts.end(), 979804) != kindTexts.end();
         // The kinds run together at their semicolons: the pane may break the
         // line there (an invisible break), its tool tip keeps the plain text.
         QTreeWidgetItem *kindRow = AddRow(group, LookupText(911082), kind.join(QLatin1Char(';')), compliant ? kGreen : kDarkRed);
@@ -381,6 +383,7 @@ void CWorkspacePropsBar::FillErpProperties(COffer *offer, bool flag)
         AddRow(group, LookupText(911152),
                sfpInt > 0      ? QString::asprintf("%.2f W/(m³/s)", sfpInt)
                : sfpInt == -1.0 ? LookupText(979844) // a unidirectional unit without a filter
+               : twoWay         ? LookupText(979860) // a line's fan not calculated yet
                                 : QStringLiteral("- W/(m³/s)"),
                sfpInt <= 0 || meets ? kGreen : kDarkRed);
         if (f.powerFirst > 0)

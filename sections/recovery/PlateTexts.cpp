@@ -94,7 +94,8 @@ QString BypassLine(const PlateReport &r)
     case 894: id = 98403; break;
     default: break;
     }
-    return (id ? T(id) : kBlank) + T(132280) + kBlank
+    // The bypass's kind and its damper are two words apart.
+    return (id ? T(id) + kBlank : kBlank) + T(132280) + kBlank
            + Replaced(T(132305), "(V1)", QString::asprintf("%.0f", s.GetErpPressureDrop(4, 0)));
 }
 

@@ -5,6 +5,7 @@
 // forms and the suite's own (RegisterForms), and no dialogs.
 
 #include "../pricing/DemoCatalogueTest.h"
+#include "../reports/LanguageWords.h"
 #include "../sections/other/DemoSections.h"
 #include "sections/common/SupplierLibraries.h"
 #include "ui/TabFormView.h"
@@ -24,6 +25,7 @@
 #include "sections/coils/BatteriaSect.h"
 #include "model/WindowMessages.h"
 #include "platform/AppState.h"
+#include "platform/ToolkitTranslations.h"
 #include "pricing/PriceSheet.h"
 #include "support/HeadlessBuild.h"
 #include "support/OfferteFixture.h"
@@ -294,6 +296,20 @@ protected:
         ASSERT_TRUE(zolva::suppliers::LoadComefriLibrary(QString(), QStringLiteral(ZOLVA_DEMO_DIR)));
         ASSERT_TRUE(zolva::suppliers::SetupHoval({}, QStringLiteral(ZOLVA_DEMO_DIR)));
     }
+    // The window in `language`, with the locale that language brings: the
+    // demo's words of the other language, which its texts must not hold.
+    const QSet<QString> &SpeakLanguage(const QString &language)
+    {
+        if (m_demoWords.italian.isEmpty())
+            m_demoWords = zolva::test::DemoLanguageWords(catalogue->dir.file(QStringLiteral("LANGUAGE.MDB")));
+        EXPECT_TRUE(AppLanguage().Open(language));
+        AppState().m_strLanguage = language;
+        zolva::platform::InstallToolkitTranslation(language);
+        QLocale::setDefault(zolva::platform::InterfaceLocale(language, QLocale::c()));
+        if (frame)
+            frame->OnLanguageChanged();
+        return language == QLatin1String("English") ? m_demoWords.italian : m_demoWords.english;
+    }
     // The units of every palette kind besides the demo offers' recoveries,
     // as a designer builds them (StoreUnit): boxes and filters (0), coils
     // and humidifiers (1), a three-damper box with an upper return line (2).
@@ -383,6 +399,7 @@ protected:
     };
 
     TestDrawingHooks drawing;
+    zolva::test::DemoWordLists m_demoWords;
     NoDialogs dialogs;
     TempDir m_registry;
     QByteArray m_levels;

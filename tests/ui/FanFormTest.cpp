@@ -294,3 +294,33 @@ TEST_F(FanFormTest, ZiehlAbeggListsPlugFansThroughItsLibraryBoundAtFirstUse)
     g_mapOptionTexts.remove(QStringLiteral("BRAND_ZIEHLPASS"));
     section_forms::Clear();
 }
+
+// The result list's first row lies below its header, as the list is first
+// filled and after its header has grown to two lines.
+TEST_F(FanFormTest, TheResultListsFirstRowLiesBelowItsHeader)
+{
+    COffer &offer = *doc->GetOffer();
+    zolva::test::SetDemoSize(offer, 3, 10000);
+    CMainFrame frame(doc.get());
+    CVentMandata *fan = nullptr;
+    CVentilView *page = AddFanAndShowItsForm(frame, fan);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->m_pSel);
+    QTest::mouseClick(page->m_pSelect, Qt::LeftButton);
+    QApplication::processEvents();
+    CGenGridWnd *list = page->m_pResults;
+    ASSERT_GT(list->model()->rowCount(), 0);
+    const auto firstRowTop = [list] {
+        const QRect first = list->visualRect(list->model()->index(0, CVentilSelection::ColModel - 1));
+        return list->viewport()->mapTo(list, first.topLeft()).y();
+    };
+    QHeaderView *header = list->horizontalHeader();
+    EXPECT_GT(firstRowTop(), header->geometry().bottom());
+    const int before = header->height();
+    page->m_pSel->m_grid.SetRowHeight(0, 0, 2 * page->m_pSel->m_grid.GetRowHeight(0));
+    page->ShowResults();
+    QApplication::processEvents();
+    EXPECT_EQ(header->height(), 2 * before);
+    EXPECT_GT(firstRowTop(), header->geometry().bottom());
+    section_forms::Clear();
+}

@@ -207,6 +207,18 @@ TEST_F(SelAHUDlgTest, TheEmptySizeGridShowsItsHeadersWhole)
         const QFontMetrics metrics(model->headerData(col - 1, Qt::Horizontal, Qt::FontRole).value<QFont>());
         EXPECT_GE(c.GetColWidth(col), metrics.horizontalAdvance(text)) << qPrintable(text);
     }
+    // The inner measures, of no width before the first listing, show no
+    // sliver of a cut heading; the listing shows them.
+    for (int col : {CSelAHUDlgPage1::ColInnerHeight, CSelAHUDlgPage1::ColInnerWidth}) {
+        EXPECT_EQ(c.GetColWidth(col), 0) << col;
+        EXPECT_TRUE(p.Grid()->isColumnHidden(col - 1)) << col;
+    }
+    List(p, 5000);
+    ASSERT_GT(p.Grid()->GetRowCount(), 0);
+    for (int col : {CSelAHUDlgPage1::ColInnerHeight, CSelAHUDlgPage1::ColInnerWidth}) {
+        EXPECT_FALSE(p.Grid()->isColumnHidden(col - 1)) << col;
+        EXPECT_EQ(p.Grid()->columnWidth(col - 1), c.GetColWidth(col)) << col;
+    }
 }
 
 TEST_F(SelAHUDlgTest, ZeroFlowListsNothingAndTheOptionSetsTheRowLimit)

@@ -71,18 +71,7 @@ protected:
         zolva::suppliers::UnloadSupplierLibraries();
     }
     // The window in `language`, with the locale that language brings.
-    void Speak(const QString &language)
-    {
-        if (m_words.italian.isEmpty())
-            m_words = zolva::test::DemoLanguageWords(catalogue->dir.file(QStringLiteral("LANGUAGE.MDB")));
-        m_foreign = language == QLatin1String("English") ? m_words.italian : m_words.english;
-        ASSERT_TRUE(AppLanguage().Open(language));
-        AppState().m_strLanguage = language;
-        zolva::platform::InstallToolkitTranslation(language);
-        QLocale::setDefault(zolva::platform::InterfaceLocale(language, QLocale::c()));
-        if (frame)
-            frame->OnLanguageChanged();
-    }
+    void Speak(const QString &language) { m_foreign = SpeakLanguage(language); }
     // Every section's form, tab by tab, with the panes beside it: the texts'
     // faults, one line each.
     QStringList WalkForms(const QString &language, const QString &unitName)
@@ -129,7 +118,6 @@ protected:
     }
 
     QString m_pictures, m_language, m_shots;
-    zolva::test::DemoWordLists m_words;
     QSet<QString> m_foreign;
     ScopedPricingEngine engine;
 };

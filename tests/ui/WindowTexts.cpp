@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -120,6 +122,15 @@ QStringList WindowTextFaults(QWidget &root, const QLocale &locale)
             // Every entry of its list, not only the one shown.
             for (int i = 0; i < combo->count(); ++i)
                 Figures(faults, w, combo->itemText(i), locale);
+            // The entry shown whole in its field.
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = combo->isEditable();
+            option.currentText = combo->currentText();
+            const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                               QStyle::SC_ComboBoxEditField, combo);
+            if (!option.currentText.isEmpty() && combo->fontMetrics().horizontalAdvance(option.currentText) > field.width())
+                faults << QStringLiteral("%1: \"%2\" cut by its field").arg(Name(w), option.currentText);
         } else if (auto *view = qobject_cast<QAbstractItemView *>(w); view && !qobject_cast<QHeaderView *>(w)) {
             const QAbstractItemModel *model = view->model();
             if (!model)

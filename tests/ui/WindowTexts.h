@@ -18,9 +18,9 @@ namespace zolva::test {
 QStringList FigureFaults(const QString &text, const QLocale &locale);
 
 // Every shown text under `root` (labels, edits, buttons, combo boxes' lists, the
-// cells and headings of tables and trees): its figures, a label or heading
-// or tree row cut by its room, a text below 4.5:1 on its background. One
-// line each, naming the widget and the text.
+// cells and headings of tables and trees): its figures, a label, heading,
+// combo box entry or tree row cut by its room, a text below 4.5:1 on its
+// background. One line each, naming the widget and the text.
 QStringList WindowTextFaults(QWidget &root, const QLocale &locale);
 
 } // namespace zolva::test

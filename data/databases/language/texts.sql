@@ -6078,3 +6078,9 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (33, 979845, 'Steam velocity (m/s)'),
   (33, 979846, 'Steam pressure drop (kPa)');
+
+-- The SFPint of a two-way unit whose fans are not both calculated yet.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (33, 979860, 'non ancora calcolabile: selezionare i ventilatori di mandata e di ripresa');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
+  (33, 979860, 'not yet computable: select the supply and the return fans');

@@ -90,13 +90,15 @@ CBatteriaBaseView::CBatteriaBaseView(CZolvaDoc *document, QWidget *parent) : QWi
     m_pFrame = list(1019);
     m_pThermostat = list(1162);
     m_pQuantity = list(1018);
-    // Its entries name what is given of the fluid: shown whole.
-    m_pQuantity->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_pLiquid = list(1047);
     m_pGlycol = list(1048);
     m_pDesignKind = selList(1029);
     m_pHumidityKind = selList(1031);
     m_pCircuitKind = selList(1044);
+    // Their entries name what is given: shown whole.
+    for (CFlatComboBox *given : {static_cast<CFlatComboBox *>(m_pQuantity), static_cast<CFlatComboBox *>(m_pDesignKind),
+                                 static_cast<CFlatComboBox *>(m_pHumidityKind), static_cast<CFlatComboBox *>(m_pCircuitKind)})
+        given->ShowEntriesWhole();
     auto *list1161 = list(1161);
     auto *list1163 = list(1163);
     m_pCalcola = make.Make<QPushButton>(1045);

@@ -177,7 +177,7 @@ void CBatteriaRecuperoView::MakeLoopControls(FormControls &make)
     m_pCalculate->setStyleSheet(QStringLiteral("QPushButton { color: white; background-color: #c00000; }"));
     m_pStatus = make.Caption(10500);
     m_pWarning = make.Caption(10174);
-    m_pNote = make.Caption(1154);
+    m_pNote = make.Make<CLabel>(1154);
     m_pHeader[0] = List(make, 10242);
     m_pHeader[1] = List(make, 10243);
     m_pHeaderCaption = new QLabel(this);
@@ -448,7 +448,7 @@ void CBatteriaRecuperoView::OnInitialUpdate()
     QFont bold = m_pNote->font();
     bold.setBold(true);
     m_pNote->setFont(bold);
-    m_pNote->setStyleSheet(QStringLiteral("color: red"));
+    m_pNote->SetTextColor(QColor(255, 0, 0)); // red, as far as it reads on the form
     // Opening the form is no change of the user's: a linked coil keeps its link.
     m_bOpening = true;
     FillLists();

@@ -25,6 +25,7 @@ namespace zolva::coils::forms {
 class FormControls;
 }
 class CEditHNum;
+class CLabel;
 class CSectionGrid;
 class CZolvaDoc;
 class QCheckBox;
@@ -113,7 +114,8 @@ public:
     QComboBox *m_pHeader[2];
     QLabel *m_pHeaderCaption, *m_pPrice, *m_pSecondPrice;
     QPushButton *m_pCalculate;
-    QLabel *m_pStatus, *m_pWarning, *m_pNote;
+    QLabel *m_pStatus, *m_pWarning;
+    CLabel *m_pNote;
 
 protected:
     bool event(QEvent *e) override;

@@ -135,6 +135,9 @@ CRecupRotativoView::CRecupRotativoView(CZolvaDoc *document, QWidget *parent) : Q
     named(m_pSupplier, 1177);
     m_pFinPitch = new CDAOCombo(this);
     named(m_pFinPitch, 1019);
+    // What they name, whole: the efficiency, the maker, the pitch.
+    for (CDAOCombo *list : {m_pKind, m_pSupplier, m_pFinPitch})
+        list->ShowEntriesWhole();
     m_pCalcola = new QPushButton(QStringLiteral("&Calcola"), this);
     named(m_pCalcola, 1045);
     grid->addWidget(caption(979400), 6, 0), grid->addWidget(m_pSupplier, 6, 1);

@@ -198,6 +198,7 @@ CRecupStaticoView::CRecupStaticoView(CZolvaDoc *document, QWidget *parent) : QWi
     minRend->hide();
     m_pKind = new CDAOCombo(this);
     named(m_pKind, 1352);
+    m_pKind->ShowEntriesWhole(); // the efficiency it names, whole
     grid->addWidget(caption(1159, QStringLiteral("Rendimento minimo")), 5, 0);
     grid->addWidget(m_pKind, 5, 1, 1, 2), grid->addWidget(Edit(1032), 5, 3);
     m_pSupplier = new CDAOCombo(this);

@@ -109,7 +109,7 @@ TEST_F(RecoveryReportVariables, EveryCodeOfThePlateRecovery)
     {12, "153", "153"},
     {13, "70 / 70", "70 / 70"},
     {14, "Condensate drain pan in AISI 304 stainless steel", " "},
-    {15, "Bypass on exhaust airDamper with one actuator bypass drop 160 Pa", "Bypass exchanger + outdoor airDamper with one actuator bypass drop 160 Pa"},
+    {15, "Bypass on exhaust air Damper with one actuator bypass drop 160 Pa", "Bypass exchanger + outdoor air Damper with one actuator bypass drop 160 Pa"},
     {16, "Recirculation damper Damper with one actuator 500x800", "Recirculation damper prepared 500x800"},
     {17, "N°2 NA01-07-P02-0660", "N°2 NA01-07-P02-0660"},
     {18, "Rotation sensor", "Rotation sensor"},
