@@ -219,6 +219,10 @@ public:
     int SectionViewCount() const { return m_nSectionViews; }
     // The views made so far (the others are made when first shown).
     int MadeSectionViewCount() const;
+    bool IsSectionViewMade(int index) const
+    {
+        return index >= 0 && index < m_nSectionViews && m_sectionViews[std::size_t(index)];
+    }
 
     QAction *Action(int command) const;
     QToolBar *MainToolBar() const { return m_pToolBar; }

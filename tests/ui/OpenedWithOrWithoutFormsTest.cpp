@@ -93,16 +93,16 @@ protected:
             const bool atLoad = type == SECT_FAN || IsFilterType(type) || type == SECT_RECOVERY_COIL
                              || type == SECT_PLATE_RECOVERY || type == SECT_ROTARY_RECOVERY;
             if (type != SECT_MODULE_ACCESSORIES)
-                EXPECT_EQ(s->m_pHostView != nullptr, atLoad) << "section " << i << " of type " << type;
+                EXPECT_EQ(frame->IsSectionViewMade(i), atLoad) << "section " << i << " of type " << type;
         }
         int made = frame->MadeSectionViewCount();
         EXPECT_LT(made, frame->SectionViewCount());
         for (int i = 0; i < frame->SectionViewCount(); ++i) {
             SCOPED_TRACE("form " + std::to_string(i) + " shown");
-            if (!Unit().GetSection(i)->m_pHostView)
+            if (!frame->IsSectionViewMade(i))
                 ++made;
             ShowSectionForm(i);
-            EXPECT_NE(Unit().GetSection(i)->m_pHostView, nullptr);
+            EXPECT_TRUE(frame->IsSectionViewMade(i));
             EXPECT_EQ(frame->MadeSectionViewCount(), made); // no other form made with it
             ExpectSame(figures, Figures(Unit()), "figures");
             ExpectSame(options, OptionRecords(Unit()), "option records");
