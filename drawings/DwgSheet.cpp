@@ -75,9 +75,10 @@ void fitToCell(CCadGraphic &t)
                 limit = std::min(limit, a.x);
         }
     }
-    // Glyphs run up to a tenth wider than the estimate; half a height clear.
+    // Glyphs run up to two fifths wider than the estimate (a CAD program's
+    // stroke font in place of the sheet's); half a height clear.
     const double room = limit - x - t.textHeight * 0.5;
-    const double width = 1.1 * EstimateTextWidth(t.Text(), t.textHeight) * t.widthFactor;
+    const double width = 1.4 * EstimateTextWidth(t.Text(), t.textHeight) * t.widthFactor;
     if (std::isfinite(limit) && room > 0 && width > room)
         t.widthFactor *= room / width;
 }
@@ -284,7 +285,7 @@ bool CProduzioneDwg::PlaceFigure(const CCadGraphic &g, double leastFigureHeight,
     const double side = (alongX ? n.y() : n.x()) * (up >= 0 ? 1.0 : -1.0);
     p.out = alongX ? QPointF(0, side < 0 ? -1 : 1) : QPointF(side < 0 ? -1 : 1, 0);
     p.at = alongX ? mid.y() * p.out.y() : mid.x() * p.out.x();
-    const double width = 1.25 * EstimateTextWidth(d.text, d.textHeight * k);
+    const double width = 1.4 * EstimateTextWidth(d.text, d.textHeight * k);
     const double a = alongX ? std::min(d.line1.x(), d.line2.x()) : std::min(d.line1.y(), d.line2.y());
     const double b = alongX ? std::max(d.line1.x(), d.line2.x()) : std::max(d.line1.y(), d.line2.y());
     const double t = alongX ? d.textAnchor.x() : d.textAnchor.y();
@@ -464,7 +465,7 @@ void CProduzioneDwg::SeparateOuterFigures(const std::vector<CCadGraphic *> &row,
             return false;
         const int end = int(g.Properties().Value(QStringLiteral("FigureEnd"), 0).toDouble());
         const PrintedFigure f = printed(d, leastFigureHeight);
-        const double width = 1.25 * EstimateTextWidth(d.text, f.height);
+        const double width = 1.4 * EstimateTextWidth(d.text, f.height);
         const bool alongX = d.orientation == CadDimension::AlongX;
         const double a = alongX ? d.line1.x() : d.line1.y(), b = alongX ? d.line2.x() : d.line2.y();
         const double past =

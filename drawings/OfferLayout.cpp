@@ -80,6 +80,8 @@ private:
     void Advance(int i, bool upperLevel, const Slot &at, double w);
     void MarkSection(int i, CBaseSect &s, bool upperLevel, bool oriented, const Slot &at, double w);
     void RedrawUpperLevelCad(zolva::cad::CCadGraphics &g);
+    void FitUpperLineOverLowerLine(zolva::cad::CCadGraphics &g, int from, const std::vector<CBaseSect *> &upper,
+                                   double end);
 
     COffer &o;
     QPainter *const dc;
@@ -378,9 +380,62 @@ void UnitLayout::RedrawUpperLevelCad(zolva::cad::CCadGraphics &g)
     o.m_dDrainTrayEnd = trayEnd;
     o.m_bDrainTrayPresent = tray;
     double right = start - 1.5;
+    const int drawn = g.Count();
     for (size_t k = upper.size(); k-- > 0;) {
         Draw(*upper[k], right - reach[k], yB, 0, yT, true);
         right -= width[k];
+    }
+    FitUpperLineOverLowerLine(g, drawn, upper, start - 1.5);
+}
+
+// The blocks are pictures of their own widths, whatever the sections'
+// lengths: the upper line's before the split may reach past the lower
+// line's start where the unit has it standing over the lower line (its
+// lower modules there the longer). It is then drawn narrower, from its
+// share of the lower line's length to the split, as the unit is built;
+// an upper line that does stand out is drawn on its supports as it is.
+void UnitLayout::FitUpperLineOverLowerLine(zolva::cad::CCadGraphics &g, int from, const std::vector<CBaseSect *> &upper,
+                                           double end)
+{
+    if (upper.empty() || S < 0 || o.Verticale)
+        return;
+    const COffer::UpperLinePlacement line = o.PlaceUpperLine();
+    double first = line.splitStart;
+    bool before = false;
+    for (size_t i = 0; i < line.starts.size() && i < o.m_arrModules.size(); ++i)
+        if (line.starts[i] != -1.0 && o.m_arrModules[i].m_bBeforeSplit) {
+            first = std::min(first, line.starts[i]);
+            before = true;
+        }
+    if (!before || first < 0.0 || line.splitStart <= 0.0)
+        return;
+    double leftmost = end;
+    for (const CBaseSect *s : upper)
+        leftmost = std::min(leftmost, s->m_dLayoutStartX);
+    const CBaseSect *S0 = nullptr;
+    for (int i = 0; i < N && !S0; ++i)
+        if (const CBaseSect *s = o.GetSection(i); s && !s->IsUpperLevel())
+            S0 = s;
+    const double lowerStart = S0 ? S0->m_rcDrawing.x1 : x0;
+    const double target = lowerStart + first / line.splitStart * (end - lowerStart);
+    if (leftmost >= lowerStart - 0.01 || target >= end || end - leftmost <= 0.0)
+        return;
+    const double f = (end - target) / (end - leftmost);
+    for (int i = from; i < g.Count(); ++i)
+        g.Item(i)->Scale(f, 1.0, 1.0, zolva::cad::CCadPoint{end, 0.0, 0.0});
+    const auto fit = [&](double &x) { x = end + (x - end) * f; };
+    for (CBaseSect *s : upper) {
+        fit(s->m_dLayoutStartX);
+        fit(s->m_dLayoutEndX);
+        fit(s->m_dPlanStartX);
+        fit(s->m_dPlanEndX);
+        fit(s->m_rcDrawing.x1);
+        fit(s->m_rcDrawing.x2);
+        for (infoOggettiCad &c : s->m_arrCad)
+            if (c.view == 0 || c.view == 2) {
+                fit(c.x1);
+                fit(c.x2);
+            }
     }
 }
 

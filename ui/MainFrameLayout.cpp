@@ -107,13 +107,14 @@ void CMainFrame::RecalcUnit(bool skipRemoval)
     const RelayoutEnd end = RelayoutUnit(offer, host, skipRemoval);
     // An edit that moved the upper line over a box's top damper moves the
     // damper to a free face; a unit opened as stored keeps its own.
-    const auto twoDamperBox = [&offer] {
+    const auto damperBox = [&offer] {
         for (int i = 0; i < offer.GetSectionCount(); ++i)
-            if (const CBaseSect *s = offer.GetSection(i); s && s->m_nType == SECT_MIXING_BOX_2)
+            if (const CBaseSect *s = offer.GetSection(i);
+                s && (s->m_nType == SECT_MIXING_BOX_1 || s->m_nType == SECT_MIXING_BOX_2))
                 return true;
         return false;
     };
-    if (edited && end == RelayoutEnd::Done && twoDamperBox() && zolva::pricing::LayoutModules(offer, false)) {
+    if (edited && end == RelayoutEnd::Done && damperBox() && zolva::pricing::LayoutModules(offer, false)) {
         bool moved = false;
         for (int i = 0; i < offer.GetSectionCount(); ++i)
             if (IMixingBoxSection *box = offer.GetSection(i) ? offer.GetSection(i)->AsMixingBox() : nullptr)

@@ -171,18 +171,34 @@ bool CCamereMiscela::StandsUnderUpperLine() const
 }
 
 // The grid puts a two-damper box's linked damper off the top where the upper
-// line stands on the box; a section moved over a box whose linked damper the
-// user had put on the top covers it all the same. It takes the face the
-// grid's rule would give it there: the inspection side, or the other side
-// where the box's own damper is on the inspection side. The user's other
-// choices stay.
+// line stands on the box; a section moved over a box whose damper the user
+// had put on the top covers it all the same. A linked damper takes the face
+// the grid's rule would give it there: the inspection side, or the other side
+// where the box's own damper is on the inspection side. A box's own damper
+// goes where the grid puts it off the top, the end face, where that face is
+// the line's end and the linked damper is not on it; else the inspection
+// side, or the other side where the linked damper is on the inspection side.
+// The user's other choices stay. (A three-damper box splits the lines: the
+// upper line stands beside it, never on it.)
 bool CCamereMiscela::MoveCoveredTopDamper()
 {
-    CCamereMiscela *linked = m_nType == SECT_MIXING_BOX_2 ? m_pLinkedBox1.get() : nullptr;
-    if (!linked || linked->GetAccessoryValue(kLinkedPlacement) != kLinkedTop || !StandsUnderUpperLine())
+    if (m_nType != SECT_MIXING_BOX_1 && m_nType != SECT_MIXING_BOX_2)
         return false;
-    linked->SetAccessoryValue(kLinkedPlacement,
-                              GetAccessoryValue(kOwnPlacement) == kOwnInspectionSide ? kLinkedOtherSide : kLinkedInspectionSide);
+    CCamereMiscela *linked = m_nType == SECT_MIXING_BOX_2 ? m_pLinkedBox1.get() : nullptr;
+    const bool ownTop = GetAccessoryValue(kOwnPlacement) == kOwnTop;
+    const bool linkedTop = linked && linked->GetAccessoryValue(kLinkedPlacement) == kLinkedTop;
+    if ((!ownTop && !linkedTop) || !StandsUnderUpperLine())
+        return false;
+    if (ownTop) {
+        const int other = linked ? linked->GetAccessoryValue(kLinkedPlacement) : -1;
+        const bool endFree = (IsFirstOfLine() || IsLastOfLine()) && other != kLinkedEnd;
+        const int side = other == kLinkedInspectionSide ? kOwnOtherSide : kOwnInspectionSide;
+        SetAccessoryValue(kOwnPlacement, endFree ? kOwnEnd : side);
+    }
+    if (linkedTop)
+        linked->SetAccessoryValue(kLinkedPlacement, GetAccessoryValue(kOwnPlacement) == kOwnInspectionSide
+                                                        ? kLinkedOtherSide
+                                                        : kLinkedInspectionSide);
     m_bOptionsChanged = 1;
     SizeDampers(false);
     SizeDampers(true);

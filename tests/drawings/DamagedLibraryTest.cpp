@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace zolva::cad;
 using zolva::test::DemoDrawing;
 using zolva::test::ScopedDrawings;
@@ -56,14 +58,6 @@ QByteArray BrokenEntities(const QByteArray &good)
     const qsizetype at = good.indexOf("ENTITIES");
     const qsizetype end = good.indexOf("ENDSEC", at);
     return good.left(at + 9) + "this is\nno entity section\nat all\n" + good.mid(end - 4);
-}
-
-int CountNaming(const zolva::platform::MessageRecorder &messages, const QString &what)
-{
-    int n = 0;
-    for (const QString &t : messages.texts())
-        n += t.contains(what) ? 1 : 0;
-    return n;
 }
 
 } // namespace
@@ -146,28 +140,39 @@ TEST(DamagedLibrary, FilesThatCannotBeReadAreNamedInOneMessagePerExport)
 
     // The file is written with the rest: the other blocks, the end panels
     // and the dimensions; each damaged or missing section block is its
-    // outline, as long as its section (the layout is drawn in mm).
+    // outline, as long as its section (the layout is drawn in mm), on the
+    // upper line, which stands over the lower one, no longer.
     const std::shared_ptr<CCadDrawing> written = ReadDxf(file);
     ASSERT_TRUE(written);
     bool damaged = false, panels = false, others = false, dimensions = false;
-    std::vector<double> widths;
+    std::vector<zolva::cad::CCadBox> outlines;
     for (const auto &g : CadSession().m_pCadGraphics->Items()) {
         const bool insert = g->Kind() == CadKind::Insert;
         const bool filter = insert && g->blockName.startsWith(QLatin1String("filtro.dwg"), Qt::CaseInsensitive);
         if (filter && g->blockName.contains(QLatin1String("_OUTLINE")))
-            widths.push_back(g->BoundingBox().Width());
+            outlines.push_back(g->BoundingBox());
         damaged |= filter && !g->blockName.contains(QLatin1String("_OUTLINE"));
         panels |= insert && g->blockName.startsWith(QLatin1String("chiudevuotosm"), Qt::CaseInsensitive);
         others |= insert && g->blockName.startsWith(QLatin1String("ventilatore"), Qt::CaseInsensitive);
         dimensions |= g->Kind() == CadKind::Dimension;
     }
-    std::vector<double> lengths;
+    std::vector<double> lengths[2], widths[2]; // the lower line's, the upper line's
     for (int i = 0; i < demo.unit.GetSectionCount(); ++i)
         if (CBaseSect *s = demo.unit.GetSection(i);
             zolva::drawings::SectionBlockFileName(*s, 1) == QLatin1String("filtro.dwg"))
-            lengths.push_back(s->GetLength());
-    ASSERT_FALSE(lengths.empty());
-    EXPECT_EQ(widths, lengths);
+            lengths[s->IsUpperLevel() ? 1 : 0].push_back(s->GetLength());
+    ASSERT_FALSE(outlines.empty());
+    double base = outlines.front().second.y;
+    for (const auto &b : outlines)
+        base = std::min(base, b.second.y);
+    for (const auto &b : outlines)
+        widths[b.second.y > base + 1.0 ? 1 : 0].push_back(b.Width());
+    EXPECT_EQ(widths[0], lengths[0]);
+    ASSERT_EQ(widths[1].size(), lengths[1].size());
+    for (size_t k = 0; k < widths[1].size(); ++k) {
+        EXPECT_LE(widths[1][k], lengths[1][k] + 1e-6);
+        EXPECT_GT(widths[1][k], lengths[1][k] / 2);
+    }
     EXPECT_FALSE(damaged);
     EXPECT_TRUE(panels);
     EXPECT_TRUE(others);

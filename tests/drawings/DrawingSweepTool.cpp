@@ -28,6 +28,7 @@
 #include "model/SectionTypes.h"
 #include "platform/Messages.h"
 #include "pricing/CasingBuildUp.h"
+#include "sections/fans/VentMandata.h"
 #include "support/DamperFaces.h"
 #include "support/DrawingFacts.h"
 #include "support/HeadlessBuild.h"
@@ -141,6 +142,7 @@ struct Case {
     QString name;
     std::vector<int> types;
     int linkedPlacement = -1; // the two-damper boxes' second damper placed there, as the form places it
+    int ownPlacement = -1;    // the one- and two-damper boxes' own damper placed there
 };
 
 // Units of several kinds as a designer puts them together (a negative type
@@ -175,6 +177,16 @@ const Case kCombinations[] = {
     {QStringLiteral("two-damper box, its second damper on the other side"),
      {SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_FAN},
      741},
+    {QStringLiteral("two-damper box under the upper line, its own damper on the top before the upper line came"),
+     {-SECT_CELL_FILTER, -SECT_BAG_FILTER, SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_PLATE_RECOVERY, SECT_BAG_FILTER,
+      SECT_FAN},
+     -1,
+     61},
+    {QStringLiteral("one-damper box under the upper line, its damper on the top before the upper line came"),
+     {-SECT_CELL_FILTER, -SECT_BAG_FILTER, SECT_MIXING_BOX_1, SECT_HEATING_COIL, SECT_PLATE_RECOVERY, SECT_BAG_FILTER,
+      SECT_FAN},
+     -1,
+     61},
 };
 
 std::vector<Case> CasesOf(const Execution &e, int n, const PaletteSize &size, int &kinds)
@@ -212,11 +224,15 @@ std::vector<Case> CasesOf(const Execution &e, int n, const PaletteSize &size, in
                 out.push_back({QStringLiteral("type %1 on the upper line over a two-damper box").arg(names[k]), types});
             }
     }
-    // Each combination at one size of each execution: the smallest or the
-    // fourth, whose fans the demo's fan library has for both lines' flows.
+    // Each combination at one size of each execution, the smallest or the
+    // fourth; a mixing box under the upper line at every size, where the
+    // lower line's length before the split against the upper line's decides
+    // whether the upper line stands out.
     for (int k = 0; k < int(std::size(kCombinations)); ++k) {
         const Case &c = kCombinations[k];
-        if (((k + e.code) % 2 == 0 ? 1 : 4) == n && std::all_of(c.types.begin(), c.types.end(), [&](int t) {
+        const bool everySize = c.name.contains(QLatin1String("box under the upper line"))
+                               || c.name.startsWith(QLatin1String("two-damper box right before the split"));
+        if ((everySize || ((k + e.code) % 2 == 0 ? 1 : 4) == n) && std::all_of(c.types.begin(), c.types.end(), [&](int t) {
                 return IsOfferedInPalette(std::abs(t), e.code, size.sizeOption);
             }))
             out.push_back(c);
@@ -265,6 +281,10 @@ int Sweep(bool calculate, int execution, const QString &outFile, const QString &
                     continue;
                 }
                 ++built;
+                if (c.ownPlacement != -1)
+                    for (int i = 0; i < u.GetSectionCount(); ++i)
+                        if (CBaseSect *s = u.GetSection(i); s->m_nType == SECT_MIXING_BOX_1 || s->m_nType == SECT_MIXING_BOX_2)
+                            s->SetAccessoryValue(26, c.ownPlacement);
                 if (c.linkedPlacement != -1)
                     for (int i = 0; i < u.GetSectionCount(); ++i)
                         if (CBaseSect *s = u.GetSection(i); s->m_nType == SECT_MIXING_BOX_2 && s->AsMixingBox())
@@ -272,6 +292,17 @@ int Sweep(bool calculate, int execution, const QString &outFile, const QString &
                                 linked->SetAccessoryValue(41, c.linkedPlacement);
                 if (calculate) {
                     RunDesignerCommands(u);
+                    // A fan the first maker lists none for is chosen from
+                    // another maker's range, as the designer picks one in the form.
+                    for (const int maker : {int(FAN_ZIEHL_ABEGG), int(FAN_NICOTRA_GEBHARDT)}) {
+                        SectionMakers makers;
+                        for (int i = 0; i < u.GetSectionCount(); ++i)
+                            if (CBaseSect *s = u.GetSection(i); s->m_nType == SECT_FAN && !s->IsCalculated())
+                                makers[s] = maker;
+                        if (makers.empty())
+                            break;
+                        RunDesignerCommands(u, makers);
+                    }
                     // and validated as the price command validates: a
                     // drawing depends on the unit, not on whether it was priced.
                     u.latoispezione = u.latoattacchi = 1;

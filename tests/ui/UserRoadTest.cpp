@@ -631,6 +631,77 @@ protected:
         frame->send(Window::MainFrame, UM_OPEN_OFFER, quintptr(number), 0);
         QApplication::processEvents();
     }
+    // A box's damper put on the top in its form, then the section before the
+    // box moved up over it (ASectionMovedOverATopDamperMovesItToAFreeFace).
+    struct TopDamper {
+        int command, type, page, accessory, top, moved;
+    };
+    void MoveTheUpperLineOverATopDamper(const TopDamper &c)
+    {
+        Key(QKeySequence(Qt::CTRL | Qt::Key_N));
+        Command(31010); // cell filters
+        SizeTheUnit(5000, 2, 3); // Compatta ZV 20
+        ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+        for (int command : {c.command, 31004, 31031, 31015}) // the box, plate, hot-water coil, fan
+            Command(command);
+        ASSERT_TRUE(CalculateInTheForms(SECT_PLATE_RECOVERY));
+        ASSERT_TRUE(Unit().IsUnitCalculated()) << "not calculated: " << qPrintable(NotCalculated());
+        auto *box = dynamic_cast<CCamereMiscela *>(Last(c.type));
+        ASSERT_NE(box, nullptr);
+        CBaseSect *damper = c.accessory == 41 ? box->LinkedBox(0) : box;
+        ASSERT_NE(damper, nullptr);
+        ASSERT_FALSE(box->StandsUnderUpperLine());
+        // The damper's placement picked in the box's form, on its tab.
+        frame->send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(box->GetPosition() - 1), 0);
+        QApplication::processEvents();
+        auto *form = dynamic_cast<CCameraMiscelaView *>(frame->SectionViews()[size_t(box->GetPosition() - 1)]);
+        ASSERT_NE(form, nullptr);
+        CBaseGridRT *tab = form->Page(c.page);
+        ASSERT_NE(tab, nullptr);
+        const int row = tab->Grid().RowOfAccessory(c.accessory);
+        ASSERT_GT(row, 0);
+        tab->Grid().SetValueRowCol(row, 1, QString::number(c.top));
+        tab->Grid().ApplyRow(row, true, true);
+        tab->OnGridValueChanged(quintptr(row), 1);
+        QApplication::processEvents();
+        ASSERT_EQ(damper->GetAccessoryValue(c.accessory), c.top);
+        const int own = box->GetAccessoryValue(26);
+        if (c.accessory == 41) {
+            ASSERT_EQ(own, 442);
+        }
+        EXPECT_EQ(zolva::test::DamperFaceFaults(Unit()).join(QLatin1Char('\n')).toStdString(), "");
+
+        CZolvaView *strip = frame->SchematicView();
+        strip->SetSelectedSection(0);
+        ASSERT_TRUE(strip->CanMoveSectionOnTop());
+        strip->OnMoveSectionOnTop();
+        QApplication::processEvents();
+        ASSERT_TRUE(Unit().GetSection(0)->IsUpperLevel());
+        // The casing as the price and the drawings lay it out.
+        zolva::pricing::LayoutModules(Unit(), false);
+        ASSERT_TRUE(box->StandsUnderUpperLine()) << qPrintable(zolva::test::DamperFaces(Unit()));
+        EXPECT_EQ(damper->GetAccessoryValue(c.accessory), c.moved);
+        if (c.accessory == 41) {
+            EXPECT_EQ(box->GetAccessoryValue(26), own);
+        }
+        EXPECT_EQ(zolva::test::DamperFaceFaults(Unit()).join(QLatin1Char('\n')).toStdString(), "")
+            << qPrintable(zolva::test::DamperFaces(Unit()));
+        EXPECT_TRUE(doc->IsModified());
+        // The form shows it there, and the price command, which applies the
+        // forms' grids, keeps it there.
+        frame->send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(box->GetPosition() - 1), 0);
+        QApplication::processEvents();
+        form = dynamic_cast<CCameraMiscelaView *>(frame->SectionViews()[size_t(box->GetPosition() - 1)]);
+        ASSERT_NE(form, nullptr);
+        CBaseGridRT *shown = form->Page(c.page);
+        EXPECT_EQ(shown->Grid().GetValueRowCol(shown->Grid().RowOfAccessory(c.accessory), 1).toInt(), c.moved);
+        PriceWithF3();
+        EXPECT_EQ(damper->GetAccessoryValue(c.accessory), c.moved);
+        if (c.accessory == 41) {
+            EXPECT_EQ(box->GetAccessoryValue(26), own);
+        }
+        EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
+    }
 };
 
 } // namespace
@@ -837,70 +908,21 @@ TEST_P(UserRoadCad, ATwoLevelUnitBuiltInTheWindowFindsEveryDrawingFile)
     EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
 }
 
-// A two-damper box whose linked damper the user put on the top while
-// nothing stood over the box, then the filter before it moved up to the
-// upper line, over the box: the top is now that line's floor. The damper
-// goes to the inspection side, as the grid places it under an upper line,
-// and the drawings and the price show it there; the box's own damper stays
-// where the user put it.
+// A box whose damper the user put on the top while nothing stood over the
+// box, then the filter before it moved up to the upper line, over the box:
+// the top is now that line's floor. A two-damper box's linked damper goes
+// to the inspection side, as the grid places it under an upper line, its
+// own damper staying where the user put it; a one-damper box's damper goes
+// to the end face, the line's end, where the grid puts it off the top. The
+// drawings and the price show it there.
 TEST_P(UserRoadCad, ASectionMovedOverATopDamperMovesItToAFreeFace)
 {
-    Key(QKeySequence(Qt::CTRL | Qt::Key_N));
-    Command(31010); // cell filters
-    SizeTheUnit(5000, 2, 3); // Compatta ZV 20
-    ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
-    for (int command : {31019, 31004, 31031, 31015}) // two-damper box, plate, hot-water coil, fan
-        Command(command);
-    ASSERT_TRUE(CalculateInTheForms(SECT_PLATE_RECOVERY));
-    ASSERT_TRUE(Unit().IsUnitCalculated()) << "not calculated: " << qPrintable(NotCalculated());
-    auto *box = dynamic_cast<CCamereMiscela *>(Last(SECT_MIXING_BOX_2));
-    ASSERT_NE(box, nullptr);
-    CBaseSect *linked = box->LinkedBox(0);
-    ASSERT_NE(linked, nullptr);
-    ASSERT_FALSE(box->StandsUnderUpperLine());
-    // The linked damper's placement picked in the box's form, on its tab.
-    frame->send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(box->GetPosition() - 1), 0);
-    QApplication::processEvents();
-    auto *form = dynamic_cast<CCameraMiscelaView *>(frame->SectionViews()[size_t(box->GetPosition() - 1)]);
-    ASSERT_NE(form, nullptr);
-    CBaseGridRT *tab = form->Page(1);
-    ASSERT_NE(tab, nullptr);
-    const int row = tab->Grid().RowOfAccessory(41);
-    ASSERT_GT(row, 0);
-    tab->Grid().SetValueRowCol(row, 1, QStringLiteral("93"));
-    tab->Grid().ApplyRow(row, true, true);
-    tab->OnGridValueChanged(quintptr(row), 1);
-    QApplication::processEvents();
-    ASSERT_EQ(linked->GetAccessoryValue(41), 93);
-    const int own = box->GetAccessoryValue(26);
-    ASSERT_EQ(own, 442);
-    EXPECT_EQ(zolva::test::DamperFaceFaults(Unit()).join(QLatin1Char('\n')).toStdString(), "");
+    MoveTheUpperLineOverATopDamper({31019, SECT_MIXING_BOX_2, 1, 41, 93, 94});
+}
 
-    CZolvaView *strip = frame->SchematicView();
-    strip->SetSelectedSection(0);
-    ASSERT_TRUE(strip->CanMoveSectionOnTop());
-    strip->OnMoveSectionOnTop();
-    QApplication::processEvents();
-    ASSERT_TRUE(Unit().GetSection(0)->IsUpperLevel());
-    // The casing as the price and the drawings lay it out.
-    zolva::pricing::LayoutModules(Unit(), false);
-    ASSERT_TRUE(box->StandsUnderUpperLine()) << qPrintable(zolva::test::DamperFaces(Unit()));
-    EXPECT_EQ(linked->GetAccessoryValue(41), 94);
-    EXPECT_EQ(box->GetAccessoryValue(26), own);
-    EXPECT_EQ(zolva::test::DamperFaceFaults(Unit()).join(QLatin1Char('\n')).toStdString(), "")
-        << qPrintable(zolva::test::DamperFaces(Unit()));
-    EXPECT_TRUE(doc->IsModified());
-    // The form shows it there, and the price command, which applies the
-    // forms' grids, keeps it there.
-    frame->send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(box->GetPosition() - 1), 0);
-    QApplication::processEvents();
-    form = dynamic_cast<CCameraMiscelaView *>(frame->SectionViews()[size_t(box->GetPosition() - 1)]);
-    ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->Page(1)->Grid().GetValueRowCol(form->Page(1)->Grid().RowOfAccessory(41), 1).toInt(), 94);
-    PriceWithF3();
-    EXPECT_EQ(linked->GetAccessoryValue(41), 94);
-    EXPECT_EQ(box->GetAccessoryValue(26), own);
-    EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
+TEST_P(UserRoadCad, ASectionMovedOverABoxsOwnTopDamperMovesItToTheEndFace)
+{
+    MoveTheUpperLineOverATopDamper({31018, SECT_MIXING_BOX_1, 0, 26, 61, 63});
 }
 
 // "Esporta PDF" walks the stored units: a changed unit in the window is not
