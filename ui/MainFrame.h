@@ -219,6 +219,7 @@ public:
     int SectionViewCount() const { return m_nSectionViews; }
     // The views made so far (the others are made when first shown).
     int MadeSectionViewCount() const;
+    // Whether the slot's view is made (SectionViews makes those not made).
     bool IsSectionViewMade(int index) const
     {
         return index >= 0 && index < m_nSectionViews && m_sectionViews[std::size_t(index)];
@@ -379,9 +380,9 @@ private:
     int m_nUnitWalks = 0; // UnitWalk scopes held
     std::vector<int> m_laidOut; // the re-layout's inputs when it last ran
     bool m_bRemakingViews = false; // RebuildSectionViews at work
-    // A unit's load and a rebuild leave each section's view to be made when
-    // it is first shown: a slot's view stays null until then, with its
-    // section beside it.
+    // A unit's load leaves the views of the kinds that take no part in its
+    // opening to be made when first shown: a slot's view stays null until
+    // then, with its section beside it.
     bool m_bDeferViews = false;
     bool m_bMakingViews = false;   // a pending view being made
     bool m_bLoadingViews = false;  // LoadCurrentUnit at work: its engine did the forms' work
