@@ -418,6 +418,8 @@ CMainFrame::CMainFrame(CZolvaDoc *document, HiddenPanes hidden)
 {
     AppState().m_bFrameCreated = true;
     m_strViewsLanguage = AppState().m_strLanguage;
+    if (m_pDoc)
+        m_pDoc->SetPendingViewsMaker([this] { MakePendingSectionViews(); });
     setObjectName(QStringLiteral("CMainFrame"));
     setWindowIcon(KeptBrandIcon(AppState().m_nBrand));
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
@@ -479,10 +481,13 @@ CMainFrame::~CMainFrame()
     if (notifier() == this)
         setNotifier(m_pPreviousNotifier);
     if (m_pDoc)
+        m_pDoc->SetPendingViewsMaker({});
+    if (m_pDoc)
         for (CTabFormView *view : m_sectionViews)
             if (auto *docView = dynamic_cast<IDocView *>(view))
                 m_pDoc->RemoveView(docView);
     m_sectionViews.clear();
+    m_viewSections.clear();
     m_nSectionViews = 0;
 }
 

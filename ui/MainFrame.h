@@ -217,8 +217,16 @@ public:
 
     void SetActiveView(QWidget *view) { m_pActiveView = view; }
     QWidget *ActiveView() const { return m_pActiveView; }
-    const std::vector<CTabFormView *> &SectionViews() const { return m_sectionViews; }
+    // Every section's view, those not made yet made now.
+    const std::vector<CTabFormView *> &SectionViews();
     int SectionViewCount() const { return m_nSectionViews; }
+    // The views made so far (the others are made when first shown).
+    int MadeSectionViewCount() const;
+    // Whether the slot's view is made (SectionViews makes those not made).
+    bool IsSectionViewMade(int index) const
+    {
+        return index >= 0 && index < m_nSectionViews && m_sectionViews[std::size_t(index)];
+    }
 
     QAction *Action(int command) const;
     QToolBar *MainToolBar() const { return m_pToolBar; }
@@ -378,6 +386,17 @@ private:
     int m_nUnitWalks = 0; // UnitWalk scopes held
     std::vector<int> m_laidOut; // the re-layout's inputs when it last ran
     bool m_bRemakingViews = false; // RebuildSectionViews at work
+    // A unit's load leaves the views of the kinds that take no part in its
+    // opening to be made when first shown: a slot's view stays null until
+    // then, with its section beside it.
+    bool m_bDeferViews = false;
+    bool m_bMakingViews = false;   // a pending view being made
+    bool m_bLoadingViews = false;  // LoadCurrentUnit at work: its engine did the forms' work
+    void MakePendingSectionViews();
+    std::vector<CBaseSect *> m_viewSections;
+    CTabFormView *MakeSectionView(int index);
+    CTabFormView *BuildSectionView(int type, CBaseSect *section, int slot);
+    CTabFormView *BuildEagerly(int type, CBaseSect *section, int slot);
     // The user levels read once for all the forms a load or a rebuild makes.
     std::optional<zolva::platform::UserLevels> m_viewsLevels;
     QString m_strViewsLanguage;     // the interface language the windows speak

@@ -27,9 +27,12 @@
 #include "ui/ZolvaView.h"
 
 #include <QCoreApplication>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 using namespace frame_ids;
 using namespace zolva::platform;
@@ -167,18 +170,111 @@ void CMainFrame::RelabelSectionViews()
 
 bool CMainFrame::CreateSectionView(int type, CBaseSect *section, int position)
 {
-    const int kind = HostKind(type);
-    if (kind == 0 || !section || !m_pDoc)
+    if (HostKind(type) == 0 || !section || !m_pDoc)
         return false;
+    if (position < 0 || position > m_nSectionViews)
+        position = m_nSectionViews;
+    m_sectionViews.insert(m_sectionViews.begin() + position, nullptr);
+    m_viewSections.insert(m_viewSections.begin() + position, section);
+    ++m_nSectionViews;
+    // The forms of the heat recoveries, the fans and the filters still take
+    // part in their unit's opening: a run-around coil's lists give the
+    // pair's choices the coil keeps, a plate's or a wheel's form its
+    // efficiency kind and its list of results, a fan's form selects its fan
+    // once the views are up, a filter's form settles what the unit's second
+    // price sheet reads. They are made with the unit.
+    const bool madeWithTheUnit = type == SECT_RECOVERY_COIL || type == SECT_PLATE_RECOVERY
+                              || type == SECT_ROTARY_RECOVERY || type == SECT_FAN || IsFilterType(type);
+    if (m_bDeferViews && !madeWithTheUnit) {
+        // What the view's making gives the section, it gets now.
+        const UserLevels levels = m_viewsLevels ? *m_viewsLevels : ReadUserLevels();
+        zolva::sections::EnsureOptionHolders(*section, levels.key001);
+    } else if (!(m_sectionViews[std::size_t(position)] = BuildEagerly(type, section, m_nSectionViews - 1))) {
+        m_sectionViews.erase(m_sectionViews.begin() + position);
+        m_viewSections.erase(m_viewSections.begin() + position);
+        --m_nSectionViews;
+        return false;
+    }
+    // A form made again for a section that stays changes nothing of the unit.
+    if (m_bRemakingViews)
+        return true;
+    if (GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0)
+        zolva::sections::UpdateControls(*m_pDoc->GetOffer(), true, 0);
+    m_pDoc->GetOffer()->ResetPrices();
+    return true;
+}
+
+CTabFormView *CMainFrame::BuildEagerly(int type, CBaseSect *section, int slot)
+{
+    // A hint sent while the view is built makes no second view for its slot.
+    const QScopedValueRollback<bool> making(m_bMakingViews, true);
+    return BuildSectionView(type, section, slot);
+}
+
+CTabFormView *CMainFrame::MakeSectionView(int index)
+{
+    if (index < 0 || index >= m_nSectionViews)
+        return nullptr;
+    if (CTabFormView *made = m_sectionViews[std::size_t(index)])
+        return made;
+    if (m_bMakingViews)
+        return nullptr;
+    const QScopedValueRollback<bool> making(m_bMakingViews, true);
+    CBaseSect *section = m_viewSections[std::size_t(index)];
+    COffer &offer = *m_pDoc->GetOffer();
+    // Made after the load: the form reads its section as the load's forms
+    // did, and writes nothing into it.
+    const std::size_t before = m_pDoc->ViewCount();
+    const auto flags = std::make_tuple(offer.m_bRebuilding, offer.m_bCreatingViews, offer.m_bLoading);
+    const bool ready = AppState().m_bViewsReady;
+    const bool modified = m_pDoc->IsModified();
+    AppState().m_bViewsReady = false;
+    offer.m_bRebuilding = 1;
+    offer.m_bCreatingViews = 1;
+    CTabFormView *host = BuildSectionView(section->m_nType, section, index);
+    m_sectionViews[std::size_t(index)] = host;
+    offer.m_bRebuilding = 0;
+    offer.m_bLoading = 1;
+    CHintObj hint(1);
+    m_pDoc->UpdateViewsAddedSince(before, HINT_VIEWS_RELOAD, &hint);
+    std::tie(offer.m_bRebuilding, offer.m_bCreatingViews, offer.m_bLoading) = flags;
+    AppState().m_bViewsReady = ready;
+    m_pDoc->SetModifiedFlag(modified);
+    return host;
+}
+
+const std::vector<CTabFormView *> &CMainFrame::SectionViews()
+{
+    for (int i = 0; i < m_nSectionViews; ++i)
+        MakeSectionView(i);
+    return m_sectionViews;
+}
+
+void CMainFrame::MakePendingSectionViews()
+{
+    if (m_bDeferViews || m_bLoadingViews || m_bMakingViews)
+        return;
+    for (int i = 0; i < m_nSectionViews; ++i)
+        MakeSectionView(i);
+}
+
+int CMainFrame::MadeSectionViewCount() const
+{
+    return int(std::count_if(m_sectionViews.begin(), m_sectionViews.end(), [](CTabFormView *v) { return v; }));
+}
+
+CTabFormView *CMainFrame::BuildSectionView(int type, CBaseSect *section, int slot)
+{
+    const int kind = HostKind(type);
     QWidget *client = m_pSectionPane->Client();
-    const int id = kFirstSectionView + m_nSectionViews;
+    const int id = kFirstSectionView + slot;
     CTabFormView *host = nullptr;
     const section_forms::HostFactory *ownHost = kind == 2 ? section_forms::Host(type) : nullptr;
     if (ownHost) {
         host = (*ownHost)(client, m_pDoc);
         if (!host) {
             MessageBox(QStringLiteral("Unable to create window"), MB_OK);
-            return false;
+            return nullptr;
         }
     } else {
         host = new CMyTabFormView(client);
@@ -208,7 +304,7 @@ bool CMainFrame::CreateSectionView(int type, CBaseSect *section, int position)
             delete tab;
             MessageBox(QStringLiteral("Unable to create tabview : %1").arg(typeName), MB_OK);
             delete host;
-            return false;
+            return nullptr;
         }
         form->SetSection(section, section->m_nType);
         SendInitialUpdate(tab);
@@ -252,29 +348,17 @@ bool CMainFrame::CreateSectionView(int type, CBaseSect *section, int position)
                           GetOptionValue(QStringLiteral("SHOWADVOPTION")) == 1.0;
     }
     if (advancedTab && !addOptionTab(100, 133100))
-        return false;
-    const bool controls = GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0;
-    if (controls && !addOptionTab(200, 133200))
-        return false;
-    if (position < 0 || position > m_nSectionViews)
-        m_sectionViews.push_back(host);
-    else
-        m_sectionViews.insert(m_sectionViews.begin() + position, host);
-    ++m_nSectionViews;
-    // A form made again for a section that stays changes nothing of the unit.
-    if (m_bRemakingViews)
-        return true;
-    if (controls)
-        zolva::sections::UpdateControls(*m_pDoc->GetOffer(), true, 0);
-    m_pDoc->GetOffer()->ResetPrices();
-    return true;
+        return nullptr;
+    if (GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0 && !addOptionTab(200, 133200))
+        return nullptr;
+    return host;
 }
 
 qintptr CMainFrame::OnShowSectionView(int index, int hint)
 {
     QWidget *view = nullptr;
     if (index >= 0 && index < m_nSectionViews)
-        view = m_sectionViews[std::size_t(index)];
+        view = MakeSectionView(index);
     else if (index == 1001)
         view = m_pProductionInfo ? findChild<QWidget *>(WindowName(kProductionInfo)) : ProductionInfoPane();
     else if (index == 1002)
@@ -305,7 +389,7 @@ qintptr CMainFrame::ShowPaletteBarView(int index, int mode)
 {
     QWidget *view = nullptr;
     if (index >= 0 && index < m_nSectionViews)
-        view = m_sectionViews[std::size_t(index)];
+        view = MakeSectionView(index);
     else if (index == 1001)
         view = m_pProductionInfo ? findChild<QWidget *>(WindowName(kProductionInfo)) : ProductionInfoPane();
     const int width = m_pPalettePane->width();
@@ -324,7 +408,12 @@ qintptr CMainFrame::CloseSectionViews()
 {
     m_pSectionPane->SwitchView(nullptr, 0);
     COffer *offer = m_pDoc ? m_pDoc->GetOffer() : nullptr;
-    for (CTabFormView *view : m_sectionViews) {
+    // The slots go first: a hint sent while a form closes makes none of
+    // the forms not made yet.
+    const std::vector<CTabFormView *> views = std::exchange(m_sectionViews, {});
+    m_viewSections.clear();
+    m_nSectionViews = 0;
+    for (CTabFormView *view : views) {
         if (m_pDoc)
             if (auto *docView = dynamic_cast<IDocView *>(view))
                 m_pDoc->RemoveView(docView);
@@ -336,8 +425,6 @@ qintptr CMainFrame::CloseSectionViews()
                     s->m_pHostView = nullptr;
         delete view;
     }
-    m_sectionViews.clear();
-    m_nSectionViews = 0;
     return 1;
 }
 
@@ -421,6 +508,7 @@ void CMainFrame::RemoveSectionAndView(int index)
         if (auto *docView = dynamic_cast<IDocView *>(view))
             m_pDoc->RemoveView(docView);
         m_sectionViews.erase(m_sectionViews.begin() + index);
+        m_viewSections.erase(m_viewSections.begin() + index);
         --m_nSectionViews;
         delete view;
     }
@@ -462,8 +550,10 @@ void CMainFrame::MoveSlot(int from, int to)
 {
     COffer &offer = *m_pDoc->GetOffer();
     offer.SetSectionAt(to, offer.SetSectionAt(from, nullptr));
-    if (from < m_nSectionViews && to < m_nSectionViews)
+    if (from < m_nSectionViews && to < m_nSectionViews) {
         m_sectionViews[std::size_t(to)] = m_sectionViews[std::size_t(from)];
+        m_viewSections[std::size_t(to)] = m_viewSections[std::size_t(from)];
+    }
 }
 
 qintptr CMainFrame::MoveSection(int newIndex, int oldCode)
@@ -501,6 +591,7 @@ qintptr CMainFrame::MoveSection(int newIndex, int oldCode)
         offer.MarkChanged();
         std::unique_ptr<CBaseSect> section = offer.SetSectionAt(old, nullptr);
         CTabFormView *view = old < m_nSectionViews ? m_sectionViews[std::size_t(old)] : nullptr;
+        CBaseSect *viewSection = old < m_nSectionViews ? m_viewSections[std::size_t(old)] : nullptr;
         if (target < old)
             for (int i = old; i > target; --i)
                 MoveSlot(i - 1, i);
@@ -508,8 +599,10 @@ qintptr CMainFrame::MoveSection(int newIndex, int oldCode)
             for (int i = old; i < target; ++i)
                 MoveSlot(i + 1, i);
         offer.SetSectionAt(target, std::move(section));
-        if (target < m_nSectionViews)
+        if (target < m_nSectionViews) {
             m_sectionViews[std::size_t(target)] = view;
+            m_viewSections[std::size_t(target)] = viewSection;
+        }
     }
     // 4. A fan takes the section that followed it along.
     if (movedType == SECT_FAN && target != old) {

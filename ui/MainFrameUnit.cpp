@@ -48,6 +48,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QUrl>
 
 #include <algorithm>
@@ -193,6 +194,9 @@ bool CMainFrame::LoadCurrentUnit(CWaitDialog *wait)
         return false;
     COffer &offer = *m_pDoc->GetOffer();
     WaitCursor cursor;
+    // The opening does the forms' work on the sections: the hints of the
+    // load make no form.
+    const QScopedValueRollback<bool> loadingViews(m_bLoadingViews, true);
     offer.m_bLayoutChange = 1;
     offer.m_bUpperLevelPresent = 0;
     offer.m_arrModules.clear();
@@ -231,8 +235,11 @@ bool CMainFrame::LoadCurrentUnit(CWaitDialog *wait)
             wait->SetProgress(-1, int(std::lround(100.0 * done / rows)));
         return true;
     };
+    // Each form is made when its section is first shown.
     m_viewsLevels = ReadUserLevels();
+    m_bDeferViews = true;
     const bool loaded = ::LoadCurrentUnit(offer, &bar, added);
+    m_bDeferViews = false;
     m_viewsLevels.reset();
     if (!loaded) {
         offer.m_bLayoutChange = 0;

@@ -128,6 +128,14 @@ void CZolvaDoc::RemoveView(IDocView *view)
     m_views.erase(std::remove(m_views.begin(), m_views.end(), view), m_views.end());
 }
 
+void CZolvaDoc::UpdateViewsAddedSince(std::size_t count, int hint, CHintObj *object)
+{
+    const std::vector<IDocView *> views(m_views.begin() + std::ptrdiff_t(std::min(count, m_views.size())), m_views.end());
+    for (IDocView *view : views)
+        if (std::find(m_views.begin(), m_views.end(), view) != m_views.end())
+            view->OnUpdate(nullptr, hint, object);
+}
+
 void CZolvaDoc::SendHeldHints()
 {
     const std::vector<int> held = std::exchange(m_heldHints, {});
@@ -144,6 +152,16 @@ void CZolvaDoc::UpdateAllViews(IDocView *sender, int hint, CHintObj *object)
             m_heldHints.push_back(hint);
         return;
     }
+    // A form not made yet holds nothing to apply, shows nothing to relabel
+    // and reads its section (and the unit just opened) when it is made; any
+    // other hint may change what a form writes into its section, so every
+    // form is made first.
+    const bool nothingForUnmadeForms = hint == HINT_APPLY_GRIDS || hint == HINT_UNIT_LOADED
+                                    || hint == HINT_UNIT_LOADED_2 || hint == HINT_UNIT_OPENED
+                                    || hint == HINT_LANGUAGE_CHANGED
+                                    || hint == HINT_PRICE_CALC || (hint == HINT_VIEWS_RELOAD && m_pOffer->m_bLoading);
+    if (m_makePendingViews && !nothingForUnmadeForms)
+        m_makePendingViews();
     // A view may add or remove views while it handles the hint.
     const std::vector<IDocView *> views = m_views;
     for (IDocView *view : views)

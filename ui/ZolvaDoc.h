@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,12 @@ public:
     void RemoveView(IDocView *view);
     const std::vector<IDocView *> &Views() const { return m_views; }
     void UpdateAllViews(IDocView *sender, int hint, CHintObj *object = nullptr);
+    // The hint to the views added after the first `count` (a form just made).
+    void UpdateViewsAddedSince(std::size_t count, int hint, CHintObj *object = nullptr);
+    std::size_t ViewCount() const { return m_views.size(); }
+    // Called before a hint that a form acts on (one that may change its
+    // section), so that forms not made yet are made and take it too.
+    void SetPendingViewsMaker(std::function<void()> maker) { m_makePendingViews = std::move(maker); }
     // While hints are held (a dialog that may yet be cancelled is open) a
     // hint without an object waits, each once in the order first sent,
     // until SendHeldHints sends them or DropHeldHints forgets them; hints
@@ -87,6 +94,7 @@ private:
     std::unique_ptr<COffer> m_pOffer;
     std::vector<IDocView *> m_views;
     bool m_bHoldHints = false;
+    std::function<void()> m_makePendingViews;
     std::vector<int> m_heldHints;
     bool m_bModified = false;
     CQuadrelService *m_pAutomation = nullptr;

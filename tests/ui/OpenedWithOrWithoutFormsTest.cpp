@@ -3,9 +3,9 @@
 // the user, on the demo catalogue with every default option priced and
 // timed (as the full-scale catalogue prices them), saved, then opened
 // without a window (the walk's and the regression run's road) and in the
-// window with every form and tab shown: the same figures, option records
-// (those of the linked boxes, the recoveries' dampers and the controls
-// holders too) and price; the unit saved again as the first road opened
+// window with every form and tab shown (each form made when first shown):
+// the same figures, option records (those of the linked boxes, the
+// recoveries' dampers and the controls holders too) and price; the unit saved again as the first road opened
 // it, the window saves again the same database rows.
 
 #include "BuiltUnitsFixture.h"
@@ -67,6 +67,7 @@ protected:
         OpenRow(unitRow);
         if (HasFatalFailure())
             return o;
+        ShowEachFormInTurn();
         Shown();
         ShowSectionForm(0);
         Shot(("opened-" + std::to_string(unitRow)).c_str());
@@ -76,6 +77,39 @@ protected:
         Save();
         o.rows = m_db->Rows(true);
         return o;
+    }
+    // The load makes the forms of the fans, filters and heat recoveries
+    // only; each other form is made when its section is first shown, and
+    // shows the unit as loaded: the figures, options, price and the
+    // modified flag stay as the load left them.
+    void ShowEachFormInTurn()
+    {
+        const std::vector<std::string> figures = Figures(Unit()), options = OptionRecords(Unit());
+        const double price = offer_outputs::UnitPrice(Unit());
+        ASSERT_FALSE(doc->IsModified());
+        for (int i = 0; i < Unit().GetSectionCount(); ++i) {
+            CBaseSect *s = Unit().GetSection(i);
+            const int type = s->m_nType;
+            const bool atLoad = type == SECT_FAN || IsFilterType(type) || type == SECT_RECOVERY_COIL
+                             || type == SECT_PLATE_RECOVERY || type == SECT_ROTARY_RECOVERY;
+            if (type != SECT_MODULE_ACCESSORIES)
+                EXPECT_EQ(frame->IsSectionViewMade(i), atLoad) << "section " << i << " of type " << type;
+        }
+        int made = frame->MadeSectionViewCount();
+        EXPECT_LT(made, frame->SectionViewCount());
+        for (int i = 0; i < frame->SectionViewCount(); ++i) {
+            SCOPED_TRACE("form " + std::to_string(i) + " shown");
+            if (!frame->IsSectionViewMade(i))
+                ++made;
+            ShowSectionForm(i);
+            EXPECT_TRUE(frame->IsSectionViewMade(i));
+            EXPECT_EQ(frame->MadeSectionViewCount(), made); // no other form made with it
+            ExpectSame(figures, Figures(Unit()), "figures");
+            ExpectSame(options, OptionRecords(Unit()), "option records");
+            EXPECT_EQ(price, offer_outputs::UnitPrice(Unit()));
+            EXPECT_FALSE(doc->IsModified());
+        }
+        EXPECT_EQ(frame->MadeSectionViewCount(), frame->SectionViewCount());
     }
     // A run-around form stores the no choice of its lists that have no
     // entries (the separator, the two collectors) as -1, which the load
