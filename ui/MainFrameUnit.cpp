@@ -248,14 +248,9 @@ bool CMainFrame::LoadCurrentUnit(CWaitDialog *wait)
         return false;
     }
     Q_UNUSED(viewFailed);
-    // What the opening calculates, before the views show it. A fan with a
-    // form is selected once, by its form, when the views are told below
-    // (both lines' fans with a split, else the supply line's).
-    const bool split = offer.PosRipresa != -1;
-    RecalculateOpenedSections(offer, [split](CBaseSect &s) {
-        const IFanSection *fan = s.AsFan();
-        return fan && s.m_pHostView && section_forms::FirstTab(s.m_nType) && (split || !fan->ServesReturnLine());
-    });
+    // What the opening calculates, before the views show it: the fans are
+    // selected here, as without a window; their forms wait to be shown.
+    RecalculateOpenedSections(offer);
     bar.Clear();
     RelabelSectionViews();
     if (wait)
@@ -280,13 +275,6 @@ bool CMainFrame::LoadCurrentUnit(CWaitDialog *wait)
         wait->SetProgress(-1, 99);
     }
     AppState().m_bViewsReady = true;
-
-    if (offer.PosRipresa != -1) {
-        m_pDoc->NotifyFanViews(1, 0, 1);
-        m_pDoc->NotifyFanViews(0, 0, 0);
-    } else {
-        offer.PostFanUpdate(0, 0, 1);
-    }
     if (wait)
         wait->SetProgress(-1, 100);
     offer.m_bLayoutChange = 0;

@@ -310,11 +310,21 @@ void CVentMandata::RecalculateOpened()
         holder && holder->m_bReady && holder->m_nType != -1 && !m_bReturnFan && !IsUpperLevel()
         && holder->GetAccessoryValue(321) != 1036)
         ChooseOptionValue(*holder, 321, 1036);
+    // What the fan's form sets in a loaded fan, its lists and the fan run
+    // again on the opened unit, whether its form is made or not.
+    CVentilSelection &selection = Selection();
+    selection.ApplyLoadedRules();
+    selection.ApplyRecalculatedRules();
     if (m_nResultIndex < 0)
         return;
-    CVentilSelection &selection = Selection();
+    // The form's road settles the line a fan "from position" serves.
+    const COffer *unit = GetOffer();
+    const bool lineRule = unit && (unit->PosRipresa != -1 || !ServesReturnLine());
     const bool loading = std::exchange(selection.m_bLoading, true);
     m_nInternalPressure = 0;
+    UpdatePictureMirror();
     selection.OnSeleziona();
     selection.m_bLoading = loading;
+    if (lineRule)
+        selection.ApplyAirLineRule();
 }
