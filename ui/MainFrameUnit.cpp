@@ -39,6 +39,7 @@
 #include "ui/ZolvaView.h"
 #include "pricing/PriceSheet.h"
 #include "sections/controls/ControlsOptionSet.h"
+#include "sections/fans/VentMandata.h"
 #include "pricing/CasingBuildUp.h"
 #include "pricing/UnitRecalculation.h"
 
@@ -248,9 +249,12 @@ bool CMainFrame::LoadCurrentUnit(CWaitDialog *wait)
         return false;
     }
     Q_UNUSED(viewFailed);
-    // What the opening calculates, before the views show it: the fans are
-    // selected here, as without a window; their forms wait to be shown.
-    RecalculateOpenedSections(offer);
+    // What the opening calculates, before the views show it. The fans last,
+    // with what their forms did at a load: the forms wait to be shown.
+    RecalculateOpenedSections(offer, [](CBaseSect &s) { return s.AsFan() != nullptr; });
+    for (int i = 0; i < offer.GetSectionCount(); ++i)
+        if (auto *fan = dynamic_cast<CVentMandata *>(offer.GetSection(i)))
+            fan->RecalculateOpenedFan(true);
     bar.Clear();
     RelabelSectionViews();
     if (wait)
