@@ -69,16 +69,21 @@ void CPlenum::SetPlenumType16()
     LoadCatalogueAccessories(m_nType);
 }
 
-bool FilterAfterAsksShortLength(const CBaseSect &next)
+bool CPlenum::FilterAfterAsksShortLength()
 {
+    CBaseSect *next = m_pOffer ? m_pOffer->GetNextSectionOnLine(GetPosition(), 1) : nullptr;
+    if (next && next->m_nType == SECT_JOINT)
+        next = m_pOffer->GetNextSectionOnLine(GetPosition(), 2);
+    if (!next)
+        return false;
     // The value of each filter that lets the plenum keep its length.
     struct FilterKeep {
         int type, accessory, value;
     };
     static constexpr FilterKeep keeps[] = {{12, 267, 848}, {13, 268, 850}, {11, 266, 846}, {9, 269, 852}};
     for (const FilterKeep &keep : keeps)
-        if (next.m_nType == keep.type)
-            return next.GetAccessoryValue(keep.accessory) != keep.value;
+        if (next->m_nType == keep.type)
+            return next->GetAccessoryValue(keep.accessory) != keep.value;
     return false;
 }
 
@@ -96,10 +101,7 @@ void CPlenum::RecalculateOpened()
     } else if (m_nPlenumKind == 1) {
         if (length == 700)
             choose(kLength, 717);
-        CBaseSect *next = m_pOffer ? m_pOffer->GetNextSectionOnLine(GetPosition(), 1) : nullptr;
-        if (next && next->m_nType == SECT_JOINT)
-            next = m_pOffer->GetNextSectionOnLine(GetPosition(), 2);
-        if (next && length != 717 && length != 706 && FilterAfterAsksShortLength(*next))
+        if (length != 717 && length != 706 && FilterAfterAsksShortLength())
             choose(kLength, 706);
     }
     // The rules read the length the plenum was opened with.

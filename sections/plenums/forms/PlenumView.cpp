@@ -59,10 +59,7 @@ qintptr CPlenumView::OnGridValueChanged(quintptr rowArg, qintptr column)
     } else if (plenum->m_nPlenumKind == 1) {
         if (v == 700)
             m_pGrid->SetAccessoryValue(plenum_option::kLength, 717);
-        CBaseSect *next = unit ? unit->GetNextSectionOnLine(plenum->GetPosition(), 1) : nullptr;
-        if (next && next->m_nType == SECT_JOINT)
-            next = unit->GetNextSectionOnLine(plenum->GetPosition(), 2);
-        if (next && v != 717 && v != 706 && FilterAfterAsksShortLength(*next))
+        if (v != 717 && v != 706 && plenum->FilterAfterAsksShortLength())
             m_pGrid->SetAccessoryValue(plenum_option::kLength, 706);
         if (a == 233)
             ApplyOpeningRule(v);
