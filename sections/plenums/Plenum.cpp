@@ -108,21 +108,28 @@ void CPlenum::RecalculateOpened()
     if (length == 701 || length == 702)
         for (const auto &[accessory, value] : {std::pair{162, 418}, {161, 415}, {248, 737}})
             choose(accessory, value);
+    choose(kOrientation, OrientationItsFanAllows());
+}
+
+int CPlenum::OrientationItsFanAllows()
+{
+    int orientation = GetAccessoryValue(plenum_option::kOrientation);
     if (!m_pOffer)
-        return;
+        return orientation;
     const int p = GetPosition();
     const auto fanWithOutlet = [](CBaseSect *s, bool up) {
         return s && s->m_nType == SECT_FAN && (s->GetAccessoryValue(fan_option::kOutlet) == 149) == up;
     };
-    if (GetAccessoryValue(kOrientation) == 686) {
+    if (orientation == 686) {
         CBaseSect *s = m_pOffer->GetSection(p - 3);
         if (s && (s->m_nType == SECT_JOINT || s->m_nType == SECT_PLENUM_2))
             s = m_pOffer->GetSection(p - 4);
         if (!fanWithOutlet(s, false))
-            choose(kOrientation, 684);
+            orientation = 684;
     }
-    if (GetAccessoryValue(kOrientation) == 685 && !fanWithOutlet(m_pOffer->GetSection(p - 3), true))
-        choose(kOrientation, 684);
+    if (orientation == 685 && !fanWithOutlet(m_pOffer->GetSection(p - 3), true))
+        orientation = 684;
+    return orientation;
 }
 
 void CPlenum::Calculate(int machineId)

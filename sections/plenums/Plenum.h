@@ -47,6 +47,9 @@ public:
     // the plenum's short length unless it holds the value that lets it keep
     // its own.
     bool FilterAfterAsksShortLength();
+    // The orientation held, or 684 where the fan before the plenum has no
+    // outlet that fits it.
+    int OrientationItsFanAllows();
 
     // m² of the drain pan under a plenum of the given length.
     double DrainPanArea(int length) const;
