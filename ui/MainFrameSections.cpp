@@ -177,14 +177,12 @@ bool CMainFrame::CreateSectionView(int type, CBaseSect *section, int position)
     m_sectionViews.insert(m_sectionViews.begin() + position, nullptr);
     m_viewSections.insert(m_viewSections.begin() + position, section);
     ++m_nSectionViews;
-    // The forms of the heat recoveries, the fans and the filters still take
-    // part in their unit's opening: a run-around coil's lists give the
-    // pair's choices the coil keeps, a plate's or a wheel's form its
-    // efficiency kind and its list of results, a fan's form selects its fan
-    // once the views are up, a filter's form settles what the unit's second
-    // price sheet reads. They are made with the unit.
+    // The forms of the heat recoveries still take part in their unit's
+    // opening: a run-around coil's lists give the pair's choices the coil
+    // keeps, a plate's or a wheel's form its efficiency kind and its list
+    // of results. They are made with the unit.
     const bool madeWithTheUnit = type == SECT_RECOVERY_COIL || type == SECT_PLATE_RECOVERY
-                              || type == SECT_ROTARY_RECOVERY || type == SECT_FAN || IsFilterType(type);
+                              || type == SECT_ROTARY_RECOVERY;
     if (m_bDeferViews && !madeWithTheUnit) {
         // What the view's making gives the section, it gets now.
         const UserLevels levels = m_viewsLevels ? *m_viewsLevels : ReadUserLevels();

@@ -39,6 +39,7 @@
 #include "ui/ZolvaView.h"
 #include "pricing/PriceSheet.h"
 #include "sections/controls/ControlsOptionSet.h"
+#include "sections/fans/VentMandata.h"
 #include "pricing/CasingBuildUp.h"
 #include "pricing/UnitRecalculation.h"
 
@@ -235,14 +236,12 @@ bool CMainFrame::LoadCurrentUnit(CWaitDialog *wait)
         return false;
     }
     Q_UNUSED(viewFailed);
-    // What the opening calculates, before the views show it. A fan with a
-    // form is selected once, by its form, when the views are told below
-    // (both lines' fans with a split, else the supply line's).
-    const bool split = offer.PosRipresa != -1;
-    RecalculateOpenedSections(offer, [split](CBaseSect &s) {
-        const IFanSection *fan = s.AsFan();
-        return fan && s.m_pHostView && section_forms::FirstTab(s.m_nType) && (split || !fan->ServesReturnLine());
-    });
+    // What the opening calculates, before the views show it. The fans last,
+    // with what their forms did at a load: the forms wait to be shown.
+    RecalculateOpenedSections(offer, [](CBaseSect &s) { return s.AsFan() != nullptr; });
+    for (int i = 0; i < offer.GetSectionCount(); ++i)
+        if (auto *fan = dynamic_cast<CVentMandata *>(offer.GetSection(i)))
+            fan->RecalculateOpenedFan(true);
     bar.Clear();
     RelabelSectionViews();
     if (wait)
@@ -267,13 +266,6 @@ bool CMainFrame::LoadCurrentUnit(CWaitDialog *wait)
         wait->SetProgress(-1, 99);
     }
     AppState().m_bViewsReady = true;
-
-    if (offer.PosRipresa != -1) {
-        m_pDoc->NotifyFanViews(1, 0, 1);
-        m_pDoc->NotifyFanViews(0, 0, 0);
-    } else {
-        offer.PostFanUpdate(0, 0, 1);
-    }
     if (wait)
         wait->SetProgress(-1, 100);
     offer.m_bLayoutChange = 0;

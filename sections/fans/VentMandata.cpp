@@ -302,7 +302,9 @@ FanFigures CVentMandata::GetFanFigures() const
     return f;
 }
 
-void CVentMandata::RecalculateOpened()
+void CVentMandata::RecalculateOpened() { RecalculateOpenedFan(false); }
+
+void CVentMandata::RecalculateOpenedFan(bool window)
 {
     // The controls holder's form gives a supply fan below the upper line
     // the unit's fan control, whenever the unit's controls are worked out.
@@ -310,11 +312,26 @@ void CVentMandata::RecalculateOpened()
         holder && holder->m_bReady && holder->m_nType != -1 && !m_bReturnFan && !IsUpperLevel()
         && holder->GetAccessoryValue(321) != 1036)
         ChooseOptionValue(*holder, 321, 1036);
-    if (m_nResultIndex < 0)
-        return;
     CVentilSelection &selection = Selection();
+    const COffer *unit = GetOffer();
+    // The window's opening selects, as the fan's form did, the fans of both
+    // lines with a split, else the supply line's, a fan never selected too.
+    const bool formSelects = unit && (unit->PosRipresa != -1 || !ServesReturnLine());
+    if (window) {
+        // The rules the fan's form applies to a loaded fan (the user's
+        // level, the unit's size option, fan walls).
+        selection.ApplyLoadedRules();
+        selection.ApplyRecalculatedRules();
+    }
+    if (m_nResultIndex < 0 && !(window && formSelects))
+        return;
     const bool loading = std::exchange(selection.m_bLoading, true);
     m_nInternalPressure = 0;
+    const bool formRoad = window && formSelects;
+    if (formRoad)
+        UpdatePictureMirror();
     selection.OnSeleziona();
     selection.m_bLoading = loading;
+    if (formRoad)
+        selection.ApplyAirLineRule();
 }

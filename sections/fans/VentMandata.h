@@ -70,6 +70,9 @@ public:
     FanFigures GetFanFigures() const override;
     // The stored choice selected again for the unit as it now stands.
     void RecalculateOpened() override;
+    // The same; `window` adds what the fan's form did at a load into the
+    // window, its form now made only when first shown.
+    void RecalculateOpenedFan(bool window);
     FanSoundPath GetSoundPath() override
     {
         return {&m_dInletLength, &m_dOutletLength, &m_dInletBands, &m_dOutletBands, &m_dSoundPower, &m_dOverallLevels};

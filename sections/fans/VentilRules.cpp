@@ -116,12 +116,17 @@ void CVentilSelection::ApplyAirLineRule()
 
 void CVentilSelection::OnUnitLoaded()
 {
+    m_pForm->RefreshFromData(false);
+    m_bLoading = true;
+    m_pForm->ApplyAllRows();
+    ApplyLoadedRules();
+}
+
+void CVentilSelection::ApplyLoadedRules()
+{
     IVentilForm &f = *m_pForm;
     CVentMandata &v = *m_pVent;
     const COffer *unit = v.GetOffer();
-    f.RefreshFromData(false);
-    m_bLoading = true;
-    f.ApplyAllRows();
     if (unit && unit->OPZIONEGRANDEZZA) {
         v.m_bInverted = 0;
         f.SetCheck(1244, false);
@@ -147,6 +152,41 @@ void CVentilSelection::OnUnitLoaded()
 }
 
 void CVentilSelection::OnUnitRecalculated()
+{
+    IVentilForm &f = *m_pForm;
+    CVentMandata &v = *m_pVent;
+    COffer *unit = v.GetOffer();
+    if (!unit)
+        return;
+    ApplyRecalculatedRules();
+    if (!AppState().m_bViewsReady)
+        return;
+    if (v.m_mapAccessori.isEmpty())
+        f.ApplyAllRows();
+    if (unit->m_bLoading)
+        return;
+    f.RefreshFromData(false);
+    v.m_nInternalPressure = 0;
+    v.UpdatePictureMirror();
+    f.SetText(1169, QStringLiteral("0"));
+    f.EnableControl(3, true);
+    f.EnableControl(1223, true);
+    if (FanType() != kPlugFan) {
+        f.ShowControl(1134, false);
+        f.ShowControl(1026, false);
+        v.m_nWallFans = 1;
+        f.SelectCombo(1026, 1);
+    } else {
+        ConfigureEcPlugFan(E2 | E3 | E4 | E5 | E6);
+    }
+    m_bRecalc = true;
+    OnSeleziona();
+    m_bRecalc = false;
+    m_bLoading = false;
+    ApplyAirLineRule();
+}
+
+void CVentilSelection::ApplyRecalculatedRules()
 {
     IVentilForm &f = *m_pForm;
     CVentMandata &v = *m_pVent;
@@ -199,31 +239,6 @@ void CVentilSelection::OnUnitRecalculated()
         f.ShowControl(1018, f.SupplierChoice() == FAN_ZIEHL_ABEGG);
         ConfigureEcPlugFan(E6);
     }
-    if (!AppState().m_bViewsReady)
-        return;
-    if (v.m_mapAccessori.isEmpty())
-        f.ApplyAllRows();
-    if (unit->m_bLoading)
-        return;
-    f.RefreshFromData(false);
-    v.m_nInternalPressure = 0;
-    v.UpdatePictureMirror();
-    f.SetText(1169, QStringLiteral("0"));
-    f.EnableControl(3, true);
-    f.EnableControl(1223, true);
-    if (FanType() != kPlugFan) {
-        f.ShowControl(1134, false);
-        f.ShowControl(1026, false);
-        v.m_nWallFans = 1;
-        f.SelectCombo(1026, 1);
-    } else {
-        ConfigureEcPlugFan(E2 | E3 | E4 | E5 | E6);
-    }
-    m_bRecalc = true;
-    OnSeleziona();
-    m_bRecalc = false;
-    m_bLoading = false;
-    ApplyAirLineRule();
 }
 
 void CVentilSelection::OnFanAirChanged(int hint, int airLine)

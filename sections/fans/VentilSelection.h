@@ -145,6 +145,10 @@ public:
     void OnFanWallChanged();
     void OnUnitLoaded();                        // hint 5
     void OnUnitRecalculated();                  // hint 4
+    // What those two hints' rules set in the section, the form or not: the
+    // opening applies them to a fan whose form is not made.
+    void ApplyLoadedRules();
+    void ApplyRecalculatedRules();
     // Hints 1044 (with the hint's air line, -1 without one) and 8.
     void OnFanAirChanged(int hint, int airLine);
     void OnUnitOptionsChanged();                // hint 1092

@@ -5,6 +5,8 @@
 
 #include "db/CachedTables.h"
 #include "db/DatabaseHolders.h"
+#include "model/OptionChoice.h"
+#include "platform/AppState.h"
 #include "platform/Helpers.h"
 #include "model/Offer.h"
 #include "platform/Messages.h"
@@ -25,6 +27,30 @@ CFiltri::CFiltri(int type)
     m_nPictureWidthShare = 45;
     ResetData();
     m_anAccId.fill(-1);
+}
+
+bool CFiltri::F9DoorOptions(int &door, int &bagClass, int &f9, int &none) const
+{
+    switch (m_nType) {
+    case SECT_BAG_FILTER: door = 266, bagClass = 6, f9 = 441, none = 845; return true;
+    case SECT_CELL_BAG_FILTER: door = 267, bagClass = 11, f9 = 29, none = 847; return true;
+    default: return false;
+    }
+}
+
+bool CFiltri::F9DoorDisabled()
+{
+    return AppState().GetProfileInt(QStringLiteral("Settings"), QStringLiteral("DisabilitaLateraleF9"), 0) == 1;
+}
+
+void CFiltri::RecalculateOpened()
+{
+    int door = 0, bagClass = 0, f9 = 0, none = 0;
+    if (!F9DoorOptions(door, bagClass, f9, none) || GetAccessoryValue(bagClass) != f9 || !F9DoorDisabled())
+        return;
+    ChooseOptionValue(*this, door, none);
+    m_nInspectionAccess = 2;
+    m_bLateral = 0; // no door, no lateral access
 }
 
 CFiltri::~CFiltri()

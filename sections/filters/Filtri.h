@@ -105,6 +105,16 @@ public:
     void SetUpperLevel(bool upper) override;
     QString GetBlockFileName(int view) override;
 
+    // A bag or cell-bag filter's side door option, its bag class option,
+    // the class's F9 value and the door's "none" value; false for the
+    // other kinds.
+    bool F9DoorOptions(int &door, int &bagClass, int &f9, int &none) const;
+    // The profile leaves F9 bags without their side door.
+    static bool F9DoorDisabled();
+    // An F9 bag loaded where the profile leaves it no side door loses it,
+    // as its form's rule takes it away.
+    void RecalculateOpened() override;
+
     // ---- the filters' own virtual operations --------------------------
     virtual bool CheckFaceVelocity(ResultFiltro candidate);
     // The layout rules of the check without its velocity.

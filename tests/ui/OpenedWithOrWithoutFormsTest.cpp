@@ -78,8 +78,7 @@ protected:
         o.rows = m_db->Rows(true);
         return o;
     }
-    // The load makes the forms of the fans, filters and heat recoveries
-    // only; each other form is made when its section is first shown, and
+    // The load makes the forms of the heat recoveries only; each other form is made when its section is first shown, and
     // shows the unit as loaded: the figures, options, price and the
     // modified flag stay as the load left them.
     void ShowEachFormInTurn()
@@ -90,10 +89,12 @@ protected:
         for (int i = 0; i < Unit().GetSectionCount(); ++i) {
             CBaseSect *s = Unit().GetSection(i);
             const int type = s->m_nType;
-            const bool atLoad = type == SECT_FAN || IsFilterType(type) || type == SECT_RECOVERY_COIL
+            // The load shows the first section's form.
+            const bool atLoad = i == 0 || type == SECT_RECOVERY_COIL
                              || type == SECT_PLATE_RECOVERY || type == SECT_ROTARY_RECOVERY;
-            if (type != SECT_MODULE_ACCESSORIES)
+            if (type != SECT_MODULE_ACCESSORIES) {
                 EXPECT_EQ(frame->IsSectionViewMade(i), atLoad) << "section " << i << " of type " << type;
+            }
         }
         int made = frame->MadeSectionViewCount();
         EXPECT_LT(made, frame->SectionViewCount());

@@ -82,7 +82,11 @@ void CAdvRegolazioneView::OnInitialUpdate()
     m_pGrid->m_pSection = holder;
     m_pGrid->Setup(400);
     InitGrid();
-    ApplySectionRules();
+    // Made over a loaded section (its first showing after a load) or made
+    // again (a language switch), the tab shows the holder as it stands.
+    const COffer *unit = m_pSection ? m_pSection->GetOffer() : nullptr;
+    if (!(unit && (unit->m_bLoading || unit->m_bCreatingViews)))
+        ApplySectionRules();
     if (auto *coil = dynamic_cast<CBatteriaSect *>(m_pSection); coil && IsCoilType(coil->m_nType) && coil->HasWaterValve()) {
         m_pValveButton->show();
         m_pValveLabel->SetTextColor(QColor(128, 0, 0)).SetFontBold(true);

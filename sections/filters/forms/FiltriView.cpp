@@ -18,11 +18,6 @@ constexpr int kExecutionType3Warning = 134000;
 constexpr int kAboveLimit = 130650;        // face velocity above the kind's limit
 constexpr int kNotCalculated = 130655;
 
-bool F9DoorDisabled()
-{
-    return AppState().GetProfileInt(QStringLiteral("Settings"), QStringLiteral("DisabilitaLateraleF9"), 0) == 1;
-}
-
 } // namespace
 
 CFiltriView::CFiltriView(CZolvaDoc *document, QWidget *parent) : CBaseGrid(document, parent, 132) {}
@@ -152,20 +147,17 @@ void CFiltriView::ApplyDefaults(bool refill)
 
 bool CFiltriView::ApplyF9DoorRule()
 {
+    auto *filter = dynamic_cast<CFiltri *>(m_pSection);
     int door = 0, bagClass = 0, f9 = 0, without = 0;
-    switch (GetKind()) {
-    case Kind::Bag: door = 266, bagClass = 6, f9 = 441, without = 845; break;
-    case Kind::CellBag: door = 267, bagClass = 11, f9 = 29, without = 847; break;
-    default: return false;
-    }
+    if (!filter || !filter->F9DoorOptions(door, bagClass, f9, without))
+        return false;
     Grid().DisableAccessory(door);
-    if (m_pSection->GetAccessoryValue(bagClass) != f9 || !F9DoorDisabled())
+    if (m_pSection->GetAccessoryValue(bagClass) != f9 || !CFiltri::F9DoorDisabled())
         return false;
     Grid().EnableAccessory(door);
     Grid().SetAccessoryValue(door, without);
     m_pSection->m_nInspectionAccess = 2;
-    if (auto *filter = dynamic_cast<CFiltri *>(m_pSection))
-        filter->m_bLateral = 0; // no door, no lateral access
+    filter->m_bLateral = 0; // no door, no lateral access
     return true;
 }
 
