@@ -187,6 +187,23 @@ const Case kCombinations[] = {
       SECT_FAN},
      -1,
      61},
+    {QStringLiteral("two-damper box, its own damper on the inspection side, its second on the other side"),
+     {SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_FAN},
+     741,
+     62},
+    {QStringLiteral("two-damper box, its own damper on the other side"), {SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_FAN}, -1, 740},
+    {QStringLiteral("one-damper box, its damper on the inspection side"), {SECT_MIXING_BOX_1, SECT_HEATING_COIL, SECT_FAN}, -1, 62},
+    {QStringLiteral("one-damper box, its damper on the other side"), {SECT_MIXING_BOX_1, SECT_HEATING_COIL, SECT_FAN}, -1, 740},
+    {QStringLiteral("two-damper box under the upper line, its own damper on the other side"),
+     {-SECT_CELL_FILTER, -SECT_BAG_FILTER, SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_PLATE_RECOVERY, SECT_BAG_FILTER,
+      SECT_FAN},
+     -1,
+     740},
+    {QStringLiteral("one-damper box under the upper line, its damper on the inspection side"),
+     {-SECT_CELL_FILTER, -SECT_BAG_FILTER, SECT_MIXING_BOX_1, SECT_HEATING_COIL, SECT_PLATE_RECOVERY, SECT_BAG_FILTER,
+      SECT_FAN},
+     -1,
+     62},
 };
 
 std::vector<Case> CasesOf(const Execution &e, int n, const PaletteSize &size, int &kinds)
@@ -230,8 +247,11 @@ std::vector<Case> CasesOf(const Execution &e, int n, const PaletteSize &size, in
     // whether the upper line stands out.
     for (int k = 0; k < int(std::size(kCombinations)); ++k) {
         const Case &c = kCombinations[k];
+        // A box's own damper on a side face too: its blocks and its end
+        // view's chain follow the box's height and length.
         const bool everySize = c.name.contains(QLatin1String("box under the upper line"))
-                               || c.name.startsWith(QLatin1String("two-damper box right before the split"));
+                               || c.name.startsWith(QLatin1String("two-damper box right before the split"))
+                               || c.ownPlacement == 62 || c.ownPlacement == 740;
         if ((everySize || ((k + e.code) % 2 == 0 ? 1 : 4) == n) && std::all_of(c.types.begin(), c.types.end(), [&](int t) {
                 return IsOfferedInPalette(std::abs(t), e.code, size.sizeOption);
             }))
