@@ -1,8 +1,9 @@
 // zolva_drawing_sweep [--calculate] [--execution N] [--keep folder] [out.txt]: in a fresh copy of the demo
 // installation, builds a unit of every palette kind at every demo size of
-// every execution type, on both sides (inspection and connections 1 and 2),
-// each kind on the lower line and, where the window lets it stand there, on
-// the upper line of a plate recovery unit (all together, and at one size
+// every execution type, on both sides (inspection and connections on the
+// right, 1, and on the left, 0, the window's two choices), each kind on
+// the lower line and, where the window lets it stand there, on the upper
+// line of a plate recovery unit (all together, and at one size
 // each alone over a lower line that starts with a two-damper box); and
 // exports its drawings as the offer's DWG export does: the layout drawing,
 // the structure drawing and the DXF file, under one export. Every library
@@ -351,8 +352,9 @@ int Sweep(bool calculate, int execution, const QString &outFile, const QString &
                         uncalculated << where + QStringLiteral(": types %1 not calculated").arg(which.join(QLatin1Char(' ')));
                     }
                 }
-                // Both sides of one unit, as the window's side options give them.
-                for (int side : {1, 2}) {
+                // Both sides of one unit, as the window's side options give them
+                // (1 right, 0 left: a 2 is no side and drew both side dampers on one).
+                for (int side : {1, 0}) {
                     const QString at = where + QStringLiteral(" side %1").arg(side);
                     u.latoispezione = u.latoattacchi = side;
                     zolva::pricing::LayoutModules(u, false);
