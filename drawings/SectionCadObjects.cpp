@@ -266,6 +266,14 @@ void AddDamperObjects(CBaseSect &s, int which, const DamperCadCall &c)
             o.x2 = c.x + c.length;
             o.y1 = o.y2 = c.y1 - 12;
             o.value1 = D.m_dWidth;
+            // A box's second side damper (the two on opposite sides) is
+            // measured a row further from the plan, as far from the first as
+            // the first from the plan: on it, or a row spread from it with
+            // its lines through the first's figure, the two read as one.
+            while (std::any_of(cad.begin(), cad.end(), [&](const infoOggettiCad &r) {
+                return r.kind == 7 && r.view == 2 && std::fabs(r.y1 - o.y1) < 0.5 && r.x1 < o.x2 && o.x1 < r.x2;
+            }))
+                o.y1 = o.y2 -= 12.0;
             cad.AddObject(o);
             if (c.x > (rd.x1 + rd.x2) / 2) {
                 std::array<double, 4> span{};

@@ -309,8 +309,9 @@ void CCamereMiscela::AddListedDamperCad(CCamereMiscela &box, infoPannelliSezione
         }
         CRectD R = c;
         R.x1 = sl0 + M.m_dLength - t;
+        // One chain in the end view: the view given does not change it, and
+        // a second call wrote it again on the first.
         BuildDimensionLines3(R, 1, 0.0, 0.0, &box, other, false, M);
-        BuildDimensionLines3(R, 4, 0.0, 0.0, &box, other, false, M);
     } else if (placement == 61 || placement == 443) {
         fl0 -= t;
         c.y1 = 0.0;

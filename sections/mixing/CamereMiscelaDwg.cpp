@@ -201,14 +201,14 @@ double CCamereMiscela::AddDwgBlocks(int v, bool insert)
             m_infoSection.m_bFanUpstream = 1;
         zolva::drawings::DrawFrontOpening(*this, Q, nullptr, this, true, v, 0, a, b);
     } else if (A == 61 || afterMarker) {
+        // The end face closed by a plain panel: the section's own layout
+        // draws it where it stands, once (here it stood on the block's top
+        // and shifted the plan's openings off the box).
         zolva::drawings::DrawTopOpening(*this, Q, nullptr, this, true, v, 2, a, b);
-        zolva::drawings::DrawStartPanel(*this, nullptr, Q0.x1, Q0.x2, Q0.y1, Q0.y2, false, true);
     } else if (A == 443) {
         zolva::drawings::DrawTopOpening(*this, Q, nullptr, this, true, v, 5, a, b);
-        zolva::drawings::DrawStartPanel(*this, nullptr, Q0.x1, Q0.x2, Q0.y1, Q0.y2, false, true);
     } else if (A == 62 || A == 740) {
         zolva::drawings::DrawSideOpening(*this, Q, this, v, a, 0, b);
-        zolva::drawings::DrawStartPanel(*this, nullptr, Q0.x1, Q0.x2, Q0.y1, Q0.y2, false, true);
         if (stacked)
             zolva::drawings::DrawEndPanel(*this, nullptr, Q0.x1, Q0.x2, Q0.y1, Q0.y2, false, true);
     }

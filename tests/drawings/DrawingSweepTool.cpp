@@ -1,8 +1,9 @@
 // zolva_drawing_sweep [--calculate] [--execution N] [--keep folder] [out.txt]: in a fresh copy of the demo
 // installation, builds a unit of every palette kind at every demo size of
-// every execution type, on both sides (inspection and connections 1 and 2),
-// each kind on the lower line and, where the window lets it stand there, on
-// the upper line of a plate recovery unit (all together, and at one size
+// every execution type, on both sides (inspection and connections on the
+// right, 1, and on the left, 0, the window's two choices), each kind on
+// the lower line and, where the window lets it stand there, on the upper
+// line of a plate recovery unit (all together, and at one size
 // each alone over a lower line that starts with a two-damper box); and
 // exports its drawings as the offer's DWG export does: the layout drawing,
 // the structure drawing and the DXF file, under one export. Every library
@@ -187,6 +188,23 @@ const Case kCombinations[] = {
       SECT_FAN},
      -1,
      61},
+    {QStringLiteral("two-damper box, its own damper on the inspection side, its second on the other side"),
+     {SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_FAN},
+     741,
+     62},
+    {QStringLiteral("two-damper box, its own damper on the other side"), {SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_FAN}, -1, 740},
+    {QStringLiteral("one-damper box, its damper on the inspection side"), {SECT_MIXING_BOX_1, SECT_HEATING_COIL, SECT_FAN}, -1, 62},
+    {QStringLiteral("one-damper box, its damper on the other side"), {SECT_MIXING_BOX_1, SECT_HEATING_COIL, SECT_FAN}, -1, 740},
+    {QStringLiteral("two-damper box under the upper line, its own damper on the other side"),
+     {-SECT_CELL_FILTER, -SECT_BAG_FILTER, SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_PLATE_RECOVERY, SECT_BAG_FILTER,
+      SECT_FAN},
+     -1,
+     740},
+    {QStringLiteral("one-damper box under the upper line, its damper on the inspection side"),
+     {-SECT_CELL_FILTER, -SECT_BAG_FILTER, SECT_MIXING_BOX_1, SECT_HEATING_COIL, SECT_PLATE_RECOVERY, SECT_BAG_FILTER,
+      SECT_FAN},
+     -1,
+     62},
 };
 
 std::vector<Case> CasesOf(const Execution &e, int n, const PaletteSize &size, int &kinds)
@@ -230,8 +248,11 @@ std::vector<Case> CasesOf(const Execution &e, int n, const PaletteSize &size, in
     // whether the upper line stands out.
     for (int k = 0; k < int(std::size(kCombinations)); ++k) {
         const Case &c = kCombinations[k];
+        // A box's own damper on a side face too: its blocks and its end
+        // view's chain follow the box's height and length.
         const bool everySize = c.name.contains(QLatin1String("box under the upper line"))
-                               || c.name.startsWith(QLatin1String("two-damper box right before the split"));
+                               || c.name.startsWith(QLatin1String("two-damper box right before the split"))
+                               || c.ownPlacement == 62 || c.ownPlacement == 740;
         if ((everySize || ((k + e.code) % 2 == 0 ? 1 : 4) == n) && std::all_of(c.types.begin(), c.types.end(), [&](int t) {
                 return IsOfferedInPalette(std::abs(t), e.code, size.sizeOption);
             }))
@@ -331,8 +352,9 @@ int Sweep(bool calculate, int execution, const QString &outFile, const QString &
                         uncalculated << where + QStringLiteral(": types %1 not calculated").arg(which.join(QLatin1Char(' ')));
                     }
                 }
-                // Both sides of one unit, as the window's side options give them.
-                for (int side : {1, 2}) {
+                // Both sides of one unit, as the window's side options give them
+                // (1 right, 0 left: a 2 is no side and drew both side dampers on one).
+                for (int side : {1, 0}) {
                     const QString at = where + QStringLiteral(" side %1").arg(side);
                     u.latoispezione = u.latoattacchi = side;
                     zolva::pricing::LayoutModules(u, false);

@@ -85,6 +85,7 @@ def facts(path):
             out['length'] = int(t[1])
         elif t[0] == 'section':
             out['blocks'].add(t[6])
+            out.setdefault('plan-blocks', set()).update(t[7:8])
             if int(t[3]) > 0:
                 out.setdefault('positions', []).append(int(t[1]) + 1)
         elif t[0] == 'module':
@@ -307,9 +308,32 @@ def rows(dims):
     return [sorted(out[y], key=lambda d: min(d.dxf.defpoint2.x, d.dxf.defpoint3.x)) for y in sorted(out, reverse=True)]
 
 
+def check_end_panels(name, blocks, unit):
+    """Each end panel of the layout closes a section: it stands against
+    the end of a section's block (front or plan), as high as it. One
+    standing in front of the unit, over it or across both views closes
+    nothing."""
+    names = {n.lower() for n in unit['blocks'] | unit.get('plan-blocks', set())}
+
+    def stem(n):
+        n = n.lower()
+        return n[:-len('nobas')] if n.endswith('nobas') else n
+
+    sections = [box(e) for e in blocks if stem(e.dxf.name) in names]
+    for e in blocks:
+        n = stem(e.dxf.name)
+        if n in names or not (n.startswith('apre') or n.startswith('chiude')):
+            continue
+        b = box(e)
+        if not any(abs(b[1] - s[1]) <= TOL and abs(b[3] - s[3]) <= TOL and
+                   (abs(b[2] - s[0]) <= TOL or abs(b[0] - s[2]) <= TOL) for s in sections):
+            fail('%s layout: the end panel %s at %r closes no section' % (name, e.dxf.name, tuple(round(v) for v in b)))
+
+
 def check_layout(name, doc, unit):
     msp = doc.modelspace()
     blocks = [e for e in msp.query('INSERT') if e.dxf.name != 'Cartiglio']
+    check_end_panels(name, blocks, unit)
     front = [(e.dxf.name, box(e)) for e in blocks if box(e)[1] >= -TOL]
     # The lower line: the blocks standing on y 0; the split's spans both
     # levels. The upper line's blocks stand on the lower line's top.
