@@ -46,12 +46,8 @@ struct KeptRows {
         bool set = false;
         int row = -1;             // of the code sought, -1 when it was not found
         QString code;             // sought again when it was not found
-        zolva::db::Bookmark from; // where the list stood at the first of such seeks
-        bool fromEof = false;
-        bool StandsAt(const zolva::db::Recordset &list) const
-        {
-            return set && list.GetBookmark() == from && list.IsEOF() == fromEof;
-        }
+        std::uint64_t moves = 0;  // the list's count of moves at the first of such seeks
+        bool StandsAt(const zolva::db::Recordset &list) const { return set && list.Moves() == moves; }
     } pending;
 };
 
@@ -113,7 +109,7 @@ bool SeekPriceRow(bool second, const QString &code, PriceRow &row)
     } else if (kept.pending.StandsAt(*list) || it->row < 0 || list->GetBookmark().row != it->row) {
         // A list still on the row keeps its record: nothing writes to it.
         if (!kept.pending.StandsAt(*list))
-            kept.pending = {true, -1, QString(), list->GetBookmark(), list->IsEOF()};
+            kept.pending = {true, -1, QString(), list->Moves()};
         kept.pending.row = it->row;
         kept.pending.code = code;
     }
