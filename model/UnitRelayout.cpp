@@ -27,6 +27,16 @@ struct Noted {
     bool upper;
 };
 
+// An automatic junction or inspection the re-layout took out, by the
+// user's sections either side of it: one put back between the same two
+// gets the options the user chose on it.
+struct Taken {
+    int type;
+    bool upper;
+    const CBaseSect *before, *after;
+    QMap<int, CAccessorioInfo> options;
+};
+
 struct Module {
     double length = 0.0;
     int sections = 0;
@@ -75,14 +85,73 @@ private:
 
     void Joint(int index)
     {
-        host.InsertJunctionAt(index);
+        GiveBack(host.InsertJunctionAt(index));
         u.RebuildJointInspectionInfo();
     }
 
     void Delete(int index)
     {
+        Take(index);
         host.DeleteSection(index);
         u.RebuildJointInspectionInfo();
+    }
+
+    // The unit's own junctions and inspections come and go with the
+    // re-layout; the user's sections and the user's own junctions stay.
+    bool Anchor(const CBaseSect *s) const
+    {
+        const auto contains = [s](const std::vector<CBaseSect *> &list) {
+            return std::find(list.begin(), list.end(), s) != list.end();
+        };
+        if (s->m_nType == SECT_JOINT)
+            return contains(u.m_arrExtraJoints);
+        if (s->m_nType == SECT_INSPECTION)
+            return contains(u.m_arrExtraInspections);
+        return true;
+    }
+
+    std::pair<const CBaseSect *, const CBaseSect *> Anchors(int index) const
+    {
+        const CBaseSect *before = nullptr, *after = nullptr;
+        for (int i = index - 1; i >= 0 && !before; --i)
+            if (Anchor(At(i)))
+                before = At(i);
+        for (int i = index + 1; i < Count() && !after; ++i)
+            if (Anchor(At(i)))
+                after = At(i);
+        return {before, after};
+    }
+
+    void Take(int index)
+    {
+        CBaseSect *s = Valid(index) ? At(index) : nullptr;
+        if (!s || Anchor(s))
+            return;
+        const auto [before, after] = Anchors(index);
+        taken.push_back({s->m_nType, s->IsUpperLevel(), before, after, s->m_mapAccessori});
+    }
+
+    void GiveBack(CBaseSect *s)
+    {
+        if (!s)
+            return;
+        int index = 0;
+        while (index < Count() && At(index) != s)
+            ++index;
+        if (index == Count())
+            return;
+        const auto [before, after] = Anchors(index);
+        const auto same = std::find_if(taken.begin(), taken.end(), [&, before = before, after = after](const Taken &t) {
+            return t.type == s->m_nType && t.upper == s->IsUpperLevel() && t.before == before && t.after == after;
+        });
+        if (same == taken.end())
+            return;
+        s->m_mapAccessori = same->options;
+        taken.erase(same);
+        // Its parts and times follow its options.
+        s->m_bCalculated = 0;
+        if (u.IDMacchina > 0)
+            s->Calculate(u.IDMacchina);
     }
 
     // Step 1, with the full rule on every record.
@@ -139,7 +208,7 @@ private:
     void InsertNoted(const std::vector<Noted> &noted)
     {
         for (auto it = noted.rbegin(); it != noted.rend(); ++it) {
-            host.InsertInspectionAt(it->index, it->upper);
+            GiveBack(host.InsertInspectionAt(it->index, it->upper));
             u.UpdateSectionLayout(false);
         }
     }
@@ -347,6 +416,7 @@ private:
 
     COffer &u;
     IRelayoutHost &host;
+    std::vector<Taken> taken;
 };
 
 } // namespace

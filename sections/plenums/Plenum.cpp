@@ -69,16 +69,21 @@ void CPlenum::SetPlenumType16()
     LoadCatalogueAccessories(m_nType);
 }
 
-bool FilterAfterAsksShortLength(const CBaseSect &next)
+bool CPlenum::FilterAfterAsksShortLength()
 {
+    CBaseSect *next = m_pOffer ? m_pOffer->GetNextSectionOnLine(GetPosition(), 1) : nullptr;
+    if (next && next->m_nType == SECT_JOINT)
+        next = m_pOffer->GetNextSectionOnLine(GetPosition(), 2);
+    if (!next)
+        return false;
     // The value of each filter that lets the plenum keep its length.
     struct FilterKeep {
         int type, accessory, value;
     };
     static constexpr FilterKeep keeps[] = {{12, 267, 848}, {13, 268, 850}, {11, 266, 846}, {9, 269, 852}};
     for (const FilterKeep &keep : keeps)
-        if (next.m_nType == keep.type)
-            return next.GetAccessoryValue(keep.accessory) != keep.value;
+        if (next->m_nType == keep.type)
+            return next->GetAccessoryValue(keep.accessory) != keep.value;
     return false;
 }
 
@@ -96,31 +101,35 @@ void CPlenum::RecalculateOpened()
     } else if (m_nPlenumKind == 1) {
         if (length == 700)
             choose(kLength, 717);
-        CBaseSect *next = m_pOffer ? m_pOffer->GetNextSectionOnLine(GetPosition(), 1) : nullptr;
-        if (next && next->m_nType == SECT_JOINT)
-            next = m_pOffer->GetNextSectionOnLine(GetPosition(), 2);
-        if (next && length != 717 && length != 706 && FilterAfterAsksShortLength(*next))
+        if (length != 717 && length != 706 && FilterAfterAsksShortLength())
             choose(kLength, 706);
     }
     // The rules read the length the plenum was opened with.
     if (length == 701 || length == 702)
         for (const auto &[accessory, value] : {std::pair{162, 418}, {161, 415}, {248, 737}})
             choose(accessory, value);
+    choose(kOrientation, OrientationItsFanAllows());
+}
+
+int CPlenum::OrientationItsFanAllows()
+{
+    int orientation = GetAccessoryValue(plenum_option::kOrientation);
     if (!m_pOffer)
-        return;
+        return orientation;
     const int p = GetPosition();
     const auto fanWithOutlet = [](CBaseSect *s, bool up) {
         return s && s->m_nType == SECT_FAN && (s->GetAccessoryValue(fan_option::kOutlet) == 149) == up;
     };
-    if (GetAccessoryValue(kOrientation) == 686) {
+    if (orientation == 686) {
         CBaseSect *s = m_pOffer->GetSection(p - 3);
         if (s && (s->m_nType == SECT_JOINT || s->m_nType == SECT_PLENUM_2))
             s = m_pOffer->GetSection(p - 4);
         if (!fanWithOutlet(s, false))
-            choose(kOrientation, 684);
+            orientation = 684;
     }
-    if (GetAccessoryValue(kOrientation) == 685 && !fanWithOutlet(m_pOffer->GetSection(p - 3), true))
-        choose(kOrientation, 684);
+    if (orientation == 685 && !fanWithOutlet(m_pOffer->GetSection(p - 3), true))
+        orientation = 684;
+    return orientation;
 }
 
 void CPlenum::Calculate(int machineId)

@@ -43,6 +43,14 @@ public:
     double InsertLayoutBlock(double left, double right, double top, double base, bool oriented) override;
     int DrawPicture(QPainter *dc, int left, int base, int right, int top, bool oriented) override;
 
+    // The filter after a free plenum (a junction between them aside) asks
+    // the plenum's short length unless it holds the value that lets it keep
+    // its own.
+    bool FilterAfterAsksShortLength();
+    // The orientation held, or 684 where the fan before the plenum has no
+    // outlet that fits it.
+    int OrientationItsFanAllows();
+
     // m² of the drain pan under a plenum of the given length.
     double DrainPanArea(int length) const;
     bool HasDrainPan() const { return GetAccessoryValue(plenum_option::kDrainPan) == 738; }
@@ -64,6 +72,4 @@ private:
     int Type24Length(); // steps 5-8 of the length, before the edition factor
 };
 
-// The filter after a free plenum (a junction between them aside) asks the
-// plenum's short length unless it holds the value that lets it keep its own.
-bool FilterAfterAsksShortLength(const CBaseSect &next);
+

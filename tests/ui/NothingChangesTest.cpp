@@ -24,10 +24,12 @@
 #include "sections/filters/forms/FiltriView.h"
 #include "sections/recovery/forms/RecoveryForms.h"
 #include "sections/recovery/forms/RecupStaticoView.h"
+#include "ui/BaseGrid.h"
 #include "ui/SectionGrid.h"
 
 #include <QScopeGuard>
 
+#include <map>
 #include <optional>
 
 using namespace zolva::platform;
@@ -580,6 +582,85 @@ TEST_P(NothingChanges, AnnullaAndAFailedImportChangeNothingOfAnyKindOrExecution)
         if (HasFatalFailure())
             return;
         EXPECT_EQ(m_db->Rows(true), saved);
+        EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
+    }
+}
+
+// The window lays the unit out again after an edit: it takes out the unit's
+// own junctions and puts them back where the new lay-out wants them. One
+// that comes back between the same two sections is the one the user chose
+// options on: it keeps them.
+TEST_P(NothingChanges, AnEditElsewhereKeepsTheOptionsChosenOnTheUnitsOwnJunctions)
+{
+    if (GetParam() != zolva::test::Engine::Sqlite)
+        GTEST_SKIP() << "the re-layout works on the unit in memory alike on every engine";
+    const auto automatic = [this](const CBaseSect *s) {
+        const auto &users = Unit().m_arrExtraJoints;
+        return s->m_nType == SECT_JOINT && std::find(users.begin(), users.end(), s) == users.end();
+    };
+    // A junction's place: the user's sections before and after it.
+    const auto place = [&](int index) {
+        const auto user = [&](int i) {
+            const CBaseSect *s = Unit().GetSection(i);
+            return s->m_nType != SECT_JOINT && s->m_nType != SECT_INSPECTION;
+        };
+        int before = index - 1, after = index + 1;
+        while (before >= 0 && !user(before))
+            --before;
+        while (after < Unit().GetSectionCount() && !user(after))
+            ++after;
+        return std::pair{before >= 0 ? Unit().GetSection(before) : nullptr,
+                         after < Unit().GetSectionCount() ? Unit().GetSection(after) : nullptr};
+    };
+    const auto junctions = [&] {
+        std::map<std::pair<CBaseSect *, CBaseSect *>, CBaseSect *> at;
+        for (int i = 0; i < Unit().GetSectionCount(); ++i)
+            if (automatic(Unit().GetSection(i)))
+                at[place(i)] = Unit().GetSection(i);
+        return at;
+    };
+    for (const UnitCase &c : Units()) {
+        if (std::string(c.name) != "plate" && std::string(c.name) != "rotary")
+            continue;
+        SCOPED_TRACE(c.name);
+        BuildCase(c);
+        if (HasFatalFailure())
+            return;
+        const auto before = junctions();
+        ASSERT_FALSE(before.empty()) << "the split puts junctions of its own beside the exchanger";
+        std::map<std::pair<CBaseSect *, CBaseSect *>, int> chosen;
+        for (const auto &[where, joint] : before) {
+            auto *form = ShownPage<CBaseGrid>(joint);
+            ASSERT_NE(form, nullptr);
+            ChooseTheOther(form->Grid(), *joint, 601, 6011, 6012);
+            if (HasFatalFailure())
+                return;
+            chosen[where] = joint->GetAccessoryValue(601);
+        }
+        // The last section deleted: the unit is laid out again.
+        const int last = Unit().GetSectionCount() - 1;
+        ASSERT_NE(Unit().GetSection(last)->m_nType, SECT_JOINT);
+        ASSERT_EQ(frame->send(Window::MainFrame, UM_DELETE_SECTION, quintptr(last), 0), 1);
+        QApplication::processEvents();
+        ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+        const auto after = junctions();
+        int kept = 0;
+        for (const auto &[where, value] : chosen) {
+            const auto found = after.find(where);
+            if (found == after.end())
+                continue; // the new lay-out has no junction there
+            ++kept;
+            EXPECT_EQ(found->second->GetAccessoryValue(601), value);
+            auto *form = ShownPage<CBaseGrid>(found->second);
+            ASSERT_NE(form, nullptr);
+            EXPECT_EQ(form->Grid().GetValueRowCol(form->Grid().RowOfAccessory(601), 1), QString::number(value));
+        }
+        EXPECT_GT(kept, 0) << "no junction came back between the same two sections";
+        // Priced and saved as the user goes on; the next unit is a new one.
+        ASSERT_FALSE(PriceWithF3().isEmpty()) << qPrintable(boxes());
+        Save();
+        if (HasFatalFailure())
+            return;
         EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
     }
 }

@@ -59,29 +59,14 @@ qintptr CPlenumView::OnGridValueChanged(quintptr rowArg, qintptr column)
     } else if (plenum->m_nPlenumKind == 1) {
         if (v == 700)
             m_pGrid->SetAccessoryValue(plenum_option::kLength, 717);
-        CBaseSect *next = unit ? unit->GetNextSectionOnLine(plenum->GetPosition(), 1) : nullptr;
-        if (next && next->m_nType == SECT_JOINT)
-            next = unit->GetNextSectionOnLine(plenum->GetPosition(), 2);
-        if (next && v != 717 && v != 706 && FilterAfterAsksShortLength(*next))
+        if (v != 717 && v != 706 && plenum->FilterAfterAsksShortLength())
             m_pGrid->SetAccessoryValue(plenum_option::kLength, 706);
         if (a == 233)
             ApplyOpeningRule(v);
     }
-    if (unit) {
-        const int p = plenum->GetPosition();
-        if (plenum->GetAccessoryValue(plenum_option::kOrientation) == 686) {
-            CBaseSect *s = unit->GetSection(p - 3);
-            if (s && (s->m_nType == SECT_JOINT || s->m_nType == SECT_PLENUM_2))
-                s = unit->GetSection(p - 4);
-            if (!(s && s->m_nType == SECT_FAN && s->GetAccessoryValue(fan_option::kOutlet) != 149))
-                m_pGrid->SetAccessoryValue(plenum_option::kOrientation, 684);
-        }
-        if (plenum->GetAccessoryValue(plenum_option::kOrientation) == 685) {
-            CBaseSect *s = unit->GetSection(p - 3);
-            if (!(s && s->m_nType == SECT_FAN && s->GetAccessoryValue(fan_option::kOutlet) == 149))
-                m_pGrid->SetAccessoryValue(plenum_option::kOrientation, 684);
-        }
-    }
+    if (const int orientation = plenum->OrientationItsFanAllows();
+        unit && orientation != plenum->GetAccessoryValue(plenum_option::kOrientation))
+        m_pGrid->SetAccessoryValue(plenum_option::kOrientation, orientation);
     UpdateData(false);
     if (unit)
         unit->ResetPrices();
