@@ -11,34 +11,40 @@ const std::vector<AccessoryRow> &AccessoryRowsById::For(double id) const
     return found == byId.end() ? none : found->second;
 }
 
-const AccessoryRowsById &AccessoryRowsOf(CCachedRecordset<CAccessoriADOAccessor> &rs)
+namespace {
+
+void ReadRows(CCachedRecordset<CAccessoriADOAccessor> &rs, AccessoryRowsById &held)
 {
-    static AccessoryRowsById held;
-    const std::shared_ptr<const void> current = rs.RowsIdentity().lock();
-    if (current && held.rows.lock() == current)
-        return held;
-    static unsigned generations = 0;
-    held = AccessoryRowsById();
-    held.rows = current;
-    held.generation = ++generations;
     const int idColumn = rs.GetColumnIndex(QStringLiteral("IDSEZIONE"));
     if (idColumn == 0)
-        return held;
+        return;
     RecordsetStateGuard keep(rs);
     if (!rs.SetFilter(QString()))
-        return held;
+        return;
     for (bool on = rs.MoveFirst() && !rs.IsEOF(); on; on = rs.MoveNext()) {
         const QVariant id = rs.GetValue(idColumn);
         if (!id.isValid() || id.isNull())
             continue; // equals nothing
         if (!IsNumberVariant(id)) {
             held.byId.clear();
-            return held;
+            return;
         }
         held.byId[id.toDouble()].push_back({rs.m_rec, rs.IsNull(8)});
     }
     held.usable = true;
-    return held;
+}
+
+} // namespace
+
+const AccessoryRowsById &AccessoryRowsOf(CCachedRecordset<CAccessoriADOAccessor> &rs)
+{
+    static const AccessoryRowsById closed;
+    const std::shared_ptr<AccessoryRowsById> held = rs.Derived<AccessoryRowsById>([&rs] {
+        auto made = std::make_shared<AccessoryRowsById>();
+        ReadRows(rs, *made);
+        return made;
+    });
+    return held ? *held : closed;
 }
 
 } // namespace zolva::db

@@ -19,8 +19,6 @@ struct AccessoryRow {
 };
 
 struct AccessoryRowsById {
-    std::weak_ptr<const void> rows; // the cache's rows they were read from
-    unsigned generation = 0;        // a new one at every read of the cache
     // False when an id is a text, which only the table's filter compares rightly.
     bool usable = false;
     std::map<double, std::vector<AccessoryRow>> byId;
@@ -29,8 +27,9 @@ struct AccessoryRowsById {
     const std::vector<AccessoryRow> &For(double id) const;
 };
 
-// The rows of `rs` (the cached accessory table) by section id, read again
-// when the cache holds other rows. Leaves the table's filter and position.
+// The rows of `rs` (the cached accessory table) by section id, kept with
+// the rows the cache holds (Recordset::Derived) and read again with them.
+// Leaves the table's filter and position.
 const AccessoryRowsById &AccessoryRowsOf(CCachedRecordset<CAccessoriADOAccessor> &rs);
 
 } // namespace zolva::db

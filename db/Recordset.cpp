@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <mutex>
 
 namespace zolva::db {
@@ -82,6 +83,9 @@ struct Recordset::Table {
     std::mutex filtersMutex;
     QHash<QString, std::shared_ptr<const View>> filters;
     size_t filteredRows = 0;
+    // What readers derived from the rows (Recordset::Derived), by kind.
+    std::recursive_mutex derivedMutex;
+    std::map<std::type_index, std::shared_ptr<void>> derived;
 
     void setColumns(const QStringList &names)
     {
@@ -789,6 +793,20 @@ void Recordset::applyFilter(const CriteriaExpression &expr)
     rowsThrough->shrink_to_fit();
     m_view = std::move(rowsThrough);
     MoveFirst();
+}
+
+std::shared_ptr<void> Recordset::derived(std::type_index kind, const std::function<std::shared_ptr<void>()> &make) const
+{
+    if (!m_data)
+        return nullptr;
+    // Held: `make` reads the rows through this table's own cursor.
+    const std::shared_ptr<Table> table = m_data;
+    const std::lock_guard lock(table->derivedMutex);
+    if (const auto found = table->derived.find(kind); found != table->derived.end())
+        return found->second;
+    std::shared_ptr<void> made = make();
+    table->derived[kind] = made;
+    return made;
 }
 
 std::optional<CriteriaExpression> Recordset::parse(const QString &criteria, QString *error) const

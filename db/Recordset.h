@@ -16,8 +16,11 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -92,6 +95,15 @@ public:
     // The rows read, shared with OpenShared copies; they never change once
     // read, so what is derived from them holds while this stays alive.
     std::weak_ptr<const void> RowsIdentity() const { return m_data; }
+    // What a reader derives from the rows (its own index of them, a digest),
+    // kept with them: made by `make` on the first ask for a T and dropped
+    // with the rows, so a table read again makes it again. Shared with the
+    // OpenShared copies; null while the table is closed. `make` may move
+    // the cursor and ask for another kind of derived data.
+    template <typename T, typename Make> std::shared_ptr<T> Derived(const Make &make) const
+    {
+        return std::static_pointer_cast<T>(derived(typeid(T), [&make]() -> std::shared_ptr<void> { return make(); }));
+    }
 
     int GetColumnCount() const;
     QString GetColumnName(int column) const;      // 1-based
@@ -164,6 +176,7 @@ private:
     static std::optional<bool> readSqlite(const QSqlDatabase &session, const QString &sql, const QVariantList &params,
                                           const QString &indexColumn, Table &table, QSqlError *error);
 
+    std::shared_ptr<void> derived(std::type_index kind, const std::function<std::shared_ptr<void>()> &make) const;
     std::optional<CriteriaExpression> parse(const QString &criteria, QString *error) const;
     void applyFilter(const CriteriaExpression &expr);
     const View &view() const;

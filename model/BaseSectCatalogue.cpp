@@ -156,18 +156,24 @@ bool HoldsFormula(const std::vector<zolva::db::AccessoryRow> &rows)
     });
 }
 
-// The options of `id` made from `byId`'s rows, or null when a row holds a
-// formula (its values depend on the section). Dropped with the rows.
-const CatalogueOptions *SharedCatalogueOptions(const zolva::db::AccessoryRowsById &byId, int id,
+// The options of each section type made from the rows, kept with them.
+struct SharedOptionsByType {
+    std::map<int, std::optional<CatalogueOptions>> byType;
+};
+
+// The options of `id` made from `byId`'s rows (those of `rs`), or null when
+// a row holds a formula (its values depend on the section). Dropped with
+// the rows.
+const CatalogueOptions *SharedCatalogueOptions(CCachedRecordset<CAccessoriADOAccessor> &rs,
+                                               const zolva::db::AccessoryRowsById &byId, int id,
                                                const std::function<void(const CAccessoriADOAccessor &)> &take,
                                                CBaseSect &maker)
 {
-    static unsigned generation = 0;
-    static std::map<int, std::optional<CatalogueOptions>> byType;
-    if (generation != byId.generation) {
-        byType.clear();
-        generation = byId.generation;
-    }
+    const std::shared_ptr<SharedOptionsByType> shared =
+        rs.Derived<SharedOptionsByType>([] { return std::make_shared<SharedOptionsByType>(); });
+    if (!shared)
+        return nullptr;
+    std::map<int, std::optional<CatalogueOptions>> &byType = shared->byType;
     auto found = byType.find(id);
     if (found == byType.end()) {
         std::optional<CatalogueOptions> made;
@@ -221,7 +227,7 @@ void CBaseSect::LoadCatalogueAccessories(int id)
     if (const zolva::db::AccessoryRowsById &byId = zolva::db::AccessoryRowsOf(rs); byId.usable) {
         // The default options of the execution type read formulas.
         if (!type3 && m_mapValAccessori.isEmpty() && m_mapValueTextIds.isEmpty() && m_mapAccessori.isEmpty()) {
-            if (const CatalogueOptions *shared = SharedCatalogueOptions(byId, id, take, *this)) {
+            if (const CatalogueOptions *shared = SharedCatalogueOptions(rs, byId, id, take, *this)) {
                 m_mapValAccessori = shared->values;
                 m_mapValueTextIds = shared->textIds;
                 m_mapAccessori = shared->chosen;

@@ -500,7 +500,6 @@ public:
     std::uint8_t m_bLoading = 0;
     std::uint8_t m_bDeleting = 0;      // a section is being deleted from the schematic
     std::uint8_t m_bLayoutChange = 0;  // the frame rebuilds or moves sections
-    std::uint8_t m_bPrintDrawing = 1;  // print option "Stampa disegno": the report pages show the unit's drawing
     std::uint8_t m_bExportDrawing = 0; // the strip bitmap is being drawn
     std::uint8_t m_bQuiet = 0;
     std::uint8_t m_bNewOffer = 0, m_bNewUnit = 0;
@@ -714,10 +713,8 @@ public:
     std::int32_t m_nOutputRunMode = 0; // 1 or more while every unit is printed or made a PDF
     std::vector<CAirLineGroup> m_arrAirLineGroups; // the controls' air-line groups
 
-    // ---- report state and print options (reports/) -------------------
-    std::int32_t m_bPrintPrices = 0, m_bPrintSummary = 0, m_bPrintSummaryOnly = 0;
-    std::int32_t m_bPrintCadSheet = 0, m_bSaveCadFile = 0, m_bPrintFanGraph = 0, m_bPrintControlsDiagram = 0;
-    std::int32_t m_nCoilPrintOption = 2, m_bPrintCoilResidual = 0;
+    // ---- report state (reports/) ----------------------------------------
+    // A print's own choices and cursors are its job's (reports/PrintJob.h).
     std::uint8_t m_bAutoTest = 0;   // the regression test prints into its own folder
     // The unit's schematic print settings, stored with the unit.
     int m_nSchemaZoom = 100;        // percent
@@ -727,15 +724,7 @@ public:
     QString m_strAutoTestFolder;
     std::uint8_t m_bReportData = 1; // set for a new offer object
     std::uint8_t m_bPanelCodeFlag = 0; // set while the whole-offer print walks the units
-    std::int16_t m_nCurrentPrintModule = 0;
-    std::int16_t m_nCurrentControlsLine = -1;
-    std::int32_t m_nCurrentGlossaryLine = 0;
-    std::int32_t m_nReportPage = 0;
     std::uint8_t m_bReportDrawing = 0; // a report page draws the unit: the schematic neither paints nor erases
-    std::uint8_t m_bPrintingReturnLine = 0;
-    std::int32_t m_nCurrentModuleNumber = 0;
-    double m_dCurrentModuleLength = 0.0, m_dCurrentModuleWeight = 0.0, m_dCurrentModuleHeight = 0.0,
-           m_dCurrentModuleWidth = 0.0;
     std::vector<OffXls> m_arrOffXls; // the unit rows of the print-all dialog
     // The print order (OfferPrintOrder.cpp): module copies of the return
     // then the supply line in print order, the same with the technical

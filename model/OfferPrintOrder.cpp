@@ -80,7 +80,6 @@ void COffer::BuildPrintOrder()
     m_arrPrintReturn.clear();
     m_arrPrintSupply.clear();
     m_bReturnLineReversed = m_bSupplyLineReversed = 0;
-    m_bPrintingReturnLine = 0;
 
     std::vector<infoPannelliSezione> modules = m_arrModules.empty() ? SectionModules(*this) : m_arrModules;
     // A module page prints the weight the module travels with, its share of

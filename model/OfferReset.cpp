@@ -28,11 +28,7 @@ void COffer::ResetUnit(bool full)
     ResetControls();
     LoadAshraeDesignData();
     m_nLevelIndex.fill(-1);
-    // The print choices a new unit starts from.
     m_arrOffXls.clear();
-    m_bPrintDrawing = 1;
-    m_nCoilPrintOption = 2;
-    m_bPrintCoilResidual = m_bPrintSummary = m_bPrintSummaryOnly = 0;
     // The drawings' unit values.
     m_dDimensionSpacing = 120.0;
     m_dExtraLength = 700.0;

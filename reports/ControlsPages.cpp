@@ -180,7 +180,7 @@ void CPrnGridView::AppendControlsPages()
     for (int n : numbers)
         if (n >= 99)
             AppendControlsSelectionPage(std::int16_t(n), false);
-    if (m_pOffer->m_bPrintControlsDiagram) {
+    if (m_job.options.controlsDiagram) {
         CCoreGrid diagram;
         if (diagram.LoadLayout(TemplatePath(QStringLiteral("SchemaFunzionale.ogl"))).ok()) {
             AddPageBreak(true);
@@ -205,12 +205,12 @@ void CPrnGridView::AppendControlsSelectionPage(std::int16_t n, bool flag)
     const auto &lines = cache->m_arrRegStampaSelect;
     COffer &offer = *m_pOffer;
     {
-        CursorGuard<std::int16_t> cursor(offer.m_nCurrentControlsLine, n > 0 ? n : std::int16_t(-1));
+        CursorGuard<std::int16_t> cursor(m_job.currentControlsLine, n > 0 ? n : std::int16_t(-1));
         if (!LoadTemplate(m_work, kSelection))
             return;
         FillTemplateVariables(m_work);
     }
-    CursorGuard<std::int16_t> cursor(offer.m_nCurrentControlsLine, -1);
+    CursorGuard<std::int16_t> cursor(m_job.currentControlsLine, -1);
     const auto holds = [&](const QString &cond, CBaseSect *section) {
         return cond.trimmed().isEmpty() || zolva::pricing::EvaluateUnitFormula(offer, cond, section) != 0.0;
     };
@@ -295,9 +295,9 @@ void CPrnGridView::AppendControlsPricePages(bool withFooter)
         return;
     COffer &offer = *m_pOffer;
     InsertTemplateAt(TemplatePath(QStringLiteral("RiepRegolazionePrezziHead.ogl")), 0);
-    offer.m_nCurrentControlsLine = -1;
+    m_job.currentControlsLine = -1;
     {
-        CursorGuard<std::int16_t> cursor(offer.m_nCurrentControlsLine, -1);
+        CursorGuard<std::int16_t> cursor(m_job.currentControlsLine, -1);
         if (!LoadTemplate(m_work, kPrices))
             return;
         std::vector<CQuotaLamiera> &lines = offer.m_arrControlParts;
@@ -307,7 +307,7 @@ void CPrnGridView::AppendControlsPricePages(bool withFooter)
                 const CQuotaLamiera &line = lines[i];
                 if (line.m_nControls < 1)
                     continue;
-                offer.m_nCurrentControlsLine = std::int16_t(i);
+                m_job.currentControlsLine = std::int16_t(i);
                 if (line.m_arrFormulas.size() > kPrintText && !line.m_arrFormulas.at(kPrintText).trimmed().isEmpty())
                     ExpandModelRow(m_work, 18, 95, false, true, kPrices, -1, true);
             }
@@ -317,13 +317,13 @@ void CPrnGridView::AppendControlsPricePages(bool withFooter)
         AppendReportPage(m_work, false);
     }
     {
-        CursorGuard<std::int16_t> cursor(offer.m_nCurrentControlsLine, -1);
+        CursorGuard<std::int16_t> cursor(m_job.currentControlsLine, -1);
         if (!LoadTemplate(m_work, kPricesExtra))
             return;
         const auto &extra = offer.m_controls.m_arrExtraPrices;
         if (!extra.empty()) {
             for (size_t i = 0; i < extra.size() && i < 32767; ++i) {
-                offer.m_nCurrentControlsLine = std::int16_t(i);
+                m_job.currentControlsLine = std::int16_t(i);
                 ExpandModelRow(m_work, 18, 95, false, true, kPricesExtra, -1, true);
             }
         }
@@ -332,7 +332,7 @@ void CPrnGridView::AppendControlsPricePages(bool withFooter)
     }
     if (withFooter)
         InsertTemplateAt(TemplatePath(QStringLiteral("RiepRegolazionePrezziFoot.ogl")), 0);
-    offer.m_nCurrentControlsLine = -1;
+    m_job.currentControlsLine = -1;
 }
 
 void CPrnGridView::ExpandModelRow(CCoreGrid &grid, int rowHeight, int defaultWidth, bool remove, bool border,
@@ -433,12 +433,12 @@ void CPrnGridView::AppendExcludedAccessoriesPage()
     if (!any)
         return;
     AddPageBreak(true);
-    const std::int16_t remembered = offer.m_nCurrentPrintModule;
+    const std::int16_t remembered = m_job.currentModule;
     for (size_t i = 0; i < offer.m_arrPrintOrder.size(); ++i) {
         const infoPannelliSezione &module = offer.m_arrPrintOrder[i];
         if (module.m_bExcluded == 1)
             continue;
-        offer.m_nCurrentPrintModule = std::int16_t(i);
+        m_job.currentModule = std::int16_t(i);
         if (!LoadTemplate(m_work, QStringLiteral("AccessoriEsclusi.ogl"))) {
             zolva::platform::MessageBox(QStringLiteral("Unable to open report footer"));
             break;
@@ -465,5 +465,5 @@ void CPrnGridView::AppendExcludedAccessoriesPage()
         if (listed)
             AppendReportPage(m_work, false);
     }
-    offer.m_nCurrentPrintModule = remembered;
+    m_job.currentModule = remembered;
 }

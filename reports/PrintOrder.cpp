@@ -12,6 +12,7 @@
 #include "sections/accessories/AccessoriModuloSect.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -23,27 +24,23 @@ void zolva::reports::AppendSectionPages(COffer &unit, std::int16_t selector, boo
 {
     if (!view)
         return;
-    if (rebuild) {
+    if (rebuild)
         unit.BuildPrintOrder();
-        if (unit.m_arrReturnLineModules.size() == 1 && unit.m_arrSupplyLineModules.empty())
-            unit.m_arrSupplyLineModules.push_back(unit.m_arrReturnLineModules.front());
-    }
+    // The print's own lines: a unit of one return-line module prints it on
+    // the supply line too. The unit's print order stays as built.
+    std::vector<infoPannelliSezione> supplyModules = unit.m_arrSupplyLineModules;
+    if (unit.m_arrReturnLineModules.size() == 1 && supplyModules.empty())
+        supplyModules.push_back(unit.m_arrReturnLineModules.front());
     int counter = 0;
     const auto line = [&](bool returnLine) {
-        const auto &modules = returnLine ? unit.m_arrReturnLineModules : unit.m_arrSupplyLineModules;
+        const auto &modules = returnLine ? unit.m_arrReturnLineModules : supplyModules;
         const bool reversed = returnLine ? unit.m_bReturnLineReversed : unit.m_bSupplyLineReversed;
         if (!modules.empty())
             view->AppendAirflowPage(!returnLine);
-        unit.m_bPrintingReturnLine = returnLine ? 1 : 0;
         const int n = int(modules.size());
         for (int k = 0; k < n; ++k) {
             const infoPannelliSezione &m = modules[size_t(reversed ? n - 1 - k : k)];
             ++counter;
-            unit.m_dCurrentModuleLength = m.m_dLength;
-            unit.m_dCurrentModuleWeight = m.m_dWeight;
-            unit.m_dCurrentModuleHeight = m.m_dHeight;
-            unit.m_dCurrentModuleWidth = m.m_dWidth;
-            unit.m_nCurrentModuleNumber = counter;
             if (int(unit.ModuleAccessories().size()) >= counter) {
                 CAccessoriModuloSect *accessories = ModuleAccessory(unit, size_t(counter - 1));
                 // A module without accessories or extra lines has nothing to print.

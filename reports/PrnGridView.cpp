@@ -443,7 +443,7 @@ bool CPrnGridView::FillUnitDrawingCell(CCoreGrid &grid, int r, int c, const CGri
                                        int brand, int &rowCount)
 {
     const CGridRange cell = CGridRange::Cell(r, c);
-    if (m_pOffer && m_pOffer->m_bPrintDrawing) {
+    if (m_pOffer && m_job.options.drawing) {
         const QString name = QStringLiteral("disegno%1.bmp").arg(m_pOffer->IDOfferRighe);
         m_arrTempPictures << name;
         CGridStyle style;
@@ -519,7 +519,7 @@ void CPrnGridView::FillTemplateVariables(CCoreGrid &grid)
                 // prices it is left out, its row too when nothing else stays.
                 if (codeAt("/p") >= 0) {
                     Cut(working, QLatin1String("/p"));
-                    if (!m_pOffer || !m_pOffer->m_bPrintPrices) {
+                    if (!m_pOffer || !m_job.options.prices) {
                         grid.SetValueRange(cell, QString());
                         rowHasN = true;
                         working.clear();
@@ -632,7 +632,6 @@ void CPrnGridView::AppendClosingPages()
     for (size_t i = 0; i < offer->m_arrGlossary.size(); ++i) {
         if (!LoadTemplate(m_work, QStringLiteral("glossario.ogl")))
             break;
-        offer->m_nCurrentGlossaryLine = int(i);
         FillTemplateVariables(m_work);
         AppendReportPage(m_work, false);
     }
@@ -642,7 +641,7 @@ void CPrnGridView::AppendClosingPages()
         AppendEcodesignPage();
     AppendExcludedAccessoriesPage();
     AppendFanPages();
-    if (offer->m_bPrintCadSheet) {
+    if (m_job.options.cadSheet) {
         AddPageBreak(true);
         if (LoadTemplate(m_work, QStringLiteral("DisegnoCad.ogl"))) {
             m_arrLandscapeRows.push_back(m_grid.GetRowCount());
@@ -671,7 +670,7 @@ void CPrnGridView::AppendEcodesignPage()
 
 void CPrnGridView::AppendFanPages()
 {
-    if (!m_pOffer || !m_pOffer->m_bPrintFanGraph)
+    if (!m_pOffer || !m_job.options.fanGraph)
         return;
     std::vector<CBaseSect *> fans;
     for (const infoPannelliSezione &module : m_pOffer->m_arrPrintOrder)
@@ -759,7 +758,7 @@ void CPrnGridView::AppendPriceSummaryPages()
 void CPrnGridView::SetPageOrientation(CGridPageInfo &info)
 {
     m_bPageLandscape = false;
-    if (!m_pOffer || !(m_pOffer->m_bPrintCadSheet || m_pOffer->m_bPrintControlsDiagram))
+    if (!m_pOffer || !(m_job.options.cadSheet || m_job.options.controlsDiagram))
         return;
     const int first = info.firstRow;
     const int next = info.lastRow + 1;
@@ -784,7 +783,7 @@ void CPrnGridView::UpdateFooterForPage(int page, int pageCount)
     COffer *offer = m_pOffer;
     if (!offer)
         return;
-    offer->m_nReportPage = page;
+    m_job.reportPage = page;
     const int brand = AppState().m_nBrand;
     const bool wholeOffer = m_job.wholeOffer;
 
@@ -838,7 +837,7 @@ void CPrnGridView::UpdateFooterForPage(int page, int pageCount)
     const QString number = offer->OfferNumberText();
     if (page == 0 || (wholeOffer && page <= t) || number.isEmpty())
         pageText.clear();
-    else if (page == pageCount && offer->m_bPrintSummary)
+    else if (page == pageCount && m_job.options.summary)
         pageText = PrintLanguage::GetText(28010) + number;
     else
         pageText = PrintLanguage::GetText(28010) + number + QLatin1Char('/') + UnitLetters(m_nCurrentUnitPos);
@@ -1091,7 +1090,7 @@ QString CPrnGridView::PdfFilePath()
         const QString base = QStringLiteral("\\%1%2-%3").arg(AppState().m_strUserName).arg(offer.Anno).arg(offer.Progr);
         if (m_job.outputMode == 4)
             name = QLatin1Char('\\') + m_job.outputFileName;
-        else if (offer.m_bPrintSummaryOnly)
+        else if (m_job.options.summaryOnly)
             name = base + QStringLiteral("PRZ.PDF");
         else if (m_job.outputMode == 0)
             name = base + UnitLetters(offer.POSMACCHINA) + QStringLiteral(".PDF");

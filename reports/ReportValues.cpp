@@ -101,14 +101,14 @@ double RoundedTotal(const infoQuota1 &unit)
 
 // The controls codes 900-950: of the current controls line, its extra line
 // or the unit's controls option set.
-QString ControlsValue(COffer &offer, int code)
+QString ControlsValue(COffer &offer, int code, const zolva::reports::PrintJob &job)
 {
     const COffer &o = offer;
     if (!(GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0))
         return QString();
     const bool on = o.REGOLAZIONE != 0;
     const bool derived = on && o.m_controls.m_bValid;
-    const int index = o.m_nCurrentControlsLine;
+    const int index = job.currentControlsLine;
     const CQuotaLamiera *line =
         index >= 0 && index < int(o.m_arrControlParts.size()) ? &o.m_arrControlParts[size_t(index)] : nullptr;
     const przextraReg *extra = index >= 0 && index < int(o.m_controls.m_arrExtraPrices.size())
@@ -142,7 +142,7 @@ QString ControlsValue(COffer &offer, int code)
         return line && !line->m_strText1.trimmed().isEmpty()
                    ? zolva::reports::ControlsVariableText(offer, line->m_strText1.trimmed(), line->m_nOwnerId)
                    : QString();
-    case 913: return on && o.m_bPrintPrices ? PrintLanguage::GetText(220330) : QString();
+    case 913: return on && job.options.prices ? PrintLanguage::GetText(220330) : QString();
     case 925: case 926: case 927: case 928: case 929: {
         static constexpr int kValue[5] = {2, 7, 8, 9, 10};
         return derived && line && !text16.isEmpty() ? positive(number(kValue[code - 925])) : QString();
@@ -614,7 +614,7 @@ QString CurrentUnitValue(const OfferReport &r)
     case 514: return QString::number(unit->m_nMachines);
     default: break;
     }
-    if (!o.m_bPrintPrices)
+    if (!r.job.options.prices)
         return QString();
     if (r.code == 515)
         return QStringLiteral("€ ") + FormatCurrency(CurrencyTimesFactor(o.Sconto, unit->m_curPrice));
@@ -627,7 +627,7 @@ QString ControlsPrice(const OfferReport &r)
 {
     const COffer &o = r.o;
     const infoQuota1 *unit = CurrentUnit(o, r.job);
-    if (!(GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0) || !unit || !o.m_bPrintPrices || !unit->m_bHasControls)
+    if (!(GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0) || !unit || !r.job.options.prices || !unit->m_bHasControls)
         return QString();
     if (!unit->m_bSeparateControls)
         return P(90785);
@@ -638,7 +638,7 @@ QString ControlsPrice(const OfferReport &r)
 QString ControlsTotal(const OfferReport &r)
 {
     const COffer &o = r.o;
-    if (!o.m_bPrintPrices || !(GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0))
+    if (!r.job.options.prices || !(GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0))
         return QString();
     double total = 0.0;
     for (const infoQuota1 &unit : o.m_arrQuote1)
@@ -775,7 +775,7 @@ const OfferRow kOfferRows[] = {
     {524, 524, [](const OfferReport &r) { return r.o.HYGIENE != 0 ? P(135090) : QString(); }},
     {525, 525, [](const OfferReport &r) { return r.o.ARI != 0 ? P(135120) : QString(); }},
     {526, 526, [](const OfferReport &r) { return r.o.ARI != 0 ? QStringLiteral("   ") : QString(); }},
-    {527, 527, [](const OfferReport &r) { return r.o.m_nCurrentPrintModule == 0 ? P(130195) : QString(); }},
+    {527, 527, [](const OfferReport &r) { return r.job.currentModule == 0 ? P(130195) : QString(); }},
     {1000, 1000, [](const OfferReport &r) {
          return r.o.TETTOINCLINATO == 0 ? QString() : P(r.o.TETTOINCLINATO == 1 ? 135460 : 135459);
      }},
@@ -784,11 +784,11 @@ const OfferRow kOfferRows[] = {
     // The unit's price in the form of the price summary ("24602 €"): one
     // figure, one way of writing it in every print language.
     {29, 29, [](const OfferReport &r) {
-         if (!r.o.m_bPrintPrices)
+         if (!r.job.options.prices)
              return QString();
          return Amount(r.o, RoundValue(CurrencyToDouble(r.o.m_curUnitPrice), 0)) + P(102570);
      }},
-    {33, 33, [](const OfferReport &r) { return r.o.m_bPrintPrices ? P(r.o.Sconto == 1.0 ? 90770 : 90775) : QString(); }},
+    {33, 33, [](const OfferReport &r) { return r.job.options.prices ? P(r.o.Sconto == 1.0 ? 90770 : 90775) : QString(); }},
     {494, 494, [](const OfferReport &) { return P(90781); }},
     {495, 495, [](const OfferReport &r) { return P(r.o.Sconto == 1.0 ? 90782 : 90783); }},
     {510, 510, [](const OfferReport &) { return P(90780); }},
@@ -803,7 +803,7 @@ const OfferRow kOfferRows[] = {
          return QString::number(total);
      }},
     {518, 518, [](const OfferReport &r) {
-         if (!r.o.m_bPrintPrices)
+         if (!r.job.options.prices)
              return QString();
          double total = 0.0;
          for (const infoQuota1 &unit : r.o.m_arrQuote1)
@@ -820,7 +820,7 @@ const OfferRow kOfferRows[] = {
 
     // ---- controls package
     {532, 532, [](const OfferReport &r) {
-         return Pick(r.o.m_nCurrentControlsLine, {{99, 165002}, {100, 165004}}, 165000);
+         return Pick(r.job.currentControlsLine, {{99, 165002}, {100, 165004}}, 165000);
      }},
     {903, 903, [](const OfferReport &) { return P(165003); }},
 
@@ -856,7 +856,7 @@ const OfferRow kOfferRows[] = {
      }},
     {401, 417, [](const OfferReport &r) { return r.o.GetPrintedExtraPriceText(r.code - 401, false); }},
     {4501, 4517, [](const OfferReport &r) { return r.o.GetPrintedExtraPriceText(r.code - 4501, true); }},
-    {900, 950, [](const OfferReport &r) { return ControlsValue(r.o, r.code); }},
+    {900, 950, [](const OfferReport &r) { return ControlsValue(r.o, r.code, r.job); }},
     {331, 375, SoundLevel},
 };
 

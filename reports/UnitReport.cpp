@@ -45,13 +45,9 @@ void zolva::reports::BuildUnitReport(COffer &offer, CPrnGridView *view, int mode
     }
     // Summary only: the unit gives its record, no pages (printing prices
     // shows them on the pages).
-    if (!offer.m_bPrintSummaryOnly) {
+    if (!view->m_job.options.summaryOnly) {
         view->AppendHeaderPages(&offer);
-        offer.BuildPrintOrder();
-        // A unit of one return-line module prints it on the supply line too.
-        if (offer.m_arrReturnLineModules.size() == 1 && offer.m_arrSupplyLineModules.empty())
-            offer.m_arrSupplyLineModules.push_back(offer.m_arrReturnLineModules.front());
-        zolva::reports::AppendSectionPages(offer, 0, false, view);
+        zolva::reports::AppendSectionPages(offer, 0, true, view);
         view->AppendClosingPages();
     }
     offer.m_nReportMode = 0;

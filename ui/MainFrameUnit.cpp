@@ -151,24 +151,15 @@ private:
     bool m_held;
 };
 
-// Loading a unit resets the output dialog's print options, the discount and
-// the offer date: they hold for every unit of a walk of the offer.
+// Loading a unit resets the discount and the offer date: they hold for
+// every unit of a walk of the offer.
 class WalkSettings {
 public:
-    explicit WalkSettings(const COffer &offer)
-        : m_cadSheet(offer.m_bPrintCadSheet), m_saveCad(offer.m_bSaveCadFile),
-          m_diagram(offer.m_bPrintControlsDiagram), m_fanGraph(offer.m_bPrintFanGraph), m_discount(offer.Sconto),
-          m_date(offer.DataOfferta)
-    {
-    }
+    explicit WalkSettings(const COffer &offer) : m_discount(offer.Sconto), m_date(offer.DataOfferta) {}
 
     // Clears the unit and loads stored unit `row` under these settings.
     bool LoadUnit(COffer &offer, int row) const
     {
-        offer.m_bPrintCadSheet = m_cadSheet;
-        offer.m_bSaveCadFile = m_saveCad;
-        offer.m_bPrintControlsDiagram = m_diagram;
-        offer.m_bPrintFanGraph = m_fanGraph;
         offer.ResetUnit(false);
         offer.Sconto = m_discount;
         offer.DataOfferta = m_date;
@@ -176,10 +167,6 @@ public:
     }
 
 private:
-    decltype(COffer::m_bPrintCadSheet) m_cadSheet;
-    decltype(COffer::m_bSaveCadFile) m_saveCad;
-    decltype(COffer::m_bPrintControlsDiagram) m_diagram;
-    decltype(COffer::m_bPrintFanGraph) m_fanGraph;
     double m_discount;
     QDateTime m_date;
 };
@@ -531,7 +518,7 @@ bool CMainFrame::WalkOfferUnits(short mode, int &walked)
         wait.Close();
         return false;
     }
-    if (mode == 2 && offer.m_bSaveCadFile) {
+    if (mode == 2 && m_printJob.options.saveCadFile) {
         const QString folder = offer.m_bExplicitDrawingFile
                                    ? QStringLiteral("export\\") + offer_outputs::OfferName(offer)
                                    : offer.m_strDrawingPath + QLatin1Char('\\') + offer_outputs::OfferName(offer);
@@ -622,6 +609,7 @@ void CMainFrame::OnOfferNew()
     const CadModeKept cad(*this);
     m_pSchematic->OnResetSchematic();
     offer.ResetUnit(true);
+    m_printJob.options.StartNewUnit();
     CloseSectionViews();
     SendViewMessage(m_pSectionPane->Placeholder(), UM_PLACEHOLDER_TEXT, 2, 0);
     m_pSchematic->viewport()->update();
@@ -649,6 +637,7 @@ void CMainFrame::OnUnitNew()
     const CadModeKept cad(*this);
     m_pSchematic->OnResetSchematic();
     offer.ResetUnit(false);
+    m_printJob.options.StartNewUnit();
     offer.m_bNewOffer = 0; // the save-as-new-offer choice ends here
     CloseSectionViews();
     SendViewMessage(m_pSectionPane->Placeholder(), UM_PLACEHOLDER_TEXT, 2, 0);

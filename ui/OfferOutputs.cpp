@@ -172,11 +172,12 @@ void CMainFrame::PrintReport(int mode, int, const QString &printer)
         offer.m_arrQuote1.clear();
         const bool cadMode = m_bCadMode;
         m_bCadMode = false;
-        if (offer.m_bPrintCadSheet || offer.m_bSaveCadFile) {
+        const zolva::reports::PrintOptions &options = m_printJob.options;
+        if (options.cadSheet || options.saveCadFile) {
             BuildTransportList(-1, true, nullptr, false);
             ShowSchematicView();
         }
-        if (offer.m_bSaveCadFile) {
+        if (options.saveCadFile) {
             QString name = offer.OfferHeaderTexts[COffer::HDR_ATTENZIONE];
             if (name.isEmpty())
                 name = QString::asprintf("Off%d%d", int(offer.Anno), int(offer.Progr));
@@ -185,7 +186,7 @@ void CMainFrame::PrintReport(int mode, int, const QString &printer)
                 QStringLiteral("%1%2\\%3").arg(offer_outputs::InstallationPrefix(), offer.m_strDrawingPath, name);
             MessageBox(QStringLiteral("%1 %2").arg(LookupText(132800), toNativePath(path)));
         }
-        if (offer.m_bPrintControlsDiagram)
+        if (options.controlsDiagram)
             DrawControlsDiagram();
         m_bCadMode = cadMode;
 
@@ -228,11 +229,12 @@ void CMainFrame::PrintCompleteOffer(bool preview, int mode)
     if (!m_pDoc)
         return;
     COffer &offer = *m_pDoc->GetOffer();
-    const auto keptPrices = offer.m_bPrintPrices;
+    zolva::reports::PrintOptions &options = m_printJob.options;
+    const auto keptPrices = options.prices;
     offer_outputs::PrintChoice choice;
     AppState().m_bBusy = true;
     if (!offer_outputs::RunPrintDialog(*this, false, preview, choice)) {
-        offer.m_bPrintPrices = keptPrices;
+        options.prices = keptPrices;
         AppState().m_bBusy = false;
         return;
     }
@@ -249,7 +251,7 @@ void CMainFrame::PrintCompleteOffer(bool preview, int mode)
         offer.Sconto = choice.discount;
 
     if (!ProduceOfferOutputs(short(mode))) {
-        offer.m_bPrintPrices = keptPrices;
+        options.prices = keptPrices;
         m_pOfferReport.reset();
         AppState().m_bBusy = false;
         if (mode == 4)
@@ -257,7 +259,7 @@ void CMainFrame::PrintCompleteOffer(bool preview, int mode)
         return;
     }
     if (mode == 2) {
-        if (offer.m_bPrintSummary || offer.m_bPrintSummaryOnly)
+        if (options.summary || options.summaryOnly)
             m_pOfferReport->AppendPriceSummaryPages();
         if (choice.exportPdf) {
             m_pOfferReport->m_strPrinterName = g_szPdfPrinterName;
@@ -279,9 +281,9 @@ void CMainFrame::PrintCompleteOffer(bool preview, int mode)
         MessageBox(QStringLiteral("%1 %2").arg(LookupText(132805),
                                                toNativePath(offer_outputs::PdfFolder() + offer.m_strPdfSubPath)));
     }
-    offer.m_bPrintSummary = 0;
-    offer.m_bPrintSummaryOnly = 0;
-    offer.m_bPrintPrices = keptPrices;
+    options.summary = 0;
+    options.summaryOnly = 0;
+    options.prices = keptPrices;
     // The preview is modal: it has closed by now.
     AppState().m_bBusy = false;
 }
@@ -299,9 +301,9 @@ void CMainFrame::ShowSchematicView()
     if (offer.m_bExplicitDrawingFile) {
         SendViewMessage(m_pProductionDwg, UM_PRODUCTION_MODE, 0, 1);
     } else {
-        if (offer.m_bPrintCadSheet)
+        if (m_printJob.options.cadSheet)
             SendViewMessage(m_pProductionDwg, UM_PRODUCTION_MODE, 0, 0);
-        if (offer.m_bSaveCadFile || offer.m_bTestRunning)
+        if (m_printJob.options.saveCadFile || offer.m_bTestRunning)
             SendViewMessage(m_pProductionDwg, UM_PRODUCTION_MODE, 0, 2);
     }
     // The pane the user put in the client area stays there.
@@ -330,7 +332,7 @@ void CMainFrame::DrawControlsDiagram()
     if (pane)
         pane->DrawControlsDrawing();
     offer.m_dDrawingMode = 0.0;
-    if (offer.m_bPrintControlsDiagram)
+    if (m_printJob.options.controlsDiagram)
         SendViewMessage(m_pProductionDwg, UM_PRODUCTION_MODE, 0, 888);
     if (m_pProductionDwg) {
         if (centralWidget() != m_pProductionDwg)
@@ -459,18 +461,19 @@ void CMainFrame::AppendUnitToOfferReport(int, bool goOn, CWaitDialog *)
         return;
     COffer &offer = *m_pDoc->GetOffer();
     send(Window::MainFrame, UM_PREPARE_PRINT, 0, 0);
-    if (offer.m_bPrintCadSheet || offer.m_bSaveCadFile) {
+    const zolva::reports::PrintOptions &options = m_printJob.options;
+    if (options.cadSheet || options.saveCadFile) {
         BuildTransportList(-1, true, nullptr, false);
         ShowSchematicView();
     }
-    if (offer.m_bPrintControlsDiagram && offer.REGOLAZIONE) {
+    if (options.controlsDiagram && offer.REGOLAZIONE) {
         zolva::sections::UpdateControls(offer, false, 0);
         DrawControlsDiagram();
     }
     if (m_pOfferReport)
         m_pDoc->BuildUnitReport(m_pOfferReport.get(), 2);
     CWaitDialog::PumpMessages();
-    if (goOn && !offer.m_bPrintSummaryOnly && m_pOfferReport)
+    if (goOn && !options.summaryOnly && m_pOfferReport)
         m_pOfferReport->AddPageBreak(true);
 }
 
@@ -623,7 +626,10 @@ void CMainFrame::UpdateOutputCommandUI()
 void CMainFrame::RunUnitPrint(bool preview)
 {
     COffer &offer = *m_pDoc->GetOffer();
-    m_printJob = {};
+    // A new print, with the choices the dialog showed last.
+    zolva::reports::PrintJob job;
+    job.options = m_printJob.options;
+    m_printJob = job;
     AppState().m_bBusy = true;
     offer_outputs::PrintChoice choice;
     if (offer_outputs::RunPrintDialog(*this, true, preview, choice)) {

@@ -113,7 +113,6 @@ void CompleteCheckBoxes(PreparedRows &rows)
 // is first filled, for the accessory rows the cache holds.
 struct PreparedRowsById {
     const zolva::db::AccessoryRowsById *raw = nullptr;
-    unsigned generation = 0;
     bool usable = false;
     std::map<double, PreparedRows> prepared;
 
@@ -130,17 +129,16 @@ struct PreparedRowsById {
     }
 };
 
-PreparedRowsById &preparedRows(CCachedRecordset<CAccessoriADOAccessor> &rs)
+// Kept with the cache's rows (Recordset::Derived), made again with them;
+// null while the table is closed.
+std::shared_ptr<PreparedRowsById> preparedRows(CCachedRecordset<CAccessoriADOAccessor> &rs)
 {
-    static PreparedRowsById held;
-    const zolva::db::AccessoryRowsById &raw = zolva::db::AccessoryRowsOf(rs);
-    if (held.raw == &raw && held.generation == raw.generation)
-        return held;
-    held = PreparedRowsById();
-    held.raw = &raw;
-    held.generation = raw.generation;
-    held.usable = raw.usable;
-    return held;
+    return rs.Derived<PreparedRowsById>([&rs] {
+        auto made = std::make_shared<PreparedRowsById>();
+        made->raw = &zolva::db::AccessoryRowsOf(rs);
+        made->usable = made->raw->usable;
+        return made;
+    });
 }
 
 // The text of an id, made once: a load writes the same few ids into many
@@ -387,11 +385,11 @@ void CSectionGrid::FillRows(bool keepValues)
     Grid().SetStyleRange(CGridRange::Cols(1, 1), listColumn);
 
     auto &rs = cache->m_Accessori;
-    PreparedRowsById &byId = preparedRows(rs);
+    const std::shared_ptr<PreparedRowsById> byId = preparedRows(rs);
     const PreparedRows *held = nullptr;
     PreparedRows filtered;
-    if (byId.usable) {
-        held = &byId.For(double(section->m_nType));
+    if (byId && byId->usable) {
+        held = &byId->For(double(section->m_nType));
     } else {
         m_pFilledFrom = nullptr;
         zolva::db::RecordsetStateGuard keep(rs);
@@ -409,7 +407,8 @@ void CSectionGrid::FillRows(bool keepValues)
     cells.reserve(rowCount * 6);
     std::vector<std::pair<int, bool>> hidden;
     hidden.reserve(rowCount);
-    const bool compareFilled = asFilled && byId.usable && held == m_pFilledFrom && byId.generation == m_nFilledGeneration;
+    const bool compareFilled = asFilled && byId && byId->usable && held == m_pFilledFrom &&
+                               m_filledRows.lock() == std::static_pointer_cast<const void>(byId);
     std::vector<FilledRow> filled(rowCount);
     for (size_t i = 0; i < rowCount; ++i) {
         const PreparedRow &prepared = (*held)[i];
@@ -484,10 +483,10 @@ void CSectionGrid::FillRows(bool keepValues)
     LockUpdate(false);
     m_bReady = true;
     SyncLayout();
-    if (byId.usable) {
+    if (byId && byId->usable) {
         m_filled = std::move(filled);
         m_pFilledFrom = held;
-        m_nFilledGeneration = byId.generation;
+        m_filledRows = byId;
         m_nFilledAt = GridChanges();
     }
 }

@@ -11,6 +11,7 @@
 
 #include "ui/GenGridWnd.h"
 
+#include <memory>
 #include <vector>
 
 class CBaseSect;
@@ -74,7 +75,7 @@ private:
     };
     std::vector<FilledRow> m_filled;
     const void *m_pFilledFrom = nullptr; // the catalogue rows the fill took
-    unsigned m_nFilledGeneration = 0;
+    std::weak_ptr<const void> m_filledRows; // what holds them, alive while the cache holds those rows
     quint64 m_nFilledAt = 0;
     mutable std::vector<RowRead> m_rowsRead;
     mutable bool m_bRowsRead = false;

@@ -116,8 +116,10 @@ zolva::Status PaintReportOnPrinter(zolva::platform::CCoreGrid &grid, QPrinter &p
     return PaintReportPages(grid, printer);
 }
 
-CDlgStampaTutti::CDlgStampaTutti(bool currentUnit, bool noPdf, COffer *offer, QWidget *parent, int outputMode)
-    : QDialog(parent), m_bCurrentUnit(currentUnit), m_bNoPdf(noPdf), m_nOutputMode(outputMode), m_pOffer(offer)
+CDlgStampaTutti::CDlgStampaTutti(bool currentUnit, bool noPdf, COffer *offer,
+                                 const zolva::reports::PrintOptions &options, QWidget *parent, int outputMode)
+    : QDialog(parent), m_bCurrentUnit(currentUnit), m_bNoPdf(noPdf), m_nOutputMode(outputMode), m_pOffer(offer),
+      m_options(options)
 {
     setObjectName(QStringLiteral("dialog267"));
     setWindowTitle(Caption(UiLanguage::GetText(102730), "Stampa"));
@@ -235,16 +237,13 @@ void CDlgStampaTutti::OnInitDialog()
     m_pLanguage->SelectByText(
         AppState().GetProfileString(QStringLiteral("Options"), QStringLiteral("StampaLang"), QStringLiteral("Italiano")));
 
-    LoadFromOffer(offer);
-    m_nFoundPrices = offer.m_bPrintPrices;
-    m_nFoundSummary = offer.m_bPrintSummary;
-    m_nFoundSummaryOnly = offer.m_bPrintSummaryOnly;
-    offer.m_bPrintSummary = 1;
-    offer.m_bPrintSummaryOnly = 0;
+    ShowOptions();
+    m_options.summary = 1;
+    m_options.summaryOnly = 0;
     const int level = m_grid.m_nPriceLevel;
     if (level < 2) {
         m_dSellingLevel = 0.0;
-        offer.m_bPrintPrices = 0;
+        m_options.prices = 0;
         m_pPrices->setChecked(false);
         m_pPrices->hide();
         for (QWidget *w : std::initializer_list<QWidget *>{m_pSellingLevel, m_pCalcola})
@@ -356,16 +355,17 @@ void CDlgStampaTutti::OnKillFocusSellingLevel()
     m_pSellingLevel->setText(QString::asprintf("%.3f", m_dSellingLevel));
 }
 
-void CDlgStampaTutti::LoadFromOffer(const COffer &offer)
+void CDlgStampaTutti::ShowOptions()
 {
-    m_pDrawing->setChecked(offer.m_bPrintDrawing != 0);
-    m_pResidual->setChecked(offer.m_bPrintCoilResidual != 0);
-    m_pPrices->setChecked(offer.m_bPrintPrices != 0);
-    m_pCad->setChecked(offer.m_bPrintCadSheet != 0);
-    m_pSaveCad->setChecked(offer.m_bSaveCadFile != 0);
-    m_pCoilOption->setCurrentIndex(m_pCoilOption->findData(int(offer.m_nCoilPrintOption)));
-    m_pFanGraph->setChecked(offer.m_bPrintFanGraph != 0);
-    m_pDiagram->setChecked(offer.m_bPrintControlsDiagram != 0);
+    const zolva::reports::PrintOptions &o = m_options;
+    m_pDrawing->setChecked(o.drawing != 0);
+    m_pResidual->setChecked(o.coilResidual != 0);
+    m_pPrices->setChecked(o.prices != 0);
+    m_pCad->setChecked(o.cadSheet != 0);
+    m_pSaveCad->setChecked(o.saveCadFile != 0);
+    m_pCoilOption->setCurrentIndex(m_pCoilOption->findData(o.coilOption));
+    m_pFanGraph->setChecked(o.fanGraph != 0);
+    m_pDiagram->setChecked(o.controlsDiagram != 0);
 }
 
 void CDlgStampaTutti::OnIdOk()
@@ -374,8 +374,7 @@ void CDlgStampaTutti::OnIdOk()
         return;
     m_strPrintLanguage = m_pLanguage->currentText();
     m_bExportPdf = m_pPdf->isChecked() && m_pPdf->isEnabled() && m_pPdf->isVisible();
-    if (m_pOffer)
-        m_pOffer->m_bPrintPrices = m_pPrices->isChecked() ? 1 : 0;
+    m_options.prices = m_pPrices->isChecked() ? 1 : 0;
     if (m_bCurrentUnit || m_grid.m_nPriceLevel < 2 || m_grid.m_bValid) {
         accept();
         return;
@@ -385,27 +384,18 @@ void CDlgStampaTutti::OnIdOk()
     zolva::platform::MessageBox(text);
 }
 
-void CDlgStampaTutti::ApplyToOffer(COffer &offer) const
+void CDlgStampaTutti::ApplyChoices()
 {
     if (!m_strPrintLanguage.isEmpty())
         AppPrintLanguage().Open(m_strPrintLanguage, -1);
-    offer.m_bPrintDrawing = m_pDrawing->isChecked() ? 1 : 0;
-    offer.m_bPrintCoilResidual = m_pResidual->isChecked() ? 1 : 0;
-    offer.m_bPrintCadSheet = m_pCad->isChecked() ? 1 : 0;
-    offer.m_bSaveCadFile = m_pSaveCad->isChecked() ? 1 : 0;
-    offer.m_nCoilPrintOption = m_pCoilOption->currentIndex() < 0 ? -1 : m_pCoilOption->currentData().toInt();
-    offer.m_bPrintFanGraph = m_pFanGraph->isChecked() ? 1 : 0;
-    offer.m_bPrintControlsDiagram = m_pDiagram->isChecked() ? 1 : 0;
-}
-
-void CDlgStampaTutti::reject()
-{
-    if (m_pOffer) {
-        m_pOffer->m_bPrintPrices = m_nFoundPrices;
-        m_pOffer->m_bPrintSummary = m_nFoundSummary;
-        m_pOffer->m_bPrintSummaryOnly = m_nFoundSummaryOnly;
-    }
-    QDialog::reject();
+    zolva::reports::PrintOptions &o = m_options;
+    o.drawing = m_pDrawing->isChecked() ? 1 : 0;
+    o.coilResidual = m_pResidual->isChecked() ? 1 : 0;
+    o.cadSheet = m_pCad->isChecked() ? 1 : 0;
+    o.saveCadFile = m_pSaveCad->isChecked() ? 1 : 0;
+    o.coilOption = m_pCoilOption->currentIndex() < 0 ? -1 : m_pCoilOption->currentData().toInt();
+    o.fanGraph = m_pFanGraph->isChecked() ? 1 : 0;
+    o.controlsDiagram = m_pDiagram->isChecked() ? 1 : 0;
 }
 
 int CDlgStampaTutti::exec()
@@ -423,10 +413,12 @@ void RegisterReportForms()
         COffer *offer = frame.GetDocument() ? frame.GetDocument()->GetOffer() : nullptr;
         if (!offer)
             return false;
-        CDlgStampaTutti dialog(currentUnit, preview, offer, &frame, frame.m_printJob.outputMode);
+        CDlgStampaTutti dialog(currentUnit, preview, offer, frame.m_printJob.options, &frame,
+                               frame.m_printJob.outputMode);
         if (dialog.exec() != QDialog::Accepted)
             return false;
-        dialog.ApplyToOffer(*offer);
+        dialog.ApplyChoices();
+        frame.m_printJob.options = dialog.Options();
         choice.exportPdf = dialog.m_bExportPdf;
         // The selling level is the dialog's only for users who may set it.
         choice.discount = dialog.m_dSellingLevel > 0.0 ? dialog.m_dSellingLevel : -1.0;

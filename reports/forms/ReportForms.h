@@ -11,6 +11,7 @@
 
 #include "platform/Result.h"
 #include "reports/PrintAllGrid.h"
+#include "reports/PrintJob.h"
 
 class CDAOCombo;
 class COffer;
@@ -27,17 +28,18 @@ public:
     // `currentUnit`: the report of the current unit; `noPdf`: the PDF
     // choice is disabled (the previews); `outputMode` the print's
     // (zolva::reports::PrintJob): 4, a PDF file per copy, offers no CAD,
-    // PDF or diagram choice.
-    CDlgStampaTutti(bool currentUnit, bool noPdf, COffer *offer, QWidget *parent = nullptr, int outputMode = 0);
+    // PDF or diagram choice. `options` are the choices it shows first.
+    CDlgStampaTutti(bool currentUnit, bool noPdf, COffer *offer, const zolva::reports::PrintOptions &options = {},
+                    QWidget *parent = nullptr, int outputMode = 0);
     // False when the offer's unit rows could not be read (the dialog then
     // ends as cancelled).
     bool IsLoaded() const { return m_bLoaded; }
     int exec() override;
-    // Cancel: the offer's print settings as the dialog found them.
-    void reject() override;
-    // The print language opened and the choices copied into the offer.
-    void ApplyToOffer(COffer &offer) const;
-    void LoadFromOffer(const COffer &offer);
+    // The print language opened and the boxes' choices taken into Options().
+    void ApplyChoices();
+    // The choices the print is made with once OK is pressed (Cancel leaves
+    // the caller's as they were: the dialog works on its own copy).
+    const zolva::reports::PrintOptions &Options() const { return m_options; }
 
     QString m_strPrintLanguage;
     bool m_bExportPdf = false;
@@ -56,6 +58,7 @@ private:
     void OnKillFocusSellingLevel();
     void ShowRows();
     void ShowTotals();
+    void ShowOptions();
 
     bool m_bCurrentUnit;
     bool m_bNoPdf;
@@ -70,7 +73,7 @@ private:
     CPrintAllGrid m_grid;
     COffer *m_pOffer = nullptr;
     bool m_bLoaded = false;
-    std::int32_t m_nFoundPrices = 0, m_nFoundSummary = 0, m_nFoundSummaryOnly = 0;
+    zolva::reports::PrintOptions m_options;
 };
 
 namespace zolva::platform {

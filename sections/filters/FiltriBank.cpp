@@ -17,30 +17,33 @@ namespace {
 
 using CatalogueRow = CFiltri::CatalogueRow;
 
-// The filter catalogue, read once for the rows the cache holds: every bank
-// laid out walks all of it. Leaves the table unfiltered on its first row.
+struct CatalogueRows {
+    std::vector<CatalogueRow> rows;
+};
+
+// The filter catalogue, read once for the rows the cache holds and kept
+// with them (Recordset::Derived): every bank laid out walks all of it.
+// Leaves the table unfiltered on its first row.
 const std::vector<CatalogueRow> &ReadCatalogue()
 {
     static const std::vector<CatalogueRow> none;
-    static std::weak_ptr<const void> readFrom;
-    static std::vector<CatalogueRow> rows;
     CCachedTables *cache = ActiveCachedTables();
     if (!cache || !cache->m_Filtri.IsOpen())
         return none;
     auto &rs = cache->m_Filtri;
     rs.SetFilter(QString());
-    const std::shared_ptr<const void> current = rs.RowsIdentity().lock();
-    if (!current || readFrom.lock() != current) {
-        rows.clear();
+    const std::shared_ptr<CatalogueRows> read = rs.Derived<CatalogueRows>([&rs] {
+        auto made = std::make_shared<CatalogueRows>();
         for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
             const CFiltriADOAccessor &r = rs.m_rec;
-            rows.push_back({r.m_nIdFiltro, r.m_nTipo, r.m_nEfficienza, r.m_nDimA, r.m_nDimB, r.m_nDimC, r.m_nIdDimTelaio,
-                            r.m_nPortataNominale, r.m_strCodice, r.m_nDimBTel, r.m_nDimATel, r.m_nDimCTel});
+            made->rows.push_back({r.m_nIdFiltro, r.m_nTipo, r.m_nEfficienza, r.m_nDimA, r.m_nDimB, r.m_nDimC,
+                                  r.m_nIdDimTelaio, r.m_nPortataNominale, r.m_strCodice, r.m_nDimBTel, r.m_nDimATel,
+                                  r.m_nDimCTel});
         }
-        readFrom = current;
-    }
+        return made;
+    });
     rs.MoveFirst();
-    return rows;
+    return read ? read->rows : none;
 }
 
 const CatalogueRow *FindRow(const std::vector<CatalogueRow> &rows, int id)

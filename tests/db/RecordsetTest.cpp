@@ -209,6 +209,41 @@ TEST(Recordset, AWalkerLeavesFilterAndPositionAsItFoundThem)
     EXPECT_EQ(rs.GetValue(1).toInt(), 5);
 }
 
+// What a reader derives from the rows is made once for them, whichever
+// cursor asks, and made again for rows read again.
+TEST(Recordset, DerivedDataLivesWithTheRows)
+{
+    struct Count {
+        int rows = 0;
+    };
+    Recordset rs, other;
+    EXPECT_EQ(rs.Derived<Count>([] { return std::make_shared<Count>(); }), nullptr); // closed
+    openFixture(rs);
+    other.OpenShared(rs);
+    int made = 0;
+    const auto count = [&made](Recordset &table) {
+        return table.Derived<Count>([&] {
+            ++made;
+            auto c = std::make_shared<Count>();
+            for (bool on = table.MoveFirst() && !table.IsEOF(); on; on = table.MoveNext())
+                ++c->rows;
+            return c;
+        });
+    };
+    const std::shared_ptr<Count> first = count(rs);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->rows, rs.GetRecordCount());
+    EXPECT_EQ(count(other), first);
+    EXPECT_EQ(made, 1);
+    rs.OpenRows({QStringLiteral("ID")}, {{1}, {2}});
+    const std::shared_ptr<Count> again = count(rs);
+    EXPECT_EQ(again->rows, 2);
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(count(other), first); // the shared copy keeps the rows it had
+    rs.Close();
+    EXPECT_EQ(count(rs), nullptr);
+}
+
 TEST(Recordset, AFilterSetAgainGivesItsRowsOnEveryCursor)
 {
     // The rows of a filter are kept for the next time any cursor on the same

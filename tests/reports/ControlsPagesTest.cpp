@@ -178,7 +178,7 @@ TEST_F(ControlsPages, SelectionPagesAroundTheOptionsAndPricePages)
     EXPECT_EQ(IndexOf(values, Text(987033)), -1); // no section of type 22
     EXPECT_EQ(IndexOf(values, QStringLiteral("/v")), -1);
     EXPECT_EQ(IndexOf(values, QStringLiteral("/d")), -1);
-    EXPECT_EQ(offer.m_nCurrentControlsLine, -1);
+    EXPECT_EQ(view.m_job.currentControlsLine, -1);
     EXPECT_FALSE(view.m_arrDocumentStarts.empty());
 
     // The bold line of the selection page and its frame lines.
@@ -230,7 +230,7 @@ TEST_F(ControlsPages, PriceLinesPrintInReverseOfTheirSortOrder)
     EXPECT_EQ(IndexOf(values, Text(987035)), -1);
     EXPECT_EQ(IndexOf(values, QStringLiteral("/v")), -1); // the model rows are gone
     EXPECT_GE(IndexOf(values, Text(987008)), 0);          // the footer page
-    EXPECT_EQ(offer.m_nCurrentControlsLine, -1);
+    EXPECT_EQ(view.m_job.currentControlsLine, -1);
 }
 
 TEST_F(ControlsPages, ModelRowExpansionPiecesMergesAndBorders)
@@ -239,7 +239,7 @@ TEST_F(ControlsPages, ModelRowExpansionPiecesMergesAndBorders)
     extra->m_strDescr = QStringLiteral("Alpha\\n\\nBeta\\nGamma");
     extra->m_dQta = 2;
     offer.m_controls.m_arrExtraPrices.push_back(std::move(extra));
-    offer.m_nCurrentControlsLine = 0;
+    view.m_job.currentControlsLine = 0;
     CCoreGrid grid;
     grid.SetRowCount(2);
     grid.SetColCount(20);
@@ -338,9 +338,10 @@ TEST_F(ControlsPages, ControlsCodesReadTheCurrentLine)
     offer.m_controls.CONTROLLER = 2;
     offer.m_controls.IDCOMBOINTERFACCIA = 2; // not a listed choice
     offer.m_controls.m_nPointsDI = 5;
+    zolva::reports::PrintJob job;
     const auto value = [&](int code) {
         QString v = QStringLiteral("stale");
-        zolva::reports::GetReportValue(offer, 0, QStringLiteral("/v%1").arg(code), v);
+        zolva::reports::GetReportValue(offer, 0, QStringLiteral("/v%1").arg(code), v, nullptr, job);
         return v;
     };
     struct Case {
@@ -353,10 +354,10 @@ TEST_F(ControlsPages, ControlsCodesReadTheCurrentLine)
                           Case{1, 901, QString()}, Case{-1, 902, QString()}, Case{99, 532, Text(165002)},
                           Case{100, 532, Text(165004)}, Case{3, 532, Text(165000)}, Case{0, 909, QString()}}) {
         SCOPED_TRACE(c.code);
-        offer.m_nCurrentControlsLine = std::int16_t(c.line);
+        job.currentControlsLine = std::int16_t(c.line);
         EXPECT_EQ(value(c.code), c.value);
     }
-    offer.m_nCurrentControlsLine = 0;
+    job.currentControlsLine = 0;
     ScopedOption off("REGOLAZIONE", 0);
     EXPECT_EQ(value(940), QString());
     EXPECT_EQ(value(901), QString());
@@ -366,14 +367,14 @@ TEST_F(ControlsPages, ControlsCodesReadTheCurrentLine)
 TEST_F(ControlsPages, AmountsNeedAMultiplierRow)
 {
     ASSERT_TRUE(Open(QStringLiteral("(1, 1, 987030, '', 'a', 0, 1, 1)")));
-    offer.m_bPrintPrices = 1;
+    zolva::reports::PrintJob job;
+    job.options.prices = 1;
     for (const auto &[price, machines] : {std::pair{1000.4, 1}, std::pair{999.6, 2}}) {
         infoQuota1 unit;
         unit.m_curPrice = DoubleToCurrency(price);
         unit.m_nMachines = machines;
         offer.m_arrQuote1.push_back(unit);
     }
-    zolva::reports::PrintJob job;
     job.currentUnit = 1;
     const auto value = [&](int code) {
         QString v;
@@ -387,7 +388,7 @@ TEST_F(ControlsPages, AmountsNeedAMultiplierRow)
     EXPECT_EQ(value(518), QStringLiteral("0 €"));
     EXPECT_EQ(value(520), QStringLiteral("0 €"));
     theApp.m_nBrand = brand;
-    offer.m_bPrintPrices = 0;
+    job.options.prices = 0;
     EXPECT_EQ(value(516), QString());
 }
 
@@ -402,7 +403,7 @@ TEST_F(ControlsPages, ExcludedAccessoriesOnePagePerListingModule)
     second.m_arrSections = {fan, nullptr};
     third.m_arrSections = {fan2};
     offer.m_arrPrintOrder = {first, second, third};
-    offer.m_nCurrentPrintModule = 7;
+    view.m_job.currentModule = 7;
 
     view.AppendExcludedAccessoriesPage(); // nothing lists items
     EXPECT_EQ(view.Grid().GetRowCount(), 0);
@@ -413,7 +414,7 @@ TEST_F(ControlsPages, ExcludedAccessoriesOnePagePerListingModule)
     const QStringList values = Values(view.Grid());
     EXPECT_EQ(values.filter(Text(987014)).size(), 1) << qPrintable(values.join(QLatin1Char('|')));
     EXPECT_TRUE(values.contains(QStringLiteral("2")));
-    EXPECT_EQ(offer.m_nCurrentPrintModule, 7);
+    EXPECT_EQ(view.m_job.currentModule, 7);
 
     // An excluded module is not listed, but the later modules keep their numbers.
     view.ClearPages();
@@ -475,9 +476,10 @@ TEST(ErpCodes, VerdictPanelsFlowsAndDesignConditions)
     offer.STATOFILTRI = 1;
     using R = COffer::infoEnergyClassResult;
     offer.m_energyResult[0].v[R::ratio] = 0.87;
+    zolva::reports::PrintJob job;
     const auto value = [&](int code) {
         QString v = QStringLiteral("stale");
-        zolva::reports::GetReportValue(offer, 0, QStringLiteral("/v%1").arg(code), v);
+        zolva::reports::GetReportValue(offer, 0, QStringLiteral("/v%1").arg(code), v, nullptr, job);
         return v;
     };
     QString fanLine = text(135449);

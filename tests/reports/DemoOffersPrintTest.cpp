@@ -197,11 +197,12 @@ protected:
     {
         COffer &o = Unit();
         EXPECT_TRUE(AppPrintLanguage().Open(language));
-        o.m_bPrintFanGraph = 1; // the print dialog's choices of a unit print with its fan pages
-        o.m_bPrintDrawing = 1;
-        o.m_bPrintPrices = 0;
         o.m_arrQuote1.clear();
         CPrnGridView view;
+        // The print dialog's choices of a unit print with its fan pages.
+        view.m_job.options.fanGraph = 1;
+        view.m_job.options.drawing = 1;
+        view.m_job.options.prices = 0;
         view.SetOffer(&o);
         view.OnInitialUpdate();
         doc->BuildUnitReport(&view, 0);
@@ -220,13 +221,13 @@ protected:
         theApp.WriteProfileString(QStringLiteral("Path"), QStringLiteral("PdfPath"), m_out + QStringLiteral("/pdf"));
         theApp.WriteProfileString(QStringLiteral("Options"), QStringLiteral("WINVER"), QStringLiteral("2"));
         offer_outputs::SetPrintDialog([language, prices](CMainFrame &f, bool, bool, offer_outputs::PrintChoice &c) {
-            COffer &offer = *f.GetDocument()->GetOffer();
             EXPECT_TRUE(AppPrintLanguage().Open(language));
-            offer.m_bPrintPrices = prices ? 1 : 0;
-            offer.m_bPrintSummary = 1;
-            offer.m_bPrintFanGraph = 1;
-            offer.m_bPrintCadSheet = 1;
-            offer.m_bPrintDrawing = 1;
+            zolva::reports::PrintOptions &options = f.m_printJob.options;
+            options.prices = prices ? 1 : 0;
+            options.summary = 1;
+            options.fanGraph = 1;
+            options.cadSheet = 1;
+            options.drawing = 1;
             c.exportPdf = true;
             return true;
         });

@@ -168,8 +168,6 @@ TEST(OfferReportValues, EveryCodeOfAPricedUnitAndOfAnExecutionType3Unit)
     u.MatInterno = 3, u.MatEsterno = 8, u.VanoTecnico = 1, u.latoispezione = 1, u.latoattacchi = 0;
     u.Anodizzato = 0, u.Viteria = 3, u.CLASSESERRANDE = 4, u.matBacinella = 8, u.profilatointerno = 2;
     u.chiusure = 3, u.VITERIAEBULL = 2, u.IMBALLO = 4, u.OCCHIELLI = 1, u.HYGIENE = 1, u.ARI = 1;
-    u.m_nCurrentPrintModule = 0;
-    u.m_bPrintPrices = 1;
     u.Sconto = 0.85;
     u.m_curUnitPrice = DoubleToCurrency(12345.67);
     u.m_arrExtraTexts = {QStringLiteral("First extra"), QStringLiteral("Second extra")};
@@ -185,7 +183,9 @@ TEST(OfferReportValues, EveryCodeOfAPricedUnitAndOfAnExecutionType3Unit)
     u.m_arrQuote1 = {a, b};
     zolva::reports::PrintJob job;
     job.currentUnit = 0;
-    u.m_nCurrentControlsLine = 99;
+    job.currentModule = 0;
+    job.options.prices = 1;
+    job.currentControlsLine = 99;
     const auto value = [&u, &job](int code) {
         QString v = QStringLiteral("stale");
         bool row = false;
@@ -196,9 +196,9 @@ TEST(OfferReportValues, EveryCodeOfAPricedUnitAndOfAnExecutionType3Unit)
     for (const Pin &p : pins)
         priced.push_back(value(p.code));
 
-    u.ESECUZIONE = 3, u.COMFORT = 1, u.m_bPrintPrices = 0, u.Sconto = 1.0, u.Progr = 0, u.DataOfferta = QDateTime();
+    u.ESECUZIONE = 3, u.COMFORT = 1, job.options.prices = 0, u.Sconto = 1.0, u.Progr = 0, u.DataOfferta = QDateTime();
     u.TETTOINCLINATO = 0, u.Basamento = 1, u.Serie = 7, u.Isolante = 2, u.VanoTecnico = 0, u.Anodizzato = 1;
-    u.HYGIENE = 0, u.ARI = 0, u.m_nCurrentPrintModule = 1, job.currentUnit = 5, u.m_nCurrentControlsLine = 100;
+    u.HYGIENE = 0, u.ARI = 0, job.currentModule = 1, job.currentUnit = 5, job.currentControlsLine = 100;
     u.m_arrExtraTexts.clear();
     for (std::size_t i = 0; i < std::size(pins); ++i) {
         EXPECT_EQ(priced[i], QString::fromUtf8(pins[i].priced)) << pins[i].code;

@@ -178,7 +178,7 @@ TEST_F(TemplateCodes, UnitDrawingCellOrItsRoomRemoved)
 {
     for (const bool print : {true, false}) {
         SCOPED_TRACE(print);
-        offer.m_bPrintDrawing = print ? 1 : 0;
+        view.m_job.options.drawing = print ? 1 : 0;
         offer.IDOfferRighe = 12;
         Fill(grid, std::vector<std::vector<QString>>(22, {QStringLiteral("r")}));
         grid.SetValueRange(CGridRange::Cell(10, 1), QStringLiteral("/w"));
@@ -348,7 +348,7 @@ TEST(ReportView, UnitLettersAndPdfNames)
         SCOPED_TRACE(qPrintable(c.expected));
         theApp.WriteProfileString(QStringLiteral("Path"), QStringLiteral("PdfPath"), c.pdfPath);
         view.m_job.outputMode = c.kind;
-        offer.m_bPrintSummaryOnly = c.summaryOnly;
+        view.m_job.options.summaryOnly = c.summaryOnly;
         view.m_job.outputFileName = QStringLiteral("Prepared.PDF");
         EXPECT_EQ(view.PdfFilePath(), c.expected);
     }
@@ -384,7 +384,7 @@ TEST(ReportView, FooterCodeAndPageTexts)
         EXPECT_TRUE(view.Grid().GetFooterText(3, 1).startsWith(QLatin1String("04-03-2021-")));
         EXPECT_TRUE(view.Grid().GetFooterText(3, 1).endsWith(QStringLiteral("21-0042/") +
                                                              CPrnGridView::UnitLetters(page)));
-        EXPECT_EQ(offer.m_nReportPage, page);
+        EXPECT_EQ(view.m_job.reportPage, page);
     }
     // The price summary pages in front of a whole-offer print show no offer
     // number: with 20 rows a page and 5 heading rows, T = ceil(8 / 20) + 1 = 2.
@@ -492,14 +492,52 @@ TEST_F(UnitReport, ASectionWithoutItsSheetIsNamedWhereItsSheetWouldBe)
     EXPECT_EQ(sheets, 1); // the filter's
 }
 
+// A unit of one return-line module prints it under both airflow pages, its
+// sections on their own line only; the print leaves the unit's order as built.
+TEST_F(UnitReport, AUnitOfOneReturnLineModulePrintsItOnBothLines)
+{
+    zolva::test::PricingCatalogue catalogue;
+    ASSERT_TRUE(catalogue.openLanguages());
+    ASSERT_TRUE(AppPrintLanguage().Open(QStringLiteral("English")));
+    infoPannelliSezione module;
+    for (int i = 0; i < offer.GetSectionCount(); ++i) {
+        offer.GetSection(i)->m_nLine = 1;
+        module.m_arrSections.push_back(offer.GetSection(i));
+    }
+    offer.m_arrModules = {module};
+    CPrnGridView view;
+    view.SetOffer(&offer);
+    view.OnInitialUpdate();
+    zolva::reports::BuildUnitReport(offer, &view, 0);
+    const QString supply = zolva::pricing::PrintLanguage::GetText(977028);
+    const QString ret = zolva::pricing::PrintLanguage::GetText(977029);
+    ASSERT_FALSE(supply.isEmpty());
+    ASSERT_NE(supply, ret);
+    int supplyPages = 0, returnPages = 0, sheets = 0;
+    for (int r = 1; r <= view.Grid().GetRowCount(); ++r)
+        for (int c = 1; c <= view.Grid().GetColCount(); ++c) {
+            const QString v = view.Grid().GetValueRowCol(r, c);
+            supplyPages += v == supply ? 1 : 0;
+            returnPages += v == ret ? 1 : 0;
+            sheets += v.contains(QLatin1String("Zolva data sheet sample")) ? 1 : 0;
+        }
+    EXPECT_EQ(supplyPages, 1);
+    EXPECT_EQ(returnPages, 1);
+    EXPECT_EQ(sheets, 2); // on the return line only
+    EXPECT_EQ(offer.m_arrReturnLineModules.size(), 1u);
+    EXPECT_TRUE(offer.m_arrSupplyLineModules.empty());
+}
+
 // "Stampa prezzi" puts the unit's price on its pages; only a summary-only
 // print leaves the unit without pages (its record alone).
 TEST_F(UnitReport, PrintedPricesAreOnThePagesAndSummaryOnlyKeepsTheRecordAlone)
 {
     offer.m_curUnitPrice = COleCurrency(48213, 0);
-    const auto report = [this] {
+    zolva::reports::PrintOptions options;
+    const auto report = [this, &options] {
         CPrnGridView view;
         view.SetOffer(&offer);
+        view.m_job.options = options;
         view.OnInitialUpdate();
         zolva::reports::BuildUnitReport(offer, &view, 0);
         QString all;
@@ -508,16 +546,16 @@ TEST_F(UnitReport, PrintedPricesAreOnThePagesAndSummaryOnlyKeepsTheRecordAlone)
                 all += view.Grid().GetValueRowCol(r, c) + QLatin1Char('|');
         return std::pair{view.Grid().GetRowCount(), all.remove(QRegularExpression(QStringLiteral("[.,' \u00a0]")))};
     };
-    offer.m_bPrintPrices = 0;
+    options.prices = 0;
     const auto [rowsWithout, without] = report();
     EXPECT_GT(rowsWithout, 0);
     EXPECT_FALSE(without.contains(QLatin1String("48213")));
-    offer.m_bPrintPrices = 1;
+    options.prices = 1;
     const auto [rows, with] = report();
     EXPECT_EQ(rows, rowsWithout + 1); // the price line, left out without prices
     EXPECT_TRUE(with.contains(QLatin1String("48213"))) << qPrintable(with.left(600));
     offer.m_arrQuote1.clear();
-    offer.m_bPrintSummaryOnly = 1;
+    options.summaryOnly = 1;
     const auto [rowsAlone, alone] = report();
     EXPECT_LE(rowsAlone, 1); // the cleared grid
     EXPECT_FALSE(alone.contains(QLatin1String("Hall3")));
@@ -529,8 +567,8 @@ TEST_F(UnitReport, PrintedPricesAreOnThePagesAndSummaryOnlyKeepsTheRecordAlone)
 TEST_F(UnitReport, PdfHasTheFooterOnEveryPageAndLandscapeCadPage)
 {
     zolva::test::TempDir dir;
-    offer.m_bPrintCadSheet = 1;
     CPrnGridView view;
+    view.m_job.options.cadSheet = 1;
     view.SetOffer(&offer);
     view.OnInitialUpdate();
     zolva::reports::BuildUnitReport(offer, &view, 0);

@@ -305,12 +305,12 @@ TEST_P(OfferOutputsTest, CompleteOfferPreviewKeepsBusyAndCancelChangesNothing)
 {
     OpenOffer({{QStringLiteral("R1"), 1, 1}, {QStringLiteral("R2"), 2, 1}});
     // Cancel: no walk, the price choice put back, not busy.
-    Unit().m_bPrintPrices = 1;
+    frame->m_printJob.options.prices = 1;
     dialogAnswer = false;
     frame->PrintCompleteOffer(true, 2);
     EXPECT_TRUE(priced.isEmpty());
     EXPECT_FALSE(AppState().m_bBusy);
-    EXPECT_EQ(Unit().m_bPrintPrices, 1);
+    EXPECT_EQ(frame->m_printJob.options.prices, 1);
     EXPECT_EQ(frame->m_nLastPrintKind, 0);
 
     dialogAnswer = true;
@@ -608,7 +608,7 @@ TEST_F(FrameOutputs, UnitReportPreviewPrintAndTheCadFileMessage)
 
     // Printing, and the CAD file of an offer without an attention text.
     boxes.clear();
-    o.m_bSaveCadFile = 1;
+    frame->m_printJob.options.saveCadFile = 1;
     frame->PrintReport(0, 100, QStringLiteral("Office"));
     EXPECT_EQ(output.jobs, QStringList{QStringLiteral("Office")});
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("T132800 /opt/z/dwg/Off202315")});

@@ -15,6 +15,7 @@
 #include "platform/Helpers.h"
 #include "pricing/PriceSheet.h"
 #include "pricing/PricingEngine.h"
+#include "pricing/SheetTexts.h"
 #include "reports/PrnGridView.h"
 #include "reports/ReportSheets.h"
 #include "sections/coils/forms/BatteriaBaseView.h"
@@ -203,6 +204,50 @@ TEST_P(OfferWalkOutputs, ListRowsAreTheWindowsRows)
     EXPECT_EQ(walkedText, u.m_strListText);
     EXPECT_EQ(Contents(*walked.transport), Contents(*window.transport));
     EXPECT_EQ(Contents(*walked.control), Contents(*window.control));
+}
+
+// The print dialog's choices are the print's: the walk loads each unit
+// again, and every unit prints with them, the price summary at the end too.
+TEST_P(OfferWalkOutputs, TheDialogsChoicesHoldForEveryWalkedUnit)
+{
+    StoreOffer();
+    ASSERT_FALSE(HasFatalFailure());
+    COffer &u = Unit();
+    // Shown: the second unit, so the walk loads the first and the third again.
+    OpenInTheWindow(1);
+    // As the print dialog leaves them: the summary on, "Stampa disegno" off.
+    offer_outputs::SetPrintDialog([](CMainFrame &f, bool, bool, offer_outputs::PrintChoice &) {
+        f.m_printJob.options.summary = 1;
+        f.m_printJob.options.summaryOnly = 0;
+        f.m_printJob.options.drawing = 0;
+        return true;
+    });
+    const QString summaryRow = zolva::pricing::PrintLanguage::GetText(977037); // a heading of the summary's table
+    ASSERT_FALSE(summaryRow.isEmpty());
+    const auto printed = [&] {
+        frame->m_printJob.outputMode = 1;
+        frame->PrintCompleteOffer(true, 2);
+        const CPrnGridView *report = frame->OfferReportView();
+        EXPECT_NE(report, nullptr) << qPrintable(boxes());
+        return report ? std::pair{report->m_arrTempPictures.filter(QStringLiteral("disegno")),
+                                  ReportRows(report->Grid(), 1, report->Grid().GetRowCount() + 1)}
+                      : std::pair{QStringList(), QStringList()};
+    };
+    const auto [pictures, rows] = printed();
+    EXPECT_TRUE(pictures.isEmpty()) << qPrintable(pictures.join(QLatin1Char(' ')));
+    EXPECT_FALSE(rows.filter(summaryRow).isEmpty());
+    EXPECT_EQ(u.m_arrQuote1.size(), 3u);
+
+    // With the drawing on, each unit's pages show its own.
+    offer_outputs::SetPrintDialog([](CMainFrame &f, bool, bool, offer_outputs::PrintChoice &) {
+        f.m_printJob.options.summary = 1;
+        f.m_printJob.options.drawing = 1;
+        return true;
+    });
+    const auto [drawn, rowsDrawn] = printed();
+    EXPECT_EQ(drawn.size(), 3) << qPrintable(drawn.join(QLatin1Char(' ')));
+    // The print's choices end with it: the summary is asked for by each dialog.
+    EXPECT_EQ(frame->m_printJob.options.summary, 0);
 }
 
 TEST_P(OfferWalkOutputs, ReportPagesAreTheWindowsPagesAndTheShownUnitComesBack)

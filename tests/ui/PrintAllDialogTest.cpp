@@ -211,7 +211,7 @@ TEST_P(PrintAllDialog, NetPricesAtHalfTheListAndTheOfferWorkbook)
     EXPECT_EQ(book.ReadCell(1, 1).value, AppPrintLanguage().GetText(135550));
     EXPECT_EQ(AppPrintLanguage().GetText(977001), QStringLiteral("Data")); // the Italian texts
 
-    // The coil print option starts on the offer's and goes back with the CAD file choice.
+    // The coil print option starts on the last print's and goes back with the CAD file choice.
     auto *coil = Child<QComboBox>(dialog, "combo1024");
     ASSERT_NE(coil, nullptr);
     EXPECT_EQ(coil->count(), 3);
@@ -221,9 +221,10 @@ TEST_P(PrintAllDialog, NetPricesAtHalfTheListAndTheOfferWorkbook)
     // OK closes: no list total is negative.
     dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    dialog.ApplyToOffer(offer);
-    EXPECT_EQ(offer.m_nCoilPrintOption, 3);
-    EXPECT_EQ(offer.m_bSaveCadFile, 1);
+    dialog.ApplyChoices();
+    EXPECT_EQ(dialog.Options().coilOption, 3);
+    EXPECT_EQ(dialog.Options().saveCadFile, 1);
+    EXPECT_EQ(dialog.Options().summary, 1); // a print from this dialog ends with the price summary
 }
 
 // At list prices as at any other level, every shown column of the grid has
@@ -322,11 +323,11 @@ TEST_P(PrintAllDialog, WithoutThePriceLevelNoAmountIsShown)
 {
     OpenOffer({{"North wing", 500.0, 2, 50.0}});
     AppState().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("WINVER"), 1);
-    offer.m_bPrintPrices = 1;
-    offer.m_bPrintSummary = offer.m_bPrintSummaryOnly = 0;
-    CDlgStampaTutti dialog(false, false, &offer);
+    zolva::reports::PrintOptions last;
+    last.prices = 1;
+    CDlgStampaTutti dialog(false, false, &offer, last);
     ASSERT_TRUE(dialog.IsLoaded());
-    EXPECT_EQ(offer.m_bPrintPrices, 0);
+    EXPECT_EQ(dialog.Options().prices, 0);
     auto *level = Child<QLineEdit>(dialog, "edit1009");
     auto *table = Child<QTableWidget>(dialog, "grid1047");
     ASSERT_TRUE(level && table);
@@ -337,11 +338,6 @@ TEST_P(PrintAllDialog, WithoutThePriceLevelNoAmountIsShown)
         EXPECT_TRUE(table->item(0, c)->text().isEmpty()) << c;
     EXPECT_TRUE(Child<QLabel>(dialog, "static1237")->text().isEmpty());
     EXPECT_TRUE(Child<QLabel>(dialog, "static1239")->text().isEmpty());
-    // Annulla: the offer's print settings as the dialog found them.
-    dialog.reject();
-    EXPECT_EQ(offer.m_bPrintPrices, 1);
-    EXPECT_EQ(offer.m_bPrintSummary, 0);
-    EXPECT_EQ(offer.m_bPrintSummaryOnly, 0);
 }
 
 ZOLVA_OFFERTE_ENGINES(PrintAllDialog);

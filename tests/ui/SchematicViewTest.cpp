@@ -470,12 +470,12 @@ TEST_F(SchematicViewTest, ResetPutsTheStateBack)
     EXPECT_EQ(view->LeftMargin(), 30);
 }
 
-// The print option "Stampa disegno" is not the flag that keeps the strip
-// from painting while a report page draws the unit.
+// The print option "Stampa disegno" is the print's own (reports/PrintJob.h);
+// the unit's flag that keeps the strip from painting is set only while a
+// report page draws the unit.
 TEST_F(SchematicViewTest, ThePrintDrawingOptionLeavesTheStripPaintedAReportDrawingDoesNot)
 {
     Add(SECT_CELL_FILTER, 400);
-    Unit().m_bPrintDrawing = 1;
     EXPECT_FALSE(zolva::test::boundingBox(Paint(), zolva::test::isInk).isNull());
     Unit().m_bReportDrawing = 1;
     view->viewport()->update();

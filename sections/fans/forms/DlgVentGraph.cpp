@@ -104,16 +104,8 @@ void CDlgVentGraph::OnInitDialog()
         AppState().GetProfileString(QStringLiteral("Options"), QStringLiteral("StampaLang"), QStringLiteral("Italiano")));
     CFanChartControl &chart = m_pChart->Chart();
     chart.m_strPicture.clear(); // only the fan section names a supplier's picture
-    if (m_pSection) {
-        COffer *offer = m_pSection->GetOffer();
-        // With the print option cleared the loader reports a failure to the user.
-        const auto saved = offer ? offer->m_bPrintFanGraph : 0;
-        if (offer)
-            offer->m_bPrintFanGraph = 0;
+    if (m_pSection)
         m_pSection->LoadPerformanceCurves(&chart, 0);
-        if (offer)
-            offer->m_bPrintFanGraph = saved;
-    }
     QPalette palette = m_pNote->palette();
     palette.setColor(QPalette::WindowText, QColor(0x80, 0, 0));
     m_pNote->setPalette(palette);
