@@ -15,6 +15,8 @@
 // - The regression set's units opened without a window, as the walk and the
 //   regression run open them; the same units loaded into the window with
 //   every form shown must hold the same prices and options.
+// - The price sheet alone of the demo plate unit, the 20-section unit and
+//   the regression set's units, opened without a window.
 //
 // Targets (median): a walk of 5 units < 400 ms and of 10 and 20 units at
 // most twice the one before; a unit of 6 to 20 sections loaded < 20 ms, of
@@ -366,5 +368,59 @@ void BM_OpenWithoutWindowRegressionSetUnits(benchmark::State &state)
                                .arg(differences).arg(rows.size()).arg(apart, 0, 'f', 2));
 }
 BENCHMARK(BM_OpenWithoutWindowRegressionSetUnits)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(BenchRepetitions(5));
+
+
+// The price sheet alone of real units opened without a window: the demo
+// plate unit, the 20-section built unit and the regression set's units in
+// turn, each priced over and over as a load prices it. "price" is the sum of
+// the units' prices.
+void PriceSheetOf(benchmark::State &state, int offerId, const std::vector<int> &rows)
+{
+    MessageRecorder boxes;
+    QuietFormulaMessages pricing;
+    std::vector<std::unique_ptr<COffer>> units;
+    double first = 0.0;
+    for (int row : rows) {
+        auto u = std::make_unique<COffer>();
+        if (!u->OpenOffer(offerId, row) || !OpenStoredUnit(*u))
+            return Fail(state, QStringLiteral("unit %1 was not opened: ").arg(row) + boxes.texts().join(u'|'));
+        first += CurrencyToDouble(u->m_curUnitPrice);
+        units.push_back(std::move(u));
+    }
+    double total = 0.0;
+    for (auto _ : state) {
+        total = 0.0;
+        for (const auto &u : units)
+            total += CurrencyToDouble(zolva::pricing::CalcPriceSheet(*u, false, nullptr));
+    }
+    if (total != first || !(total > 0.0))
+        return Fail(state, QStringLiteral("the sheet priced %1, the opening %2").arg(total).arg(first));
+    state.counters["units"] = double(units.size());
+    state.counters["price"] = total;
+}
+void BM_PriceSheetDemoPlateUnit(benchmark::State &state)
+{
+    const std::optional<UnitRow> unit = DemoPlateUnit();
+    if (!unit)
+        return Fail(state, QStringLiteral("the unit was not stored"));
+    PriceSheetOf(state, unit->first, {unit->second});
+}
+void BM_PriceSheetBuiltUnit(benchmark::State &state)
+{
+    const std::optional<UnitRow> unit = BuiltUnit(int(state.range(0)));
+    if (!unit)
+        return Fail(state, QStringLiteral("the unit was not stored"));
+    PriceSheetOf(state, unit->first, {unit->second});
+}
+void BM_PriceSheetRegressionSetUnits(benchmark::State &state)
+{
+    const int offerId = RegressionSet();
+    if (offerId < 0)
+        return Fail(state, QStringLiteral("the set was not stored"));
+    PriceSheetOf(state, offerId, UnitsOf(offerId));
+}
+BENCHMARK(BM_PriceSheetDemoPlateUnit)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
+BENCHMARK(BM_PriceSheetBuiltUnit)->Arg(20)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
+BENCHMARK(BM_PriceSheetRegressionSetUnits)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
 
 } // namespace

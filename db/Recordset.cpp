@@ -681,6 +681,7 @@ void Recordset::Close()
     m_filterText.clear();
     m_view.reset();
     m_pos = -1;
+    ++m_moves;
     m_indexColumn.clear();
     m_index.reset();
 }
@@ -740,6 +741,7 @@ bool Recordset::matches(const CriteriaExpression &expr, int row) const
 void Recordset::setPosition(int viewPos)
 {
     m_pos = qBound(-1, viewPos, int(view().size()));
+    ++m_moves;
     fillBinding();
 }
 
@@ -924,6 +926,7 @@ bool Recordset::SetBookmark(Bookmark bookmark)
     if (place < 0)
         return false;
     m_pos = place;
+    ++m_moves;
     fillBindingKept();
     return true;
 }

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -141,6 +142,9 @@ public:
     Bookmark GetBookmark() const;
     // False (position unchanged) when the row is not among the filtered rows.
     bool SetBookmark(Bookmark bookmark);
+    // Counts every placing of the cursor, onto the row it stood on too: a
+    // reader tells by it whether anything moved the cursor since.
+    std::uint64_t Moves() const { return m_moves; }
 
     // Filter and position, for a walker that must leave the table as it
     // found it.
@@ -188,6 +192,7 @@ private:
     // memo of the filters it has seen, as its rows never change.
     std::shared_ptr<const View> m_view;
     int m_pos = -1; // place in the view; its size past the end, -1 before the start
+    std::uint64_t m_moves = 0;
     QString m_indexColumn;
     std::shared_ptr<Index> m_index;
     CADORecordBinding *m_binding = nullptr;

@@ -27,12 +27,29 @@ namespace {
 // The operations timed on every sheet-metal part: cost centre and record text.
 struct PartOperation {
     int costCentre;
-    const char *text;
+    QLatin1StringView text;
 };
-constexpr PartOperation kPartOperations[] = {
-    {1, "PIEGA "}, {2, "LASER "}, {6, "SALDATURA "}, {7, "ASSEMBLAGGIO "}};
+constexpr PartOperation kPartOperations[] = {{1, QLatin1StringView("PIEGA ")},
+                                             {2, QLatin1StringView("LASER ")},
+                                             {6, QLatin1StringView("SALDATURA ")},
+                                             {7, QLatin1StringView("ASSEMBLAGGIO ")}};
 
 double PartValue(const CQuotaLamiera &part, size_t k) { return k < part.m_arrValues.size() ? part.m_arrValues[k] : 0.0; }
+
+// A record as a new one is, but for its text.
+void ResetKeepingText(tempi &t)
+{
+    const auto reset = [](QString &text) {
+        if (!text.isNull())
+            text = QString();
+    };
+    reset(t.m_strFormula);
+    reset(t.m_strCondition);
+    reset(t.m_strAsideCondition);
+    t.m_nSectionId = -1;
+    t.m_dTime = t.m_dTimeAside = 0.0;
+    t.m_nCostCentre = t.m_nSpare = t.m_nAccessoryId = t.m_nValueId = -1;
+}
 
 // Whether `text` is the operation's record text followed by the part's code
 // (the operation texts are ASCII).
@@ -58,7 +75,7 @@ const QString &OperationText(size_t operation, const QString &code)
     if (found == texts.end()) {
         std::array<QString, std::size(kPartOperations)> made;
         for (size_t k = 0; k < made.size(); ++k)
-            made[k] = QLatin1String(kPartOperations[k].text) + code;
+            made[k] = kPartOperations[k].text + code;
         found = texts.insert(code, std::move(made));
     }
     return (*found)[operation];
@@ -83,10 +100,10 @@ static double OwnOperationTimes(CBaseSect &s)
     }
 
     // The records of the last run name the same parts in the same order
-    // nearly always: their texts are taken again rather than written anew.
-    std::vector<tempi> previous;
-    previous.swap(s.m_arrPartOperationTimes);
-    s.m_arrPartOperationTimes.reserve(std::max(previous.size(), std::size(kPartOperations) * s.m_arrSheetParts.size()));
+    // nearly always: such a record is set again in place, its text kept,
+    // rather than written anew.
+    std::vector<tempi> &records = s.m_arrPartOperationTimes;
+    size_t at = 0;
     const COffer *unit = s.GetOffer();
     constexpr int kCentres[] = {kPartOperations[0].costCentre, kPartOperations[1].costCentre,
                                 kPartOperations[2].costCentre, kPartOperations[3].costCentre};
@@ -97,17 +114,18 @@ static double OwnOperationTimes(CBaseSect &s)
         double minutes[std::size(kPartOperations)] = {};
         if (unit)
             zolva::pricing::LookupComponentTimes(part.m_strCode, PartValue(part, 0), kCentres, minutes);
-        for (size_t k = 0; k < std::size(kPartOperations); ++k) {
+        for (size_t k = 0; k < std::size(kPartOperations); ++k, ++at) {
             const PartOperation &op = kPartOperations[k];
             const double time = unit ? minutes[k] * count : 0.0;
-            tempi t;
-            const QLatin1String text(op.text);
-            const size_t at = s.m_arrPartOperationTimes.size();
-            const QString *before = at < previous.size() ? &previous[at].m_strDescription : nullptr;
-            if (before && IsOperationText(*before, text, part.m_strCode))
-                t.m_strDescription = *before;
-            else
+            if (at == records.size())
+                records.emplace_back();
+            tempi &t = records[at];
+            if (IsOperationText(t.m_strDescription, op.text, part.m_strCode)) {
+                ResetKeepingText(t);
+            } else {
+                t = tempi();
                 t.m_strDescription = OperationText(k, part.m_strCode);
+            }
             t.m_nCostCentre = op.costCentre;
             // A part priced apart keeps its labour out of the section's.
             if (part.m_bAlternative) {
@@ -116,9 +134,9 @@ static double OwnOperationTimes(CBaseSect &s)
                 t.m_dTime = time;
                 total += time;
             }
-            s.m_arrPartOperationTimes.push_back(std::move(t));
         }
     }
+    records.resize(at);
 
     s.m_arrAccessoryTimes.clear();
     // A shared copy, walked in key order: one order for every walk over the

@@ -8,6 +8,8 @@
 
 #include <QHash>
 
+#include <utility>
+
 namespace zolva::pricing {
 
 namespace {
@@ -36,6 +38,17 @@ struct KeptRows {
     quint64 serial = 0;
     QString filter, index;
     QHash<QString, Found> codes;
+    // Where the last seek of a kept code leaves the list: it is moved there
+    // only when its current row is read (moving fills its record), and not
+    // at all if something else moved it first, as that would have moved it
+    // on from there.
+    struct Pending {
+        bool set = false;
+        int row = -1;             // of the code sought, -1 when it was not found
+        QString code;             // sought again when it was not found
+        std::uint64_t moves = 0;  // the list's count of moves at the first of such seeks
+        bool StandsAt(const zolva::db::Recordset &list) const { return set && list.Moves() == moves; }
+    } pending;
 };
 
 // The kept rows of the list, emptied when the list is another one or holds
@@ -51,8 +64,21 @@ KeptRows &rowsOf(bool second, const zolva::db::Recordset &list)
         k.filter = list.GetFilter();
         k.index = list.GetIndex();
         k.codes.clear();
+        k.pending = {};
     }
     return k;
+}
+
+// The list moved where the last seek left it, unless something else moved
+// it since.
+void settle(KeptRows &kept, CCachedRecordset<CPrezziAccessor> &list)
+{
+    const KeptRows::Pending pending = std::exchange(kept.pending, {});
+    if (!pending.StandsAt(list))
+        return;
+    // Where a seek that finds nothing leaves the list: after its end.
+    if (pending.row < 0 || !list.SetBookmark(zolva::db::Bookmark{pending.row}))
+        list.Seek(pending.code);
 }
 
 } // namespace
@@ -73,17 +99,19 @@ bool SeekPriceRow(bool second, const QString &code, PriceRow &row)
     KeptRows &kept = rowsOf(second, *list);
     auto it = kept.codes.constFind(code);
     if (it == kept.codes.constEnd()) {
+        kept.pending = {};
         KeptRows::Found found;
         if (list->Seek(code) && !list->IsEOF()) {
             found.row = list->GetBookmark().row;
             readRow(list->m_rec, found.price);
         }
         it = kept.codes.insert(code, found);
-    } else if (it->row < 0 ||
-               // A list still on the row keeps its record: nothing writes to it.
-               (list->GetBookmark().row != it->row && !list->SetBookmark(zolva::db::Bookmark{it->row}))) {
-        // Where a seek that finds nothing leaves the list: after its end.
-        list->Seek(code);
+    } else if (kept.pending.StandsAt(*list) || it->row < 0 || list->GetBookmark().row != it->row) {
+        // A list still on the row keeps its record: nothing writes to it.
+        if (!kept.pending.StandsAt(*list))
+            kept.pending = {true, -1, QString(), list->Moves()};
+        kept.pending.row = it->row;
+        kept.pending.code = code;
     }
     if (it->row < 0)
         return false;
@@ -94,7 +122,10 @@ bool SeekPriceRow(bool second, const QString &code, PriceRow &row)
 bool CurrentPriceRow(bool second, PriceRow &row)
 {
     CCachedRecordset<CPrezziAccessor> *list = PriceList(second);
-    if (!list || !list->IsOpen() || list->IsEOF() || list->IsBOF())
+    if (!list || !list->IsOpen())
+        return false;
+    settle(rowsOf(second, *list), *list);
+    if (list->IsEOF() || list->IsBOF())
         return false;
     readRow(list->m_rec, row);
     return true;

@@ -34,7 +34,10 @@ CCachedRecordset<CPrezziAccessor> *PriceList(bool second);
 
 // Seeks the code (first equal row of the index CODINTERNO). The list then
 // stands on the row found, or after its last row: later readers of the
-// current row rely on that. False, and `row` untouched, when absent.
+// current row rely on that. A code sought before moves the list only when
+// CurrentPriceRow reads it (unless the list was moved meanwhile), so the
+// current row is read there, not from the list's record. False, and `row`
+// untouched, when absent.
 bool SeekPriceRow(bool second, const QString &code, PriceRow &row);
 // The row the list stands on after its last lookup; false off the rows.
 bool CurrentPriceRow(bool second, PriceRow &row);

@@ -1,7 +1,8 @@
 // The price rows and labour-time rows that pricing keeps between two price
 // sheets: a priced module accessory sees a changed price row, changed time
 // rows, another filter and another accessory value at its next price, and
-// the price list stays on the row each seek found.
+// the price list stays on the row each seek found, or where another road
+// moved it since.
 
 #include "db/CachedTables.h"
 #include "platform/Helpers.h"
@@ -156,6 +157,38 @@ TEST_F(LookupCache, ASeekFoundBeforeStillLeavesTheListOnItsRow)
         ASSERT_TRUE(zolva::pricing::SeekPriceRow(false, QStringLiteral("SIFONE"), row));
         ASSERT_TRUE(zolva::pricing::CurrentPriceRow(false, current));
         EXPECT_EQ(current.priceCode, QStringLiteral("SIFONE"));
+    }
+}
+
+// A list another road moves after a seek stands where that road left it,
+// as if each seek had moved it at once; a seek after that move moves it again.
+TEST_F(LookupCache, AListMovedAfterASeekStandsWhereItWasMoved)
+{
+    zolva::pricing::PriceRow row, current, first;
+    auto &list = demo.catalogue.cache.m_Prezzi;
+    ASSERT_TRUE(list.MoveFirst());
+    ASSERT_TRUE(zolva::pricing::CurrentPriceRow(false, first));
+    ASSERT_NE(first.priceCode, QStringLiteral("SIFONE"));
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        // Two kept seeks, then the list moved to its first row.
+        ASSERT_TRUE(zolva::pricing::SeekPriceRow(false, QStringLiteral("SCARICO"), row));
+        ASSERT_TRUE(zolva::pricing::SeekPriceRow(false, QStringLiteral("SIFONE"), row));
+        ASSERT_TRUE(list.MoveFirst());
+        ASSERT_TRUE(zolva::pricing::CurrentPriceRow(false, current));
+        EXPECT_EQ(current.priceCode, first.priceCode);
+        // A seek, the list moved, another seek: the last seek's row.
+        ASSERT_TRUE(zolva::pricing::SeekPriceRow(false, QStringLiteral("SCARICO"), row));
+        ASSERT_TRUE(list.MoveFirst());
+        ASSERT_TRUE(zolva::pricing::SeekPriceRow(false, QStringLiteral("SIFONE"), row));
+        ASSERT_TRUE(zolva::pricing::CurrentPriceRow(false, current));
+        EXPECT_EQ(current.priceCode, QStringLiteral("SIFONE"));
+        // A code not in the list leaves it after its end, whatever stood before.
+        ASSERT_TRUE(list.MoveFirst());
+        EXPECT_FALSE(zolva::pricing::SeekPriceRow(false, QStringLiteral("NOSUCHCODE"), row));
+        EXPECT_FALSE(zolva::pricing::CurrentPriceRow(false, current));
+        EXPECT_TRUE(list.IsEOF());
+        ASSERT_TRUE(list.MoveFirst());
     }
 }
 
