@@ -512,16 +512,19 @@ struct Writer {
         // LibreCAD takes this point and then moves a figure wider than its
         // span aside once more, by half the figure, half the span and the
         // gap, along the text: the point written is the one it moves onto
-        // the block's figure.
+        // the block's figure. That point is not where the figure stands, so
+        // it is not marked as placed by the user (70 bit 128): a program
+        // that rebuilds the dimension sets the figure aside by its own rule.
         const double span = QLineF(dim.line1, dim.line2).length();
         const double printed = StrokeFontWidth(dim.text, headerTextHeight);
-        if (printed > span) {
+        const bool movedAside = printed > span;
+        if (movedAside) {
             const QPointF along = headerTextHorizontal ? QPointF(1.0, 0.0)
                                                        : QPointF(std::cos(dim.textAngle), std::sin(dim.textAngle));
             middle -= along * (printed / 2.0 + span / 2.0 + headerGap);
         }
         dw->coord(11, middle.x(), middle.y(), 0.0);
-        dw->dxfInt(70, (aligned ? 1 : 0) | 32 | 128);
+        dw->dxfInt(70, (aligned ? 1 : 0) | 32 | (movedAside ? 0 : 128));
         dw->dxfInt(71, 5); // middle centre
         dw->dxfReal(42, dim.measure);
         dw->dxfString(1, encodeText(dim.text));

@@ -120,8 +120,8 @@ def printed_figure(image, pmap, dim, doc):
     gives it: (where the block puts it, where it is printed), each the
     figure's ends along its line in drawing units (the printed one None
     where no ink stands there), and the printed piece, upright. The ink
-    looked at is a band through the figure's middle, six figure heights
-    either way along its line; the piece nearest the block's place is
+    looked at is a band through the figure's middle, a little higher than
+    the figure and six figure heights either way along its line; the piece nearest the block's place is
     taken."""
     drawn = block_text(dim)
     if drawn is None:
@@ -133,13 +133,13 @@ def printed_figure(image, pmap, dim, doc):
     if angle == 0:
         want = box.extmin.x, box.extmax.x
         lo = cx - reach
-        x1, y1 = pmap(lo, cy + 0.45 * h)
-        x2, y2 = pmap(cx + reach, cy - 0.45 * h)
+        x1, y1 = pmap(lo, cy + 0.6 * h)
+        x2, y2 = pmap(cx + reach, cy - 0.6 * h)
     else:
         want = box.extmin.y, box.extmax.y
         lo = cy - reach
-        x1, y1 = pmap(cx - 0.45 * h, cy + reach)
-        x2, y2 = pmap(cx + 0.45 * h, lo)
+        x1, y1 = pmap(cx - 0.6 * h, cy + reach)
+        x2, y2 = pmap(cx + 0.6 * h, lo)
     strip = image.crop((int(x1), int(y1), int(x2) + 1, int(y2) + 1))
     if angle != 0:
         strip = strip.rotate(-90, expand=True)
