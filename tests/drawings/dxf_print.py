@@ -98,11 +98,7 @@ def figure_box(dim, doc):
                 xdata['txt'] = float(tags[i + 1])
     height = xdata.get('txt') or doc.header.get('$DIMTXT', 2.5)
     angle = round(dim.dxf.get('angle', 0.0)) % 180
-    drawn = block_text(dim)
-    if drawn is not None:
-        mid = bbox.extents([drawn]).center
-    else:
-        mid = dim.dxf.text_midpoint
+    mid = dim.dxf.text_midpoint
     return mid.x, mid.y, height, angle
 
 
@@ -146,17 +142,25 @@ def printed_figure(image, pmap, dim, doc):
     strip = without_lines(strip)
     w, sh = strip.size
     px = strip.load()
-    inked = [any(px[x, y] < 128 for y in range(sh)) for x in range(w)]
-    runs, start, blank = [], None, 0
+    rows = [[y for y in range(sh) if px[x, y] < 128] for x in range(w)]
+    # The pieces of ink (no blank column inside), those lower than a third
+    # of a figure left out (a line's end, an arrow's tip), the rest taken
+    # together where less than half a figure height apart.
+    marks, start = [], None
     for x in range(w + 1):
-        if x < w and inked[x]:
+        if x < w and rows[x]:
             start = x if start is None else start
-            blank = 0
         elif start is not None:
-            blank += 1
-            if blank > 0.45 * h * pmap.k or x == w:
-                runs.append((start, x - blank + 1))
-                start, blank = None, 0
+            ys = [y for c in range(start, x) for y in rows[c]]
+            if max(ys) - min(ys) >= h * pmap.k / 3:
+                marks.append((start, x))
+            start = None
+    runs = []
+    for a, b in marks:
+        if runs and a - runs[-1][1] <= 0.45 * h * pmap.k:
+            runs[-1] = (runs[-1][0], b)
+        else:
+            runs.append((a, b))
     if not runs:
         return want, None, None
     mid = (want[0] + want[1]) / 2
@@ -170,10 +174,16 @@ def printed_figure(image, pmap, dim, doc):
 
 
 def read_pieces(pieces, work):
-    """The digits tesseract reads in each printed piece, as read_figures
-    reads them."""
+    """The digits tesseract reads in each printed piece: the reading most
+    of three heights give (a piece cut by its ink alone reads less evenly
+    than read_figures' strips)."""
     os.makedirs(work, exist_ok=True)
-    return tesseract([at_height(spread(p, GAP), TEXT_HEIGHT) for p in pieces], work, 'side')
+    readings = [tesseract([at_height(spread(p, GAP), height) for p in pieces], work, 'side%d' % height)
+                for height in (30, TEXT_HEIGHT, 44)]
+    out = []
+    for votes in zip(*readings):
+        out.append(max(votes, key=votes.count))
+    return out
 
 
 def crop_figure(image, pmap, dim, doc):
