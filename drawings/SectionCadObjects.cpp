@@ -45,9 +45,6 @@ infoOggettiCad CadRecord(int kind, double x1, double x2, double y1, double y2)
     return o;
 }
 
-// The room a plan chain's figures take after its line, in the layout's units.
-constexpr double kPlanFigureRoom = 100.0;
-
 // ---- outline and door leaf --------------------------------------------------
 
 void BuildCadOutline(CBaseSect &s, infoPannelliSezione &module, double x0, double length)
@@ -229,9 +226,23 @@ void AddDamperObjects(CBaseSect &s, int which, const DamperCadCall &c)
             o.kind = 5;
             o.view = 2;
             o.style = c.flag1 ? 2.0 : (pos >= 2 ? 1.0 : 2.0);
-            // Within the box's plan: at its far edge the figures, which stand
-            // after their line, would lie over the next section's block.
-            o.x1 = (last || afterSplit) ? D.m_rcFace.x1 - 2 : plan.x2 - 1 - kPlanFigureRoom;
+            if (last || afterSplit) {
+                o.x1 = D.m_rcFace.x1 - 2;
+            } else {
+                // Before the unit's plan, its figures outwards, beside the
+                // chains already there: a box's plan is too short for them,
+                // and over the unit they would cross the blocks' lines.
+                double start = plan.x1;
+                for (int i = 0; i + 1 < pos; ++i)
+                    if (const CBaseSect *p = u.GetSection(i); p && !p->IsUpperLevel())
+                        start = std::min(start, p->m_dPlanStartX);
+                o.style = 1.0;
+                o.x1 = start - 4;
+                while (std::any_of(cad.begin(), cad.end(), [&](const infoOggettiCad &r) {
+                    return r.kind == 5 && r.view == 2 && std::fabs(r.x1 - o.x1) < 0.5;
+                }))
+                    o.x1 -= 1.0;
+            }
             o.x2 = plan.y1;
             o.y1 = c.y1;
             o.y2 = c.y1 + c.depth;

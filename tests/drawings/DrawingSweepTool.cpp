@@ -205,6 +205,18 @@ const Case kCombinations[] = {
       SECT_FAN},
      -1,
      62},
+    {QStringLiteral("two-damper box first, its own damper on the top"), {SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_FAN}, -1, 61},
+    {QStringLiteral("two-damper box first, its own damper on the bottom"), {SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_FAN}, -1, 443},
+    {QStringLiteral("one-damper box first, its damper on the top"), {SECT_MIXING_BOX_1, SECT_HEATING_COIL, SECT_FAN}, -1, 61},
+    {QStringLiteral("one-damper box first, its damper on the bottom"), {SECT_MIXING_BOX_1, SECT_HEATING_COIL, SECT_FAN}, -1, 443},
+    {QStringLiteral("two-damper box after a filter, its own damper on the top"),
+     {SECT_CELL_FILTER, SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_FAN},
+     -1,
+     61},
+    {QStringLiteral("one-damper box after a filter, its damper on the bottom"),
+     {SECT_CELL_FILTER, SECT_MIXING_BOX_1, SECT_HEATING_COIL, SECT_FAN},
+     -1,
+     443},
 };
 
 std::vector<Case> CasesOf(const Execution &e, int n, const PaletteSize &size, int &kinds)
