@@ -135,8 +135,9 @@ void zolva::drawings::DrawTopOpening(CBaseSect &section, const CRectD &rect, QPa
     if (view == 1)
         damper->m_infoSection.m_rcFace = {e.x1, e.y1, e.x2, e.y2};
     // The damper's figures measure its block where it stands, as drawn (the
-    // brand's row may give no size for it).
-    if (e.x2 > e.x1)
+    // brand's row may give no size for it); a block turned about the axis
+    // keeps the figures of its place.
+    if (e.x2 > e.x1 && r.x1 >= 0)
         section.AddTopDamperCad(e.x1, r.x2, e.y1, e.y2, view, e.x2 - e.x1, e.y2 - e.y1, damper, false);
     else
         section.AddTopDamperCad(r.x1, r.x2, r.y1, r.y2, view, f1, std::fabs(f2), damper, false);
