@@ -290,10 +290,34 @@ int aciOf(const CCadGraphic &g)
     return 256; // by layer
 }
 
+// How wide LibreCAD draws a dimension's figure: its dimensions are drawn
+// in its own "standard" stroke font (glyphs 9 units high, 3 apart; most
+// 4 wide), whatever text style the file names.
+double StrokeFontWidth(const QString &text, double height)
+{
+    double units = 0.0;
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '1': units += 2.0; break;
+        case '.': break;
+        case ',': units += 0.5; break;
+        case ' ': units += 6.75 - 3.0; break;
+        case 0x00D8: units += 7.0; break; // Ø
+        default: units += 4.0; break;
+        }
+    }
+    if (text.size() > 1)
+        units += 3.0 * double(text.size() - 1);
+    return units / 9.0 * height;
+}
+
 struct Writer {
     DL_Dxf dxf;
     DL_WriterA *dw = nullptr;
     CCadDrawing *d = nullptr;
+    // The header's dimension sizes: LibreCAD draws every dimension by them.
+    double headerTextHeight = 2.5, headerGap = 0.625;
+    bool headerTextHorizontal = false;
 
     DL_Attributes attrib(const CCadGraphic &g, const QString &layerOverride = QString()) const
     {
@@ -483,10 +507,24 @@ struct Writer {
         dw->coord(10, dim.line2.x(), dim.line2.y(), 0.0);
         // The text's middle (its baseline stands a gap off the line): what
         // the readers place the text by, whatever their attachment rules.
-        const QPointF middle(dim.textAnchor.x() - std::sin(dim.textAngle) * dim.textHeight * 0.5,
-                             dim.textAnchor.y() + std::cos(dim.textAngle) * dim.textHeight * 0.5);
+        QPointF middle(dim.textAnchor.x() - std::sin(dim.textAngle) * dim.textHeight * 0.5,
+                       dim.textAnchor.y() + std::cos(dim.textAngle) * dim.textHeight * 0.5);
+        // LibreCAD takes this point and then moves a figure wider than its
+        // span aside once more, by half the figure, half the span and the
+        // gap, along the text: the point written is the one it moves onto
+        // the block's figure. That point is not where the figure stands, so
+        // it is not marked as placed by the user (70 bit 128): a program
+        // that rebuilds the dimension sets the figure aside by its own rule.
+        const double span = QLineF(dim.line1, dim.line2).length();
+        const double printed = StrokeFontWidth(dim.text, headerTextHeight);
+        const bool movedAside = printed > span;
+        if (movedAside) {
+            const QPointF along = headerTextHorizontal ? QPointF(1.0, 0.0)
+                                                       : QPointF(std::cos(dim.textAngle), std::sin(dim.textAngle));
+            middle -= along * (printed / 2.0 + span / 2.0 + headerGap);
+        }
         dw->coord(11, middle.x(), middle.y(), 0.0);
-        dw->dxfInt(70, (aligned ? 1 : 0) | 32 | 128);
+        dw->dxfInt(70, (aligned ? 1 : 0) | 32 | (movedAside ? 0 : 128));
         dw->dxfInt(71, 5); // middle centre
         dw->dxfReal(42, dim.measure);
         dw->dxfString(1, encodeText(dim.text));
@@ -959,6 +997,9 @@ void WriteDxf(CCadDrawing &drawing, const QString &path, bool insertedOnly)
             style.exe = style.asz > 0 ? style.asz * 0.5 : 1.0;
         }
     }
+    w.headerTextHeight = style.txt;
+    w.headerGap = style.gap > 0 ? style.gap : 0.625; // (LibreCAD's own for none)
+    w.headerTextHorizontal = style.tih > 0;
     w.dxf.writeHeader(*dw);
     WriteHeaderVariables(*dw, drawing, style);
     dw->sectionEnd();

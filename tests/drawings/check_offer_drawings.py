@@ -197,14 +197,56 @@ def check_scale(name, dims, unit, to_scale):
             fail('%s: the figure %s names no length of the model %r' % (name, d.dxf.text, sorted(known)))
 
 
+# How far (in figure heights) a figure set beside its span may print from
+# where the file's block draws it: the two programs' fonts differ in width,
+# not in where the figure's middle stands.
+BESIDE_TOLERANCE = 0.3
+
+
+def check_printed_beside(name, doc, pdf, dims):
+    """The figures the file sets beside their span (wider than it) print
+    where its blocks draw them, as ezdxf shows them: LibreCAD moves such a
+    figure aside by its own rule, from the text point the file gives."""
+    image = dxf_print.page_image(pdf)
+    pmap = dxf_print.PageMap(doc, image)
+    beside, pieces = [], []
+    for d in dims:
+        drawn = dxf_print.block_text(d)
+        if drawn is None:
+            continue
+        box = bbox.extents([drawn])
+        p2, p3 = d.dxf.defpoint2, d.dxf.defpoint3
+        along = 0 if round(d.dxf.get('angle', 0.0)) % 180 == 0 else 1
+        lo, hi = sorted((p2[along], p3[along]))
+        if box.extmin[along] >= lo and box.extmax[along] <= hi:
+            continue
+        want, got, piece = dxf_print.printed_figure(image, pmap, d, doc)
+        h = dxf_print.figure_box(d, doc)[2]
+        if got is None:
+            fail('%s: the figure %s beside its span is not on the printed page' % (name, d.dxf.text))
+            continue
+        off = (got[0] + got[1]) / 2 - (want[0] + want[1]) / 2
+        if abs(off) > BESIDE_TOLERANCE * h:
+            fail('%s: the figure %s beside its span prints at %.0f..%.0f, the file draws it at %.0f..%.0f' %
+                 (name, d.dxf.text, got[0], got[1], want[0], want[1]))
+            continue
+        beside.append((d, off / h))
+        pieces.append(piece)
+    read = dxf_print.read_pieces(pieces, pdf + '.beside')
+    wrong = ['%s read %r' % (d.dxf.text, r) for (d, _), r in zip(beside, read) if r != d.dxf.text]
+    if wrong:
+        fail('%s: figures beside their span printed where the file draws them read: %s' % (name, ', '.join(wrong)))
+    print('%s: %d figures beside their span printed where the file draws them (at most %.2f figure heights off)' %
+          (name, len(beside), max([abs(o) for _, o in beside], default=0.0)))
+
+
 def check_printed(name, doc, pdf, dims, read_back=True):
-    """The figures on LibreCAD's printed page: 2.5 mm high, and (read_back)
-    read back. A figure wider than its span is placed by each program's own
-    rule, often across its neighbours' extension lines: the file's checks
-    hold it."""
+    """The figures on LibreCAD's printed page: 2.5 mm high, those beside
+    their span where the file draws them, and (read_back) read back."""
     height = dxf_print.printed_height_mm(doc, pdf, doc.header.get('$DIMTXT', 0))
     if height < 2.5 - 0.05:
         fail('%s: the figures print %.2f mm high' % (name, height))
+    check_printed_beside(name, doc, pdf, dims)
     if not read_back:
         print('%s: printed, figures %.1f mm high' % (name, height))
         return

@@ -102,6 +102,90 @@ def figure_box(dim, doc):
     return mid.x, mid.y, height, angle
 
 
+def block_text(dim):
+    """The figure as the dimension's block draws it (what a reader that
+    draws the block, and ezdxf, show), or None."""
+    block = dim.get_geometry_block()
+    if block is None:
+        return None
+    return next((e for e in block if e.dxftype() in ('TEXT', 'MTEXT')), None)
+
+
+def printed_figure(image, pmap, dim, doc):
+    """Where the page shows a dimension's figure beside the place its block
+    gives it: (where the block puts it, where it is printed), each the
+    figure's ends along its line in drawing units (the printed one None
+    where no ink stands there), and the printed piece, upright. The ink
+    looked at is a band through the figure's middle, a little higher than
+    the figure and six figure heights either way along its line; the piece nearest the block's place is
+    taken."""
+    drawn = block_text(dim)
+    if drawn is None:
+        return None, None, None
+    box = bbox.extents([drawn])
+    _, _, h, angle = figure_box(dim, doc)
+    cx, cy = box.center.x, box.center.y
+    reach = 6 * h
+    if angle == 0:
+        want = box.extmin.x, box.extmax.x
+        lo = cx - reach
+        x1, y1 = pmap(lo, cy + 0.6 * h)
+        x2, y2 = pmap(cx + reach, cy - 0.6 * h)
+    else:
+        want = box.extmin.y, box.extmax.y
+        lo = cy - reach
+        x1, y1 = pmap(cx - 0.6 * h, cy + reach)
+        x2, y2 = pmap(cx + 0.6 * h, lo)
+    strip = image.crop((int(x1), int(y1), int(x2) + 1, int(y2) + 1))
+    if angle != 0:
+        strip = strip.rotate(-90, expand=True)
+    strip = without_lines(strip)
+    w, sh = strip.size
+    px = strip.load()
+    rows = [[y for y in range(sh) if px[x, y] < 128] for x in range(w)]
+    # The pieces of ink (no blank column inside), those lower than a third
+    # of a figure left out (a line's end, an arrow's tip), the rest taken
+    # together where less than half a figure height apart.
+    marks, start = [], None
+    for x in range(w + 1):
+        if x < w and rows[x]:
+            start = x if start is None else start
+        elif start is not None:
+            ys = [y for c in range(start, x) for y in rows[c]]
+            if max(ys) - min(ys) >= h * pmap.k / 3:
+                marks.append((start, x))
+            start = None
+    runs = []
+    for a, b in marks:
+        if runs and a - runs[-1][1] <= 0.45 * h * pmap.k:
+            runs[-1] = (runs[-1][0], b)
+        else:
+            runs.append((a, b))
+    if not runs:
+        return want, None, None
+    mid = (want[0] + want[1]) / 2
+    at = lambda r: lo + (r[0] + r[1]) / 2 / pmap.k
+    a, b = min(runs, key=lambda r: abs(at(r) - mid))
+    piece = strip.crop((max(0, a - int(0.3 * h * pmap.k)), 0, min(w, b + int(0.3 * h * pmap.k)), sh))
+    scale = max(1.0, 60.0 / max(1, piece.height))
+    piece = piece.resize((max(1, int(piece.width * scale)), max(1, int(piece.height * scale))), Image.LANCZOS)
+    piece = ImageOps.expand(piece.filter(ImageFilter.MinFilter(3)), border=20, fill=255)
+    return want, (lo + a / pmap.k, lo + b / pmap.k), piece
+
+
+def read_pieces(pieces, work):
+    """The digits tesseract reads in each printed piece: the reading most
+    of three heights give (a piece cut by its ink alone reads less evenly
+    than read_figures' strips)."""
+    os.makedirs(work, exist_ok=True)
+    readings = [tesseract([at_height(spread(p, GAP), height) for p in pieces], work, 'side%d' % height)
+                for height in (30, TEXT_HEIGHT, 44)]
+    out = []
+    for votes in zip(*readings):
+        out.append(max(votes, key=votes.count))
+    return out
+
+
 def crop_figure(image, pmap, dim, doc):
     """The figure as printed, upright. Programs place a figure that does
     not fit its span each by its own rule, so the figure is looked for
