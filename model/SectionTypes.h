@@ -47,8 +47,13 @@ enum SectionType : int {
 constexpr int kAnySectionId = 99;
 
 // The types the section palette lists, in the order of its table.
-inline constexpr int kPaletteSectionTypes[] = {10, 11, 12, 13, 14, 9, 4, 3, 5, 2, 1, 17, 19, 18,
-                                               21, 6, 7, 8, 22, 23, 15, 16, 20, 25, 26, 29, 35};
+inline constexpr int kPaletteSectionTypes[] = {
+    SECT_CELL_FILTER,      SECT_BAG_FILTER,       SECT_CELL_BAG_FILTER,   SECT_ABSOLUTE_FILTER, SECT_ROTARY_FILTER,
+    SECT_CARBON_FILTER,    SECT_HEATING_COIL,     SECT_COOLING_COIL,      SECT_ELECTRIC_HEATER, SECT_CONDENSER_COIL,
+    SECT_DX_COIL,          SECT_STEAM_HUMIDIFIER, SECT_NOZZLE_HUMIDIFIER, SECT_PACK_HUMIDIFIER, SECT_FAN,
+    SECT_MIXING_BOX_1,     SECT_MIXING_BOX_2,     SECT_MIXING_BOX_3,      SECT_PLATE_RECOVERY,  SECT_ROTARY_RECOVERY,
+    SECT_MULTIZONE,        SECT_PLENUM,           SECT_SILENCER,          SECT_JOINT,           SECT_INSPECTION,
+    SECT_RECOVERY_COIL,    SECT_CUSTOM};
 // Whether the palette offers a type to a unit of the execution type given
 // (ESECUZIONE) with or without a size option (OPZIONEGRANDEZZA): the rotary
 // filter and the multizone section never; the compact execution (3) no
@@ -58,19 +63,27 @@ inline constexpr int kPaletteSectionTypes[] = {10, 11, 12, 13, 14, 9, 4, 3, 5, 2
 bool IsOfferedInPalette(int type, int execution, bool sizeOption);
 
 // Families by type code.
-constexpr bool IsCoilType(int t) { return (t >= 1 && t <= 5) || t == SECT_RECOVERY_COIL; }
-constexpr bool IsHeatingCoilType(int t) { return t == 2 || t == 4 || t == 5 || t == SECT_RECOVERY_COIL; }
-constexpr bool IsHumidifierType(int t) { return t >= 17 && t <= 19; }
-constexpr bool IsCoilOrHumidifierType(int t) { return (t >= 1 && t <= 5) || IsHumidifierType(t); }
-constexpr bool IsFilterType(int t) { return t >= 9 && t <= 14; }
+// The water, refrigerant and electric coils: types 1 to 5.
+constexpr bool IsInLineCoilType(int t) { return t >= SECT_DX_COIL && t <= SECT_ELECTRIC_HEATER; }
+constexpr bool IsCoilType(int t) { return IsInLineCoilType(t) || t == SECT_RECOVERY_COIL; }
+constexpr bool IsHeatingCoilType(int t)
+{
+    return t == SECT_CONDENSER_COIL || t == SECT_HEATING_COIL || t == SECT_ELECTRIC_HEATER || t == SECT_RECOVERY_COIL;
+}
+constexpr bool IsHumidifierType(int t) { return t >= SECT_STEAM_HUMIDIFIER && t <= SECT_NOZZLE_HUMIDIFIER; }
+constexpr bool IsCoilOrHumidifierType(int t) { return IsInLineCoilType(t) || IsHumidifierType(t); }
+constexpr bool IsFilterType(int t) { return t >= SECT_CARBON_FILTER && t <= SECT_ROTARY_FILTER; }
 constexpr bool IsSplitType(int t) { return t == SECT_MIXING_BOX_3 || t == SECT_PLATE_RECOVERY || t == SECT_ROTARY_RECOVERY; }
 constexpr bool IsPlenumType(int t) { return t == SECT_PLENUM || t == SECT_PLENUM_2; }
 // The types a section of which the window moves to the upper level.
 constexpr bool MayStandOnUpperLevel(int t)
 {
     switch (t) {
-    case 1: case 2: case 3: case 4: case 5: case 6: case 9: case 10: case 11: case 12: case 13: case 16: case 18:
-    case 20: case 21: case 25: case 26: case 29: case 35: return true;
+    case SECT_DX_COIL: case SECT_CONDENSER_COIL: case SECT_COOLING_COIL: case SECT_HEATING_COIL:
+    case SECT_ELECTRIC_HEATER: case SECT_MIXING_BOX_1: case SECT_CARBON_FILTER: case SECT_CELL_FILTER:
+    case SECT_BAG_FILTER: case SECT_CELL_BAG_FILTER: case SECT_ABSOLUTE_FILTER: case SECT_PLENUM:
+    case SECT_PACK_HUMIDIFIER: case SECT_SILENCER: case SECT_FAN: case SECT_JOINT: case SECT_INSPECTION:
+    case SECT_RECOVERY_COIL: case SECT_CUSTOM: return true;
     default: return false;
     }
 }

@@ -33,27 +33,18 @@ QString ISectionPricing::GetSizedPriceCode(const QString &code)
 {
     return zolva::pricing::BaseSizedPriceCode(Priced(), code);
 }
-namespace {
-// Until the pricing engine is installed (its table functions with it) a
-// section answers as one that nothing has priced yet: no items, no price,
-// no lines priced apart, no formula texts.
-bool EngineInstalled() { return FormulaTableFunctions() != nullptr; }
-} // namespace
-
 void ISectionPricing::BuildPriceItems()
 {
-    if (EngineInstalled())
-        zolva::pricing::BuildPriceItems(Priced());
+    zolva::pricing::BuildPriceItems(Priced());
 }
 void ISectionPricing::CalcPrice() {}
 COleCurrency ISectionPricing::GetTotalPrice()
 {
-    return EngineInstalled() ? zolva::pricing::GetTotalPrice(Priced()) : COleCurrency();
+    return zolva::pricing::GetTotalPrice(Priced());
 }
 COleCurrency ISectionPricing::CalcSectionPrice(CCoreGrid *grid, bool fill, int, int, int, int layout)
 {
-    if (EngineInstalled())
-        zolva::pricing::CalcSectionPrice(Priced(), grid, fill, layout);
+    zolva::pricing::CalcSectionPrice(Priced(), grid, fill, layout);
     return COleCurrency();
 }
 void ISectionPricing::FillTechnicalSheet(CCoreGrid &grid) { zolva::pricing::FillTechnicalSheet(Priced(), grid); }
@@ -74,7 +65,7 @@ QString ISectionPricing::GetFormulaText(const QString &formula)
 {
     CBaseSect &section = Priced();
     QString text;
-    if (COffer *unit = section.GetOffer(); unit && EngineInstalled())
+    if (COffer *unit = section.GetOffer())
         zolva::pricing::GetUnitVariableText(*unit, text, formula, &section);
     return text;
 }

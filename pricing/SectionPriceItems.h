@@ -23,10 +23,9 @@ class CCoreGrid;
 // What a kind prices of its own: every operation of a section's price, its
 // sheets and its sheet-metal cost. Its defaults are the base's; the kinds
 // that price anything of their own implement it, and pricing asks a section
-// through PricingOf (the kind's own, else the base). Until the pricing engine
-// is installed (PricingEngine.h) the base answers as for a section that
-// nothing has priced yet: no items, price 0, no lines priced apart, no
-// formula texts.
+// through PricingOf (the kind's own, else the base). The base prices through
+// the pricing engine every program installs at start-up (PricingEngine.h);
+// tests install it too, with the price list they price against.
 class ISectionPricing {
 public:
     // The sized code a "?" price code names.

@@ -106,10 +106,7 @@ int CBatteriaElettricaSect::GetPartitionKind(int side)
     const CBaseSect *next = m_pOffer->GetNextSectionOnLine(m_nPosition, 1);
     if (!next || next->m_nType == SECT_JOINT)
         return 0;
-    switch (next->m_nType) {
-    case 1: case 2: case 3: case 4: case 5: case 17: case 18: case 19: case 29: return 2;
-    default: return 0;
-    }
+    return IsCoilType(next->m_nType) || IsHumidifierType(next->m_nType) ? 2 : 0;
 }
 
 double CBatteriaElettricaSect::GetPartValue()

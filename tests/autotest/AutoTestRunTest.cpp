@@ -8,6 +8,7 @@
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "platform/Helpers.h"
+#include "pricing/PricingEngine.h"
 
 #include "db/DataSource.h"
 
@@ -22,6 +23,31 @@ using zolva::test::UnitPart;
 namespace {
 
 constexpr int F = SECT_CELL_FILTER, C = SECT_COOLING_COIL, V = SECT_FAN;
+
+// The program's pricing engine over a stand-in price list that holds every
+// code at 1.00: the fixture's databases have no prices, and a section price
+// missing stops a run's outputs.
+class FlatPriceListEngine : public CPricingEngine {
+public:
+    FlatPriceListEngine()
+    {
+        SetPricingHooks(this);
+        SetFormulaTableFunctions(this);
+    }
+    ~FlatPriceListEngine() override
+    {
+        SetPricingHooks(nullptr);
+        SetFormulaTableFunctions(nullptr);
+    }
+    bool LookupPriceRecord(COffer &, const QString &code, priceInfo &record) override
+    {
+        record = priceInfo();
+        record.m_curPrice = COleCurrency(1, 0);
+        record.m_dQuantity = 1.0;
+        record.m_strPriceCode = code;
+        return true;
+    }
+};
 
 class AutoTestRunTest : public zolva::test::AutoTestFixture {
 protected:
@@ -376,6 +402,7 @@ TEST_P(AutoTestRunTest, ModeBEvaluatesTheOpenUnitAtItsSizeOrAtEverySizeOfItsSeri
     CDataSource source;
     ASSERT_TRUE(OpenDataSource(path, source, QString(), QString()));
 
+    FlatPriceListEngine engine;
     DocumentHost docs{unit};
     unit.ResetUnit(false);
     ASSERT_TRUE(unit.OpenOffer(offer1, unitA));

@@ -8,6 +8,7 @@
 #include "support/TestSections.h"
 
 #include "PricingCatalogue.h"
+#include "pricing/PricingEngine.h"
 #include "pricing/SectionPriceItems.h"
 #include "support/QtPrinters.h"
 
@@ -63,7 +64,13 @@ class CostReport : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(languages.openLanguages());
+        // The controls parts of the last case, priced in the list.
+        ASSERT_TRUE(catalogue.open(QString(), QStringLiteral(
+            "INSERT INTO PREZZI (IDPREZZO, CODICE, CODINTERNO, PREZZO, UM, PESO, VALORE1, VALORE2, CODARTICOLO, IDDESCR) "
+            "VALUES (9001, 'SONDA', 'SONDA', 300000, 'PZ', NULL, NULL, NULL, NULL, NULL), "
+            "(9002, 'QE', 'QE', 1200000, 'PZ', NULL, NULL, NULL, NULL, NULL), "
+            "(9003, 'QE-STD', 'QE-STD', 1500000, 'PZ', NULL, NULL, NULL, NULL, NULL)")));
+        ASSERT_TRUE(catalogue.openLanguages());
         zolva::test::BuildTestUnit(unit, {});
         section.SetOffer(&unit);
         section.SetPosition(2);
@@ -73,7 +80,8 @@ protected:
         section.m_dAttenuation = {1, 2, 3, 4, 5, 6, 7, 12};
     }
 
-    zolva::test::PricingCatalogue languages; // the demo texts in English
+    zolva::test::PricingCatalogue catalogue; // the demo databases, and the demo texts in English
+    ScopedPricingEngine engine;
     COffer unit;
     ReportSection section{SECT_CELL_FILTER};
     CCoreGrid grid;
@@ -130,8 +138,10 @@ TEST_F(CostReport, SoundRowOnlyForSectionsWithLength)
 
 TEST_F(CostReport, EmptySectionGivesPriceAndAttenuationOnly)
 {
+    // Nothing of its own but its door's two handles and two hinges, priced
+    // in the demo list: 2 x 8.50 (MAN25) + 2 x 6.20 (CERNIERA).
     section.FillCostReport(grid, false);
-    EXPECT_EQ(Rows(grid), QStringList({QStringLiteral(" | "), QStringLiteral("Section price | € 0.00"),
+    EXPECT_EQ(Rows(grid), QStringList({QStringLiteral(" | "), QStringLiteral("Section price | € 29.40"),
                                        QStringLiteral(" | "),
                                        QStringLiteral("Attenuation  | 1.0  2.0  3.0  4.0  5.0  6.0  7.0  12.0  "),
                                        QStringLiteral(" | "), QStringLiteral(" | ")}));
@@ -269,5 +279,5 @@ TEST_F(CostReport, ControlsItemsOnlyWhenTheControlsModuleIsPriced)
     EXPECT_EQ(rows[1], QStringLiteral("SONDA | € 30.00")); // no text: the code
     EXPECT_EQ(rows[4], QStringLiteral("Controls sheet-metal parts | "));
     EXPECT_EQ(rows[5].left(13), QStringLiteral("QE 0x0 mm | €"));
-    EXPECT_TRUE(rows.contains(QStringLiteral("Section price | € 0.00")));
+    EXPECT_TRUE(rows.contains(QStringLiteral("Section price | € 29.40"))); // the door fittings alone
 }

@@ -21,6 +21,7 @@
 #include "model/OfferteSchema.h"
 #include "platform/Helpers.h"
 #include "pricing/PriceSheet.h"
+#include "pricing/PricingEngine.h"
 #include "pricing/UnitRecalculation.h"
 #include "reports/forms/ReportForms.h"
 #include "sections/coils/forms/BatteriaBaseView.h"
@@ -205,6 +206,7 @@ protected:
     }
 
     int m_maxMachine = 0;
+    ScopedPricingEngine engine; // the program's: each section priced by its items
 };
 
 const Refusal kRefusals[] = {

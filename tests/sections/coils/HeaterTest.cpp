@@ -366,6 +366,19 @@ TEST_F(Heaters, PartitionTowardsTheNextSection)
     h = AddHeater();
     Add(SECT_FAN);
     EXPECT_EQ(h->GetPartitionKind(1), 0);
+
+    // Of every kind the palette offers, only a coil, a humidifier or the
+    // recovery coil after the heater takes the partition.
+    for (const int type : kPaletteSectionTypes) {
+        unit().DeleteAllSections();
+        h = AddHeater();
+        ASSERT_TRUE(unit().AddSection(type, -1)) << "type " << type;
+        unit().UpdateSectionLayout(false);
+        const bool partitioned = (type >= SECT_DX_COIL && type <= SECT_ELECTRIC_HEATER) ||
+                                 type == SECT_STEAM_HUMIDIFIER || type == SECT_PACK_HUMIDIFIER ||
+                                 type == SECT_NOZZLE_HUMIDIFIER || type == SECT_RECOVERY_COIL;
+        EXPECT_EQ(h->GetPartitionKind(1), partitioned ? 2 : 0) << "type " << type;
+    }
 }
 
 namespace {
