@@ -134,6 +134,35 @@ TEST(MainFrame, TheKeptWindowIconMatchesTheDrawnBrandIcon)
               (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(64, 64), QSize(128, 128)}));
 }
 
+// The status panes' icons come from the user's cache after the first frame,
+// as the 16-colour strip draws them; a damaged file is drawn over.
+TEST(MainFrame, KeptStatusIconsMatchTheDrawnStrip)
+{
+    const zolva::test::PrivateCacheFolder privateCache;
+    const std::vector<int> strip = {16, 13, 14, 3};
+    std::vector<QImage> want;
+    for (int image : strip)
+        want.push_back(CMainFrame::StripImage(image, true).pixmap(16, 16).toImage().convertToFormat(
+            QImage::Format_ARGB32_Premultiplied));
+    const auto kept = [&strip] {
+        std::vector<QImage> out;
+        for (const QPixmap &pixmap : CMainFrame::KeptSixteenColourImages(strip))
+            out.push_back(pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        return out;
+    };
+    EXPECT_EQ(kept(), want);
+    EXPECT_NE(want[0], want[1]);
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    const QStringList files = QDir(cache).entryList({QStringLiteral("strip16-*")}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(kept(), want);
+    QFile damaged(cache + QLatin1Char('/') + files.front());
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+    damaged.resize(damaged.size() - 7);
+    damaged.close();
+    EXPECT_EQ(kept(), want);
+}
+
 TEST(MainFrame, StatusPaneWidthsFollowTheClientWidth)
 {
     struct Case {
@@ -428,6 +457,29 @@ TEST_F(MainFrameTest, DocksAndIdsAreWhereUsersFindThem)
     EXPECT_LT(frame.MainToolBar()->x(), frame.CadBar()->x());
     EXPECT_EQ(frame.MainToolBar()->y(), frame.CadBar()->y());
     EXPECT_GT(frame.OptionsToolBar()->y(), frame.MainToolBar()->y());
+}
+
+// The controls tab is not the one shown at start: its tree is filled when
+// it is shown, never shown stale.
+TEST_F(MainFrameTest, ControlsTreeFilledWhenItsTabIsShown)
+{
+    SetOptionValue(QStringLiteral("REGOLAZIONE"), 1.0);
+    CZolvaDoc doc;
+    CMainFrame frame(&doc);
+    frame.show();
+    QTabWidget *tabs = frame.TabPropPane()->Tabs();
+    ASSERT_EQ(tabs->count(), 2);
+    auto *tree = static_cast<QTreeWidget *>(tabs->widget(1));
+    EXPECT_EQ(tree->topLevelItemCount(), 0);
+    tabs->setCurrentIndex(1);
+    ASSERT_TRUE(tree->isVisible());
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("T911168"));
+    // Shown, it follows each refresh at once.
+    tree->clear();
+    frame.TabPropPane()->Refresh(true, 2);
+    EXPECT_EQ(tree->topLevelItemCount(), 1);
+    SetOptionValue(QStringLiteral("REGOLAZIONE"), 0.0);
 }
 
 TEST_F(MainFrameTest, ControlsTabOnlyWithControls)

@@ -8,6 +8,7 @@
 #include "model/WindowMessages.h"
 #include "platform/Messages.h"
 #include "platform/Notifier.h"
+#include "support/TempDir.h"
 #include "support/TestSections.h"
 #include "ui/MainFrame.h"
 #include "ui/SectionForms.h"
@@ -15,6 +16,9 @@
 #include "ui/ZolvaDoc.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
 
@@ -56,6 +60,32 @@ protected:
 };
 
 } // namespace
+
+// The buttons' pictures come from the user's cache after the first
+// palette, as they were drawn; a damaged file is drawn over.
+TEST_F(SelSectionViewTest, KeptPicturesMatchTheDrawnOnes)
+{
+    const zolva::test::PrivateCacheFolder privateCache;
+    const auto pictures = [this] {
+        Make();
+        std::vector<QImage> out;
+        for (const SectionPaletteRow &row : SectionPaletteTable)
+            out.push_back(view->Button(row.button)->icon().pixmap(32, 32).toImage());
+        return out;
+    };
+    const std::vector<QImage> drawn = pictures();
+    ASSERT_EQ(drawn.size(), SectionPaletteTable.size());
+    EXPECT_NE(drawn[0], drawn[6]); // a filter's, a coil's
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    const QStringList files = QDir(cache).entryList({QStringLiteral("palette-*")}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(pictures(), drawn);
+    QFile damaged(cache + QLatin1Char('/') + files.front());
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+    damaged.resize(damaged.size() / 3);
+    damaged.close();
+    EXPECT_EQ(pictures(), drawn);
+}
 
 TEST_F(SelSectionViewTest, EveryClickAppendsItsTypeAtTheEnd)
 {
