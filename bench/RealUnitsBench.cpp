@@ -10,8 +10,9 @@
 // - A unit loaded into the window with its views, as choosing it in the
 //   units combo box loads it: the demo units, the regression set's, and
 //   units of 10, 20 and 40 sections built as a designer builds them. A unit
-//   loaded again takes the maker's plate list the session was given; the
-//   first opening's variant forgets the lists before each load.
+//   loaded again takes the maker's plate list and the coil ratings the
+//   session was given; the first opening's variant forgets them before each
+//   load.
 // - The regression set's units opened without a window, as the walk and the
 //   regression run open them; the same units loaded into the window with
 //   every form shown must hold the same prices and options.
@@ -39,6 +40,7 @@
 #include "platform/Helpers.h"
 #include "platform/Messages.h"
 #include "pricing/PriceSheet.h"
+#include "sections/coils/CoilRating.h"
 #include "sections/mixing/CamereMiscela.h"
 #include "sections/recovery/PlateSelection.h"
 #include "ui/MainFrame.h"
@@ -179,8 +181,10 @@ void LoadIntoWindow(benchmark::State &state, std::optional<UnitRow> unit, bool f
         // The program's event loop delivers what the last load posted before
         // the user loads another unit.
         QCoreApplication::sendPostedEvents();
-        if (firstOpening)
+        if (firstOpening) {
             ForgetPlateListings();
+            zolva::coils::ForgetOpeningCoilRatings();
+        }
         loaded = u.LoadUnit(rowId);
         u.IDOfferRighe = rowId;
         state.ResumeTiming();
@@ -224,10 +228,15 @@ void BM_LoadIntoWindowBuiltUnit(benchmark::State &state)
 {
     LoadIntoWindow(state, BuiltUnit(int(state.range(0))));
 }
+void BM_LoadIntoWindowBuiltUnitFirstOpening(benchmark::State &state)
+{
+    LoadIntoWindow(state, BuiltUnit(int(state.range(0))), true);
+}
 BENCHMARK(BM_LoadIntoWindowDemoPlateUnit)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
 BENCHMARK(BM_LoadIntoWindowDemoPlateUnitFirstOpening)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
 BENCHMARK(BM_LoadIntoWindowDemoRotaryUnit)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
 BENCHMARK(BM_LoadIntoWindowBuiltUnit)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
+BENCHMARK(BM_LoadIntoWindowBuiltUnitFirstOpening)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
 
 // Each unit of the regression set loaded in turn.
 void BM_LoadIntoWindowRegressionSetUnits(benchmark::State &state)

@@ -4,9 +4,11 @@
 
 #include "drawings/SectionDrawings.h"
 
+#include "model/AccessoryIds.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
+#include "model/SectionKinds.h"
 #include "model/SectionTypes.h"
 
 #include <algorithm>
@@ -229,9 +231,36 @@ void AddDamperObjects(CBaseSect &s, int which, const DamperCadCall &c)
             o.kind = 5;
             o.view = 2;
             o.style = c.flag1 ? 2.0 : (pos >= 2 ? 1.0 : 2.0);
-            // Within the box's plan: at its far edge the figures, which stand
-            // after their line, would lie over the next section's block.
-            o.x1 = (last || afterSplit) ? D.m_rcFace.x1 - 2 : plan.x2 - 1 - kPlanFigureRoom;
+            const bool box = s.m_nType == SECT_MIXING_BOX_1 || s.m_nType == SECT_MIXING_BOX_2;
+            if (last || afterSplit) {
+                o.x1 = D.m_rcFace.x1 - 2;
+            } else if (!box) {
+                // Within the box's plan: at its far edge the figures, which
+                // stand after their line, would lie over the next section's block.
+                o.x1 = plan.x2 - 1 - kPlanFigureRoom;
+            } else {
+                // Before the unit's plan, its figures outwards, beside the
+                // chains already there: a box's plan is too short for them,
+                // and over the unit they would cross the blocks' lines.
+                double start = plan.x1;
+                for (int i = 0; i + 1 < pos; ++i)
+                    if (const CBaseSect *p = u.GetSection(i); p && !p->IsUpperLevel())
+                        start = std::min(start, p->m_dPlanStartX);
+                // A first box's damper on the end face has its chain right
+                // before the plan, drawn after this one: this one stands a
+                // chain further out, its lines clear of that one's figures.
+                const IMixingBoxSection *m = s.AsMixingBox();
+                const CBaseSect *linked = m ? m->LinkedBox(0) : nullptr;
+                const int own = s.GetAccessoryValue(mixing_option::kOwnPlacement);
+                const bool endFace = pos == 1 && (own == 63 || own == 442 ||
+                                                  (linked && linked->GetAccessoryValue(mixing_option::kLinkedPlacement) == 229));
+                o.style = 1.0;
+                o.x1 = start - (endFace ? 10 : 4);
+                while (std::any_of(cad.begin(), cad.end(), [&](const infoOggettiCad &r) {
+                    return r.kind == 5 && r.view == 2 && std::fabs(r.x1 - o.x1) < 0.5;
+                }))
+                    o.x1 -= 1.0;
+            }
             o.x2 = plan.y1;
             o.y1 = c.y1;
             o.y2 = c.y1 + c.depth;

@@ -134,7 +134,13 @@ void zolva::drawings::DrawTopOpening(CBaseSect &section, const CRectD &rect, QPa
     const CRectD e = InsertDwgBlock(section, name, r.x1, r.y1, 0, 0, true, mirror, true, 1, f1, f2, r.x1 < 0);
     if (view == 1)
         damper->m_infoSection.m_rcFace = {e.x1, e.y1, e.x2, e.y2};
-    section.AddTopDamperCad(r.x1, r.x2, r.y1, r.y2, view, f1, std::fabs(f2), damper, false);
+    // The damper's figures measure its block where it stands, as drawn (the
+    // brand's row may give no size for it); a block turned about the axis
+    // keeps the figures of its place.
+    if (e.x2 > e.x1 && r.x1 >= 0)
+        section.AddTopDamperCad(e.x1, r.x2, e.y1, e.y2, view, e.x2 - e.x1, e.y2 - e.y1, damper, false);
+    else
+        section.AddTopDamperCad(r.x1, r.x2, r.y1, r.y2, view, f1, std::fabs(f2), damper, false);
     if (view == 1 && (flexible(*damper) || louvre(*damper))) {
         const QString acc = louvre(*damper) ? QStringLiteral("grigliaSup.dwg") : QStringLiteral("giuntoSup.dwg");
         InsertDwgBlock(section, acc, e.x1, e.y2, 0, 0, true, mirror, true, 1, f1, f2, e.x1 < 0);
@@ -325,5 +331,10 @@ void zolva::drawings::DrawSideOpening(CBaseSect &section, const CRectD &rect, CB
             ay = pt1 ? r.y1 - 3.0 : e.y2;
         InsertDwgBlock(section, acc, r.x1, ay, 0, 0, true, false, true, 1, 1.0, 1.0, false);
     }
-    section.AddSideDamperCad(r.x1, r.y1, view, f1, std::fabs(f2), damper, false, value != 0);
+    // Along the unit its figure measures the block as drawn (the brand's row
+    // may give no length for it).
+    if (e.x2 > e.x1)
+        section.AddSideDamperCad(e.x1, r.y1, view, e.x2 - e.x1, std::fabs(f2), damper, false, value != 0);
+    else
+        section.AddSideDamperCad(r.x1, r.y1, view, f1, std::fabs(f2), damper, false, value != 0);
 }

@@ -264,6 +264,14 @@ bool CBaseSect::IsAccessoryExcluded(long accessoryId) const
 int CBaseSect::LookupSectionRow(CRectD &rect, int level, CBaseSect *other, double &width, double &height, int mode,
                                 bool flagA, bool flagB)
 {
+    // The row places a face's block from the section's block rectangle
+    // (V1..V4): with none set it places nothing, and the block keeps the
+    // place and size it was given, as with no row, whichever row a reader
+    // before left the table on.
+    if (mode != 4 && m_dLevels[0] < 0 && m_dLevels[1] < 0) {
+        m_nLastDbResult = -1;
+        return 1;
+    }
     CCachedTables *cache = ActiveCachedTables();
     if (!cache || !cache->m_Quote.IsOpen())
         return 1;

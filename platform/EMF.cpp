@@ -1,10 +1,30 @@
 #include "platform/EMF.h"
 
+#include <QHash>
 #include <QPainter>
 
 #include <cmath>
+#include <mutex>
 
 namespace zolva::platform {
+
+namespace {
+
+// Every picture read once a session, by its path: the installation's
+// pictures do not change while the program runs, so nothing invalidates
+// one, and the cache holds no more than the installation's picture set.
+// A unit's every load gives its sections new pictures of the same names.
+struct KeptPictures {
+    std::mutex lock;
+    QHash<QString, COlePicture> pictures;
+};
+KeptPictures &Kept()
+{
+    static KeptPictures kept;
+    return kept;
+}
+
+} // namespace
 
 CEMF::CEMF() : m_picture(QColor(255, 255, 255)) {}
 
@@ -19,13 +39,26 @@ bool CEMF::Load(const QString &path)
         m_bLoaded = false;
         return false;
     }
-    // A file that opens but holds no picture we read counts as a failure;
-    // the picture of the current name stays for a later Load of that name.
+    KeptPictures &kept = Kept();
+    {
+        const std::lock_guard<std::mutex> hold(kept.lock);
+        if (const auto it = kept.pictures.constFind(path); it != kept.pictures.cend()) {
+            m_picture = *it;
+            m_strFileName = path;
+            m_bLoaded = true;
+            return true;
+        }
+    }
+    // A file that opens but holds no picture we read counts as a failure
+    // (not kept: a later Load reads it again); the picture of the current
+    // name stays for a later Load of that name.
     COlePicture loaded(QColor(255, 255, 255));
     m_bLoaded = loaded.LoadFile(path) && loaded.HasPicture();
     if (m_bLoaded) {
         m_picture = loaded;
         m_strFileName = path;
+        const std::lock_guard<std::mutex> hold(kept.lock);
+        kept.pictures.insert(path, loaded);
     }
     return m_bLoaded;
 }

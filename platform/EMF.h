@@ -3,7 +3,7 @@
 // CEMF: a section's or report's picture, named by its file and drawn scaled
 // into a rectangle. The program's ".emf" names stand for SVG (or PNG) files
 // of the same base name (COlePicture::ResolveFileName). A picture is read
-// once per name: loading the name that is already loaded reads nothing.
+// once a session per name: every CEMF that loads the name later shares it.
 
 #include "platform/OlePicture.h"
 

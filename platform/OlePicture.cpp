@@ -22,6 +22,8 @@ struct COlePicture::Data {
     QImage image;                      // raster pictures
     std::unique_ptr<QSvgRenderer> svg; // vector pictures
     QSizeF natural;
+    // Copies share the renderer, whatever thread draws them.
+    mutable std::mutex drawing;
 };
 
 namespace {
@@ -217,6 +219,7 @@ bool COlePicture::RenderSource(QPainter &painter, const QRectF &dest, const QRec
         const QRectF whole(dest.x() - src.x() * kx, dest.y() - src.y() * ky, n.width() * kx, n.height() * ky);
         if (src != QRectF(QPointF(0, 0), n))
             painter.setClipRect(dest, Qt::IntersectClip);
+        const std::lock_guard<std::mutex> hold(m_data->drawing);
         m_data->svg->render(&painter, whole);
     } else {
         painter.drawImage(dest, m_data->image, src);

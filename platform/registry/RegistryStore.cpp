@@ -301,7 +301,11 @@ bool Store::lockedUpdate(bool (*apply)(Store &, void *), void *ctx)
         return false;
     bool ok = false;
     if (::flock(fd, LOCK_EX) == 0) {
-        ok = load() && apply(*this, ctx) && save();
+        // An update that changes nothing leaves the file as it stands: every
+        // start registers the same libraries again.
+        ok = load();
+        const std::string before = ok ? render() : std::string();
+        ok = ok && apply(*this, ctx) && (render() == before || save());
         ::flock(fd, LOCK_UN);
     }
     ::close(fd);

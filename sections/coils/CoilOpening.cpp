@@ -19,11 +19,102 @@
 #include "model/OptionChoice.h"
 #include "model/SectionTypes.h"
 
+#include <QByteArray>
+
 #include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <optional>
 
 namespace zolva::coils {
 
 namespace {
+
+// What the library answered to the openings of this session, the newest
+// last: the ask (its input and the result slots as they stood before) and
+// the answer with its texts. A rating is a function of its ask, so a coil
+// opened again asks what it asked before and is given the same answer. A
+// rating the user asks for goes to the library every time.
+struct KeptRating {
+    QByteArray ask;
+    std::int32_t answer = 0;
+    std::array<CalcVariant, CALC_RESULT_SLOTS> result{};
+    std::array<std::optional<QByteArray>, CALC_RESULT_SLOTS> texts;
+};
+constexpr std::size_t kKeptRatings = 64;
+std::deque<KeptRating> &KeptRatings()
+{
+    static std::deque<KeptRating> kept;
+    return kept;
+}
+std::uint64_t g_ratingsAsked = 0;
+
+QByteArray RatingAsk(const double *in, const CalcVariant *out)
+{
+    QByteArray ask(reinterpret_cast<const char *>(in), qsizetype(sizeof(double) * CALC_INPUT_SLOTS));
+    for (int k = 0; k < CALC_RESULT_SLOTS; ++k) {
+        const CalcVariant &e = out[k];
+        ask.append(reinterpret_cast<const char *>(&e.vt), sizeof e.vt);
+        ask.append(reinterpret_cast<const char *>(&e.value), sizeof e.value);
+        ask.append(reinterpret_cast<const char *>(&e.scode), sizeof e.scode);
+        if (e.vt == CALC_VT_BSTR && e.text)
+            ask.append(e.text).append('\0');
+        ask.append(e.text ? '\1' : '\0');
+    }
+    return ask;
+}
+
+// The kept answer into `out`, each text a copy of our own (std::free).
+void GiveKept(const KeptRating &kept, CalcVariant *out)
+{
+    for (int k = 0; k < CALC_RESULT_SLOTS; ++k) {
+        out[k] = kept.result[size_t(k)];
+        if (const std::optional<QByteArray> &text = kept.texts[size_t(k)]) {
+            out[k].text = static_cast<char *>(std::malloc(size_t(text->size()) + 1));
+            std::memcpy(out[k].text, text->constData(), size_t(text->size()) + 1);
+        }
+    }
+}
+
+// The program's library for the ratings of an opening: each ask answered
+// once a session. The texts it hands out are ours, freed with std::free.
+CoilRatingLibrary OpeningCoilLibrary()
+{
+    CoilRatingLibrary library = LoadedCoilLibrary();
+    if (!library.rate)
+        return library;
+    library.rate = [rate = library.rate, release = library.freeText](const double *in, CalcVariant *out,
+                                                                       void *scratch) -> std::int32_t {
+        QByteArray ask = RatingAsk(in, out);
+        for (const KeptRating &kept : KeptRatings())
+            if (kept.ask == ask) {
+                GiveKept(kept, out);
+                return kept.answer;
+            }
+        ++g_ratingsAsked;
+        KeptRating kept;
+        kept.ask = std::move(ask);
+        kept.answer = rate(in, out, scratch);
+        for (int k = 0; k < CALC_RESULT_SLOTS; ++k) {
+            kept.result[size_t(k)] = out[k];
+            kept.result[size_t(k)].text = nullptr;
+            if (out[k].text) {
+                kept.texts[size_t(k)] = QByteArray(out[k].text);
+                (release ? release : [](char *t) { std::free(t); })(out[k].text);
+                out[k].text = nullptr;
+            }
+        }
+        GiveKept(kept, out);
+        if (KeptRatings().size() >= kKeptRatings)
+            KeptRatings().pop_front();
+        KeptRatings().push_back(std::move(kept));
+        return KeptRatings().back().answer;
+    };
+    library.freeText = nullptr;
+    return library;
+}
 
 // kW are kept to two decimals, an outlet temperature to one on a water
 // coil and to two on the others; kcal/h are cut, so the coil meets them.
@@ -54,6 +145,9 @@ int Entry(int oneBased, int last) { return std::clamp(oneBased - 1, 0, last); }
 
 } // namespace
 
+void ForgetOpeningCoilRatings() { KeptRatings().clear(); }
+std::uint64_t OpeningCoilRatingsAsked() { return g_ratingsAsked; }
+
 bool RateLoadedCoil(CBatteriaSect &coil)
 {
     // An unrated coil too: its form shows the choice its rating will take.
@@ -69,7 +163,7 @@ bool RateLoadedCoil(CBatteriaSect &coil)
         s.designEntry = Entry(dx->TipoPotenza, 3);
         s.selectionMode = dx->TIPOSELEZIONE;
         s.frame = dx->TEL;
-        CDxRating rating(*dx, LoadedCoilLibrary());
+        CDxRating rating(*dx, OpeningCoilLibrary());
         // The form's price figure sets the supplier factor the unit's price reads.
         return rating.Run(s) && rating.DisplayPrice() >= 0.0;
     }
@@ -81,7 +175,7 @@ bool RateLoadedCoil(CBatteriaSect &coil)
         s.designEntry = Entry(cond->TipoPotenza, 3);
         s.selectionMode = cond->TIPOSELEZIONE;
         s.frame = cond->TEL;
-        CCondRating rating(*cond, LoadedCoilLibrary());
+        CCondRating rating(*cond, OpeningCoilLibrary());
         return rating.Run(s) && rating.DisplayPrice() >= 0.0;
     }
     if (coil.m_nType != SECT_COOLING_COIL && coil.m_nType != SECT_HEATING_COIL)
@@ -96,7 +190,7 @@ bool RateLoadedCoil(CBatteriaSect &coil)
     s.quantityEntry = std::clamp(int(coil.TipoPortLiq), 0, 4);
     s.selectionMode = coil.TIPOSELEZIONE;
     s.frame = coil.TEL;
-    CCoilRating rating(coil, LoadedCoilLibrary());
+    CCoilRating rating(coil, OpeningCoilLibrary());
     return rating.Run(s) && rating.DisplayPrice() >= 0.0;
 }
 

@@ -202,8 +202,15 @@ bool ApplyChoiceRules(CBatteriaSect &coil);
 // A loaded coil (water, direct-expansion or condensing) rated again with
 // its stored inputs (ApplyChoiceRules first); a request that was not stored
 // is derived from the stored result and eased by half its rounding step.
-// False when it holds no rating or the rating refused it.
+// False when it holds no rating or the rating refused it. The program's
+// library answers each ask once a session: a coil opened again with the
+// same inputs takes the answer its first opening was given.
 bool RateLoadedCoil(CBatteriaSect &coil);
+// The answers kept for this session's openings forgotten: the next opening
+// of each coil asks the library again.
+void ForgetOpeningCoilRatings();
+// How many ratings the openings asked the library for this session.
+std::uint64_t OpeningCoilRatingsAsked();
 
 class CCoilRating {
 public:

@@ -1061,6 +1061,41 @@ double CVentilSelection::InverterEfficiency(const infoVentMotor &m) const
     return p <= Option("LIMITEMAXVDF", 7.5) ? Option("RENDVDF1", 0.95) : Option("RENDVDF2", 0.9625);
 }
 
+namespace {
+
+// A motor row's type and power as the selection reads them, each row's read
+// once for the session's list: a selection passes most motors by on them.
+struct MotorKey {
+    bool usable = false; // type and power both given
+    int type = 0;
+    double kw = 0.0;
+};
+const std::vector<MotorKey> &MotorKeys(const CDBCmdBase &session, const std::vector<QVariantList> &motors)
+{
+    static QString keyedSession;
+    static const std::vector<QVariantList> *keyedRows = nullptr;
+    static std::vector<MotorKey> keys;
+    // The rows are read again for another session, and so are their keys.
+    if (keyedRows != &motors || keyedSession != session.SessionName() || keys.size() != motors.size()) {
+        keyedRows = &motors;
+        keyedSession = session.SessionName();
+        keys.clear();
+        keys.reserve(motors.size());
+        for (const QVariantList &row : motors) {
+            MotorKey key;
+            key.usable = row.size() >= 22 && !row[21].isNull() && !row[2].isNull();
+            if (key.usable) {
+                key.type = zolva::pricing::ColumnAsInt(row, 22);
+                key.kw = zolva::pricing::ColumnAsDouble(row, 3);
+            }
+            keys.push_back(key);
+        }
+    }
+    return keys;
+}
+
+} // namespace
+
 void CVentilSelection::SelectMotor()
 {
     CVentMandata &v = *m_pVent;
@@ -1163,21 +1198,20 @@ void CVentilSelection::SelectMotor()
         // selection lists the motors of every fan it offers.
         const std::vector<QVariantList> &motors = zolva::pricing::RowsOncePerSession(
             db->m_dbMacchine, QStringLiteral("SELECT * FROM Motori ORDER BY DITTA, IDTIPOMOTORE, KW, IDMOTORE"));
-        static const QVariant none;
-        for (const QVariantList &row : motors) {
-            const auto value = [&row](int column) -> const QVariant & {
-                return column <= row.size() ? row[column - 1] : none;
-            };
+        const std::vector<MotorKey> &keys = MotorKeys(db->m_dbMacchine, motors);
+        for (std::size_t r = 0; r < motors.size(); ++r) {
+            const MotorKey &key = keys[r];
+            if (!key.usable || key.type != d || !(key.kw > above))
+                continue;
+            const QVariantList &row = motors[r];
             const auto text = [&row](int column) { return ColumnAsText(row, column); };
             const auto whole = [&row](int column) { return ColumnAsInt(row, column); };
             const auto number = [&row](int column) { return ColumnAsDouble(row, column); };
-            if (value(22).isNull() || value(3).isNull() || whole(22) != d || !(number(3) > above))
-                continue;
             const QString poles = text(4);
             if (skipping && poles == skipPoles)
                 continue;
             skipping = false;
-            const double kw = number(3);
+            const double kw = key.kw;
             if (kw < k)
                 continue;
             if (t == kPlugFan) {

@@ -205,6 +205,18 @@ const Case kCombinations[] = {
       SECT_FAN},
      -1,
      62},
+    {QStringLiteral("two-damper box first, its own damper on the top"), {SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_FAN}, -1, 61},
+    {QStringLiteral("two-damper box first, its own damper on the bottom"), {SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_FAN}, -1, 443},
+    {QStringLiteral("one-damper box first, its damper on the top"), {SECT_MIXING_BOX_1, SECT_HEATING_COIL, SECT_FAN}, -1, 61},
+    {QStringLiteral("one-damper box first, its damper on the bottom"), {SECT_MIXING_BOX_1, SECT_HEATING_COIL, SECT_FAN}, -1, 443},
+    {QStringLiteral("two-damper box after a filter, its own damper on the top"),
+     {SECT_CELL_FILTER, SECT_MIXING_BOX_2, SECT_HEATING_COIL, SECT_FAN},
+     -1,
+     61},
+    {QStringLiteral("one-damper box after a filter, its damper on the bottom"),
+     {SECT_CELL_FILTER, SECT_MIXING_BOX_1, SECT_HEATING_COIL, SECT_FAN},
+     -1,
+     443},
 };
 
 std::vector<Case> CasesOf(const Execution &e, int n, const PaletteSize &size, int &kinds)
@@ -248,11 +260,11 @@ std::vector<Case> CasesOf(const Execution &e, int n, const PaletteSize &size, in
     // whether the upper line stands out.
     for (int k = 0; k < int(std::size(kCombinations)); ++k) {
         const Case &c = kCombinations[k];
-        // A box's own damper on a side face too: its blocks and its end
-        // view's chain follow the box's height and length.
+        // A box's own damper on a side face, the top or the bottom too: its
+        // blocks and its chains follow the box's height and length.
         const bool everySize = c.name.contains(QLatin1String("box under the upper line"))
                                || c.name.startsWith(QLatin1String("two-damper box right before the split"))
-                               || c.ownPlacement == 62 || c.ownPlacement == 740;
+                               || c.ownPlacement != -1;
         if ((everySize || ((k + e.code) % 2 == 0 ? 1 : 4) == n) && std::all_of(c.types.begin(), c.types.end(), [&](int t) {
                 return IsOfferedInPalette(std::abs(t), e.code, size.sizeOption);
             }))

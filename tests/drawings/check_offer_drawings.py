@@ -60,6 +60,9 @@ UNITS = ('plate', 'rotary', 'twolevel', 'compact')
 READ_BACK = ('plate', 'rotary', 'twolevel')
 SHEET_LAYERS = ('0', 'TABELLA', 'quote')
 TOL = 0.5  # mm
+# How far a layout's dimension may stand off the unit's blocks, in figure
+# heights: the rows of chains beside the unit.
+ENVELOPE_ROWS = 10
 
 
 def fail(what):
@@ -410,6 +413,18 @@ def check_layout(name, doc, unit):
                 b[3] > frame.extmax.y + TOL:
             fail('%s layout: %s on %s at %r outside the unit %r' % (name, e.dxftype(), e.dxf.layer, b,
                                                                    (frame.extmin, frame.extmax)))
+    # The dimensions stand at the unit: within a few rows of figures of its
+    # blocks (a damper's figure or chain off by itself shrinks the unit on
+    # the sheet and measures nothing a reader finds beside it).
+    reach = ENVELOPE_ROWS * doc.header.get('$DIMTXT', 0)
+    for d in dims:
+        for p in (d.dxf.defpoint, d.dxf.defpoint2, d.dxf.defpoint3):
+            off = max(frame.extmin.x - p.x, p.x - frame.extmax.x, frame.extmin.y - p.y, p.y - frame.extmax.y)
+            if off > reach:
+                fail('%s layout: the dimension %s stands %.0f off the unit\'s blocks %r-%r, at %r' %
+                     (name, d.dxf.text, off, (round(frame.extmin.x), round(frame.extmin.y)),
+                      (round(frame.extmax.x), round(frame.extmax.y)), (round(p.x), round(p.y))))
+                break
     # The unit fills the sheet's free width as the sheet's scale rule has it,
     # or its height where the unit is the taller for the sheet (a short unit).
     sheet = max(msp.query('LWPOLYLINE[layer=="0"]'), key=lambda e: box(e)[2] - box(e)[0])

@@ -129,6 +129,11 @@ TEST(Pictures, EmfLoadsEachNameOnce)
     EXPECT_EQ(emf.GetWidth(), 40);
     EXPECT_EQ(emf.GetHeight(), 20);
     EXPECT_DOUBLE_EQ(emf.GetAspectRatio(), 0.5);
+    // Read once a session: another picture of that name shares what was read.
+    CEMF again;
+    EXPECT_TRUE(again.Load(name));
+    EXPECT_EQ(again.GetWidth(), 40);
+    EXPECT_EQ(again.GetHeight(), 20);
 
     // An empty name clears the loaded flag and keeps the current name.
     EXPECT_FALSE(emf.Load(QString()));

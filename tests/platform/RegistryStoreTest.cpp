@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -87,6 +88,40 @@ TEST(RegistryStore, RoundTripAndTreeDeletion)
     EXPECT_FALSE(s.keyExists("CLSID\\{ABC}\\InprocServer32"));
     EXPECT_TRUE(s.keyExists("CLSID\\{DEF}"));
     EXPECT_FALSE(s.deleteTree("CLSID\\{ABC}"));
+}
+
+// An update that sets what the store holds leaves its file untouched (every
+// start registers the same libraries); one that changes a value writes it.
+TEST(RegistryStore, AnUpdateThatChangesNothingLeavesTheFileAsItIs)
+{
+    zolva::test::TempDir dir;
+    const std::string path = dir.file(QStringLiteral("reg.ini")).toStdString();
+    Store first(path);
+    first.setString("CLSID\\{ABC}\\InprocServer32", "", "/opt/x/libNorbato.so");
+    first.setDword("Software\\375116", "BRAND", 3);
+    ASSERT_TRUE(first.save());
+    const auto inode = [&path] {
+        struct stat st {};
+        EXPECT_EQ(::stat(path.c_str(), &st), 0);
+        return st.st_ino;
+    };
+    const ino_t written = inode();
+    Store s(path);
+    ASSERT_TRUE(s.update([](Store &st) {
+        st.setString("clsid\\{abc}\\InprocServer32", "", "/opt/x/libNorbato.so");
+        st.setDword("Software\\375116", "BRAND", 3);
+        return true;
+    }));
+    EXPECT_EQ(inode(), written);
+    ASSERT_TRUE(s.update([](Store &st) {
+        st.setDword("Software\\375116", "BRAND", 4);
+        return true;
+    }));
+    EXPECT_NE(inode(), written);
+    Store read(path);
+    ASSERT_TRUE(read.load());
+    EXPECT_EQ(read.getDword("Software\\375116", "BRAND"), 4u);
+    EXPECT_EQ(read.getString("CLSID\\{ABC}\\InprocServer32", ""), "/opt/x/libNorbato.so");
 }
 
 TEST(RegistryStore, ConcurrentUpdatesLoseNothing)

@@ -664,3 +664,35 @@ TEST_P(NothingChanges, AnEditElsewhereKeepsTheOptionsChosenOnTheUnitsOwnJunction
         EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
     }
 }
+
+// An Ecodesign plate the user ticked below the tier's floor (a yellow row):
+// the language switch keeps that exchanger, in the unit and opened again.
+TEST_P(NothingChanges, ALanguageSwitchKeepsAPlateChosenBelowTheEcodesignFloor)
+{
+    if (GetParam() != zolva::test::Engine::Sqlite)
+        GTEST_SKIP() << "the language switch is the same on every engine";
+    const UnitCase plate = Units()[2];
+    ASSERT_STREQ(plate.name, "plate");
+    BuildCase(plate);
+    ASSERT_FALSE(HasFatalFailure());
+    auto *s = dynamic_cast<CRecupStaticoSect *>(Last(SECT_PLATE_RECOVERY));
+    ASSERT_NE(s, nullptr);
+    auto *form = ShownPage<CRecupStaticoView>(s);
+    ASSERT_NE(form, nullptr);
+    const std::vector<PlateGridRow> &rows = form->Selection()->Rows();
+    const auto yellow = std::find_if(rows.begin(), rows.end(), [](const PlateGridRow &r) { return r.yellow && !r.ticked; });
+    ASSERT_NE(yellow, rows.end()) << "no exchanger below the floor listed";
+    form->OnResultChosen(int(yellow - rows.begin()) + 1);
+    const QString chosen = s->m_risultato.Code();
+    ASSERT_FALSE(PriceWithF3().isEmpty());
+    Save();
+    SwitchChangesNothing("ticked below the floor");
+    EXPECT_EQ(s->m_risultato.Code(), chosen);
+    OpenRow(Unit().IDOfferRighe);
+    ASSERT_FALSE(HasFatalFailure());
+    s = dynamic_cast<CRecupStaticoSect *>(Last(SECT_PLATE_RECOVERY));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->m_risultato.Code(), chosen);
+    SwitchChangesNothing("opened again");
+    EXPECT_EQ(s->m_risultato.Code(), chosen);
+}

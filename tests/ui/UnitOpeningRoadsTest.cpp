@@ -24,6 +24,7 @@
 #include "platform/Options.h"
 #include "pricing/PricingEngine.h"
 #include "sections/coils/BatteriaSect.h"
+#include "sections/coils/CoilRating.h"
 #include "sections/coils/forms/BatteriaBaseView.h"
 #include "sections/coils/forms/BatteriaRecuperoView.h"
 #include "sections/fans/forms/VentilView.h"
@@ -306,6 +307,46 @@ TEST_P(UnitOpeningRoads, EveryRoadGivesTheWindowsFigures)
     const int imported = ThroughTheTransferFile(offerId);
     ASSERT_GT(imported, 0);
     ExpectSame(Headless(imported, -1), window, "transfer file");
+}
+
+// The coil library answers each opening's ask once a session: the unit
+// opened again, in the window or without one, takes the answers of its
+// first opening and keeps its figures; a coil stored with another request
+// asks again, and once the answers are forgotten the library gives the
+// same figures again.
+TEST_P(UnitOpeningRoads, AUnitOpenedAgainTakesTheCoilRatingsOfItsFirstOpening)
+{
+    const auto [offerId, unitRowId] = StoreUnit();
+    ASSERT_GT(unitRowId, 0);
+    zolva::coils::ForgetOpeningCoilRatings();
+    const std::uint64_t before = zolva::coils::OpeningCoilRatingsAsked();
+    const std::vector<std::string> first = ThroughTheWindow(offerId);
+    ASSERT_FALSE(HasFailure());
+    const std::uint64_t asked = zolva::coils::OpeningCoilRatingsAsked();
+    // The chilled and hot water, direct-expansion and condensing coils.
+    EXPECT_GE(asked - before, 4u);
+    ExpectSame(ThroughTheWindow(offerId), first, "opened again in the window");
+    ExpectSame(Headless(offerId, unitRowId), first, "opened again without a window");
+    EXPECT_EQ(zolva::coils::OpeningCoilRatingsAsked(), asked) << "a unit opened again asks the library nothing";
+
+    zolva::coils::ForgetOpeningCoilRatings();
+    ExpectSame(ThroughTheWindow(offerId), first, "the library asked again");
+    const std::uint64_t again = zolva::coils::OpeningCoilRatingsAsked();
+    EXPECT_EQ(again - asked, asked - before);
+
+    // Another air inlet on the chilled water coil: that coil's ask differs.
+    COffer &u = Unit();
+    CBatteriaSect *cooling = nullptr;
+    for (int i = 0; i < u.GetSectionCount() && !cooling; ++i)
+        if (u.GetSection(i)->m_nType == SECT_COOLING_COIL)
+            cooling = dynamic_cast<CBatteriaSect *>(u.GetSection(i));
+    ASSERT_NE(cooling, nullptr);
+    cooling->Tgin += 1.0;
+    u.ApplySaveChoice(OfferSaveChoice::CurrentUnit);
+    ASSERT_TRUE(u.SaveOffer(nullptr)) << qPrintable(boxes());
+    const std::vector<std::string> warmer = ThroughTheWindow(offerId);
+    EXPECT_GT(zolva::coils::OpeningCoilRatingsAsked(), again);
+    EXPECT_NE(warmer, first);
 }
 
 TEST_P(UnitOpeningRoads, TheDemoOffersOpenAlikeByEveryRoad)

@@ -10,12 +10,16 @@
 
 #include "UserRoadFixture.h"
 
+#include "drawings/ProduzioneDwg.h"
 #include "drawings/cad/CadGeometry.h"
 #include "drawings/forms/ProduzioneInfoView.h"
 #include "pricing/CasingBuildUp.h"
 #include "sections/mixing/CamereMiscela.h"
 #include "sections/mixing/forms/CameraMiscelaView.h"
 #include "support/DamperFaces.h"
+#include "support/DrawingFacts.h"
+
+#include <QProcess>
 
 using namespace zolva::platform;
 using namespace frame_ids;
@@ -702,9 +706,83 @@ protected:
         }
         EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
     }
+    // A box first on the line, its own damper put on the top in its form:
+    // the layout drawing of the priced unit, written as the pane's save
+    // writes it and read back with ezdxf, has the damper's figures and
+    // chains at the unit, the unit filling its sheet and no text crossed.
+    void DrawAFirstBoxWithItsOwnDamperAt(int command, int type, int placement)
+    {
+        Key(QKeySequence(Qt::CTRL | Qt::Key_N));
+        Command(command);
+        SizeTheUnit(5000, 2, 0); // Standard ZV 20
+        ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+        for (int next : {31031, 31015}) // hot-water coil, fan
+            Command(next);
+        ASSERT_TRUE(RateHotWaterCoil());
+        auto *fan = ShownPage<CVentilView>(Last(SECT_FAN));
+        ASSERT_NE(fan, nullptr);
+        QTest::mouseClick(fan->m_pSelect, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(Last(SECT_FAN)->IsCalculated()) << qPrintable(boxes());
+        auto *box = dynamic_cast<CCamereMiscela *>(Last(type));
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(box->GetPosition(), 1);
+        frame->send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(0), 0);
+        QApplication::processEvents();
+        auto *form = dynamic_cast<CCameraMiscelaView *>(frame->SectionViews()[0]);
+        ASSERT_NE(form, nullptr);
+        CBaseGridRT *tab = form->Page(0);
+        ASSERT_NE(tab, nullptr);
+        const int row = tab->Grid().RowOfAccessory(26);
+        ASSERT_GT(row, 0);
+        tab->Grid().SetValueRowCol(row, 1, QString::number(placement));
+        tab->Grid().ApplyRow(row, true, true);
+        tab->OnGridValueChanged(quintptr(row), 1);
+        QApplication::processEvents();
+        PriceWithF3();
+        ASSERT_EQ(box->GetAccessoryValue(26), placement);
+        ASSERT_TRUE(Unit().IsUnitCalculated()) << "not calculated: " << qPrintable(NotCalculated());
+
+        const QString base = m_install.file(QStringLiteral("first-box-%1").arg(placement));
+        {
+            CProduzioneDwg dwg(&Unit());
+            dwg.m_bStructureToScale = 0;
+            ASSERT_TRUE(dwg.Redraw());
+            ASSERT_FALSE(dwg.WriteDrawing(base + QStringLiteral("-layout.dxf")).isEmpty());
+            ASSERT_TRUE(zolva::test::WriteDrawingFacts(Unit(), dwg, base + QStringLiteral(".txt"),
+                                                       zolva::test::HiddenCadLayers(), QString()));
+        }
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral("/usr/bin/python3"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("import sys\n"
+                                "sys.path.insert(0, sys.argv[1])\n"
+                                "import check_offer_drawings as c, dxf_audit, dxf_legibility\n"
+                                "doc, problems = dxf_audit.audit(sys.argv[2] + '-layout.dxf')\n"
+                                "unit = c.facts(sys.argv[2] + '.txt')\n"
+                                "c.check_layout('layout', doc, unit)\n"
+                                "problems += dxf_legibility.crossings(doc)\n"
+                                "print('\\n'.join(problems + c.FAILURES))\n"
+                                "sys.exit(1 if problems or c.FAILURES else 0)\n"),
+                 QStringLiteral(ZOLVA_SOURCE_DIR "/tests/drawings"), base});
+        ASSERT_TRUE(p.waitForFinished(180000));
+        EXPECT_EQ(p.exitCode(), 0) << qPrintable(QString::fromUtf8(p.readAll()));
+        EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
+    }
 };
 
 } // namespace
+
+TEST_P(UserRoadCad, AFirstTwoDamperBoxsOwnTopDamperIsDrawnAtTheUnit)
+{
+    DrawAFirstBoxWithItsOwnDamperAt(31019, SECT_MIXING_BOX_2, 61);
+}
+
+TEST_P(UserRoadCad, AFirstOneDamperBoxsTopDamperIsDrawnAtTheUnit)
+{
+    DrawAFirstBoxWithItsOwnDamperAt(31018, SECT_MIXING_BOX_1, 61);
+}
 
 // Opening another offer while the CAD pane is shown: the unit comes with its
 // own lengths and weight, in the options bar and the unit, and the pane
