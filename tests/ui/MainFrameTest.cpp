@@ -6,6 +6,7 @@
 #include "platform/Messages.h"
 #include "platform/OfferDialogs.h"
 #include "support/ImageProbe.h"
+#include "support/KeptImages.h"
 #include "support/TempDir.h"
 #include "support/TestSections.h"
 #include "support/WindowMessages.h"
@@ -89,8 +90,7 @@ TEST(MainFrame, TitleIsBrandAndText25010)
 TEST(MainFrame, ToolbarTilesFromTheCacheMatchTheDrawnOnes)
 {
     const zolva::test::PrivateCacheFolder privateCache;
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    const auto tiles = [] {
+    const std::function<std::vector<std::pair<QString, QImage>>()> tiles = [] {
         CMainFrame frame(nullptr);
         std::vector<std::pair<QString, QImage>> shown;
         for (const char *bar : {"id59392", "id59392cad"})
@@ -102,14 +102,7 @@ TEST(MainFrame, ToolbarTilesFromTheCacheMatchTheDrawnOnes)
     const auto drawn = tiles();
     ASSERT_GT(drawn.size(), 10u);
     EXPECT_NE(drawn[0].second, drawn[1].second);
-    const QStringList files = QDir(cache).entryList({QStringLiteral("toolbar-*")}, QDir::Files);
-    ASSERT_EQ(files.size(), 1);
-    EXPECT_EQ(tiles(), drawn);
-    QFile damaged(cache + QLatin1Char('/') + files.front());
-    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
-    damaged.resize(damaged.size() / 2);
-    damaged.close();
-    EXPECT_EQ(tiles(), drawn);
+    zolva::test::ExpectKeptAlike(QStringLiteral("toolbar-"), tiles, drawn);
 }
 
 // The window's icon comes from the user's cache after the first frame, as
@@ -144,7 +137,7 @@ TEST(MainFrame, KeptStatusIconsMatchTheDrawnStrip)
     for (int image : strip)
         want.push_back(CMainFrame::StripImage(image, true).pixmap(16, 16).toImage().convertToFormat(
             QImage::Format_ARGB32_Premultiplied));
-    const auto kept = [&strip] {
+    const std::function<std::vector<QImage>()> kept = [&strip] {
         std::vector<QImage> out;
         for (const QPixmap &pixmap : CMainFrame::KeptSixteenColourImages(strip))
             out.push_back(pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
@@ -152,15 +145,7 @@ TEST(MainFrame, KeptStatusIconsMatchTheDrawnStrip)
     };
     EXPECT_EQ(kept(), want);
     EXPECT_NE(want[0], want[1]);
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    const QStringList files = QDir(cache).entryList({QStringLiteral("strip16-*")}, QDir::Files);
-    ASSERT_EQ(files.size(), 1);
-    EXPECT_EQ(kept(), want);
-    QFile damaged(cache + QLatin1Char('/') + files.front());
-    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
-    damaged.resize(damaged.size() - 7);
-    damaged.close();
-    EXPECT_EQ(kept(), want);
+    zolva::test::ExpectKeptAlike(QStringLiteral("strip16-"), kept, want);
 }
 
 TEST(MainFrame, StatusPaneWidthsFollowTheClientWidth)

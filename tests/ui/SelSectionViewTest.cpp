@@ -8,6 +8,7 @@
 #include "model/WindowMessages.h"
 #include "platform/Messages.h"
 #include "platform/Notifier.h"
+#include "support/KeptImages.h"
 #include "support/TempDir.h"
 #include "support/TestSections.h"
 #include "ui/MainFrame.h"
@@ -16,9 +17,6 @@
 #include "ui/ZolvaDoc.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
 
@@ -66,7 +64,7 @@ protected:
 TEST_F(SelSectionViewTest, KeptPicturesMatchTheDrawnOnes)
 {
     const zolva::test::PrivateCacheFolder privateCache;
-    const auto pictures = [this] {
+    const std::function<std::vector<QImage>()> pictures = [this] {
         Make();
         std::vector<QImage> out;
         for (const SectionPaletteRow &row : SectionPaletteTable)
@@ -76,15 +74,7 @@ TEST_F(SelSectionViewTest, KeptPicturesMatchTheDrawnOnes)
     const std::vector<QImage> drawn = pictures();
     ASSERT_EQ(drawn.size(), SectionPaletteTable.size());
     EXPECT_NE(drawn[0], drawn[6]); // a filter's, a coil's
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    const QStringList files = QDir(cache).entryList({QStringLiteral("palette-*")}, QDir::Files);
-    ASSERT_EQ(files.size(), 1);
-    EXPECT_EQ(pictures(), drawn);
-    QFile damaged(cache + QLatin1Char('/') + files.front());
-    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
-    damaged.resize(damaged.size() / 3);
-    damaged.close();
-    EXPECT_EQ(pictures(), drawn);
+    zolva::test::ExpectKeptAlike(QStringLiteral("palette-"), pictures, drawn);
 }
 
 TEST_F(SelSectionViewTest, EveryClickAppendsItsTypeAtTheEnd)
