@@ -1,6 +1,7 @@
 #include "dialogs/SelSectionView.h"
 
 #include "platform/AppState.h"
+#include "ui/Buttons.h"
 #include "ui/Label.h"
 #include "db/TextLookup.h"
 #include "model/Offer.h"
@@ -64,9 +65,9 @@ const SectionPaletteRow *FindRow(int button)
 
 // Our own 32-px picture of a section type: a casing in the group's colour
 // and a sketch of what the section holds.
-QIcon SectionPicture(int type)
+QImage SectionPicture(int type)
 {
-    QPixmap pix(32, 32);
+    QImage pix(32, 32, QImage::Format_ARGB32_Premultiplied);
     pix.fill(Qt::transparent);
     QPainter p(&pix);
     p.setRenderHint(QPainter::Antialiasing);
@@ -174,7 +175,23 @@ QIcon SectionPicture(int type)
     default: // plenum: the empty casing
         break;
     }
-    return QIcon(pix);
+    p.end();
+    return pix;
+}
+
+// The pictures of the palette's buttons, in table order: drawn once for the
+// application's font and kept in the user's cache. The revision changes
+// with the drawing above.
+std::vector<QImage> KeptSectionPictures()
+{
+    constexpr int kPictureRevision = 1;
+    QByteArray key = QByteArray(qVersion()) + '|' + QByteArray::number(kPictureRevision) + '|'
+                     + QGuiApplication::font().key().toUtf8();
+    for (const SectionPaletteRow &row : SectionPaletteTable)
+        key += '|' + QByteArray::number(row.type);
+    return KeptDrawnImages(QStringLiteral("palette"), key,
+                           std::vector<QSize>(SectionPaletteTable.size(), QSize(32, 32)),
+                           [](std::size_t i) { return SectionPicture(SectionPaletteTable[i].type); });
 }
 
 } // namespace
@@ -237,9 +254,9 @@ CSelSectionView *CSelSectionView::CreatePane(QWidget *parent, CZolvaDoc *documen
 void CSelSectionView::OnInitialUpdate()
 {
     m_bInitialized = true;
-    for (std::size_t i = 0; i < SectionPaletteTable.size(); ++i) {
-        m_buttons[i]->setIcon(SectionPicture(SectionPaletteTable[i].type));
-    }
+    const std::vector<QImage> pictures = KeptSectionPictures();
+    for (std::size_t i = 0; i < SectionPaletteTable.size(); ++i)
+        m_buttons[i]->setIcon(QIcon(QPixmap::fromImage(pictures[i])));
     QColor text(0, 128, 255);
     if (AppState().m_nBrand == 2)
         text = QColor(255, 123, 33);

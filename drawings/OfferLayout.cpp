@@ -145,7 +145,7 @@ void UnitLayout::CheckPicture(CBaseSect &s, double c, double y1, double y2, doub
     if (!dc || !attr || !markChecks || !s.m_bShown || s.m_nType == SECT_JOINT)
         return;
     const int which = s.IsCalculated() ? 0 : (s.IsChanged() ? 2 : 1);
-    o.m_checkPictures[size_t(which)].Draw(*dc, QRectF(QPointF(c - width / 2, y1), QPointF(c + width / 2, y2)));
+    o.CheckPicture(size_t(which)).Draw(*dc, QRectF(QPointF(c - width / 2, y1), QPointF(c + width / 2, y2)));
 }
 
 // 6-9.
@@ -349,7 +349,7 @@ void UnitLayout::RedrawUpperLevel()
             if (dc && attr && markChecks && j < UE && s->m_bShown) {
                 const double v = s->GetOverlap();
                 const QRect &r = s->m_rcPicture;
-                o.m_checkPictures[s->IsCalculated() ? 0 : 1].Draw(
+                o.CheckPicture(s->IsCalculated() ? 0 : 1).Draw(
                     *dc, QRectF(QPointF(r.left() + w / 2 - 6, r.top() - 16 - v), QPointF(r.left() + w / 2 + 6, r.top() - 3 - v)));
             }
             sum += w;

@@ -688,7 +688,17 @@ public:
     std::uint8_t m_bRecoveryCoilUnpaired = 0;
     infoSfpFigures m_sfp;
     CControlsOptionSet m_controls;
-    std::array<CDib, 3> m_checkPictures; // sectok, sectko, sectkol
+    // The check marks of a drawn section: calculated, not calculated,
+    // changed (sectok, sectko, sectkol), read when first drawn.
+    const CDib &CheckPicture(std::size_t which) const;
+
+private:
+    mutable std::array<CDib, 3> m_checkPictures;
+    mutable bool m_bCheckPicturesRead = false;
+    // The folder they are read from: the current one when the offer is made.
+    QString m_strCheckPicturesFolder;
+
+public:
 
     // ---- what the unit cost and price sheet leaves (pricing/) ----------
     // The folder of the price dumps: "dmp" in the user's own data folder,

@@ -8,8 +8,9 @@
 #include "model/BaseSect.h"
 #include "model/SectionKinds.h"
 #include "platform/Notifier.h"
-#include "platform/Paths.h"
 #include "platform/SoftAssert.h"
+
+#include <QDir>
 
 #include <algorithm>
 #include <array>
@@ -72,11 +73,20 @@ COffer::COffer()
 {
     m_nSizeLimit = 2300;
     ResetUnit(true);
-    static const char *const kCheckPictures[3] = {"bmp\\sectok.bmp", "bmp\\sectko.bmp", "bmp\\sectkol.bmp"};
-    for (size_t i = 0; i < 3; ++i)
-        m_checkPictures[i].LoadFile(zolva::platform::toNativePath(QString::fromLatin1(kCheckPictures[i])));
+    m_strCheckPicturesFolder = QDir::currentPath();
     LoadLabourRate();
     m_nLevelIndex.fill(-1);
+}
+
+const CDib &COffer::CheckPicture(std::size_t which) const
+{
+    if (!m_bCheckPicturesRead) {
+        m_bCheckPicturesRead = true;
+        static const char *const kCheckPictures[3] = {"bmp/sectok.bmp", "bmp/sectko.bmp", "bmp/sectkol.bmp"};
+        for (size_t i = 0; i < 3; ++i)
+            m_checkPictures[i].LoadFile(m_strCheckPicturesFolder + QLatin1Char('/') + QLatin1String(kCheckPictures[i]));
+    }
+    return m_checkPictures[which];
 }
 
 COffer::~COffer()

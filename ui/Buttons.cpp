@@ -391,10 +391,12 @@ std::vector<QImage> ReadDrawnImages(const QString &path)
             || width > 8192 || height > 8192)
             return {};
         QImage image(width, height, QImage::Format(format));
-        const int row = width * 4;
-        for (int y = 0; y < height; ++y)
-            if (in.readRawData(reinterpret_cast<char *>(image.scanLine(y)), row) != row)
-                return {};
+        if (image.isNull())
+            return {};
+        // 32-bit rows have no padding: the pixels in one read.
+        const qsizetype bytes = image.sizeInBytes();
+        if (in.readRawData(reinterpret_cast<char *>(image.bits()), int(bytes)) != bytes)
+            return {};
         images.push_back(std::move(image));
     }
     return images;
@@ -419,6 +421,27 @@ void WriteDrawnImages(const QString &path, const std::vector<QImage> &images)
             out.writeRawData(reinterpret_cast<const char *>(image.constScanLine(y)), row);
     }
     f.commit();
+}
+
+std::vector<QImage> KeptDrawnImages(const QString &name, const QByteArray &key, const std::vector<QSize> &sizes,
+                                    const std::function<QImage(std::size_t)> &draw)
+{
+    const QString cache = DrawnImageCacheFile(name, key);
+    std::vector<QImage> images = ReadDrawnImages(cache);
+    bool fits = images.size() == sizes.size();
+    for (std::size_t i = 0; fits && i < images.size(); ++i)
+        fits = images[i].size() == sizes[i];
+    if (fits)
+        return images;
+    images.clear();
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        QImage image = draw(i);
+        if (!CacheableFormat(image.format()))
+            image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        images.push_back(std::move(image));
+    }
+    WriteDrawnImages(cache, images);
+    return images;
 }
 
 namespace {

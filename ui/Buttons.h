@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 // Images the program draws the same way at every start, kept in the user's
@@ -21,6 +22,11 @@
 QString DrawnImageCacheFile(const QString &name, const QByteArray &key);
 std::vector<QImage> ReadDrawnImages(const QString &path);
 void WriteDrawnImages(const QString &path, const std::vector<QImage> &images);
+// The kept images of `name` for `key`, one of each size asked; when they are
+// missing or of other sizes, those `draw` makes by index, kept for the next
+// start.
+std::vector<QImage> KeptDrawnImages(const QString &name, const QByteArray &key, const std::vector<QSize> &sizes,
+                                    const std::function<QImage(std::size_t)> &draw);
 
 class CClrButton : public QPushButton {
 public:

@@ -324,25 +324,23 @@ QIcon CMainFrame::BrandIcon(int brand)
 
 QIcon CMainFrame::KeptBrandIcon(int brand)
 {
-    const QIcon drawn = BrandIcon(brand);
-    if (drawn.isNull())
-        return drawn;
+    const int id = BrandIconId(brand);
+    if (id == 0)
+        return QIcon();
     // Without sizes of its own an icon is drawn at these for the window
-    // system, each time a window is made (the splash too).
-    static const int kSizes[] = {16, 32, 64, 128};
-    const QString cache = DrawnImageCacheFile(
-        QStringLiteral("windowicon"), QByteArray(qVersion()) + '|' + QByteArray::number(BrandIconId(brand)));
-    std::vector<QImage> images = ReadDrawnImages(cache);
-    bool fits = images.size() == std::size(kSizes);
-    for (std::size_t i = 0; fits && i < images.size(); ++i)
-        fits = images[i].size() == QSize(kSizes[i], kSizes[i]);
-    if (!fits) {
-        images.clear();
-        for (int size : kSizes)
-            images.push_back(
-                drawn.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
-        WriteDrawnImages(cache, images);
-    }
+    // system, each time a window is made (the splash too). Kept, a start
+    // reads no picture.
+    std::vector<QSize> sizes;
+    for (int size : {16, 32, 64, 128})
+        sizes.emplace_back(size, size);
+    std::optional<QIcon> drawn;
+    const std::vector<QImage> images =
+        KeptDrawnImages(QStringLiteral("windowicon"), QByteArray(qVersion()) + '|' + QByteArray::number(id), sizes,
+                        [&](std::size_t i) {
+                            if (!drawn)
+                                drawn = BrandIcon(brand);
+                            return drawn->pixmap(sizes[i], 1.0).toImage();
+                        });
     QIcon icon;
     for (const QImage &image : images)
         icon.addPixmap(QPixmap::fromImage(image));
@@ -383,7 +381,7 @@ QImage ToSixteenColours(QImage image)
 // A status pane with its icon left of the text.
 class CStatusPane : public QLabel {
 public:
-    CStatusPane(QWidget *parent, const QIcon &icon) : QLabel(parent), m_icon(icon.pixmap(16, 16))
+    CStatusPane(QWidget *parent, const QPixmap &icon) : QLabel(parent), m_icon(icon)
     {
         if (!m_icon.isNull())
             setContentsMargins(18, 0, 0, 0);
@@ -411,6 +409,28 @@ QIcon CMainFrame::StripImage(int image, bool sixteenColours)
     if (!sixteenColours || icon.isNull())
         return icon;
     return QIcon(QPixmap::fromImage(ToSixteenColours(icon.pixmap(16, 16).toImage())));
+}
+
+std::vector<QPixmap> CMainFrame::KeptSixteenColourImages(const std::vector<int> &images)
+{
+    // At the screen's pixel ratio, as the icons would be drawn there.
+    const qreal ratio = qApp->devicePixelRatio();
+    const int side = int(std::lround(16 * ratio));
+    QByteArray key = QByteArray(qVersion()) + '|' + QByteArray::number(ratio);
+    for (int image : images)
+        key += '|' + QByteArray::number(image);
+    const std::vector<QImage> kept =
+        KeptDrawnImages(QStringLiteral("strip16"), key, std::vector<QSize>(images.size(), QSize(side, side)),
+                        [&](std::size_t i) {
+                            QImage image = StripImage(images[i], true).pixmap(16, 16).toImage();
+                            return image.size() == QSize(side, side) ? image : image.scaled(side, side);
+                        });
+    std::vector<QPixmap> pixmaps;
+    for (const QImage &image : kept) {
+        pixmaps.push_back(QPixmap::fromImage(image));
+        pixmaps.back().setDevicePixelRatio(ratio);
+    }
+    return pixmaps;
 }
 
 CMainFrame::CMainFrame(CZolvaDoc *document, HiddenPanes hidden)
@@ -760,16 +780,14 @@ void CMainFrame::CreateToolbars()
                 key += '|' + QByteArray(bar.defs[i].tag) + '@' + bar.colour.name().toLatin1();
                 ++buttons;
             }
-    const QString cache = DrawnImageCacheFile(QStringLiteral("toolbar"), key);
-    std::vector<QImage> tiles = ReadDrawnImages(cache);
-    if (tiles.size() != buttons) {
-        tiles.clear();
-        for (const Bar &bar : bars)
-            for (std::size_t i = 0; i < bar.count; ++i)
-                if (bar.defs[i].command != 0)
-                    tiles.push_back(CommandTile(QString::fromUtf8(bar.defs[i].tag), bar.colour));
-        WriteDrawnImages(cache, tiles);
-    }
+    const std::vector<QImage> tiles =
+        KeptDrawnImages(QStringLiteral("toolbar"), key, std::vector<QSize>(buttons, QSize(32, 30)), [&](std::size_t n) {
+            for (const Bar &bar : bars)
+                for (std::size_t i = 0; i < bar.count; ++i)
+                    if (bar.defs[i].command != 0 && n-- == 0)
+                        return CommandTile(QString::fromUtf8(bar.defs[i].tag), bar.colour);
+            return QImage();
+        });
     auto tile = tiles.cbegin();
     auto build = [this, &tile](QToolBar *bar, const Bar &defs) {
         bar->setIconSize(QSize(32, 30));
@@ -1042,9 +1060,9 @@ void CMainFrame::CreateStatusBar()
     bar->setObjectName(WindowName(kStatusBar));
     const int ids[] = {0, 129, 59147, 59142, 59143};
     // Panes 0, 2, 3 and 4 show images 16, 13, 14 and 3 of the 16-colour strip.
-    const int images[] = {16, 0, 13, 14, 3};
+    const std::vector<QPixmap> images = KeptSixteenColourImages({16, 13, 14, 3});
     for (std::size_t i = 0; i < 5; ++i) {
-        auto *label = new CStatusPane(bar, images[i] ? StripImage(images[i], true) : QIcon());
+        auto *label = new CStatusPane(bar, i == 1 ? QPixmap() : images[i == 0 ? 0 : i - 1]);
         label->setObjectName(WindowName(ids[i]));
         label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         label->setTextFormat(Qt::PlainText);

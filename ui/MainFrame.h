@@ -92,6 +92,9 @@ public:
     // the 16-colour one (the status panes', and the controls tree's on a
     // low-colour display).
     static QIcon StripImage(int image, bool sixteenColours);
+    // Those images of the 16-colour strip, drawn once and kept in the user's
+    // cache: the status panes' icons.
+    static std::vector<QPixmap> KeptSixteenColourImages(const std::vector<int> &images);
     // Maximised at the first call.
     void ActivateFrame();
     // Runs `then` after the frame's first paint on screen (with the panes

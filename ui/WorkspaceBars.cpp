@@ -34,12 +34,18 @@ using zolva::platform::WindowMessageEvent;
 
 // ---- placeholder ---------------------------------------------------------
 
-CEmptyView::CEmptyView(QWidget *parent) : QWidget(parent)
+CEmptyView::CEmptyView(QWidget *parent) : QWidget(parent) {}
+
+QLineEdit *CEmptyView::MessageField()
 {
-    m_pEdit = new QLineEdit(this);
-    m_pEdit->setObjectName(QStringLiteral("id1009"));
-    m_pEdit->setReadOnly(true);
-    m_pEdit->hide();
+    // Never shown: made when first asked for, not with the window.
+    if (!m_pEdit) {
+        m_pEdit = new QLineEdit(this);
+        m_pEdit->setObjectName(QStringLiteral("id1009"));
+        m_pEdit->setReadOnly(true);
+        m_pEdit->hide();
+    }
+    return m_pEdit;
 }
 
 CEmptyView *CEmptyView::CreateInPane(QWidget *parent)
@@ -57,13 +63,16 @@ bool CEmptyView::event(QEvent *e)
         const unsigned msg = m->message();
         if ((msg == unsigned(UM_PLACEHOLDER_TEXT) && m->wParam() == 2) || msg == unsigned(UM_VIEW_ACTIVATED)
             || msg == unsigned(UM_VIEW_DEACTIVATED)) {
-            m_pEdit->clear();
-            m_pEdit->hide();
+            if (m_pEdit) {
+                m_pEdit->clear();
+                m_pEdit->hide();
+            }
             m->setAccepted(true);
             return true;
         }
         // Any other text id leaves the field hidden too.
-        m_pEdit->hide();
+        if (m_pEdit)
+            m_pEdit->hide();
         return true;
     }
     return QWidget::event(e);
@@ -621,8 +630,32 @@ CWorkspaceTabPropBar::CWorkspaceTabPropBar(CMainFrame *frame) : QDockWidget(fram
     if (GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0) {
         m_pTree = new CFoldersTreeRegolazione(m_pTabs);
         m_pTabs->addTab(m_pTree, LookupText(911167));
+        m_pTree->installEventFilter(this);
     }
     setWidget(m_pTabs);
+}
+
+CFoldersTreeRegolazione *CWorkspaceTabPropBar::ControlsTree()
+{
+    FillControlsTreeIfStale();
+    return m_pTree;
+}
+
+void CWorkspaceTabPropBar::FillControlsTreeIfStale()
+{
+    if (!m_bTreeStale || !m_pTree)
+        return;
+    m_bTreeStale = false;
+    COffer *offer = m_pFrame->GetDocument() ? m_pFrame->GetDocument()->GetOffer() : nullptr;
+    if (GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0)
+        m_pTree->FillControlsTree(offer, true);
+}
+
+bool CWorkspaceTabPropBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_pTree && event->type() == QEvent::Show)
+        FillControlsTreeIfStale();
+    return QDockWidget::eventFilter(watched, event);
 }
 
 void CWorkspaceTabPropBar::Retranslate()
@@ -641,6 +674,11 @@ void CWorkspaceTabPropBar::Refresh(bool flag, int mode)
     COffer *offer = m_pFrame->GetDocument() ? m_pFrame->GetDocument()->GetOffer() : nullptr;
     if (mode == 0 || mode == 1)
         m_pErp->FillErpProperties(offer, true);
-    if ((mode == 0 || mode == 2) && m_pTree && GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0)
-        m_pTree->FillControlsTree(offer, true);
+    // The controls tree is filled when it is next shown (its tab is not the
+    // first) or read.
+    if ((mode == 0 || mode == 2) && m_pTree) {
+        m_bTreeStale = true;
+        if (m_pTree->isVisible())
+            FillControlsTreeIfStale();
+    }
 }

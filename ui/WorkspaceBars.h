@@ -22,13 +22,13 @@ public:
     explicit CEmptyView(QWidget *parent = nullptr);
     // Control id 113, rectangle 0, 0, 300, 300, visible.
     static CEmptyView *CreateInPane(QWidget *parent);
-    QLineEdit *MessageField() const { return m_pEdit; }
+    QLineEdit *MessageField();
 
 protected:
     bool event(QEvent *e) override;
 
 private:
-    QLineEdit *m_pEdit;
+    QLineEdit *m_pEdit = nullptr;
 };
 
 // The client of a pane: holds its views and places the current one at
@@ -120,11 +120,18 @@ public:
     void Retranslate();
     QTabWidget *Tabs() const { return m_pTabs; }
     CWorkspacePropsBar *ErpPane() const { return m_pErp; }
-    CFoldersTreeRegolazione *ControlsTree() const { return m_pTree; }
+    // The controls tree, up to date; none without the controls option.
+    CFoldersTreeRegolazione *ControlsTree();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void FillControlsTreeIfStale();
+
     CMainFrame *m_pFrame;
     QTabWidget *m_pTabs;
     CWorkspacePropsBar *m_pErp;
     CFoldersTreeRegolazione *m_pTree = nullptr;
+    bool m_bTreeStale = false;
 };

@@ -7,7 +7,11 @@
 #include "platform/Notifier.h"
 #include "sections/custom/CustomSect.h"
 #include "sections/joints/GiunzioneSect.h"
+#include "support/TempDir.h"
 #include "support/TestSections.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -182,4 +186,27 @@ TEST(OfferFactory, TheProgramMakesJointsAndCustomSections)
     EXPECT_EQ(custom->m_nPictureWidthShare, 40);
     EXPECT_EQ(unit.GetSectionCount(), 2);
     EXPECT_EQ(custom->GetPosition(), 2);
+}
+
+// The check marks are read when first drawn, from the folder that was
+// current when the offer was made (the installation), wherever the program
+// has gone since.
+TEST(OfferFactory, CheckPicturesReadFromTheFolderOfTheOffersMaking)
+{
+    const zolva::test::TempDir installation;
+    ASSERT_TRUE(QDir(installation.path()).mkpath(QStringLiteral("bmp")));
+    for (const char *name : {"sectok", "sectko", "sectkol"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZOLVA_SOURCE_DIR "/data/pictures/%1.svg").arg(QLatin1String(name)),
+                                installation.file(QStringLiteral("bmp/%1.svg").arg(QLatin1String(name)))));
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(installation.path()));
+    COffer offer;
+    const zolva::test::TempDir elsewhere;
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    for (std::size_t which = 0; which < 3; ++which)
+        EXPECT_EQ(offer.CheckPicture(which).GetSize(), QSize(12, 13)) << which;
+    // Made where there are none, an offer has none to draw.
+    const COffer bare;
+    EXPECT_TRUE(bare.CheckPicture(0).GetSize().isEmpty());
+    QDir::setCurrent(before);
 }

@@ -6,6 +6,7 @@
 #include "platform/Messages.h"
 #include "platform/OfferDialogs.h"
 #include "support/ImageProbe.h"
+#include "support/KeptImages.h"
 #include "support/TempDir.h"
 #include "support/TestSections.h"
 #include "support/WindowMessages.h"
@@ -89,8 +90,7 @@ TEST(MainFrame, TitleIsBrandAndText25010)
 TEST(MainFrame, ToolbarTilesFromTheCacheMatchTheDrawnOnes)
 {
     const zolva::test::PrivateCacheFolder privateCache;
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    const auto tiles = [] {
+    const std::function<std::vector<std::pair<QString, QImage>>()> tiles = [] {
         CMainFrame frame(nullptr);
         std::vector<std::pair<QString, QImage>> shown;
         for (const char *bar : {"id59392", "id59392cad"})
@@ -102,14 +102,7 @@ TEST(MainFrame, ToolbarTilesFromTheCacheMatchTheDrawnOnes)
     const auto drawn = tiles();
     ASSERT_GT(drawn.size(), 10u);
     EXPECT_NE(drawn[0].second, drawn[1].second);
-    const QStringList files = QDir(cache).entryList({QStringLiteral("toolbar-*")}, QDir::Files);
-    ASSERT_EQ(files.size(), 1);
-    EXPECT_EQ(tiles(), drawn);
-    QFile damaged(cache + QLatin1Char('/') + files.front());
-    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
-    damaged.resize(damaged.size() / 2);
-    damaged.close();
-    EXPECT_EQ(tiles(), drawn);
+    zolva::test::ExpectKeptAlike(QStringLiteral("toolbar-"), tiles, drawn);
 }
 
 // The window's icon comes from the user's cache after the first frame, as
@@ -132,6 +125,27 @@ TEST(MainFrame, TheKeptWindowIconMatchesTheDrawnBrandIcon)
     EXPECT_EQ(images(CMainFrame(nullptr).windowIcon()), want);
     EXPECT_EQ(CMainFrame(nullptr).windowIcon().availableSizes(),
               (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(64, 64), QSize(128, 128)}));
+}
+
+// The status panes' icons come from the user's cache after the first frame,
+// as the 16-colour strip draws them; a damaged file is drawn over.
+TEST(MainFrame, KeptStatusIconsMatchTheDrawnStrip)
+{
+    const zolva::test::PrivateCacheFolder privateCache;
+    const std::vector<int> strip = {16, 13, 14, 3};
+    std::vector<QImage> want;
+    for (int image : strip)
+        want.push_back(CMainFrame::StripImage(image, true).pixmap(16, 16).toImage().convertToFormat(
+            QImage::Format_ARGB32_Premultiplied));
+    const std::function<std::vector<QImage>()> kept = [&strip] {
+        std::vector<QImage> out;
+        for (const QPixmap &pixmap : CMainFrame::KeptSixteenColourImages(strip))
+            out.push_back(pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        return out;
+    };
+    EXPECT_EQ(kept(), want);
+    EXPECT_NE(want[0], want[1]);
+    zolva::test::ExpectKeptAlike(QStringLiteral("strip16-"), kept, want);
 }
 
 TEST(MainFrame, StatusPaneWidthsFollowTheClientWidth)
@@ -428,6 +442,29 @@ TEST_F(MainFrameTest, DocksAndIdsAreWhereUsersFindThem)
     EXPECT_LT(frame.MainToolBar()->x(), frame.CadBar()->x());
     EXPECT_EQ(frame.MainToolBar()->y(), frame.CadBar()->y());
     EXPECT_GT(frame.OptionsToolBar()->y(), frame.MainToolBar()->y());
+}
+
+// The controls tab is not the one shown at start: its tree is filled when
+// it is shown, never shown stale.
+TEST_F(MainFrameTest, ControlsTreeFilledWhenItsTabIsShown)
+{
+    SetOptionValue(QStringLiteral("REGOLAZIONE"), 1.0);
+    CZolvaDoc doc;
+    CMainFrame frame(&doc);
+    frame.show();
+    QTabWidget *tabs = frame.TabPropPane()->Tabs();
+    ASSERT_EQ(tabs->count(), 2);
+    auto *tree = static_cast<QTreeWidget *>(tabs->widget(1));
+    EXPECT_EQ(tree->topLevelItemCount(), 0);
+    tabs->setCurrentIndex(1);
+    ASSERT_TRUE(tree->isVisible());
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("T911168"));
+    // Shown, it follows each refresh at once.
+    tree->clear();
+    frame.TabPropPane()->Refresh(true, 2);
+    EXPECT_EQ(tree->topLevelItemCount(), 1);
+    SetOptionValue(QStringLiteral("REGOLAZIONE"), 0.0);
 }
 
 TEST_F(MainFrameTest, ControlsTabOnlyWithControls)

@@ -8,6 +8,8 @@
 #include "model/WindowMessages.h"
 #include "platform/Messages.h"
 #include "platform/Notifier.h"
+#include "support/KeptImages.h"
+#include "support/TempDir.h"
 #include "support/TestSections.h"
 #include "ui/MainFrame.h"
 #include "ui/SectionForms.h"
@@ -56,6 +58,24 @@ protected:
 };
 
 } // namespace
+
+// The buttons' pictures come from the user's cache after the first
+// palette, as they were drawn; a damaged file is drawn over.
+TEST_F(SelSectionViewTest, KeptPicturesMatchTheDrawnOnes)
+{
+    const zolva::test::PrivateCacheFolder privateCache;
+    const std::function<std::vector<QImage>()> pictures = [this] {
+        Make();
+        std::vector<QImage> out;
+        for (const SectionPaletteRow &row : SectionPaletteTable)
+            out.push_back(view->Button(row.button)->icon().pixmap(32, 32).toImage());
+        return out;
+    };
+    const std::vector<QImage> drawn = pictures();
+    ASSERT_EQ(drawn.size(), SectionPaletteTable.size());
+    EXPECT_NE(drawn[0], drawn[6]); // a filter's, a coil's
+    zolva::test::ExpectKeptAlike(QStringLiteral("palette-"), pictures, drawn);
+}
 
 TEST_F(SelSectionViewTest, EveryClickAppendsItsTypeAtTheEnd)
 {
