@@ -271,8 +271,9 @@ protected:
                                }),
                   shown.end());
         for (CTabFormView *view : frame->SectionViews())
-            if (auto *form = view ? dynamic_cast<CVentilView *>(view->widget(0)) : nullptr)
+            if (auto *form = view ? dynamic_cast<CVentilView *>(view->widget(0)) : nullptr) {
                 EXPECT_GT(form->m_pResults->model()->rowCount(), 0);
+            }
         const QStringList italian = Labels();
         EXPECT_EQ(italian[0], MainFrameTitle(AppState().m_nBrand));
         const std::vector<std::string> columns = PlateColumns();
@@ -288,8 +289,9 @@ protected:
         // words the two languages share.
         const QStringList shared{QStringLiteral("Plenum")};
         for (qsizetype i = 0; i < english.size(); ++i)
-            if (!shared.contains(italian[i]))
+            if (!shared.contains(italian[i])) {
                 EXPECT_NE(english[i], italian[i]) << i;
+            }
 
         PlateColumns(); // none cut in English either
         SwitchLanguage(QStringLiteral("Italiano"));
