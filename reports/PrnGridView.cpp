@@ -7,6 +7,7 @@
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
+#include "model/PrintOrder.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/GridStyle.h"
 #include "platform/Helpers.h"
@@ -615,7 +616,7 @@ void CPrnGridView::AppendHeaderPages(COffer *offer)
     }
 }
 
-void CPrnGridView::AppendClosingPages()
+void CPrnGridView::AppendClosingPages(const zolva::model::PrintOrder &order)
 {
     COffer *offer = m_pOffer;
     const int brand = AppState().m_nBrand;
@@ -639,8 +640,8 @@ void CPrnGridView::AppendClosingPages()
         AppendEuroventPage();
     if (offer->ECO != 0 || offer->m_bReportData)
         AppendEcodesignPage();
-    AppendExcludedAccessoriesPage();
-    AppendFanPages();
+    AppendExcludedAccessoriesPage(order);
+    AppendFanPages(order);
     if (m_job.options.cadSheet) {
         AddPageBreak(true);
         if (LoadTemplate(m_work, QStringLiteral("DisegnoCad.ogl"))) {
@@ -668,12 +669,12 @@ void CPrnGridView::AppendEcodesignPage()
     AppendReportPage(m_work, false);
 }
 
-void CPrnGridView::AppendFanPages()
+void CPrnGridView::AppendFanPages(const zolva::model::PrintOrder &order)
 {
     if (!m_pOffer || !m_job.options.fanGraph)
         return;
     std::vector<CBaseSect *> fans;
-    for (const infoPannelliSezione &module : m_pOffer->m_arrPrintOrder)
+    for (const infoPannelliSezione &module : order.modules)
         for (CBaseSect *s : module.m_arrSections)
             if (s && s->m_nType == SECT_FAN)
                 fans.push_back(s);
