@@ -732,7 +732,6 @@ public:
     bool m_bSchemaScaledWidth = false;
     QString m_strAutoTestFolder;
     std::uint8_t m_bReportData = 1; // set for a new offer object
-    std::uint8_t m_bPanelCodeFlag = 0; // set while the whole-offer print walks the units
     std::uint8_t m_bReportDrawing = 0; // a report page draws the unit: the schematic neither paints nor erases
     std::vector<OffXls> m_arrOffXls; // the unit rows of the print-all dialog
     // The order a print walks the unit in is the print's own

@@ -344,7 +344,7 @@ void Cut(QString &working, QLatin1String code)
 // The picture of a "/b" code: the brand's folder of an execution type 3
 // unit, the print language of the general information, the energy classes;
 // empty where the unit shows none.
-QString TemplateBitmapName(COffer *offer, QString name, int brand)
+QString TemplateBitmapName(COffer *offer, QString name, int brand, bool everyUnitPanelCode1)
 {
     QString prefix;
     if (offer && offer->IsExecutionType3(false)) {
@@ -370,7 +370,7 @@ QString TemplateBitmapName(COffer *offer, QString name, int brand)
             name.clear();
     }
     if (name.contains(QLatin1String("logoPrnRiepilogo")) &&
-        (Profile("Options", "PROJECTNATION") == QLatin1String("INDIA") || (offer && offer->m_bPanelCodeFlag)))
+        (Profile("Options", "PROJECTNATION") == QLatin1String("INDIA") || (offer && everyUnitPanelCode1)))
         name.clear();
     static const char *const kClass[6] = {"A+", "A", "B", "C", "D", "E"};
     const EnergyClasses classes = offer ? EcodesignHooks().GetEnergyClasses(*offer) : EnergyClasses{};
@@ -549,7 +549,7 @@ void CPrnGridView::FillTemplateVariables(CCoreGrid &grid)
                         m_arrTemplateFitRows.push_back(r);
                 }
                 if (int p = codeAt("/b"); p >= 0) {
-                    const QString name = TemplateBitmapName(m_pOffer, working.mid(p + 2), brand);
+                    const QString name = TemplateBitmapName(m_pOffer, working.mid(p + 2), brand, m_job.everyUnitPanelCode1);
                     CGridStyle style;
                     style.SetControl(GridControlId::Bitmap).SetValue(AppState().m_strBmpPath + name);
                     grid.SetStyleRange(cell, style);

@@ -234,6 +234,20 @@ TEST_F(TemplateCodes, PictureCodesNameTheBitmapByBrandLanguageAndClass)
     AppState().m_nBrand = savedBrand;
 }
 
+// The price summary's logo is left out of a whole-offer print whose walk
+// met only units of panel code 1.
+TEST_F(TemplateCodes, TheSummaryLogoGoesWhenEveryUnitWalkedHasPanelCode1)
+{
+    for (const bool every : {false, true}) {
+        SCOPED_TRACE(every);
+        view.m_job.everyUnitPanelCode1 = every;
+        Fill(grid, {{QStringLiteral("/blogoPrnRiepilogo.bmp")}});
+        view.FillTemplateVariables(grid);
+        EXPECT_EQ(grid.GetStyleRowCol(1, 1).GetValue().mid(AppState().m_strBmpPath.size()),
+                  every ? QString() : QStringLiteral("logoPrnRiepilogo.bmp"));
+    }
+}
+
 TEST(ReportValues, OfferAndUnitCodes)
 {
     COffer offer;
