@@ -7,3 +7,20 @@
 class CRecuperatoreSect;
 
 void RestoreStoredRecovery(CRecuperatoreSect &recovery);
+
+// What a window's opening does to a heat recovery beyond the opening
+// without one, at the steps its forms heard of it: the unit read (the
+// supplier's option rows, a stacked unit's end dampers, the rotary's
+// selection again for its supplier's fin pitches), the grids applied and
+// the views reloaded (the plate's exchanger chosen again with its options
+// applied). The controls' damper rules at the first and the last step.
+enum class RecoveryWindowStep { UnitRead, GridsApplied, ViewsReloaded };
+void ApplyWindowOpening(CRecuperatoreSect &recovery, RecoveryWindowStep step);
+
+// The section's dampers' options kept consistent with the unit's controls.
+void ApplyDamperControlsRules(CRecuperatoreSect &recovery);
+
+// After a selection changed the section, its dampers are sized for it, the
+// unit's length and weight are summed again and the main window's header
+// told, as after a new unit size.
+void RefreshUnitFigures(CRecuperatoreSect *section);

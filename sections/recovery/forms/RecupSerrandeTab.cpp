@@ -141,7 +141,9 @@ void CRecupSerrandeTab::OnInitialUpdate()
         g->SetColumnTitle(LookupText(kTitles[i]));
     }
     COffer *u = Unit();
-    if (u && !u->m_bLoading && IsExecutionType3()) {
+    // A form made over a loaded section (its first showing, a language
+    // switch) writes none of its options.
+    if (u && !u->m_bLoading && !u->m_bCreatingViews && IsExecutionType3()) {
         Set(0, 262, 826);
         Set(1, 263, 828);
         Set(2, 262, 826);
