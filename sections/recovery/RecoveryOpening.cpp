@@ -45,10 +45,9 @@ void RefreshUnitFigures(CRecuperatoreSect *section)
     SendMessage(Window::MainFrame, UM_UPDATE_STATUS, 0, 0);
 }
 
-void ApplyDamperControlsRules(CRecuperatoreSect &r)
+void ApplyDamperControlsRules(CRecuperatoreSect &r, const std::function<void(int d, int accessory, int value)> &set)
 {
     const auto value = [&r](int d, int a) { return r.Damper(d).GetAccessoryValue(a); };
-    const auto set = [&r](int d, int a, int v) { option_rows::Set(r.Damper(d), a, v); };
     for (int d : {0, 2}) {
         if (value(d, 227) == 743)
             continue;
@@ -69,6 +68,11 @@ void ApplyDamperControlsRules(CRecuperatoreSect &r)
 }
 
 namespace {
+
+void ApplyControlsRulesWithoutForm(CRecuperatoreSect &r)
+{
+    ApplyDamperControlsRules(r, [&r](int d, int a, int v) { option_rows::Set(r.Damper(d), a, v); });
+}
 
 // The forms' taking of their controls into the section, without them: the
 // option rows of the section and its dampers applied, the supplier and
@@ -109,7 +113,7 @@ void OpenPlate(CRecupStaticoSect &s, RecoveryWindowStep step)
             for (int d : {0, 2})
                 option_rows::Set(s.Damper(d), 226, 681);
         if (controls)
-            ApplyDamperControlsRules(s);
+            ApplyControlsRulesWithoutForm(s);
         break;
     case RecoveryWindowStep::GridsApplied: break;
     case RecoveryWindowStep::ViewsReloaded: {
@@ -130,7 +134,7 @@ void OpenPlate(CRecupStaticoSect &s, RecoveryWindowStep step)
         selection.m_bReselect = true;
         selection.RestoreStoredChoice();
         if (controls)
-            ApplyDamperControlsRules(s);
+            ApplyControlsRulesWithoutForm(s);
         break;
     }
     }
@@ -237,14 +241,14 @@ void OpenRotary(CRecupRotativoSect &s, RecoveryWindowStep step)
         ApplyRotaryKind(s);
         TervaloDriveRow(s);
         if (controls)
-            ApplyDamperControlsRules(s);
+            ApplyControlsRulesWithoutForm(s);
         break;
     case RecoveryWindowStep::GridsApplied: option_rows::ApplyAll(s); break;
     case RecoveryWindowStep::ViewsReloaded:
         s.SetStatusMessage(u && u->IsSelectionLocked() ? 134922 : 0);
         ApplyRotaryKind(s);
         if (controls)
-            ApplyDamperControlsRules(s);
+            ApplyControlsRulesWithoutForm(s);
         break;
     }
 }

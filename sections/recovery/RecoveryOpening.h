@@ -4,6 +4,8 @@
 // figures are not all kept in its rows): the plate the exchanger its code
 // names, the rotary the wheel of its stored result index.
 
+#include <functional>
+
 class CRecuperatoreSect;
 
 void RestoreStoredRecovery(CRecuperatoreSect &recovery);
@@ -17,8 +19,10 @@ void RestoreStoredRecovery(CRecuperatoreSect &recovery);
 enum class RecoveryWindowStep { UnitRead, GridsApplied, ViewsReloaded };
 void ApplyWindowOpening(CRecuperatoreSect &recovery, RecoveryWindowStep step);
 
-// The section's dampers' options kept consistent with the unit's controls.
-void ApplyDamperControlsRules(CRecuperatoreSect &recovery);
+// The section's dampers' options kept consistent with the unit's controls:
+// `set` chooses damper d's option (the damper form through its grids, the
+// opening through the option rows).
+void ApplyDamperControlsRules(CRecuperatoreSect &recovery, const std::function<void(int d, int accessory, int value)> &set);
 
 // After a selection changed the section, its dampers are sized for it, the
 // unit's length and weight are summed again and the main window's header

@@ -140,21 +140,14 @@ protected:
         UnitCase stackedPlate = plate;
         stackedPlate.execution = 3;
         const auto nothing = [](RecoveryWindowOpening &) {};
+        const auto controlsOn = [](RecoveryWindowOpening &t) {
+            SetOptionValue(QStringLiteral("REGOLAZIONE"), 1.0);
+            ASSERT_TRUE(t.m_db->Exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET REGOLAZIONE = 1 WHERE IDOfferRighe = ?"),
+                                     {t.Unit().IDOfferRighe}));
+        };
         return {
-            {"plate, the controls switched on after its save", plate, nothing,
-             [](RecoveryWindowOpening &t) {
-                 SetOptionValue(QStringLiteral("REGOLAZIONE"), 1.0);
-                 ASSERT_TRUE(t.m_db->Exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET REGOLAZIONE = 1 WHERE IDOfferRighe = ?"),
-                                          {t.Unit().IDOfferRighe}));
-             },
-             Rules::Controls},
-            {"rotary, the controls switched on after its save", rotary, nothing,
-             [](RecoveryWindowOpening &t) {
-                 SetOptionValue(QStringLiteral("REGOLAZIONE"), 1.0);
-                 ASSERT_TRUE(t.m_db->Exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET REGOLAZIONE = 1 WHERE IDOfferRighe = ?"),
-                                          {t.Unit().IDOfferRighe}));
-             },
-             Rules::Controls},
+            {"plate, the controls switched on after its save", plate, nothing, controlsOn, Rules::Controls},
+            {"rotary, the controls switched on after its save", rotary, nothing, controlsOn, Rules::Controls},
             // The options the forms' supplier rules give their catalogue
             // default, stored with another value of theirs.
             {"plate, a stored option no longer its catalogue's default", plate, nothing,
