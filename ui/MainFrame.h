@@ -211,7 +211,8 @@ public:
     // (-2: first place); the new section or null.
     CBaseSect *InsertJunctionAt(int index);
     CBaseSect *InsertInspectionAt(int index, bool upper);
-    void RefreshViews(int mode, int scope);
+    // `beforeReload` runs where the views would hear the reload.
+    void RefreshViews(int mode, int scope, const std::function<void()> &beforeReload = {});
     // Command 32889: the bill-of-materials view (registered pane 1002),
     // created at its first use and shown in the section pane.
     void OnViewDistBase();

@@ -166,12 +166,9 @@ bool CMainFrame::CreateSectionView(int type, CBaseSect *section, int position)
     if (position < 0 || position > SectionViewCount())
         position = SectionViewCount();
     m_sectionSlots.insert(m_sectionSlots.begin() + position, SectionSlot{section});
-    // The forms of the heat recoveries still take part in their unit's
-    // opening: a run-around coil's lists give the pair's choices the coil
-    // keeps, a plate's or a wheel's form its efficiency kind and its list
-    // of results. They are made with the unit.
-    const bool madeWithTheUnit = type == SECT_RECOVERY_COIL || type == SECT_PLATE_RECOVERY
-                              || type == SECT_ROTARY_RECOVERY;
+    // A run-around coil's form still takes part in its unit's opening: its
+    // lists give the pair's choices the coil keeps. It is made with the unit.
+    const bool madeWithTheUnit = type == SECT_RECOVERY_COIL;
     if (m_bDeferViews && !madeWithTheUnit) {
         // What the view's making gives the section, it gets now.
         const UserLevels levels = m_viewsLevels ? *m_viewsLevels : ReadUserLevels();
@@ -213,6 +210,9 @@ CTabFormView *CMainFrame::MakeSectionView(int index)
     const auto flags = std::make_tuple(offer.m_bRebuilding, offer.m_bCreatingViews, offer.m_bLoading);
     const bool ready = AppState().m_bViewsReady;
     const bool modified = m_pDoc->IsModified();
+    // A heat recovery's form lists its exchangers again: the unit, and so
+    // its price, stays.
+    const COffer::PriceFigures prices = offer.GetPriceFigures();
     AppState().m_bViewsReady = false;
     offer.m_bRebuilding = 1;
     offer.m_bCreatingViews = 1;
@@ -223,6 +223,7 @@ CTabFormView *CMainFrame::MakeSectionView(int index)
     CHintObj hint(1);
     m_pDoc->UpdateViewsAddedSince(before, HINT_VIEWS_RELOAD, &hint);
     std::tie(offer.m_bRebuilding, offer.m_bCreatingViews, offer.m_bLoading) = flags;
+    offer.RestorePriceFigures(prices);
     AppState().m_bViewsReady = ready;
     m_pDoc->SetModifiedFlag(modified);
     return host;
@@ -460,7 +461,7 @@ void CMainFrame::RebuildSectionViews()
         OnShowSectionView(shown, 0);
 }
 
-void CMainFrame::RefreshViews(int mode, int scope)
+void CMainFrame::RefreshViews(int mode, int scope, const std::function<void()> &beforeReload)
 {
     if (scope == 2) {
         UpdateStatusBar(true);
@@ -475,6 +476,8 @@ void CMainFrame::RefreshViews(int mode, int scope)
         offer.RecalculateAllSections();
     }
     if (offer.IDMacchina != -1 && m_bViewsHints && scope != 1) {
+        if (beforeReload)
+            beforeReload();
         CHintObj hint(1);
         m_pDoc->UpdateAllViews(nullptr, HINT_VIEWS_RELOAD, &hint);
     }

@@ -41,6 +41,8 @@
 #include "pricing/PriceSheet.h"
 #include "sections/controls/ControlsOptionSet.h"
 #include "sections/fans/VentMandata.h"
+#include "sections/recovery/RecoveryOpening.h"
+#include "sections/recovery/RecuperatoreSect.h"
 #include "pricing/CasingBuildUp.h"
 #include "pricing/UnitRecalculation.h"
 
@@ -249,6 +251,14 @@ bool CMainFrame::LoadCurrentUnit(CWaitDialog *wait)
         wait->SetProgress(-1, 93);
 
     offer.RebuildJointInspectionInfo();
+    // The heat recoveries' forms are made when first shown: what they did
+    // to their sections at each step of the load, the sections do.
+    const auto recoveries = [&offer](RecoveryWindowStep step) {
+        for (int i = 0; i < offer.GetSectionCount(); ++i)
+            if (auto *r = dynamic_cast<CRecuperatoreSect *>(offer.GetSection(i)))
+                ApplyWindowOpening(*r, step);
+    };
+    recoveries(RecoveryWindowStep::UnitRead);
     m_pDoc->UpdateAllViews(nullptr, HINT_UNIT_LOADED);
     m_pDoc->UpdateAllViews(nullptr, HINT_UNIT_LOADED_2);
     offer.m_bUnitLoaded = 1;
@@ -258,7 +268,8 @@ bool CMainFrame::LoadCurrentUnit(CWaitDialog *wait)
     // their loaded coils again (what a rating gives is not all stored).
     offer.m_bLoading = 1;
     offer.m_bCreatingViews = 1;
-    RefreshViews(0, 0);
+    recoveries(RecoveryWindowStep::GridsApplied);
+    RefreshViews(0, 0, [&] { recoveries(RecoveryWindowStep::ViewsReloaded); });
     offer.m_bCreatingViews = 0;
     offer.m_bLoading = 0;
     offer.m_bRebuilding = 0;

@@ -1,5 +1,7 @@
 #include "ui/SectionGrid.h"
 
+#include "model/OptionRows.h"
+
 #include "db/AccessoryRows.h"
 #include "db/CachedTables.h"
 #include "db/Criteria.h"
@@ -614,24 +616,8 @@ void CSectionGrid::ApplyRow(int row, bool notify, bool applyDependencies)
     if (accessoryId == 0)
         return;
     const int excluded = ExcludedAt(row);
-    static const CValAccessorioInfo noValue;
-    const auto found = m_pSection->m_mapValAccessori.constFind(valueId);
-    const CValAccessorioInfo &value = found != m_pSection->m_mapValAccessori.constEnd() ? *found : noValue;
-    const auto stored = m_pSection->m_mapAccessori.constFind(accessoryId);
-    // A record that already says all of this is left as it is.
-    if (stored == m_pSection->m_mapAccessori.constEnd() || stored->m_nIdValAccessorio != valueId
-        || stored->m_strCodPrezzo != value.m_strCodPrezzo || stored->m_strTempo != value.m_strTempo
-        || stored->m_nValueNumber != value.m_nValueNumber || !(stored->m_dVal1 == value.m_dVal1)
-        || stored->m_nEscluso != excluded) {
-        CAccessorioInfo info = stored != m_pSection->m_mapAccessori.constEnd() ? *stored : CAccessorioInfo();
-        info.m_nIdValAccessorio = valueId;
-        info.m_strCodPrezzo = value.m_strCodPrezzo;
-        info.m_strTempo = value.m_strTempo;
-        info.m_nValueNumber = value.m_nValueNumber;
-        info.m_dVal1 = value.m_dVal1;
-        info.m_nEscluso = excluded;
-        m_pSection->m_mapAccessori.insert(accessoryId, info);
-    }
+    option_rows::WriteRecord(*m_pSection, accessoryId, valueId, excluded);
+    const CValAccessorioInfo value = m_pSection->m_mapValAccessori.value(valueId);
     // The value's lists held before the section hears of the change, which
     // may rebuild its value records.
     const QString enables = value.m_strAbilita, disables = value.m_strDisabilita;

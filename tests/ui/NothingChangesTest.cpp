@@ -720,15 +720,12 @@ TEST_P(NothingChanges, ARecoveryUnitOpenedWithItsFormsNeverShownIsTheUnitSaved)
         if (HasFatalFailure())
             return;
         // The recovery's forms were not shown (the load shows the first
-        // section's): a damper form made with the unit has its grids' views
-        // never wired.
+        // section's): the load made none of them.
         auto *recovery = dynamic_cast<CRecuperatoreSect *>(Last(type));
         ASSERT_NE(recovery, nullptr);
         ASSERT_GT(recovery->GetPosition(), 1);
-        if (auto *dampers = dynamic_cast<CRecupSerrandeTab *>(recovery->m_pDamperForm))
-            for (int g = 0; g < 3; ++g) {
-                EXPECT_FALSE(dampers->Grid(g)->IsViewAttached()) << g;
-            }
+        EXPECT_FALSE(frame->IsSectionViewMade(recovery->GetPosition() - 1));
+        EXPECT_EQ(recovery->m_pDamperForm, nullptr);
         ExpectSame(Figures(Unit()), figures, "opened");
         ExpectSame(zolva::test::OptionRecords(Unit()), options, "the options opened");
         Save();

@@ -78,7 +78,8 @@ protected:
         o.rows = m_db->Rows(true);
         return o;
     }
-    // The load makes the forms of the heat recoveries only; each other form is made when its section is first shown, and
+    // The load makes the run-around coils' forms only; each other form is
+    // made when its section is first shown, and
     // shows the unit as loaded: the figures, options, price and the
     // modified flag stay as the load left them.
     void ShowEachFormInTurn()
@@ -90,8 +91,7 @@ protected:
             CBaseSect *s = Unit().GetSection(i);
             const int type = s->m_nType;
             // The load shows the first section's form.
-            const bool atLoad = i == 0 || type == SECT_RECOVERY_COIL
-                             || type == SECT_PLATE_RECOVERY || type == SECT_ROTARY_RECOVERY;
+            const bool atLoad = i == 0 || type == SECT_RECOVERY_COIL;
             if (type != SECT_MODULE_ACCESSORIES) {
                 EXPECT_EQ(frame->IsSectionViewMade(i), atLoad) << "section " << i << " of type " << type;
             }

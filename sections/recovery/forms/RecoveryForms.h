@@ -5,6 +5,7 @@
 // 237) as its two tabs.
 
 #include "ui/TabFormView.h"
+#include "sections/recovery/RecoveryOpening.h"
 #include "sections/recovery/RotarySelection.h"
 #include "ui/BaseView.h"
 #include "ui/DocView.h"
@@ -27,11 +28,6 @@ class COffer;
 class QCheckBox;
 class QLabel;
 class QPushButton;
-
-// After a selection changed the section, its dampers are sized for it, the
-// unit's length and weight are summed again and the main window's header
-// told, as after a new unit size.
-void RefreshUnitFigures(CRecuperatoreSect *section);
 
 // The damper form: one parameter grid per damper of the section. The
 // dampers belong to the section; the form edits them and keeps their

@@ -338,7 +338,13 @@ void CRecupRotativoView::OnInitialUpdate()
             .SetTextColor(QColor(255, 255, 255))
             .SetFontBold(true);
     m_pTitle->SetFontName(QStringLiteral("Arial")).SetFontSize(13).SetFontBold(true).SetTextColor(QColor(255, 0, 0));
-    m_pFinPitch->setCurrentIndex(1);
+    // Made over its section (its first showing after a load), the list is
+    // its supplier's and shows its pitch.
+    if (madeOver)
+        FillFinPitches(s->m_nMarca);
+    m_pFinPitch->setCurrentIndex(madeOver && s->m_nPassoAlette >= 0 && s->m_nPassoAlette < m_pFinPitch->count()
+                                     ? s->m_nPassoAlette
+                                     : 1);
     if (!madeOver)
         SetExecutionFilter();
     m_bRelist = u && u->m_bCreatingViews && !u->m_bLoading && s->m_nResultIndex >= 0;

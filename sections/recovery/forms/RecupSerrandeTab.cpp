@@ -13,7 +13,6 @@
 #include "sections/recovery/SerrandeSect.h"
 #include "ui/SectionGrid.h"
 #include "ui/ZolvaDoc.h"
-#include "sections/controls/ControlsOptionSet.h"
 #include "drawings/SectionDrawings.h"
 
 #include <QVBoxLayout>
@@ -141,7 +140,9 @@ void CRecupSerrandeTab::OnInitialUpdate()
         g->SetColumnTitle(LookupText(kTitles[i]));
     }
     COffer *u = Unit();
-    if (u && !u->m_bLoading && IsExecutionType3()) {
+    // A form made over a loaded section (its first showing, a language
+    // switch) writes none of its options.
+    if (u && !u->m_bLoading && !u->m_bCreatingViews && IsExecutionType3()) {
         Set(0, 262, 826);
         Set(1, 263, 828);
         Set(2, 262, 826);
@@ -331,23 +332,8 @@ qintptr CRecupSerrandeTab::OnGridValueChanged(CSectionGrid *sender, int row, int
 
 void CRecupSerrandeTab::ApplyControlsRules()
 {
-    for (int d : {0, 2}) {
-        if (Value(d, 227) == 743)
-            continue;
-        if (Value(d, 172) == 498)
-            Set(d, 172, 499);
-        if (Value(d, 157) != 406)
-            Set(d, 157, 406);
-    }
-    if (Value(1, 121) == 315) {
-        if (Value(1, 120) == 507)
-            Set(1, 120, 313);
-        if (Value(1, 158) != 408)
-            Set(1, 158, 408);
-    }
-    if (COffer *u = Unit())
-        zolva::sections::UpdateControls(*u, false, 0);
-    SendMessage(Window::MainFrame, UM_OPTION_CHANGED, 2, 2);
+    if (CRecuperatoreSect *r = Recovery())
+        ApplyDamperControlsRules(*r, [this](int d, int accessory, int value) { Set(d, accessory, value); });
 }
 
 bool CRecupSerrandeTab::event(QEvent *e)

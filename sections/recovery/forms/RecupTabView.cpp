@@ -18,18 +18,6 @@
 #include <QCoreApplication>
 #include <QPainter>
 
-void RefreshUnitFigures(CRecuperatoreSect *section)
-{
-    COffer *u = section ? section->m_pOffer : nullptr;
-    if (!u || u->IDMacchina <= 0 || u->IsBatchUpdate() || u->IsViewRebuild() || u->GetSectionCount() == 0)
-        return;
-    // The section's length needs its dampers sized for the new choice.
-    section->IsAvailable(true);
-    u->CalcUnitLength();
-    u->CalcUnitWeight(true, true);
-    zolva::platform::SendMessage(zolva::platform::Window::MainFrame, UM_UPDATE_STATUS, 0, 0);
-}
-
 using namespace zolva::platform;
 
 CRecupTabView::CRecupTabView(CZolvaDoc *document, QWidget *parent) : CTabFormView(parent), m_pDoc(document) {}
@@ -93,10 +81,20 @@ void CRecupTabView::OnInitialUpdate()
         section->Damper(i).m_pRecoverySection = section;
     WindowMessageEvent damperInitial(CTabFormView::kInitialUpdate, 0, 0);
     QCoreApplication::sendEvent(dampers, &damperInitial);
+    // Made over a loaded section (its first showing), the damper grids show
+    // the dampers before the selection form's reload applies them.
+    if (const COffer *u = section->m_pOffer; u && (u->m_bLoading || u->m_bCreatingViews))
+        for (int g = 0; g < 3; ++g)
+            dampers->Grid(g)->LoadValuesFromSection();
     if (section->m_nType != SECT_PLATE_RECOVERY) {
         dampers->SetRotaryColumnTitles();
-        dampers->Grid(0)->SetAccessoryValue(226, 681);
-        dampers->Grid(2)->SetAccessoryValue(226, 681);
+        // A new wheel's end dampers go on the end faces; a form made over a
+        // loaded section (its first showing) writes none of its options.
+        const COffer *u = section->m_pOffer;
+        if (!u || !(u->m_bLoading || u->m_bCreatingViews)) {
+            dampers->Grid(0)->SetAccessoryValue(226, 681);
+            dampers->Grid(2)->SetAccessoryValue(226, 681);
+        }
     }
     SetTabImages(TabIcons(), 16, QColor(0, 255, 0));
     SetActiveTab(0);
