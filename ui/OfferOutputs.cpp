@@ -625,7 +625,6 @@ void CMainFrame::UpdateOutputCommandUI()
 
 void CMainFrame::RunUnitPrint(bool preview)
 {
-    COffer &offer = *m_pDoc->GetOffer();
     // A new print, with the choices the dialog showed last.
     zolva::reports::PrintJob job;
     job.options = m_printJob.options;
@@ -725,7 +724,6 @@ bool CMainFrame::OnOutputCommand(int command)
 {
     if (!m_pDoc || !m_pDoc->GetOffer())
         return false;
-    COffer &offer = *m_pDoc->GetOffer();
     // These walk every stored unit of the offer, never the window's copy.
     const bool walksStoredUnits = command == ID_OFFER_PRINT || command == ID_OFFER_PDF || command == ID_EXPORT_PDF ||
                                   command == ID_EXPORT_DWG || command == ID_EXPORT_CSV ||

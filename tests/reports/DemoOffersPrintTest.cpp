@@ -902,8 +902,9 @@ TEST_P(DemoOffersPrint, EveryFigureStandsUnderItsLabelAndAgreesAcrossPages)
                 }
             }
             const std::vector<double> efficiency = FiguresAfter(text, 979808), sheet = FiguresAfter(text, 979619);
-            if (!efficiency.empty() && !sheet.empty())
+            if (!efficiency.empty() && !sheet.empty()) {
                 EXPECT_NEAR(efficiency[0], sheet[0], 0.05 + 1e-9) << "the Ecodesign recovery efficiency";
+            }
             // Each fan sheet's pressures by what they are: the fan's static
             // and dynamic pressure make its total; the useful static pressure
             // (with any additional one) and the internal losses add up to the

@@ -237,8 +237,9 @@ TEST_P(RecoveryWindowOpening, EachEdgeUnitOpensInTheWindowAsWithout)
         const Opened asStored = headless;
         ApplyRules(e.rules, headless);
         // The rules change what the case is about.
-        if (e.rules != Rules::None)
+        if (e.rules != Rules::None) {
             EXPECT_NE(asStored.options, headless.options);
+        }
         const Opened window = InTheWindow(unitRow);
         if (HasFatalFailure())
             return;

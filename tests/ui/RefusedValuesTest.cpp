@@ -194,9 +194,10 @@ protected:
         const QString box = m_boxes.texts().front();
         if (*r.name) {
             EXPECT_TRUE(box.startsWith(QString::fromLatin1(r.name))) << qPrintable(box);
-            if (*r.typed && QString::fromLatin1(r.typed) != QLatin1String("-"))
+            if (*r.typed && QString::fromLatin1(r.typed) != QLatin1String("-")) {
                 EXPECT_TRUE(box.contains(QString::number(QString::fromLatin1(r.typed).toDouble(), 'g', 8)))
                     << qPrintable(box);
+            }
         } else {
             EXPECT_EQ(box, AppLanguage().GetText(29705));
         }

@@ -362,7 +362,7 @@ TEST_P(UnitReadings, UnitsOfEveryPaletteKindReadInTheWindowsLanguage)
                          .arg(Unit().GetSection(i)->IsCalculated());
             return s.join(QLatin1Char(' ')).toStdString();
         };
-        for (const QString language : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
+        for (const QString &language : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
             if (language == QLatin1String("English")) {
                 const std::string before = state();
                 Speak(language);

@@ -765,8 +765,9 @@ protected:
             QApplication::processEvents();
         }
         PriceWithF3();
-        if (placement != -1)
+        if (placement != -1) {
             ASSERT_EQ(box->GetAccessoryValue(26), placement);
+        }
         ASSERT_TRUE(Unit().IsUnitCalculated()) << "not calculated: " << qPrintable(NotCalculated());
     }
     // The layout's check of each damper's chain (check_damper_chains): its
