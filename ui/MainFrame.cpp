@@ -223,12 +223,10 @@ CMainFrame::~CMainFrame()
     if (m_pDoc)
         m_pDoc->SetPendingViewsMaker({});
     if (m_pDoc)
-        for (CTabFormView *view : m_sectionViews)
-            if (auto *docView = dynamic_cast<IDocView *>(view))
+        for (const SectionSlot &slot : m_sectionSlots)
+            if (auto *docView = dynamic_cast<IDocView *>(slot.view))
                 m_pDoc->RemoveView(docView);
-    m_sectionViews.clear();
-    m_viewSections.clear();
-    m_nSectionViews = 0;
+    m_sectionSlots.clear();
 }
 
 void CMainFrame::OnUpdateFrameTitle()

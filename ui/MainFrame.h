@@ -222,14 +222,14 @@ public:
     void SetActiveView(QWidget *view) { m_pActiveView = view; }
     QWidget *ActiveView() const { return m_pActiveView; }
     // Every section's view, those not made yet made now.
-    const std::vector<CTabFormView *> &SectionViews();
-    int SectionViewCount() const { return m_nSectionViews; }
+    std::vector<CTabFormView *> SectionViews();
+    int SectionViewCount() const { return int(m_sectionSlots.size()); }
     // The views made so far (the others are made when first shown).
     int MadeSectionViewCount() const;
     // Whether the slot's view is made (SectionViews makes those not made).
     bool IsSectionViewMade(int index) const
     {
-        return index >= 0 && index < m_nSectionViews && m_sectionViews[std::size_t(index)];
+        return index >= 0 && index < SectionViewCount() && m_sectionSlots[std::size_t(index)].view;
     }
 
     QAction *Action(int command) const;
@@ -364,8 +364,12 @@ private:
     void OnUnitSelected(int index);
 
     CZolvaDoc *m_pDoc;
-    std::vector<CTabFormView *> m_sectionViews;
-    int m_nSectionViews = 0;
+    // A slot per section of the unit: the section and, once made, its view.
+    struct SectionSlot {
+        CBaseSect *section = nullptr;
+        CTabFormView *view = nullptr;
+    };
+    std::vector<SectionSlot> m_sectionSlots;
     QToolBar *m_pToolBar = nullptr;
     QToolBar *m_pCadBar = nullptr;
     QToolBar *m_pOptionsHolder = nullptr;
@@ -392,12 +396,11 @@ private:
     bool m_bRemakingViews = false; // RebuildSectionViews at work
     // A unit's load leaves the views of the kinds that take no part in its
     // opening to be made when first shown: a slot's view stays null until
-    // then, with its section beside it.
+    // then.
     bool m_bDeferViews = false;
     bool m_bMakingViews = false;   // a pending view being made
     bool m_bLoadingViews = false;  // LoadCurrentUnit at work: its engine did the forms' work
     void MakePendingSectionViews();
-    std::vector<CBaseSect *> m_viewSections;
     CTabFormView *MakeSectionView(int index);
     CTabFormView *BuildSectionView(int type, CBaseSect *section, int slot);
     CTabFormView *BuildEagerly(int type, CBaseSect *section, int slot);

@@ -129,8 +129,10 @@ void CMainFrame::RecalcUnit(bool skipRemoval)
     m_laidOut = RelayoutInputs(offer);
     m_bViewsHints = hints;
     if (shown && m_pSectionPane->CurrentView() != shown)
-        if (auto at = std::find(m_sectionViews.begin(), m_sectionViews.end(), shown.data()); at != m_sectionViews.end())
-            OnMessage(UM_SHOW_SECTION_VIEW, quintptr(at - m_sectionViews.begin()), 0);
+        if (auto at = std::find_if(m_sectionSlots.begin(), m_sectionSlots.end(),
+                                   [&](const SectionSlot &slot) { return slot.view == shown.data(); });
+            at != m_sectionSlots.end())
+            OnMessage(UM_SHOW_SECTION_VIEW, quintptr(at - m_sectionSlots.begin()), 0);
     switch (end) {
     case RelayoutEnd::NotCalculated:
         // The strip stays as far as it got; the views may be told again.

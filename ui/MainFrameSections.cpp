@@ -46,7 +46,7 @@ qintptr CMainFrame::OnAddSection(quintptr wParam, qintptr lParam)
         p = -1;
     else if (p == -2)
         p = 0;
-    else if (p == m_nSectionViews)
+    else if (p == SectionViewCount())
         p = -1;
     const int type = int(wParam & 0xFFFF);
     CBaseSect *section = m_pDoc->AddSection(type, p);
@@ -163,11 +163,9 @@ bool CMainFrame::CreateSectionView(int type, CBaseSect *section, int position)
 {
     if (HostKind(type) == 0 || !section || !m_pDoc)
         return false;
-    if (position < 0 || position > m_nSectionViews)
-        position = m_nSectionViews;
-    m_sectionViews.insert(m_sectionViews.begin() + position, nullptr);
-    m_viewSections.insert(m_viewSections.begin() + position, section);
-    ++m_nSectionViews;
+    if (position < 0 || position > SectionViewCount())
+        position = SectionViewCount();
+    m_sectionSlots.insert(m_sectionSlots.begin() + position, SectionSlot{section});
     // The forms of the heat recoveries still take part in their unit's
     // opening: a run-around coil's lists give the pair's choices the coil
     // keeps, a plate's or a wheel's form its efficiency kind and its list
@@ -178,10 +176,8 @@ bool CMainFrame::CreateSectionView(int type, CBaseSect *section, int position)
         // What the view's making gives the section, it gets now.
         const UserLevels levels = m_viewsLevels ? *m_viewsLevels : ReadUserLevels();
         zolva::sections::EnsureOptionHolders(*section, levels.key001);
-    } else if (!(m_sectionViews[std::size_t(position)] = BuildEagerly(type, section, m_nSectionViews - 1))) {
-        m_sectionViews.erase(m_sectionViews.begin() + position);
-        m_viewSections.erase(m_viewSections.begin() + position);
-        --m_nSectionViews;
+    } else if (!(m_sectionSlots[std::size_t(position)].view = BuildEagerly(type, section, SectionViewCount() - 1))) {
+        m_sectionSlots.erase(m_sectionSlots.begin() + position);
         return false;
     }
     // A form made again for a section that stays changes nothing of the unit.
@@ -202,14 +198,14 @@ CTabFormView *CMainFrame::BuildEagerly(int type, CBaseSect *section, int slot)
 
 CTabFormView *CMainFrame::MakeSectionView(int index)
 {
-    if (index < 0 || index >= m_nSectionViews)
+    if (index < 0 || index >= SectionViewCount())
         return nullptr;
-    if (CTabFormView *made = m_sectionViews[std::size_t(index)])
+    if (CTabFormView *made = m_sectionSlots[std::size_t(index)].view)
         return made;
     if (m_bMakingViews)
         return nullptr;
     const QScopedValueRollback<bool> making(m_bMakingViews, true);
-    CBaseSect *section = m_viewSections[std::size_t(index)];
+    CBaseSect *section = m_sectionSlots[std::size_t(index)].section;
     COffer &offer = *m_pDoc->GetOffer();
     // Made after the load: the form reads its section as the load's forms
     // did, and writes nothing into it.
@@ -221,7 +217,7 @@ CTabFormView *CMainFrame::MakeSectionView(int index)
     offer.m_bRebuilding = 1;
     offer.m_bCreatingViews = 1;
     CTabFormView *host = BuildSectionView(section->m_nType, section, index);
-    m_sectionViews[std::size_t(index)] = host;
+    m_sectionSlots[std::size_t(index)].view = host;
     offer.m_bRebuilding = 0;
     offer.m_bLoading = 1;
     CHintObj hint(1);
@@ -232,24 +228,26 @@ CTabFormView *CMainFrame::MakeSectionView(int index)
     return host;
 }
 
-const std::vector<CTabFormView *> &CMainFrame::SectionViews()
+std::vector<CTabFormView *> CMainFrame::SectionViews()
 {
-    for (int i = 0; i < m_nSectionViews; ++i)
-        MakeSectionView(i);
-    return m_sectionViews;
+    std::vector<CTabFormView *> views;
+    views.reserve(m_sectionSlots.size());
+    for (int i = 0; i < SectionViewCount(); ++i)
+        views.push_back(MakeSectionView(i));
+    return views;
 }
 
 void CMainFrame::MakePendingSectionViews()
 {
     if (m_bDeferViews || m_bLoadingViews || m_bMakingViews)
         return;
-    for (int i = 0; i < m_nSectionViews; ++i)
+    for (int i = 0; i < SectionViewCount(); ++i)
         MakeSectionView(i);
 }
 
 int CMainFrame::MadeSectionViewCount() const
 {
-    return int(std::count_if(m_sectionViews.begin(), m_sectionViews.end(), [](CTabFormView *v) { return v; }));
+    return int(std::count_if(m_sectionSlots.begin(), m_sectionSlots.end(), [](const SectionSlot &s) { return s.view; }));
 }
 
 CTabFormView *CMainFrame::BuildSectionView(int type, CBaseSect *section, int slot)
@@ -346,7 +344,7 @@ CTabFormView *CMainFrame::BuildSectionView(int type, CBaseSect *section, int slo
 qintptr CMainFrame::OnShowSectionView(int index, int hint)
 {
     QWidget *view = nullptr;
-    if (index >= 0 && index < m_nSectionViews)
+    if (index >= 0 && index < SectionViewCount())
         view = MakeSectionView(index);
     else if (index == 1001)
         view = m_pProductionInfo ? findChild<QWidget *>(WindowName(kProductionInfo)) : ProductionInfoPane();
@@ -365,7 +363,7 @@ void CMainFrame::OnViewDistBase()
             MessageBox(QStringLiteral("Unable to create distbaseview"), MB_OK);
             return;
         }
-        view->setObjectName(WindowName(kFirstDistBaseView + m_nSectionViews));
+        view->setObjectName(WindowName(kFirstDistBaseView + SectionViewCount()));
         view->setWindowTitle(QStringLiteral("DistBase"));
         view->hide();
         m_pDistBase = view;
@@ -377,7 +375,7 @@ void CMainFrame::OnViewDistBase()
 qintptr CMainFrame::ShowPaletteBarView(int index, int mode)
 {
     QWidget *view = nullptr;
-    if (index >= 0 && index < m_nSectionViews)
+    if (index >= 0 && index < SectionViewCount())
         view = MakeSectionView(index);
     else if (index == 1001)
         view = m_pProductionInfo ? findChild<QWidget *>(WindowName(kProductionInfo)) : ProductionInfoPane();
@@ -399,10 +397,9 @@ qintptr CMainFrame::CloseSectionViews()
     COffer *offer = m_pDoc ? m_pDoc->GetOffer() : nullptr;
     // The slots go first: a hint sent while a form closes makes none of
     // the forms not made yet.
-    const std::vector<CTabFormView *> views = std::exchange(m_sectionViews, {});
-    m_viewSections.clear();
-    m_nSectionViews = 0;
-    for (CTabFormView *view : views) {
+    const std::vector<SectionSlot> closing = std::exchange(m_sectionSlots, {});
+    for (const SectionSlot &slot : closing) {
+        CTabFormView *view = slot.view;
         if (m_pDoc)
             if (auto *docView = dynamic_cast<IDocView *>(view))
                 m_pDoc->RemoveView(docView);
@@ -423,8 +420,8 @@ void CMainFrame::RebuildSectionViews()
         return;
     COffer &offer = *m_pDoc->GetOffer();
     int shown = -1;
-    for (int i = 0; i < m_nSectionViews; ++i)
-        if (m_sectionViews[std::size_t(i)] == m_pSectionPane->CurrentView())
+    for (int i = 0; i < SectionViewCount(); ++i)
+        if (m_sectionSlots[std::size_t(i)].view == m_pSectionPane->CurrentView())
             shown = i;
     const bool modified = m_pDoc->IsModified();
     // What the forms hold goes into the sections before they close.
@@ -459,7 +456,7 @@ void CMainFrame::RebuildSectionViews()
     offer.RestorePriceFigures(prices);
     AppState().m_bViewsReady = ready;
     m_pDoc->SetModifiedFlag(modified);
-    if (shown >= 0 && shown < m_nSectionViews)
+    if (shown >= 0 && shown < SectionViewCount())
         OnShowSectionView(shown, 0);
 }
 
@@ -492,13 +489,11 @@ void CMainFrame::RemoveSectionAndView(int index)
     COffer &offer = *m_pDoc->GetOffer();
     OnShowSectionView(1000, 1000);
     // The view goes first: its form still reads its section while it closes.
-    if (index >= 0 && index < m_nSectionViews) {
-        CTabFormView *view = m_sectionViews[std::size_t(index)];
+    if (index >= 0 && index < SectionViewCount()) {
+        CTabFormView *view = m_sectionSlots[std::size_t(index)].view;
         if (auto *docView = dynamic_cast<IDocView *>(view))
             m_pDoc->RemoveView(docView);
-        m_sectionViews.erase(m_sectionViews.begin() + index);
-        m_viewSections.erase(m_viewSections.begin() + index);
-        --m_nSectionViews;
+        m_sectionSlots.erase(m_sectionSlots.begin() + index);
         delete view;
     }
     if (CBaseSect *section = offer.GetSection(index))
@@ -521,7 +516,7 @@ qintptr CMainFrame::OnDeleteSection(int index)
             plenum = index + 1;
         if (CBaseSect *p = offer.GetSection(plenum); p && p->m_nType == SECT_PLENUM_2) {
             RemoveSectionAndView(plenum);
-            if (m_nSectionViews == 0) {
+            if (SectionViewCount() == 0) {
                 m_pSchematic->OnResetSchematic();
                 CloseSectionViews();
                 m_pSchematic->viewport()->update();
@@ -539,10 +534,8 @@ void CMainFrame::MoveSlot(int from, int to)
 {
     COffer &offer = *m_pDoc->GetOffer();
     offer.SetSectionAt(to, offer.SetSectionAt(from, nullptr));
-    if (from < m_nSectionViews && to < m_nSectionViews) {
-        m_sectionViews[std::size_t(to)] = m_sectionViews[std::size_t(from)];
-        m_viewSections[std::size_t(to)] = m_viewSections[std::size_t(from)];
-    }
+    if (from < SectionViewCount() && to < SectionViewCount())
+        m_sectionSlots[std::size_t(to)] = m_sectionSlots[std::size_t(from)];
 }
 
 qintptr CMainFrame::MoveSection(int newIndex, int oldCode)
@@ -579,8 +572,7 @@ qintptr CMainFrame::MoveSection(int newIndex, int oldCode)
     if (target != old) {
         offer.MarkChanged();
         std::unique_ptr<CBaseSect> section = offer.SetSectionAt(old, nullptr);
-        CTabFormView *view = old < m_nSectionViews ? m_sectionViews[std::size_t(old)] : nullptr;
-        CBaseSect *viewSection = old < m_nSectionViews ? m_viewSections[std::size_t(old)] : nullptr;
+        const SectionSlot slot = old < SectionViewCount() ? m_sectionSlots[std::size_t(old)] : SectionSlot{};
         if (target < old)
             for (int i = old; i > target; --i)
                 MoveSlot(i - 1, i);
@@ -588,10 +580,8 @@ qintptr CMainFrame::MoveSection(int newIndex, int oldCode)
             for (int i = old; i < target; ++i)
                 MoveSlot(i + 1, i);
         offer.SetSectionAt(target, std::move(section));
-        if (target < m_nSectionViews) {
-            m_sectionViews[std::size_t(target)] = view;
-            m_viewSections[std::size_t(target)] = viewSection;
-        }
+        if (target < SectionViewCount())
+            m_sectionSlots[std::size_t(target)] = slot;
     }
     // 4. A fan takes the section that followed it along.
     if (movedType == SECT_FAN && target != old) {

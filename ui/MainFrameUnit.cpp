@@ -282,7 +282,7 @@ bool CMainFrame::LoadCurrentUnit(CWaitDialog *wait)
     MarkLaidOut();
     UpdateStatusBar(false);
     // The section pane shows the first section's form, not an empty pane.
-    if (m_nSectionViews > 0)
+    if (SectionViewCount() > 0)
         OnShowSectionView(0, 0);
     return true;
 }
@@ -953,7 +953,7 @@ bool CMainFrame::OnOfferMessage(unsigned msg, quintptr wParam, qintptr lParam, q
         result = -1;
         return true;
     case UM_SELECT_UNIT_SIZE:
-        if (m_nSectionViews > 0) {
+        if (SectionViewCount() > 0) {
             OnUnitSizeSelect();
             result = 1;
         } else {
@@ -987,7 +987,7 @@ void CMainFrame::UpdateOfferCommandUI()
                           ? offer && !production
                           : offer && (offer->IsPriced() || !offer->m_arrGlossary.empty()) && !production;
     enable(ID_OFFER_SAVE, save);
-    enable(ID_UNIT_SIZE_SELECT, m_nSectionViews > 0 && !production);
+    enable(ID_UNIT_SIZE_SELECT, SectionViewCount() > 0 && !production);
     enable(ID_UNIT_DELETE, offer && !offer->m_arrRigheOfferta.empty());
     enable(ID_CONTROLS_SHEET, offer && (offer->IsUnitCalculated() || offer->GetSectionCount() > 0));
 }
