@@ -6,7 +6,6 @@
 
 #include "model/AccessoryIds.h"
 #include "model/BaseSect.h"
-#include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "model/SectionKinds.h"
 #include "model/SectionTypes.h"

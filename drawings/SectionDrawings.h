@@ -5,9 +5,9 @@
 // the unit strip with its end panels, the section's blocks in the unit
 // layout drawing, the CAD label, the section outline and door leaf, the
 // damper objects of the section's own CAD list and the damper dimension
-// lines. The kinds that draw a picture name, blocks or damper frames of
-// their own implement ISectionDrawing (its defaults are the base's); the
-// drawings ask through the dispatchers below.
+// lines. The kinds that draw a picture name, blocks, damper frames or
+// damper objects of their own implement ISectionDrawing (its defaults are
+// the base's); the drawings ask through the dispatchers below.
 
 #include <QString>
 
@@ -19,7 +19,6 @@ class COffer;
 class CBaseSect;
 class CArrayCad;
 struct CRectD;
-struct DamperCadCall;
 struct infoPannelliSezione;
 struct infoOggettiCad;
 
@@ -29,8 +28,8 @@ class CCadBlock;
 } // namespace zolva::cad
 
 // What a kind draws of its own: its picture in the unit strip, the
-// picture's name, its blocks in the unit layout drawing and the depth of
-// its damper frames.
+// picture's name, its blocks in the unit layout drawing, the depth of its
+// damper frames and the damper objects of its own CAD list.
 class ISectionDrawing {
 public:
     // Places (and with `oriented` draws) the picture in the strip rect
@@ -46,6 +45,15 @@ public:
     // The blocks of the section's parts (kind 1 front, 2 plan); the width they took.
     virtual double AddDwgBlocks(int kind, bool insert);
     virtual double GetDamperCadDepth(int kind);
+    // The damper objects of the section's own CAD list (m_arrCad): face 1
+    // the front view, 2 the plan; x, y where the damper's block stands,
+    // length and depth its size there.
+    virtual void AddTopDamperCad(double x, double reserved, double y1, double y2, int face, double length,
+                                 double depth, CBaseSect *damper, bool second);
+    virtual void AddSideDamperCad(double x, double y, int face, double length, double depth, CBaseSect *damper,
+                                  bool first, bool upper);
+    virtual void AddFrontDamperCad(double x, double x2, double y, int face, CBaseSect *damper, bool flag);
+    virtual void AddDamperDimensionsCad(double x, int face, CBaseSect *first, CBaseSect *second);
 
 protected:
     ~ISectionDrawing() = default;
@@ -64,6 +72,12 @@ double InsertSectionLayoutBlock(CBaseSect &section, double left, double right, d
                                 bool oriented);
 double AddSectionDwgBlocks(CBaseSect &section, int kind, bool insert);
 double DamperCadDepth(CBaseSect &section, int kind);
+void AddSectionTopDamperCad(CBaseSect &section, double x, double reserved, double y1, double y2, int face,
+                            double length, double depth, CBaseSect *damper, bool second);
+void AddSectionSideDamperCad(CBaseSect &section, double x, double y, int face, double length, double depth,
+                             CBaseSect *damper, bool first, bool upper);
+void AddSectionFrontDamperCad(CBaseSect &section, double x, double x2, double y, int face, CBaseSect *damper,
+                              bool flag);
 
 // What window tests draw in place of every base picture (DrawPicture's
 // body); null, the default: the drawings' own.
@@ -103,6 +117,16 @@ void BuildCadOutline(CBaseSect &section, infoPannelliSezione &module, double x0,
 void AddInclinedOutlineCad(COffer &unit, CArrayCad &cad, double x, double length, int position, int side,
                            bool sameSide, bool secondRow, bool flatDoor, double inset);
 
+// The base damper objects of the section's own CAD list: `which` 0 top,
+// 1 side, 2 front, 3 dimensions, each with the values its operation takes.
+struct DamperCadCall {
+    double x = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
+    double length = 0.0, depth = 0.0;
+    int face = 0;
+    CBaseSect *damper = nullptr;
+    CBaseSect *other = nullptr; // the second damper, or the damper to copy
+    bool flag1 = false, flag2 = false;
+};
 void AddDamperObjects(CBaseSect &section, int which, const DamperCadCall &call);
 void BuildDimensionLines(CBaseSect &section, int which, const CRectD &rect, int view, CBaseSect *damper,
                          bool oppositeSide, infoPannelliSezione &module);
@@ -116,8 +140,11 @@ infoOggettiCad CadRecord(int kind, double x1, double x2, double y1, double y2);
 // The face openings, as pictures (dc) or as blocks of the layout drawing.
 void DrawRecoveryTopDamper(CBaseSect &section, const CRectD &rect, CBaseSect *damper, int view, int faceKind,
                            const QString &text, bool skip);
+// With `block` (x1, x2 left and right, y1, y2 bottom and top of the
+// section's block in the front view) the brand's row places the damper's
+// block from it; without, the block keeps the place it is given.
 void DrawTopOpening(CBaseSect &section, const CRectD &rect, QPainter *dc, CBaseSect *damper, bool cad, int view,
-                    int faceKind, bool raised, bool recoveryOpening);
+                    int faceKind, bool raised, bool recoveryOpening, const CRectD *block = nullptr);
 void DrawFrontOpening(CBaseSect &section, const CRectD &rect, QPainter *dc, CBaseSect *damper, bool cad, int view,
                       int value, bool inside, bool bareHole);
 void DrawSideOpening(CBaseSect &section, const CRectD &rect, CBaseSect *damper, int view, bool lowered, int value,

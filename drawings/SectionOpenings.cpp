@@ -53,15 +53,16 @@ void storeFactors(CBaseSect &d, double f1, double f2)
 // stands on its face all the same: centred along the part of the box it is
 // given (the right half where the rectangle's left is -1, the damper
 // against the block's right end), on the roof or the floor in the front
-// view, where it is given in the plan.
-CRectD placeOnFace(CBaseSect &s, const CRectD &rect, const QString &name, int view, int faceKind, bool raised)
+// view, where it is given in the plan. The box is the section's block
+// rectangle where one is given, else its drawn extents.
+CRectD placeOnFace(CBaseSect &s, const CRectD &rect, const QString &name, int view, int faceKind, bool raised,
+                   const CRectD *block)
 {
     const CRectD size = zolva::drawings::InsertDwgBlock(s, name, 0, 0, 0, 0, false, false, true, 1, 1.0, 1.0, false);
     const double w = size.x2 - size.x1, h = size.y2 - size.y1;
-    const auto &V = s.m_dLevels;
     CRectD box = view == 1 ? s.m_rcDrawing : CRectD{s.m_dPlanStartX, s.m_dPlanBaseY, s.m_dPlanEndX, s.m_dPlanTopY};
-    if (V[0] >= 0 && V[1] >= 0)
-        box = {V[0], V[2], V[1], V[3]};
+    if (block && block->x1 >= 0 && block->x2 >= 0)
+        box = *block;
     const double lo = rect.x1 < 0 ? (box.x1 + box.x2) / 2 : rect.x1, hi = rect.x1 < 0 ? box.x2 : rect.x2;
     CRectD r = rect;
     r.x1 = (lo + hi - w) / 2;
@@ -81,7 +82,7 @@ void zolva::drawings::DrawRecoveryTopDamper(CBaseSect &section, const CRectD &re
         return;
     CRectD r = rect;
     double f1 = 1.0, f2 = 1.0;
-    section.LookupSectionRow(r, view, damper, f1, f2, faceKind, false, !text.isEmpty());
+    section.LookupSectionRow(r, view, damper, f1, f2, faceKind, false, !text.isEmpty(), nullptr);
     storeFactors(*damper, f1, f2);
     damper->SetOffer(section.m_pOffer);
     const auto keep = std::make_tuple(section.m_dLayoutStartX, section.m_dLayoutEndX, section.m_dLayoutTopY,
@@ -94,13 +95,13 @@ void zolva::drawings::DrawRecoveryTopDamper(CBaseSect &section, const CRectD &re
         section.m_dPlanEndX -= 3.0;
         r.y1 -= 50.0;
     }
-    section.AddTopDamperCad(r.x1, r.x2, r.y1, r.y2, view, f1, std::fabs(f2), damper, true);
+    AddSectionTopDamperCad(section, r.x1, r.x2, r.y1, r.y2, view, f1, std::fabs(f2), damper, true);
     std::tie(section.m_dLayoutStartX, section.m_dLayoutEndX, section.m_dLayoutTopY, section.m_dLayoutBlockTop,
              section.m_dPlanStartX, section.m_dPlanEndX, section.m_dPlanBaseY, section.m_dPlanTopY) = keep;
 }
 
 void zolva::drawings::DrawTopOpening(CBaseSect &section, const CRectD &rect, QPainter *dc, CBaseSect *damper, bool cad,
-                                     int view, int faceKind, bool raised, bool recoveryOpening)
+                                     int view, int faceKind, bool raised, bool recoveryOpening, const CRectD *block)
 {
     if (!damper || !section.m_pOffer)
         return;
@@ -147,14 +148,14 @@ void zolva::drawings::DrawTopOpening(CBaseSect &section, const CRectD &rect, QPa
     }
     CRectD r = rect;
     double f1 = 1.0, f2 = 1.0;
-    section.LookupSectionRow(r, view, damper, f1, f2, faceKind, false, raised);
+    section.LookupSectionRow(r, view, damper, f1, f2, faceKind, false, raised, block);
     storeFactors(*damper, f1, f2);
     const QString stem = recoveryOpening ? QStringLiteral("serrsupRecForo") : QStringLiteral("salverticale");
     const QString name = view == 1 ? stem + QStringLiteral(".dwg")
                                    : (u.latoattacchi == 1 ? QStringLiteral("SALSUPERIOREPT1.dwg")
                                                           : QStringLiteral("SALSUPERIOREPT2.dwg"));
     if (section.m_nLastDbResult != 0)
-        r = placeOnFace(section, rect, name, view, faceKind, raised);
+        r = placeOnFace(section, rect, name, view, faceKind, raised, block);
     const bool mirror = u.m_bRightToLeft != 0;
     const CRectD e = InsertDwgBlock(section, name, r.x1, r.y1, 0, 0, true, mirror, true, 1, f1, f2, r.x1 < 0);
     if (view == 1)
@@ -163,9 +164,9 @@ void zolva::drawings::DrawTopOpening(CBaseSect &section, const CRectD &rect, QPa
     // brand's row may give no size for it); a block turned about the axis
     // keeps the figures of its place.
     if (e.x2 > e.x1 && r.x1 >= 0)
-        section.AddTopDamperCad(e.x1, r.x2, e.y1, e.y2, view, e.x2 - e.x1, e.y2 - e.y1, damper, false);
+        AddSectionTopDamperCad(section, e.x1, r.x2, e.y1, e.y2, view, e.x2 - e.x1, e.y2 - e.y1, damper, false);
     else
-        section.AddTopDamperCad(r.x1, r.x2, r.y1, r.y2, view, f1, std::fabs(f2), damper, false);
+        AddSectionTopDamperCad(section, r.x1, r.x2, r.y1, r.y2, view, f1, std::fabs(f2), damper, false);
     if (view == 1 && (flexible(*damper) || louvre(*damper))) {
         const QString acc = louvre(*damper) ? QStringLiteral("grigliaSup.dwg") : QStringLiteral("giuntoSup.dwg");
         InsertDwgBlock(section, acc, e.x1, e.y2, 0, 0, true, mirror, true, 1, f1, f2, e.x1 < 0);
@@ -235,7 +236,7 @@ void zolva::drawings::DrawFrontOpening(CBaseSect &section, const CRectD &rect, Q
     }
     CRectD r = rect;
     double f1 = 1.0, f2 = 1.0;
-    section.LookupSectionRow(r, view, damper, f1, f2, 1, value != 0, inside);
+    section.LookupSectionRow(r, view, damper, f1, f2, 1, value != 0, inside, nullptr);
     storeFactors(*damper, f1, f2);
     bool endFlag = false;
     if (u.Verticale) {
@@ -313,7 +314,7 @@ void zolva::drawings::DrawFrontOpening(CBaseSect &section, const CRectD &rect, Q
     if (!end)
         return;
     const CRectD &placed = damper->m_infoSection.m_rcFace;
-    section.AddFrontDamperCad(placed.x1, placed.x2, placed.y1, view, damper, value != 0);
+    AddSectionFrontDamperCad(section, placed.x1, placed.x2, placed.y1, view, damper, value != 0);
 }
 
 void zolva::drawings::DrawSideOpening(CBaseSect &section, const CRectD &rect, CBaseSect *damper, int view, bool lowered,
@@ -324,7 +325,7 @@ void zolva::drawings::DrawSideOpening(CBaseSect &section, const CRectD &rect, CB
     COffer &u = *section.m_pOffer;
     CRectD r = rect;
     double f1 = 1.0, f2 = 1.0;
-    section.LookupSectionRow(r, view, damper, f1, f2, 3, false, firstSide || lowered);
+    section.LookupSectionRow(r, view, damper, f1, f2, 3, false, firstSide || lowered, nullptr);
     storeFactors(*damper, f1, f2);
     using namespace mixing_option;
     const bool outer = damper->GetAccessoryValue(kLinkedKind) == 604 || damper->GetAccessoryValue(kOwnKind) == 51;
@@ -359,7 +360,7 @@ void zolva::drawings::DrawSideOpening(CBaseSect &section, const CRectD &rect, CB
     // Along the unit its figure measures the block as drawn (the brand's row
     // may give no length for it).
     if (e.x2 > e.x1)
-        section.AddSideDamperCad(e.x1, r.y1, view, e.x2 - e.x1, std::fabs(f2), damper, false, value != 0);
+        AddSectionSideDamperCad(section, e.x1, r.y1, view, e.x2 - e.x1, std::fabs(f2), damper, false, value != 0);
     else
-        section.AddSideDamperCad(r.x1, r.y1, view, f1, std::fabs(f2), damper, false, value != 0);
+        AddSectionSideDamperCad(section, r.x1, r.y1, view, f1, std::fabs(f2), damper, false, value != 0);
 }

@@ -225,59 +225,6 @@ double CBaseSect::GetAccessoryQuantity(const QString &) { return 1.0; }
 
 CRectD CBaseSect::GetOpeningRect(int) { return CRectD(); }
 
-void CBaseSect::AddTopDamperCad(double x, double reserved, double y1, double y2, int face, double length,
-                                double depth, CBaseSect *damper, bool second)
-{
-    DamperCadCall c;
-    c.x = x;
-    c.x2 = reserved;
-    c.y1 = y1;
-    c.y2 = y2;
-    c.face = face;
-    c.length = length;
-    c.depth = depth;
-    c.damper = damper;
-    c.flag1 = second;
-    DrawingHooks().AddDamperCad(*this, 0, c);
-}
-
-void CBaseSect::AddSideDamperCad(double x, double y, int face, double length, double depth, CBaseSect *damper,
-                                 bool first, bool upper)
-{
-    DamperCadCall c;
-    c.x = x;
-    c.y1 = y;
-    c.face = face;
-    c.length = length;
-    c.depth = depth;
-    c.damper = damper;
-    c.flag1 = first;
-    c.flag2 = upper;
-    DrawingHooks().AddDamperCad(*this, 1, c);
-}
-
-void CBaseSect::AddFrontDamperCad(double x, double x2, double y, int face, CBaseSect *damper, bool flag)
-{
-    DamperCadCall c;
-    c.x = x;
-    c.x2 = x2;
-    c.y1 = y;
-    c.face = face;
-    c.damper = damper;
-    c.flag1 = flag;
-    DrawingHooks().AddDamperCad(*this, 2, c);
-}
-
-void CBaseSect::AddDamperDimensionsCad(double x, int face, CBaseSect *first, CBaseSect *second)
-{
-    DamperCadCall c;
-    c.x = x;
-    c.face = face;
-    c.damper = first;
-    c.other = second;
-    DrawingHooks().AddDamperCad(*this, 3, c);
-}
-
 bool CBaseSect::HasDropSeparator() { return false; }
 double CBaseSect::EvaluateFormula(const QString &formula) { return PricingHooks().EvaluateFormula(*this, formula); }
 

@@ -128,13 +128,6 @@ public:
     /*  77 */ virtual int GetServiceSide();
     /*  78 */ virtual double GetAccessoryQuantity(const QString &code);
     /*  82 */ virtual CRectD GetOpeningRect(int face);
-    // The damper objects of the section's own CAD list (m_arrCad).
-    /*  83 */ virtual void AddTopDamperCad(double x, double reserved, double y1, double y2, int face, double length,
-                                           double depth, CBaseSect *damper, bool second);
-    /*  84 */ virtual void AddSideDamperCad(double x, double y, int face, double length, double depth,
-                                            CBaseSect *damper, bool first, bool upper);
-    /*  85 */ virtual void AddFrontDamperCad(double x, double x2, double y, int face, CBaseSect *damper, bool flag);
-    /*  86 */ virtual void AddDamperDimensionsCad(double x, int face, CBaseSect *first, CBaseSect *second);
     /*  88 */ virtual bool HasDropSeparator();
     /*  90 */ virtual double EvaluateFormula(const QString &formula);
     /*  92 */ virtual void LoadAttenuation(double id, bool add);
@@ -143,8 +136,11 @@ public:
     /*  96 */ virtual bool CanEndModuleAfter(double runningLength, int level);
     /*  97 */ virtual int GetDrainPanKind();
     /*  98 */ virtual bool IsAvailable(bool recompute);
+    // The brand's row (QUOTE) of a damper's block on a face, placed from the
+    // section's block rectangle `block` (x1, x2 left and right, y1, y2
+    // bottom and top in the layout drawing); null: none.
     /*  99 */ virtual int LookupSectionRow(CRectD &rect, int level, CBaseSect *other, double &width, double &height,
-                                           int mode, bool flagA, bool flagB);
+                                           int mode, bool flagA, bool flagB, const CRectD *block);
     /* 101 */ virtual CRectD &ComputeGeometry(CBaseSect *s, int axis, CRectD &rect, int face, int k);
     /* 102 */ virtual void OnGeometryChanged(int value);
     /* 103 */ virtual int SubtractAttenuation(double *bands);

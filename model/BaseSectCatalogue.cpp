@@ -262,13 +262,15 @@ bool CBaseSect::IsAccessoryExcluded(long accessoryId) const
 }
 
 int CBaseSect::LookupSectionRow(CRectD &rect, int level, CBaseSect *other, double &width, double &height, int mode,
-                                bool flagA, bool flagB)
+                                bool flagA, bool flagB, const CRectD *block)
 {
     // The row places a face's block from the section's block rectangle
-    // (V1..V4): with none set it places nothing, and the block keeps the
+    // (V1..V4): with none given it places nothing, and the block keeps the
     // place and size it was given, as with no row, whichever row a reader
     // before left the table on.
-    if (mode != 4 && m_dLevels[0] < 0 && m_dLevels[1] < 0) {
+    const CRectD none{-1.0, -1.0, -1.0, -1.0};
+    const CRectD &B = block ? *block : none;
+    if (mode != 4 && B.x1 < 0 && B.x2 < 0) {
         m_nLastDbResult = -1;
         return 1;
     }
@@ -283,7 +285,7 @@ int CBaseSect::LookupSectionRow(CRectD &rect, int level, CBaseSect *other, doubl
     m_nLastDbResult = 0;
     const CQuoteAccessor &q = *row;
     const auto c = [&q](int column) { return q.Column(column); };
-    const double V1 = m_dLevels[0], V2 = m_dLevels[1], V3 = m_dLevels[2], V4 = m_dLevels[3];
+    const double V1 = B.x1, V2 = B.x2, V3 = B.y1, V4 = B.y2;
     const double P3 = m_dPlacement[2];
     const bool stacked = m_pOffer && m_pOffer->Verticale;
     const int posRipresa = m_pOffer ? m_pOffer->PosRipresa : -1;

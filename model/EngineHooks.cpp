@@ -91,7 +91,6 @@ void CDrawingHooks::BuildDimensionLines(CBaseSect &, int, const CRectD &, int, C
                                         infoPannelliSezione &)
 {
 }
-void CDrawingHooks::AddDamperCad(CBaseSect &, int, const DamperCadCall &) {}
 QString CDrawingHooks::LoadPicture(CBaseSect &, int) { return QString(); }
 
 void CDrawingHooks::AddInclinedOutlineCad(COffer &, CArrayCad &, double, double, int, int, bool, bool, bool, double)

@@ -75,18 +75,6 @@ public:
     virtual void ResetUnitPricing(COffer &unit);
 };
 
-// The arguments of the damper objects of a section's own CAD list
-// (CBaseSect slots 83-86): `which` 0 top, 1 side, 2 front, 3 dimensions,
-// each with the values its operation takes.
-struct DamperCadCall {
-    double x = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
-    double length = 0.0, depth = 0.0;
-    int face = 0;
-    CBaseSect *damper = nullptr;
-    CBaseSect *other = nullptr; // the second damper, or the damper to copy
-    bool flag1 = false, flag2 = false;
-};
-
 class CDrawingHooks {
 public:
     virtual ~CDrawingHooks();
@@ -94,7 +82,6 @@ public:
     // which: 1, 2 or 3 for the three dimension-line builders.
     virtual void BuildDimensionLines(CBaseSect &section, int which, const CRectD &rect, int view, CBaseSect *damper,
                                      bool flag, infoPannelliSezione &module);
-    virtual void AddDamperCad(CBaseSect &section, int which, const DamperCadCall &call);
     // The picture's base name from the section definitions (a grid
     // section's constructor).
     virtual QString LoadPicture(CBaseSect &section, int kind);

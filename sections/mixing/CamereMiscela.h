@@ -88,7 +88,8 @@ public:
     int DrawPicture(QPainter *dc, int left, int base, int right, int top, bool oriented) override;
     // The dampers' places in a casing module (sections/mixing/CamereMiscelaDamperCad.cpp).
     void AddModuleCad(infoPannelliSezione *module) override;
-    // The layout drawing's blocks (sections/mixing/CamereMiscelaDwg.cpp).
+    // The layout drawing's blocks and the damper objects of the box's own
+    // CAD list (sections/mixing/CamereMiscelaDwg.cpp).
     QString GetBlockFileName(int view) override;
     double InsertLayoutBlock(double left, double right, double top, double base, bool oriented) override;
     double AddDwgBlocks(int view, bool insert) override;

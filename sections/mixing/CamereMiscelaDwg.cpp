@@ -27,17 +27,12 @@ double &First(std::vector<double> &list)
 bool Kind(const CBaseSect *s, int accessory, int value) { return s && s->GetAccessoryValue(accessory) == value; }
 
 // A damper on the box's top or bottom face: the brand's row places its
-// block from the box's block rectangle (V1..V4) in the front view; the
-// levels go back afterwards, so the front and side dampers and the plan
-// keep the places they are given.
+// block from the box's block rectangle in the front view; the front and
+// side dampers and the plan keep the places they are given.
 void DrawTopOrBottom(CCamereMiscela &box, const CRectD &block, const CRectD &Q, CCamereMiscela *damper, int view,
                      int mode, bool a, bool b)
 {
-    const auto keep = box.m_dLevels;
-    if (view == 1)
-        box.m_dLevels = {block.x1, block.x2, block.y1, block.y2};
-    zolva::drawings::DrawTopOpening(box, Q, nullptr, damper, true, view, mode, a, b);
-    box.m_dLevels = keep;
+    zolva::drawings::DrawTopOpening(box, Q, nullptr, damper, true, view, mode, a, b, view == 1 ? &block : nullptr);
 }
 
 } // namespace
@@ -177,7 +172,7 @@ double CCamereMiscela::AddDwgBlocks(int v, bool insert)
         }
         name += QStringLiteral(".dwg");
         double sx = 1.0, sy = 1.0;
-        LookupSectionRow(r, v, b1, sx, sy, 4, false, false);
+        LookupSectionRow(r, v, b1, sx, sy, 4, false, false, nullptr);
         zolva::drawings::InsertDwgBlock(*this, name, r.x1, r.y1, std::fabs(r.x2 - r.x1), std::fabs(r.y2 - r.y1), true,
                                         u.m_bRightToLeft != 0, true, 1, sx, sy, false);
         if (GetAccessoryValue(kFirstLinkedKind) != 672) {
@@ -266,13 +261,13 @@ void CCamereMiscela::AddSideDamperCad(double x, double y, int view, double lengt
                               QString(), -1);
         return;
     }
-    CBaseSect::AddSideDamperCad(x, y, view, length, depth, damper, first, upper);
+    ISectionDrawing::AddSideDamperCad(x, y, view, length, depth, damper, first, upper);
 }
 
 void CCamereMiscela::AddFrontDamperCad(double x, double x2, double y, int view, CBaseSect *damper, bool flag)
 {
     if (!m_pOffer || !m_pOffer->Verticale) {
-        CBaseSect::AddFrontDamperCad(x, x2, y, view, damper, flag);
+        ISectionDrawing::AddFrontDamperCad(x, x2, y, view, damper, flag);
         return;
     }
     COffer &u = *m_pOffer;
@@ -304,5 +299,5 @@ void CCamereMiscela::AddFrontDamperCad(double x, double x2, double y, int view, 
             return;
         }
     }
-    CBaseSect::AddFrontDamperCad(x, x2, y, view, damper, flag);
+    ISectionDrawing::AddFrontDamperCad(x, x2, y, view, damper, flag);
 }

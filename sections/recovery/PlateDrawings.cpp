@@ -367,7 +367,7 @@ void CRecupStaticoSect::AddFrontDamperCad(double x, double x2, double y, int fac
         return;
     COffer &u = *m_pOffer;
     if (!u.Verticale) {
-        CBaseSect::AddFrontDamperCad(x, x2, y, face, damper, flag);
+        ISectionDrawing::AddFrontDamperCad(x, x2, y, face, damper, flag);
         return;
     }
     CSerrandeSect &d1 = Damper(0), &d3 = Damper(2);

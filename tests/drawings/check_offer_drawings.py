@@ -420,6 +420,49 @@ def check_face_dampers(name, blocks, unit):
                  (name, on[face], face, wanted))
 
 
+def check_damper_chains(name, doc, dampers):
+    """Each damper of a box on a side or end face has its figures in the
+    layout: an end damper a chain at one place with its height and its
+    offset from the floor in the front view and one with its width across
+    the plan; a side damper its length along the unit beside the plan.
+    `dampers`: (face, height, width, offset) each, face 'side' or 'end'."""
+    vertical, horizontal = {}, []
+    for d in doc.modelspace().query('DIMENSION'):
+        if d.dimtype != 0:
+            continue
+        angle = abs(d.dxf.get('angle', 0.0))
+        if abs(angle - 90.0) < 1e-9:
+            vertical.setdefault(round(d.dxf.defpoint2.x, 3), set()).add(figure(d))
+        elif angle < 1e-9:
+            horizontal.append(figure(d))
+    for face, height, width, offset in dampers:
+        if face == 'side':
+            if width not in horizontal:
+                fail('%s layout: no figure of the side damper\'s length %g: %r' % (name, width, sorted(horizontal)))
+            continue
+        wanted = {height} | ({offset} if offset > 0 else set())
+        if not any(wanted <= figures for figures in vertical.values()):
+            fail('%s layout: no chain with the end damper\'s height %g and offset %g: %r' %
+                 (name, height, offset, sorted(sorted(f) for f in vertical.values())))
+        if not any(width in figures for figures in vertical.values()):
+            fail('%s layout: no chain with the end damper\'s width %g' % (name, width))
+
+
+def check_bottom_damper(name, doc, body, rise):
+    """A box's damper on its bottom face stands `rise` drawing units over
+    the bottom of the box's body block `body` in the front view."""
+    inserts = [e for e in doc.modelspace().query('INSERT') if box(e)[1] >= -TOL]
+    bodies = [box(e) for e in inserts if e.dxf.name.lower() == body.lower()]
+    dampers = [box(e) for e in inserts if e.dxf.name.lower().startswith('salverticale')]
+    if len(bodies) != 1 or len(dampers) != 1:
+        fail('%s layout: one %s and one damper block expected, %d and %d of %r' %
+             (name, body, len(bodies), len(dampers), sorted(e.dxf.name for e in inserts)))
+        return
+    got = (dampers[0][1] - bodies[0][1]) / LAYOUT_UNIT
+    if abs(got - rise) > 0.01:
+        fail('%s layout: the bottom damper stands %g over the box\'s bottom, not %g' % (name, got, rise))
+
+
 def check_layout(name, doc, unit):
     msp = doc.modelspace()
     blocks = [e for e in msp.query('INSERT') if e.dxf.name != 'Cartiglio']

@@ -277,17 +277,27 @@ TEST_F(SectionGeometry, QuotePlacement)
     catalogue.SetQuotes({{10, {{3, 400}, {4, 300}, {5, 20}, {7, 250}, {22, 333}, {23, 7}}},
                          {101, {{3, 600}, {4, 500}, {5, 15}}}});
     TestSection &s = Section(10, 500);
-    s.m_dLevels = {100, 900, 0, 0};
+    const CRectD block{100, 0, 900, 0}; // the section's block rectangle: left 100, right 900
     double w = -1, h = -1;
     CRectD r{-1.0, 50, 0, 0};
-    EXPECT_EQ(s.LookupSectionRow(r, 1, nullptr, w, h, 1, false, false), 1);
+    EXPECT_EQ(s.LookupSectionRow(r, 1, nullptr, w, h, 1, false, false, &block), 1);
     EXPECT_EQ(w, 400);
     EXPECT_EQ(h, 300);
     EXPECT_EQ(r.y1, 70);
-    EXPECT_EQ(r.x1, 900); // V2: the only section, not at the split
-    // Mode 4 reads id 101 and centres x.
+    EXPECT_EQ(r.x1, 900); // the block's right: the only section, not at the split
+    EXPECT_EQ(s.m_nLastDbResult, 0);
+    // Without a block rectangle the row places nothing, however the
+    // section's levels stand.
+    s.m_dLevels = {100, 900, 0, 0};
+    double w1 = 7, h1 = 8;
+    CRectD r1{1, 2, 3, 4};
+    s.LookupSectionRow(r1, 1, nullptr, w1, h1, 1, false, false, nullptr);
+    EXPECT_EQ(w1, 7);
+    EXPECT_EQ(r1, (CRectD{1, 2, 3, 4}));
+    EXPECT_EQ(s.m_nLastDbResult, -1);
+    // Mode 4 reads id 101 and centres x, with no block rectangle.
     CRectD r4{100, 0, 300, 0};
-    s.LookupSectionRow(r4, 1, nullptr, w, h, 4, false, false);
+    s.LookupSectionRow(r4, 1, nullptr, w, h, 4, false, false, nullptr);
     EXPECT_EQ(w, 600);
     EXPECT_EQ(r4.y1, 15);
     EXPECT_EQ(r4.x1, 100 + 100 - 2.0);
@@ -295,9 +305,10 @@ TEST_F(SectionGeometry, QuotePlacement)
     TestSection &other = Section(20, 500);
     double w2 = 7, h2 = 8;
     CRectD r2{1, 2, 3, 4};
-    other.LookupSectionRow(r2, 1, nullptr, w2, h2, 1, false, false);
+    other.LookupSectionRow(r2, 1, nullptr, w2, h2, 1, false, false, &block);
     EXPECT_EQ(w2, 7);
     EXPECT_EQ(r2, (CRectD{1, 2, 3, 4}));
+    EXPECT_EQ(other.m_nLastDbResult, -1);
 }
 
 TEST_F(SectionGeometry, ConnectionKindAndCadOffsets)

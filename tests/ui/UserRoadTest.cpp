@@ -12,6 +12,7 @@
 
 #include "db/CachedTables.h"
 #include "drawings/ProduzioneDwg.h"
+#include "drawings/SectionDrawings.h"
 #include "drawings/cad/CadGeometry.h"
 #include "drawings/forms/ProduzioneInfoView.h"
 #include "pricing/CasingBuildUp.h"
@@ -23,6 +24,7 @@
 
 #include <QProcess>
 
+#include <cmath>
 #include <tuple>
 
 using namespace zolva::platform;
@@ -767,7 +769,31 @@ protected:
             ASSERT_EQ(box->GetAccessoryValue(26), placement);
         ASSERT_TRUE(Unit().IsUnitCalculated()) << "not calculated: " << qPrintable(NotCalculated());
     }
-    void CheckTheLayoutOfABox(const QString &name)
+    // The layout's check of each damper's chain (check_damper_chains): its
+    // face ("side" or "end") and its size and offset as the box sized it.
+    static std::function<QString()> DamperChains(const std::vector<std::pair<const char *, CBaseSect *>> &dampers)
+    {
+        return [dampers] {
+            QStringList out;
+            for (const auto &[face, d] : dampers) {
+                const infoSection &D = d->m_infoSection;
+                EXPECT_GT(D.m_dHeight, 0.0) << face;
+                EXPECT_GT(D.m_dWidth, 0.0) << face;
+                out << QStringLiteral("('%1', %2, %3, %4)")
+                           .arg(QLatin1String(face))
+                           .arg(std::round(D.m_dHeight))
+                           .arg(std::round(D.m_dWidth))
+                           .arg(std::round(D.m_arrOffsetY.empty() ? 0.0 : D.m_arrOffsetY.front()));
+            }
+            return QStringLiteral("c.check_damper_chains('layout', doc, [%1])\n").arg(out.join(QStringLiteral(", ")));
+        };
+    }
+    // `check`: what the layout must show of the box's dampers besides
+    // (Python, with the drawing as `doc`, the unit's facts as `unit`), as
+    // the unit stands once drawn.
+    void CheckTheLayoutOfABox(const QString &name, const std::function<QString()> &check = [] {
+        return QStringLiteral("if unit['face-dampers'][0] < 1: c.fail('no damper on a box top')\n");
+    })
     {
         const QString base = m_install.file(name);
         {
@@ -787,11 +813,11 @@ protected:
                                 "import check_offer_drawings as c, dxf_audit, dxf_legibility\n"
                                 "doc, problems = dxf_audit.audit(sys.argv[2] + '-layout.dxf')\n"
                                 "unit = c.facts(sys.argv[2] + '.txt')\n"
-                                "c.check_layout('layout', doc, unit)\n"
-                                "if unit['face-dampers'][0] < 1: c.fail('no damper on a box top')\n"
-                                "problems += dxf_legibility.crossings(doc)\n"
-                                "print('\\n'.join(problems + c.FAILURES))\n"
-                                "sys.exit(1 if problems or c.FAILURES else 0)\n"),
+                                "c.check_layout('layout', doc, unit)\n") +
+                     check() +
+                     QStringLiteral("problems += dxf_legibility.crossings(doc)\n"
+                                    "print('\\n'.join(problems + c.FAILURES))\n"
+                                    "sys.exit(1 if problems or c.FAILURES else 0)\n"),
                  QStringLiteral(ZOLVA_SOURCE_DIR "/tests/drawings"), base});
         ASSERT_TRUE(p.waitForFinished(180000));
         EXPECT_EQ(p.exitCode(), 0) << qPrintable(QString::fromUtf8(p.readAll()));
@@ -841,6 +867,51 @@ TEST_P(UserRoadCad, ATwoDamperBoxsOwnTopDamperAfterAFilterIsDrawnOnItsRoof)
 TEST_P(UserRoadCad, AOneDamperBoxsTopDamperAfterAFilterIsDrawnOnItsRoof)
 {
     DrawABoxWithItsDamperAt({31010}, 31018, SECT_MIXING_BOX_1, 61);
+}
+
+// A box built in the window with its dampers on side or end faces: the
+// priced unit's layout, read back with ezdxf, has an end damper's chains
+// (its height and offset in the front view, its width across the plan)
+// and a side damper's length beside the plan.
+TEST_P(UserRoadCad, ATwoDamperBoxsDampersOnBothSidesAreDimensionedAtTheUnit)
+{
+    // Its own damper put on the other side in its form: the second moves
+    // to the inspection side.
+    BuildABoxWithItsDamperAt({31010}, 31019, SECT_MIXING_BOX_2, 740);
+    if (HasFatalFailure())
+        return;
+    auto *box = dynamic_cast<CCamereMiscela *>(Last(SECT_MIXING_BOX_2));
+    ASSERT_NE(box, nullptr);
+    CBaseSect *second = box->LinkedBox(0);
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(second->GetAccessoryValue(41), 94);
+    CheckTheLayoutOfABox(QStringLiteral("box-sides"), DamperChains({{"side", box}, {"side", second}}));
+}
+
+TEST_P(UserRoadCad, AFirstOneDamperBoxsEndFaceDamperIsDimensionedAtTheUnit)
+{
+    BuildABoxWithItsDamperAt({}, 31018, SECT_MIXING_BOX_1, 63);
+    if (HasFatalFailure())
+        return;
+    auto *box = dynamic_cast<CCamereMiscela *>(Last(SECT_MIXING_BOX_1));
+    ASSERT_NE(box, nullptr);
+    CheckTheLayoutOfABox(QStringLiteral("box-end"), DamperChains({{"end", box}}));
+}
+
+// A one-damper box's damper put on the bottom in its form stands on the
+// casing's floor in the layout: 3.75 over the base line, which is 3 over
+// the box's block (drawing units).
+TEST_P(UserRoadCad, AOneDamperBoxsBottomDamperStandsOnTheCasingsFloor)
+{
+    BuildABoxWithItsDamperAt({31010}, 31018, SECT_MIXING_BOX_1, 443);
+    if (HasFatalFailure())
+        return;
+    CBaseSect *box = Last(SECT_MIXING_BOX_1);
+    ASSERT_NE(box, nullptr);
+    CheckTheLayoutOfABox(QStringLiteral("box-bottom"), [box] {
+        return QStringLiteral("c.check_bottom_damper('layout', doc, '%1', 6.75)\n")
+            .arg(zolva::drawings::SectionBlockFileName(*box, 1));
+    });
 }
 
 // Side by side, a three-damper box has both its dampers on the top.

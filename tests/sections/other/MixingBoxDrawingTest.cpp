@@ -20,8 +20,8 @@ using namespace zolva::test;
 
 namespace {
 
-// Records the dimension-line builders and the section CAD-list entries the
-// box hands to the drawings, answering nothing.
+// Records the dimension-line builders the box hands to the drawings,
+// answering nothing.
 class RecordingDrawingHooks : public CDrawingHooks {
 public:
     RecordingDrawingHooks() : m_pPrevious(&DrawingHooks()) { SetDrawingHooks(this); }
@@ -32,19 +32,13 @@ public:
         CRectD rect;
         CBaseSect *damper;
     };
-    struct Cad {
-        int which;
-        DamperCadCall call;
-    };
     void BuildDimensionLines(CBaseSect &, int which, const CRectD &rect, int view, CBaseSect *damper, bool,
                              infoPannelliSezione &) override
     {
         lines.push_back({which, view, rect, damper});
     }
-    void AddDamperCad(CBaseSect &, int which, const DamperCadCall &call) override { cad.push_back({which, call}); }
 
     std::vector<Lines> lines;
-    std::vector<Cad> cad;
 
 private:
     CDrawingHooks *m_pPrevious;
@@ -342,20 +336,27 @@ TEST_F(MixingBoxDrawing, PartBlocksSideDamperOffsetsAndNothingWithoutTheDrawFlag
     Size(linked, 700, 400, 0, 0);
     box->m_rcDrawing = {100.0, 0.0, 140.0, 44.0};
     EXPECT_EQ(box->AddDwgBlocks(1, false), 0.0);
-    EXPECT_TRUE(hooks.cad.empty());
+    EXPECT_TRUE(box->m_arrCad.empty());
     EXPECT_EQ(linked.m_infoSection.m_arrOffsetX.front(), 0.0);
 
     for (const auto &[kind, offset] : {std::pair{606, 250.0}, std::pair{604, 100.0}}) {
         Set(linked, 205, kind);
-        hooks.cad.clear();
+        box->m_arrCad.clear();
         EXPECT_EQ(box->AddDwgBlocks(1, true), 0.0);
         EXPECT_EQ(linked.m_infoSection.m_arrOffsetX.front(), offset);
-        // The side damper's objects and the box's top damper's objects.
-        ASSERT_EQ(hooks.cad.size(), 2u);
-        EXPECT_EQ(hooks.cad[0].which, 1);
-        EXPECT_EQ(hooks.cad[0].call.damper, &linked);
-        EXPECT_EQ(hooks.cad[1].which, 0);
-        EXPECT_EQ(hooks.cad[1].call.damper, box);
+        // The side damper's chain (the linked box's damper height) and the
+        // box's top damper's figures over the roof (44), its place measured
+        // from the box's left.
+        ASSERT_EQ(box->m_arrCad.size(), 3u);
+        EXPECT_EQ(box->m_arrCad[0].kind, 5);
+        EXPECT_EQ(box->m_arrCad[0].value1, 400.0);
+        for (size_t i : {1u, 2u}) {
+            EXPECT_EQ(box->m_arrCad[i].kind, 7) << i;
+            EXPECT_EQ(box->m_arrCad[i].view, 0) << i;
+            EXPECT_EQ(box->m_arrCad[i].y1, 45.0) << i;
+        }
+        EXPECT_EQ(box->m_arrCad[2].x1, 100.0);
+        EXPECT_EQ(box->m_arrCad[2].x2, box->m_arrCad[1].x1);
     }
 }
 
@@ -374,9 +375,14 @@ TEST_F(MixingBoxDrawing, StackedThreeDamperSideDamperDimensions)
     EXPECT_EQ(box->m_arrCad[1].y1, 13.0);
     EXPECT_EQ(box->m_arrCad[1].y2, 20.0);
     EXPECT_EQ(box->m_arrCad[1].value1, 220.0);
-    EXPECT_TRUE(hooks.cad.empty());
-    // In the plan the base objects are made.
+    // In the plan the base objects are made: the damper's width along the
+    // unit, a row off the plan.
     box->AddSideDamperCad(5.0, 20.0, 2, 1.0, 8.0, box, false, false);
-    ASSERT_EQ(hooks.cad.size(), 1u);
-    EXPECT_EQ(hooks.cad[0].which, 1);
+    ASSERT_EQ(box->m_arrCad.size(), 3u);
+    EXPECT_EQ(box->m_arrCad[2].kind, 7);
+    EXPECT_EQ(box->m_arrCad[2].view, 2);
+    EXPECT_EQ(box->m_arrCad[2].x1, 5.0);
+    EXPECT_EQ(box->m_arrCad[2].x2, 6.0);
+    EXPECT_EQ(box->m_arrCad[2].y1, 8.0);
+    EXPECT_EQ(box->m_arrCad[2].value1, 700.0);
 }

@@ -87,10 +87,6 @@ public:
         calls.push_back({which, view, damper, rect});
         m_previous->BuildDimensionLines(section, which, rect, view, damper, flag, module);
     }
-    void AddDamperCad(CBaseSect &section, int which, const DamperCadCall &call) override
-    {
-        m_previous->AddDamperCad(section, which, call);
-    }
     struct Call {
         int which, view;
         CBaseSect *damper;
