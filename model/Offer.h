@@ -719,7 +719,6 @@ public:
     // loudest fan's sound power; values 0-7 the octave bands 63 Hz to 8 kHz
     // (dB), value 8 the A-weighted total (dB(A)).
     std::array<std::array<double, 10>, 12> m_SoundLevels{};
-    std::vector<CBaseSect *> m_arrPrintSupply, m_arrPrintReturn; // not owned
     std::int32_t m_nOutputRunMode = 0; // 1 or more while every unit is printed or made a PDF
     std::vector<CAirLineGroup> m_arrAirLineGroups; // the controls' air-line groups
 
@@ -733,26 +732,11 @@ public:
     bool m_bSchemaScaledWidth = false;
     QString m_strAutoTestFolder;
     std::uint8_t m_bReportData = 1; // set for a new offer object
-    std::uint8_t m_bPanelCodeFlag = 0; // set while the whole-offer print walks the units
     std::uint8_t m_bReportDrawing = 0; // a report page draws the unit: the schematic neither paints nor erases
     std::vector<OffXls> m_arrOffXls; // the unit rows of the print-all dialog
-    // The print order (OfferPrintOrder.cpp): module copies of the return
-    // then the supply line in print order, the same with the technical
-    // compartment, each line's modules in unit order, and their directions;
-    // m_arrPrintReturn and m_arrPrintSupply are the lines' sections in print order.
-    std::vector<infoPannelliSezione> m_arrPrintOrder, m_arrPrintModules, m_arrReturnLineModules,
-        m_arrSupplyLineModules;
-    std::uint8_t m_bReturnLineReversed = 0, m_bSupplyLineReversed = 0;
-    // The sections of the supply and of the return air line in unit order.
-    void BuildPrintOrder();
-    // The controls variables over the print-order lines:
-    // the position of the section at a line end (kinds 1-4; 0 for an empty
-    // unit) or of the first or last coil, humidifier or split section (kinds
-    // 1-8), -1 for none; probe counts (kinds 1-6).
-    int GetAirOpeningInfo(int kind);
-    int GetBypassInfo(int kind);
-    int CountProbes(int kind);
-    // Small operations other parts call (OfferPrintOrder.cpp).
+    // The order a print walks the unit in is the print's own
+    // (zolva::model::PrintOrder, model/PrintOrder.h).
+    // Small operations other parts call (OfferUtilities.cpp).
     std::int16_t GetCostingVariant() const { return 1; }
     int GetOuterWidthRounded() const; // truncated, not rounded
     void ClearCalculatedFlags();

@@ -4,10 +4,12 @@
 #include "db/Language.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
+#include "model/PrintOrder.h"
 #include "model/SectionTypes.h"
 #include "platform/Options.h"
 #include "pricing/FormulaVariables.h"
 #include "pricing/SectionPriceItems.h"
+#include "pricing/UnitPricingState.h"
 
 #include <cmath>
 
@@ -60,22 +62,22 @@ bool zolva::pricing::FindControlsBlock(COffer &unit, infoControlItem &block, sho
     return false;
 }
 
-bool zolva::pricing::CopyPrintModules(COffer &unit, std::vector<infoPannelliSezione> &modules, double mode)
+bool zolva::pricing::CopyPrintModules(const zolva::model::PrintOrder &order, std::vector<infoPannelliSezione> &modules,
+                                      double mode)
 {
-    if (mode == 1.0) {
-        unit.BuildPrintOrder();
-        modules.insert(modules.end(), unit.m_arrPrintOrder.begin(), unit.m_arrPrintOrder.end());
-    }
+    if (mode == 1.0)
+        modules.insert(modules.end(), order.modules.begin(), order.modules.end());
     return !modules.empty();
 }
 
-void zolva::pricing::AddModuleControlsBlocks(COffer &unit, std::vector<infoPannelliSezione> &)
+void zolva::pricing::AddModuleControlsBlocks(COffer &unit, const zolva::model::PrintOrder &printOrder,
+                                             std::vector<infoPannelliSezione> &)
 {
-    const std::vector<CBaseSect *> &first = unit.m_arrPrintSupply, &second = unit.m_arrPrintReturn;
+    const std::vector<CBaseSect *> &first = printOrder.supplySections, &second = printOrder.returnSections;
     if (unit.m_nSectionCount > 0 && first.empty() && second.empty())
         return;
-    const bool firstReversed = unit.m_bSupplyLineReversed || unit.Verticale;
-    const bool secondReversed = unit.m_bReturnLineReversed != 0;
+    const bool firstReversed = printOrder.supplyReversed || unit.Verticale;
+    const bool secondReversed = printOrder.returnReversed;
     const bool twoLevels = unit.PosRipresa != -1 && !unit.Verticale && unit.m_bUpperLevelPresent;
     const auto walk = [](const std::vector<CBaseSect *> &list, bool reversed, const auto &visit) {
         if (reversed) {
@@ -154,10 +156,12 @@ bool zolva::pricing::BuildControlsDrawingList(COffer &unit)
     unit.m_controls.m_arrBlocks.clear();
     if (!unit.m_controls.m_bValid)
         return false;
+    const zolva::model::PrintOrder order = zolva::model::BuildPrintOrder(unit);
+    const PrintOrderInUse orderInUse(unit, order);
     std::vector<infoPannelliSezione> modules;
-    if (!CopyPrintModules(unit, modules, 1.0))
+    if (!CopyPrintModules(order, modules, 1.0))
         return false;
-    AddModuleControlsBlocks(unit, modules);
+    AddModuleControlsBlocks(unit, order, modules);
     infoControlItem end;
     if (FindControlsBlock(unit, end, 3, nullptr) && !unit.m_controls.m_arrBlocks.empty())
         unit.m_controls.m_arrBlocks.push_back(end);
@@ -192,6 +196,8 @@ bool zolva::pricing::BuildControlsSelectionList(COffer &unit, std::vector<infoCo
     if (!ControlsOn(unit) || !unit.m_controls.m_bValid || !unit.IsUnitCalculated() || unit.m_arrModules.empty())
         return false;
     SortQuotaLamieraArray(unit.m_arrControlParts);
+    const zolva::model::PrintOrder order = zolva::model::BuildPrintOrder(unit);
+    const PrintOrderInUse orderInUse(unit, order);
     for (const CQuotaLamiera &part : unit.m_arrControlParts)
         if (part.m_arrFormulas.size() <= kPrintText2) {
             zolva::pricing::ShowUnitMessage(
@@ -223,10 +229,9 @@ bool zolva::pricing::BuildControlsSelectionList(COffer &unit, std::vector<infoCo
         r.m_strText1 = line->m_strDescr;
         list.push_back(r);
     }
-    unit.BuildPrintOrder();
     const QString moduleWord = zolva::pricing::LanguageText(AppPrintLanguage(), 911169);
-    for (size_t m = 0; m < unit.m_arrPrintOrder.size(); ++m) {
-        const infoPannelliSezione &module = unit.m_arrPrintOrder[m];
+    for (size_t m = 0; m < order.modules.size(); ++m) {
+        const infoPannelliSezione &module = order.modules[m];
         if (module.m_nJoin == 1)
             continue;
         infoControlSelectionRow heading;

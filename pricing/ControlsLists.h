@@ -15,6 +15,10 @@ struct infoControlItem;
 struct infoControlSelectionRow;
 struct infoPannelliSezione;
 
+namespace zolva::model {
+struct PrintOrder;
+}
+
 namespace zolva::pricing {
 
 // A rule or block condition: an empty one holds; otherwise its value with
@@ -22,11 +26,15 @@ namespace zolva::pricing {
 // evaluator cannot work out does not hold and sets *failed.
 bool ConditionHolds(COffer &unit, const QString &condition, CBaseSect *section, bool *failed);
 
+// The drawing list and the selection list follow the unit's print order as
+// it now stands.
 bool BuildControlsDrawingList(COffer &unit);
 void AppendControlsBlockTexts(COffer &unit, int position);
 bool FindControlsBlock(COffer &unit, infoControlItem &block, short code, CBaseSect *section);
-bool CopyPrintModules(COffer &unit, std::vector<infoPannelliSezione> &modules, double mode);
-void AddModuleControlsBlocks(COffer &unit, std::vector<infoPannelliSezione> &modules);
+// Mode 1 appends the order's modules; whether the list holds one.
+bool CopyPrintModules(const zolva::model::PrintOrder &order, std::vector<infoPannelliSezione> &modules, double mode);
+// The drawing's blocks of the sections along the order's lines.
+void AddModuleControlsBlocks(COffer &unit, const zolva::model::PrintOrder &order, std::vector<infoPannelliSezione> &modules);
 bool BuildControlsSelectionList(COffer &unit, std::vector<infoControlSelectionRow> &list);
 void GetVariableText(COffer &unit, QString &text, const QString &formula, int position);
 void GetUnitVariableText(COffer &unit, QString &text, const QString &formula, CBaseSect *section);

@@ -66,6 +66,10 @@ bool hasPump(const COffer &unit)
 
 CBaseSect *splitSection(const COffer &unit) { return unit.PosRipresa < 0 ? nullptr : unit.GetSection(unit.PosRipresa); }
 
+int airOpening(const zolva::model::PrintOrder &order, const COffer &unit, int kind) { return order.AirOpening(unit, kind); }
+int bypass(const zolva::model::PrintOrder &order, const COffer &, int kind) { return order.Bypass(kind); }
+int probes(const zolva::model::PrintOrder &order, const COffer &, int kind) { return order.Probes(kind); }
+
 // "ISFIRSTSEZ" and "ISLASTSEZ" of the current module.
 double moduleEnd(const COffer &unit, bool first)
 {
@@ -388,30 +392,22 @@ double UnitFormulaVariable(COffer &unit, const QString &name)
     if (suffixFamily(name, {"PUNTI_AI", "PUNTI_AO", "PUNTI_DI", "PUNTI_DO", "PUNTI_BUS"}))
         return controlsPoints(unit, name);
     // The air openings, bypasses and probes of the controls, over the print-order lines.
-    if (is(name, "AIRSEZ_IFA"))
-        return unit.GetAirOpeningInfo(1);
-    if (is(name, "AIRSEZ_IEA"))
-        return unit.GetAirOpeningInfo(2);
-    if (is(name, "AIRSEZ_OFA"))
-        return unit.GetAirOpeningInfo(3);
-    if (is(name, "AIRSEZ_OEA"))
-        return unit.GetAirOpeningInfo(4);
-    if (is(name, "AIRSEZ_IsBHOF"))
-        return unit.GetBypassInfo(7);
-    if (is(name, "AIRSEZ_IsBHOE"))
-        return unit.GetBypassInfo(8);
-    if (is(name, "NSONDA_TM"))
-        return unit.CountProbes(1);
-    if (is(name, "NSONDA_TCM"))
-        return unit.CountProbes(2);
-    if (is(name, "NSONDA_HM"))
-        return unit.CountProbes(3);
-    if (is(name, "NSONDA_TR"))
-        return unit.CountProbes(4);
-    if (is(name, "NSONDA_TCR"))
-        return unit.CountProbes(5);
-    if (is(name, "NSONDA_HR"))
-        return unit.CountProbes(6);
+    static const struct {
+        const char *name;
+        int kind;
+        int (*read)(const zolva::model::PrintOrder &, const COffer &, int);
+    } lineVariables[] = {
+        {"AIRSEZ_IFA", 1, airOpening}, {"AIRSEZ_IEA", 2, airOpening}, {"AIRSEZ_OFA", 3, airOpening},
+        {"AIRSEZ_OEA", 4, airOpening}, {"AIRSEZ_IsBHOF", 7, bypass},   {"AIRSEZ_IsBHOE", 8, bypass},
+        {"NSONDA_TM", 1, probes},      {"NSONDA_TCM", 2, probes},      {"NSONDA_HM", 3, probes},
+        {"NSONDA_TR", 4, probes},      {"NSONDA_TCR", 5, probes},      {"NSONDA_HR", 6, probes},
+    };
+    for (const auto &v : lineVariables)
+        if (is(name, v.name)) {
+            if (state.printOrder)
+                return v.read(*state.printOrder, unit, v.kind);
+            return v.read(zolva::model::BuildPrintOrder(unit), unit, v.kind);
+        }
     if (is(name, "TOTKWMOT"))
         return installedMotorPower(unit, false);
     if (is(name, "TOTKWMACC"))

@@ -13,6 +13,7 @@
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "model/OfferStoreHooks.h"
+#include "model/PrintOrder.h"
 #include "platform/GridTemplate.h"
 #include "platform/Messages.h"
 #include "platform/Notifier.h"
@@ -202,7 +203,9 @@ COleCurrency zolva::pricing::CalcPriceSheet(COffer &unit, bool bDetail, zolva::p
     unit.UpgradeCasingForSections();
     unit.CalcUnitWeight(false, true);
     unit.CalcUnitLength();
-    unit.BuildPrintOrder();
+    // The order of the unit as this step leaves it, for the rest of the sheet.
+    const zolva::model::PrintOrder order = zolva::model::BuildPrintOrder(unit);
+    const zolva::pricing::PrintOrderInUse orderInUse(unit, order);
     // 5.
     if (GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0.5) {
         // A set refused by an earlier run's check is judged afresh.
@@ -275,7 +278,7 @@ COleCurrency zolva::pricing::CalcPriceSheet(COffer &unit, bool bDetail, zolva::p
         grid->AddRowBreak(grid->GetRowCount() + 1);
         unit.FillEnergyClassGrid(*grid, unit.TEMPDRYSUM != -99.0);
         grid->AddRowBreak(grid->GetRowCount() + 1);
-        zolva::pricing::FillSoundSummary(unit, *grid, grid->GetRowCount());
+        zolva::pricing::FillSoundSummary(unit, order, *grid, grid->GetRowCount());
         grid->AddRowBreak(grid->GetRowCount() + 1);
         zolva::pricing::FillPanelSummary(unit, *grid, grid->GetRowCount());
         // 20.

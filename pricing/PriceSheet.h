@@ -14,6 +14,9 @@
 #include <memory>
 
 class COffer;
+namespace zolva::model {
+struct PrintOrder;
+}
 namespace zolva::platform {
 class CCoreGrid;
 class CStatusWindow;
@@ -71,8 +74,9 @@ void FillLabourSummary(COffer &unit, zolva::platform::CCoreGrid &grid, int &row)
 
 // m_SoundLevels from the fans and the attenuation between them and the openings.
 void CalcUnitSoundLevels(COffer &unit);
-// The sound and the panel summaries after `row`.
-void FillSoundSummary(COffer &unit, zolva::platform::CCoreGrid &grid, int row);
+// The sound and the panel summaries after `row`; the sound summary lists
+// the sections of each air line in print order.
+void FillSoundSummary(COffer &unit, const zolva::model::PrintOrder &order, zolva::platform::CCoreGrid &grid, int row);
 void FillPanelSummary(COffer &unit, zolva::platform::CCoreGrid &grid, int row);
 // "BOM items for the unit": the unit's own priced parts, then the
 // controls parts when the controls module is priced.

@@ -5,6 +5,7 @@
 #include "db/CachedTables.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
+#include "model/PrintOrder.h"
 #include "pricing/PriceSheet.h"
 #include "pricing/SectionPriceItems.h"
 #include "pricing/SheetLines.h"
@@ -73,7 +74,7 @@ const double *AttenuationRow(int code)
 
 } // namespace
 
-void zolva::pricing::FillSoundSummary(COffer &unit, CCoreGrid &grid, int row)
+void zolva::pricing::FillSoundSummary(COffer &unit, const zolva::model::PrintOrder &order, CCoreGrid &grid, int row)
 {
     CSheetLines lines(grid);
     RowCursor at(grid, row);
@@ -126,8 +127,8 @@ void zolva::pricing::FillSoundSummary(COffer &unit, CCoreGrid &grid, int row)
             zolva::pricing::PricingOf(*s)->FormatDataLines(grid, at.Row(), s->m_bUpperLevel != 0);
         at.Next();
     };
-    airLine(unit.m_arrPrintSupply, 53190);
-    airLine(unit.m_arrPrintReturn, 53200);
+    airLine(order.supplySections, 53190);
+    airLine(order.returnSections, 53200);
 }
 
 void zolva::pricing::FillPanelSummary(COffer &unit, CCoreGrid &grid, int row)

@@ -14,4 +14,13 @@ CUnitPricingState &UnitPricingState(const COffer &unit)
 
 void ResetUnitPricingState(const COffer &unit) { unit.m_pPricingState = std::make_unique<CUnitPricingState>(); }
 
+PrintOrderInUse::PrintOrderInUse(const COffer &unit, const zolva::model::PrintOrder &order)
+    : m_unit(unit), m_previous(UnitPricingState(unit).printOrder)
+{
+    UnitPricingState(unit).printOrder = &order;
+}
+
+// Asked again: a reset of the unit meanwhile has given it a new state.
+PrintOrderInUse::~PrintOrderInUse() { UnitPricingState(m_unit).printOrder = m_previous; }
+
 } // namespace zolva::pricing

@@ -11,6 +11,7 @@
 // User-interface thread only.
 
 #include "model/Offer.h"
+#include "model/PrintOrder.h"
 #include "model/SectionRecords.h"
 #include "pricing/StructurePrices.h"
 
@@ -27,6 +28,9 @@ struct CUnitPricingState : CUnitEngineState {
     // before it evaluates a formula; -1 stands outside the lists.
     int currentModule = -1;
     int currentPanel = -1;
+    // The print order of the price sheet or print now running (PrintOrderInUse);
+    // null outside one.
+    const zolva::model::PrintOrder *printOrder = nullptr;
     // The unit row's FC option flag and the layout flag "ONTOP1" tests.
     bool fcOption = false;
     bool ontop1Flag = false;
@@ -54,5 +58,20 @@ struct CUnitPricingState : CUnitEngineState {
 CUnitPricingState &UnitPricingState(const COffer &unit);
 // Starts the unit's state afresh.
 void ResetUnitPricingState(const COffer &unit);
+
+// The print order the unit's formulas read over its air lines ("AIRSEZ_",
+// "NSONDA_") while this lives: the one a price sheet or a print worked out
+// and walks. Outside one they read the order the unit has as it stands.
+class PrintOrderInUse {
+public:
+    PrintOrderInUse(const COffer &unit, const zolva::model::PrintOrder &order);
+    ~PrintOrderInUse();
+    PrintOrderInUse(const PrintOrderInUse &) = delete;
+    PrintOrderInUse &operator=(const PrintOrderInUse &) = delete;
+
+private:
+    const COffer &m_unit;
+    const zolva::model::PrintOrder *m_previous;
+};
 
 } // namespace zolva::pricing

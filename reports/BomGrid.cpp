@@ -77,8 +77,6 @@ void FillBillOfMaterials(COffer &offer, CCoreGrid &grid, double f)
         set(r, 9, part.m_strExtraA);
     }
 
-    offer.BuildPrintOrder();
-
     // The sections' lines: a new group whenever the section changes.
     int group = partsShown ? 3 : 2;
     int lastPosition = -1;

@@ -6,6 +6,7 @@
 #include "db/CachedTables.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
+#include "model/PrintOrder.h"
 #include "platform/GridStyle.h"
 #include "platform/Helpers.h"
 #include "platform/Messages.h"
@@ -420,13 +421,12 @@ void CPrnGridView::ExpandModelRow(CCoreGrid &grid, int rowHeight, int defaultWid
 
 // ---------------------------------------------------------------- excluded accessories
 
-void CPrnGridView::AppendExcludedAccessoriesPage()
+void CPrnGridView::AppendExcludedAccessoriesPage(const zolva::model::PrintOrder &order)
 {
     if (!m_pOffer)
         return;
-    COffer &offer = *m_pOffer;
     bool any = false;
-    for (const infoPannelliSezione &module : offer.m_arrPrintOrder)
+    for (const infoPannelliSezione &module : order.modules)
         if (module.m_bExcluded != 1)
             for (CBaseSect *s : module.m_arrSections)
                 any = any || (s && zolva::pricing::HasPriceLines(*s));
@@ -434,8 +434,8 @@ void CPrnGridView::AppendExcludedAccessoriesPage()
         return;
     AddPageBreak(true);
     const std::int16_t remembered = m_job.currentModule;
-    for (size_t i = 0; i < offer.m_arrPrintOrder.size(); ++i) {
-        const infoPannelliSezione &module = offer.m_arrPrintOrder[i];
+    for (size_t i = 0; i < order.modules.size(); ++i) {
+        const infoPannelliSezione &module = order.modules[i];
         if (module.m_bExcluded == 1)
             continue;
         m_job.currentModule = std::int16_t(i);

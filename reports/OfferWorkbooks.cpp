@@ -6,6 +6,7 @@
 #include "db/EditionStrings.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
+#include "model/PrintOrder.h"
 #include "platform/Helpers.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
@@ -117,11 +118,11 @@ int ExportSheetMetalList(COffer &unit)
         for (int c = 0; c < 40; ++c)
             book.WriteText(8, c, PrintLanguage::GetText(38200 + c));
 
-        unit.BuildPrintOrder();
+        const zolva::model::PrintOrder order = zolva::model::BuildPrintOrder(unit);
         constexpr int kLastRow = 1048575;
         int r = 9;
         int moduleNumber = 0;
-        for (const infoPannelliSezione &module : unit.m_arrPrintOrder) {
+        for (const infoPannelliSezione &module : order.modules) {
             ++moduleNumber;
             if (module.m_nJoin == 1)
                 continue;

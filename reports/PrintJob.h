@@ -38,6 +38,9 @@ struct PrintOptions {
 struct PrintJob {
     PrintOptions options;
     bool wholeOffer = false; // the whole offer is printed: the footer's check code sums its units
+    // Every unit the whole-offer walk has met so far has panel code 1: the
+    // price summary prints without its logo.
+    bool everyUnitPanelCode1 = false;
     int outputMode = 0;      // 0 one unit, 1 the whole offer, 4 PDF files under a prepared name
     QString outputFileName;  // below the PDF folder, for output mode 4
     int currentUnit = -1;    // the record of COffer::m_arrQuote1 a price summary line prints

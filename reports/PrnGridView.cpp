@@ -7,6 +7,7 @@
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
+#include "model/PrintOrder.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/GridStyle.h"
 #include "platform/Helpers.h"
@@ -343,7 +344,7 @@ void Cut(QString &working, QLatin1String code)
 // The picture of a "/b" code: the brand's folder of an execution type 3
 // unit, the print language of the general information, the energy classes;
 // empty where the unit shows none.
-QString TemplateBitmapName(COffer *offer, QString name, int brand)
+QString TemplateBitmapName(COffer *offer, QString name, int brand, bool everyUnitPanelCode1)
 {
     QString prefix;
     if (offer && offer->IsExecutionType3(false)) {
@@ -369,7 +370,7 @@ QString TemplateBitmapName(COffer *offer, QString name, int brand)
             name.clear();
     }
     if (name.contains(QLatin1String("logoPrnRiepilogo")) &&
-        (Profile("Options", "PROJECTNATION") == QLatin1String("INDIA") || (offer && offer->m_bPanelCodeFlag)))
+        (Profile("Options", "PROJECTNATION") == QLatin1String("INDIA") || (offer && everyUnitPanelCode1)))
         name.clear();
     static const char *const kClass[6] = {"A+", "A", "B", "C", "D", "E"};
     const EnergyClasses classes = offer ? EcodesignHooks().GetEnergyClasses(*offer) : EnergyClasses{};
@@ -548,7 +549,7 @@ void CPrnGridView::FillTemplateVariables(CCoreGrid &grid)
                         m_arrTemplateFitRows.push_back(r);
                 }
                 if (int p = codeAt("/b"); p >= 0) {
-                    const QString name = TemplateBitmapName(m_pOffer, working.mid(p + 2), brand);
+                    const QString name = TemplateBitmapName(m_pOffer, working.mid(p + 2), brand, m_job.everyUnitPanelCode1);
                     CGridStyle style;
                     style.SetControl(GridControlId::Bitmap).SetValue(AppState().m_strBmpPath + name);
                     grid.SetStyleRange(cell, style);
@@ -615,7 +616,7 @@ void CPrnGridView::AppendHeaderPages(COffer *offer)
     }
 }
 
-void CPrnGridView::AppendClosingPages()
+void CPrnGridView::AppendClosingPages(const zolva::model::PrintOrder &order)
 {
     COffer *offer = m_pOffer;
     const int brand = AppState().m_nBrand;
@@ -639,8 +640,8 @@ void CPrnGridView::AppendClosingPages()
         AppendEuroventPage();
     if (offer->ECO != 0 || offer->m_bReportData)
         AppendEcodesignPage();
-    AppendExcludedAccessoriesPage();
-    AppendFanPages();
+    AppendExcludedAccessoriesPage(order);
+    AppendFanPages(order);
     if (m_job.options.cadSheet) {
         AddPageBreak(true);
         if (LoadTemplate(m_work, QStringLiteral("DisegnoCad.ogl"))) {
@@ -668,12 +669,12 @@ void CPrnGridView::AppendEcodesignPage()
     AppendReportPage(m_work, false);
 }
 
-void CPrnGridView::AppendFanPages()
+void CPrnGridView::AppendFanPages(const zolva::model::PrintOrder &order)
 {
     if (!m_pOffer || !m_job.options.fanGraph)
         return;
     std::vector<CBaseSect *> fans;
-    for (const infoPannelliSezione &module : m_pOffer->m_arrPrintOrder)
+    for (const infoPannelliSezione &module : order.modules)
         for (CBaseSect *s : module.m_arrSections)
             if (s && s->m_nType == SECT_FAN)
                 fans.push_back(s);

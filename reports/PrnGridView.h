@@ -23,6 +23,9 @@
 
 class COffer;
 class CFanChartControl;
+namespace zolva::model {
+struct PrintOrder;
+}
 class QPagedPaintDevice;
 class CPrnGridView;
 
@@ -111,15 +114,17 @@ public:
 
     // ---- page builders ----
     void AppendHeaderPages(COffer *offer);
-    void AppendClosingPages();
+    // The closing pages; the excluded accessories and the fan pages along `order`.
+    void AppendClosingPages(const zolva::model::PrintOrder &order);
     void AppendEcodesignPage();
-    void AppendFanPages();
+    void AppendFanPages(const zolva::model::PrintOrder &order);
     void AppendPriceSummaryPages();
     // The airflow page of a line (supply or return) and the Eurovent page.
     void AppendAirflowPage(bool supply);
     void AppendEuroventPage();
-    // The sections' separately listed price items, one page per casing module.
-    void AppendExcludedAccessoriesPage();
+    // The sections' separately listed price items, one page per casing
+    // module of `order`.
+    void AppendExcludedAccessoriesPage(const zolva::model::PrintOrder &order);
     // The line that stands for a section whose data sheet cannot be loaded.
     void AppendMissingSheetNotice(const QString &sectionName);
 

@@ -19,6 +19,9 @@ void InstallReportSheets();
 
 class COffer;
 class CPrnGridView;
+namespace zolva::model {
+struct PrintOrder;
+}
 
 namespace zolva::reports {
 // Fills the print view with the unit's report (mode 2 appends behind the
@@ -27,7 +30,7 @@ void BuildUnitReport(COffer &offer, CPrnGridView *view, int mode);
 // The unit's price detail: mode 1 preview, 4 the PDF printer, otherwise the
 // printer.
 void PrintPriceDetail(COffer &offer, int mode);
-// The section pages of the unit's report: the return line then the supply
-// line (selector 0 both, 1 supply, 2 return).
-void AppendSectionPages(COffer &unit, std::int16_t selector, bool rebuild, CPrnGridView *view);
+// The section pages of the unit's report along its print order: the return
+// line then the supply line (selector 0 both, 1 supply, 2 return).
+void AppendSectionPages(COffer &unit, const zolva::model::PrintOrder &order, std::int16_t selector, CPrnGridView *view);
 } // namespace zolva::reports

@@ -5,7 +5,9 @@
 #include "platform/AppState.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
+#include "model/PrintOrder.h"
 #include "platform/Helpers.h"
+#include "pricing/UnitPricingState.h"
 #include "reports/PrnGridView.h"
 #include "reports/ReportSheets.h"
 
@@ -47,8 +49,12 @@ void zolva::reports::BuildUnitReport(COffer &offer, CPrnGridView *view, int mode
     // shows them on the pages).
     if (!view->m_job.options.summaryOnly) {
         view->AppendHeaderPages(&offer);
-        zolva::reports::AppendSectionPages(offer, 0, true, view);
-        view->AppendClosingPages();
+        // This print's order, walked by its section, excluded-accessories
+        // and fan pages and read by the formulas its pages evaluate.
+        const zolva::model::PrintOrder order = zolva::model::BuildPrintOrder(offer);
+        const zolva::pricing::PrintOrderInUse orderInUse(offer, order);
+        zolva::reports::AppendSectionPages(offer, order, 0, view);
+        view->AppendClosingPages(order);
     }
     offer.m_nReportMode = 0;
 

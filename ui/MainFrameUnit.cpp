@@ -23,6 +23,7 @@
 #include "model/UnitLoader.h"
 #include "model/UnitOpening.h"
 #include "model/WindowMessages.h"
+#include "reports/PrnGridView.h"
 #include "platform/Helpers.h"
 #include "platform/Messages.h"
 #include "platform/Options.h"
@@ -404,7 +405,10 @@ bool CMainFrame::WalkOfferUnits(short mode, int &walked)
 {
     COffer &offer = *m_pDoc->GetOffer();
     const WalkSettings settings(offer);
-    offer.m_bPanelCodeFlag = 1;
+    // The print's own: the whole-offer report's, when one is being made.
+    bool noReport = false;
+    bool &everyUnitPanelCode1 = m_pOfferReport ? m_pOfferReport->m_job.everyUnitPanelCode1 : noReport;
+    everyUnitPanelCode1 = true;
     QString title;
     switch (mode) {
     case 0: title = LookupText(132790); break;
@@ -467,7 +471,7 @@ bool CMainFrame::WalkOfferUnits(short mode, int &walked)
             return earlyEnd(false, i);
         ApplyMaxSectionLength(offer);
         if (offer.SpessorePannelli != 1)
-            offer.m_bPanelCodeFlag = 0;
+            everyUnitPanelCode1 = false;
         const double price = offer_outputs::UnitPrice(offer);
         if (price < 0) {
             go = false;

@@ -3,6 +3,7 @@
 // rows, the texts with their "(V1)" tags and the print limits.
 
 #include "db/Language.h"
+#include "model/PrintOrder.h"
 #include "platform/Messages.h"
 #include "platform/Options.h"
 #include "pricing/PricingEngine.h"
@@ -132,12 +133,13 @@ TEST_F(ControlsLists, SectionOrderOfSplitUnits)
 {
     catalogue.cache.m_arrDwgBlocchiReg = {Block(99, QStringLiteral("S"))};
     std::vector<CBaseSect *> s;
+    zolva::model::PrintOrder lines;
     for (int type : {SECT_CELL_FILTER, SECT_FAN, SECT_ROTARY_RECOVERY, SECT_SILENCER, SECT_COOLING_COIL, SECT_PLENUM})
         s.push_back(AddTestSection(unit, type));
     const auto order = [&] {
         unit.m_controls.m_arrBlocks.clear();
         std::vector<infoPannelliSezione> modules(1);
-        zolva::pricing::AddModuleControlsBlocks(unit, modules);
+        zolva::pricing::AddModuleControlsBlocks(unit, lines, modules);
         QStringList positions;
         for (const infoControlItem &b : unit.m_controls.m_arrBlocks)
             positions << QString::number(b.m_nPosition);
@@ -147,23 +149,23 @@ TEST_F(ControlsLists, SectionOrderOfSplitUnits)
     // second line, then the first line after the split.
     unit.PosRipresa = 2;
     unit.m_bUpperLevelPresent = 1;
-    unit.m_arrPrintSupply = {s[0], s[1], s[2], s[5]};
-    unit.m_arrPrintReturn = {s[3], s[4]};
+    lines.supplySections = {s[0], s[1], s[2], s[5]};
+    lines.returnSections = {s[3], s[4]};
     EXPECT_EQ(order(), QStringLiteral("1 2 4 5 6"));
     // Vertical: the split first, not again from the second line.
     unit.Verticale = 1;
-    unit.m_arrPrintSupply = {s[0], s[1], s[2]};
-    unit.m_arrPrintReturn = {s[2], s[3], s[4]};
+    lines.supplySections = {s[0], s[1], s[2]};
+    lines.returnSections = {s[2], s[3], s[4]};
     EXPECT_EQ(order(), QStringLiteral("3 2 1 4 5"));
     // Without a second level the first line is taken whole but its split.
     unit.Verticale = 0;
     unit.m_bUpperLevelPresent = 0;
-    unit.m_arrPrintSupply = {s[0], s[2], s[5]};
-    unit.m_arrPrintReturn = {s[3]};
+    lines.supplySections = {s[0], s[2], s[5]};
+    lines.returnSections = {s[3]};
     EXPECT_EQ(order(), QStringLiteral("1 6 4"));
     // Both lines empty: nothing.
-    unit.m_arrPrintSupply.clear();
-    unit.m_arrPrintReturn.clear();
+    lines.supplySections.clear();
+    lines.returnSections.clear();
     EXPECT_EQ(order(), QString());
 }
 

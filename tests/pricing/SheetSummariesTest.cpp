@@ -4,6 +4,7 @@
 #include "db/CachedTables.h"
 #include "platform/Options.h"
 #include "model/Offer.h"
+#include "model/PrintOrder.h"
 #include "pricing/LabourSummary.h"
 #include "support/TestSections.h"
 
@@ -112,7 +113,7 @@ TEST_F(SheetSummaries, SoundSummaryTableInsulationAndSections)
 {
     zolva::test::BuildTestUnit(unit, {{SECT_COOLING_COIL, 600}, {SECT_FAN, 900}});
     unit.ESECUZIONE = 0;
-    unit.BuildPrintOrder();
+    const zolva::model::PrintOrder order = zolva::model::BuildPrintOrder(unit);
     unit.GetSection(0)->m_dAttenuation.fill(2.5);
     unit.GetSection(0)->m_nTypeTextId = 10230;
     unit.m_SoundLevels[0] = {70, 71, 72, 73, 74, 75, 76, -77, 80.26, 0};
@@ -122,7 +123,7 @@ TEST_F(SheetSummaries, SoundSummaryTableInsulationAndSections)
     for (size_t k = 1; k <= 8; ++k)
         CatalogueBlocks().m_dAttenuazioni[k] = double(10 + k);
 
-    zolva::pricing::FillSoundSummary(unit, grid, 0);
+    zolva::pricing::FillSoundSummary(unit, order, grid, 0);
     EXPECT_EQ(grid.GetValueRowCol(2, 3), QStringLiteral("Unit sound levels"));
     EXPECT_EQ(grid.GetValueRowCol(3, 18), QStringLiteral("63 Hz"));
     EXPECT_EQ(grid.GetValueRowCol(3, 41), QStringLiteral("Total dB(A)"));
@@ -141,7 +142,7 @@ TEST_F(SheetSummaries, SoundSummaryTableInsulationAndSections)
     // Without a row of the code the insulation row and its empty row go.
     CCoreGrid other;
     unit.TAGLIOTERMICO = 1;
-    zolva::pricing::FillSoundSummary(unit, other, 0);
+    zolva::pricing::FillSoundSummary(unit, order, other, 0);
     EXPECT_EQ(other.GetRowCount(), grid.GetRowCount() - 2);
 }
 

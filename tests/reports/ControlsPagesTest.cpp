@@ -4,6 +4,7 @@
 #include "app/ZolvaApp.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
+#include "model/PrintOrder.h"
 #include "platform/GridStyle.h"
 #include "platform/Helpers.h"
 #include "platform/Options.h"
@@ -402,15 +403,16 @@ TEST_F(ControlsPages, ExcludedAccessoriesOnePagePerListingModule)
     first.m_arrSections = {filter};
     second.m_arrSections = {fan, nullptr};
     third.m_arrSections = {fan2};
-    offer.m_arrPrintOrder = {first, second, third};
+    zolva::model::PrintOrder order;
+    order.modules = {first, second, third};
     view.m_job.currentModule = 7;
 
-    view.AppendExcludedAccessoriesPage(); // nothing lists items
+    view.AppendExcludedAccessoriesPage(order); // nothing lists items
     EXPECT_EQ(view.Grid().GetRowCount(), 0);
     EXPECT_TRUE(view.Grid().GetRowBreaks().empty());
 
     fan->m_arrSeparateItems.resize(1);
-    view.AppendExcludedAccessoriesPage();
+    view.AppendExcludedAccessoriesPage(order);
     const QStringList values = Values(view.Grid());
     EXPECT_EQ(values.filter(Text(987014)).size(), 1) << qPrintable(values.join(QLatin1Char('|')));
     EXPECT_TRUE(values.contains(QStringLiteral("2")));
@@ -420,8 +422,8 @@ TEST_F(ControlsPages, ExcludedAccessoriesOnePagePerListingModule)
     view.ClearPages();
     view.Grid().SetRowCount(0);
     fan2->m_arrSeparateItems.resize(1);
-    offer.m_arrPrintOrder[1].m_bExcluded = 1;
-    view.AppendExcludedAccessoriesPage();
+    order.modules[1].m_bExcluded = 1;
+    view.AppendExcludedAccessoriesPage(order);
     const QStringList again = Values(view.Grid());
     EXPECT_EQ(again.filter(Text(987014)).size(), 1);
     EXPECT_TRUE(again.contains(QStringLiteral("3")));

@@ -7,6 +7,7 @@
 // placeholder figure. With ZOLVA_REPORT_SHOTS set, the PDFs are kept there.
 
 #include "../ui/DemoFrameFixture.h"
+#include "../ui/PrintOrderProbe.h"
 #include "../ui/ProgramForms.h"
 #include "LanguageWords.h"
 #include "sections/common/SupplierLibraries.h"
@@ -1162,5 +1163,34 @@ TEST_P(DemoOffersPrint, ACompactTwoLevelUnitsSheetGivesTheHeightOfTheHeader)
         // No second base frame between the levels.
         EXPECT_FALSE(text.contains(QStringLiteral("%1 + %2 + %3 + %2").arg(header.captured(2), header.captured(4),
                                                                             header.captured(3))));
+    }
+}
+
+// The order a print walks a unit in (the controls variables over its lines,
+// the sections whose sheets the report prints and their order), for the demo
+// offers as opened and priced: each a split unit whose report prints the
+// split section ahead of sections before it in the unit.
+TEST_P(DemoOffersPrint, EachUnitPrintsAlongItsLines)
+{
+    const struct {
+        int row;
+        const char *variables, *sheets;
+    } expected[] = {
+        {1, "1 2 6 4 -1 -1 1 0 0 1 0 0", "4 1 2 5 6"},
+        {2, "2 1 6 4 -1 -1 1 0 0 1 0 0", "1 4 2 5 6"},
+    };
+    for (const auto &e : expected) {
+        SCOPED_TRACE(e.row);
+        Open(e.row);
+        if (HasFatalFailure())
+            return;
+        COffer &o = Unit();
+        static_cast<void>(zolva::pricing::CalcPriceSheet(o, false, nullptr));
+        const QString variables = zolva::test::LineVariables(o);
+        const QString sheets = zolva::test::ReportSheets(o);
+        EXPECT_EQ(zolva::test::LineVariables(o), variables); // the print's order is the price's
+        EXPECT_EQ(variables.toStdString(), e.variables);
+        EXPECT_EQ(sheets.toStdString(), e.sheets);
+        EXPECT_TRUE(zolva::test::OutOfUnitOrder(sheets));
     }
 }

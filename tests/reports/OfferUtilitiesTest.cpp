@@ -1,5 +1,6 @@
 #include "model/BaseSect.h"
 #include "model/Offer.h"
+#include "model/PrintOrder.h"
 #include "model/SectionTypes.h"
 #include "support/TestSections.h"
 
@@ -19,21 +20,22 @@ protected:
     }
     zolva::test::ScopedTestSections sections;
     COffer offer;
+    zolva::model::PrintOrder order;
 };
 
 } // namespace
 
 TEST_F(LineVariables, AirOpeningsPassOverZeroLengthPlenums)
 {
-    EXPECT_EQ(offer.GetAirOpeningInfo(1), 0); // an empty unit
+    EXPECT_EQ(order.AirOpening(offer, 1), 0); // an empty unit
     CBaseSect *plenum = Add(SECT_PLENUM, 0);
     CBaseSect *filter = Add(SECT_CELL_FILTER);
     CBaseSect *fan = Add(SECT_FAN);
     CBaseSect *endPlenum = Add(SECT_PLENUM_2, 0);
     ASSERT_EQ(plenum->GetLength(), 0);
     offer.PosRipresa = -1;
-    offer.m_arrPrintSupply = {plenum, filter, fan, endPlenum};
-    offer.m_arrPrintReturn.clear();
+    order.supplySections = {plenum, filter, fan, endPlenum};
+    order.returnSections.clear();
     struct Case {
         int kind;
         CBaseSect *section;
@@ -41,17 +43,17 @@ TEST_F(LineVariables, AirOpeningsPassOverZeroLengthPlenums)
     // Without a split the supply line gives every answer.
     for (const Case &c : {Case{1, filter}, Case{2, filter}, Case{3, fan}, Case{4, fan}}) {
         SCOPED_TRACE(c.kind);
-        EXPECT_EQ(offer.GetAirOpeningInfo(c.kind), c.section->GetPosition());
+        EXPECT_EQ(order.AirOpening(offer, c.kind), c.section->GetPosition());
     }
     // A line of one zero-length plenum answers that plenum.
-    offer.m_arrPrintSupply = {endPlenum};
-    EXPECT_EQ(offer.GetAirOpeningInfo(3), endPlenum->GetPosition());
+    order.supplySections = {endPlenum};
+    EXPECT_EQ(order.AirOpening(offer, 3), endPlenum->GetPosition());
     // With a split the return line answers kinds 2 and 4; an empty one none.
     offer.PosRipresa = 1;
-    offer.m_arrPrintSupply = {filter, fan};
-    EXPECT_EQ(offer.GetAirOpeningInfo(2), -1);
-    offer.m_arrPrintReturn = {fan};
-    EXPECT_EQ(offer.GetAirOpeningInfo(4), fan->GetPosition());
+    order.supplySections = {filter, fan};
+    EXPECT_EQ(order.AirOpening(offer, 2), -1);
+    order.returnSections = {fan};
+    EXPECT_EQ(order.AirOpening(offer, 4), fan->GetPosition());
 }
 
 TEST_F(LineVariables, BypassesAndProbesAlongTheLines)
@@ -63,8 +65,8 @@ TEST_F(LineVariables, BypassesAndProbesAlongTheLines)
     CBaseSect *pack = Add(SECT_PACK_HUMIDIFIER);
     CBaseSect *fan = Add(SECT_FAN);
     CBaseSect *pair = Add(SECT_RECOVERY_COIL);
-    offer.m_arrPrintSupply = {box, filter, cooling, heating, pack, fan};
-    offer.m_arrPrintReturn = {filter, pair, fan};
+    order.supplySections = {box, filter, cooling, heating, pack, fan};
+    order.returnSections = {filter, pair, fan};
     struct Case {
         int kind;
         int position;
@@ -72,13 +74,13 @@ TEST_F(LineVariables, BypassesAndProbesAlongTheLines)
     for (const Case &c : {Case{1, box->GetPosition()}, Case{5, cooling->GetPosition()}, Case{3, pack->GetPosition()},
                           Case{7, pack->GetPosition()}, Case{2, pair->GetPosition()}, Case{8, -1}, Case{9, -1}}) {
         SCOPED_TRACE(c.kind);
-        EXPECT_EQ(offer.GetBypassInfo(c.kind), c.position);
+        EXPECT_EQ(order.Bypass(c.kind), c.position);
     }
     // Temperature points: the split box, two coils and the pack humidifier;
     // coil points the coils; humidity points the humidifier.
     for (const Case &c : {Case{1, 4}, Case{2, 2}, Case{3, 1}, Case{4, 1}, Case{5, 1}, Case{6, 0}}) {
         SCOPED_TRACE(c.kind);
-        EXPECT_EQ(offer.CountProbes(c.kind), c.position);
+        EXPECT_EQ(order.Probes(c.kind), c.position);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/ZolvaApp.h"
 #include "db/Language.h"
 #include "model/Offer.h"
+#include "model/PrintOrder.h"
 #include "platform/GridStyle.h"
 #include "platform/Options.h"
 #include "platform/Paths.h"
@@ -231,6 +232,20 @@ TEST_F(TemplateCodes, PictureCodesNameTheBitmapByBrandLanguageAndClass)
         EXPECT_EQ(names, c.names);
     }
     AppState().m_nBrand = savedBrand;
+}
+
+// The price summary's logo is left out of a whole-offer print whose walk
+// met only units of panel code 1.
+TEST_F(TemplateCodes, TheSummaryLogoGoesWhenEveryUnitWalkedHasPanelCode1)
+{
+    for (const bool every : {false, true}) {
+        SCOPED_TRACE(every);
+        view.m_job.everyUnitPanelCode1 = every;
+        Fill(grid, {{QStringLiteral("/blogoPrnRiepilogo.bmp")}});
+        view.FillTemplateVariables(grid);
+        EXPECT_EQ(grid.GetStyleRowCol(1, 1).GetValue().mid(AppState().m_strBmpPath.size()),
+                  every ? QString() : QStringLiteral("logoPrnRiepilogo.bmp"));
+    }
 }
 
 TEST(ReportValues, OfferAndUnitCodes)
@@ -524,8 +539,9 @@ TEST_F(UnitReport, AUnitOfOneReturnLineModulePrintsItOnBothLines)
     EXPECT_EQ(supplyPages, 1);
     EXPECT_EQ(returnPages, 1);
     EXPECT_EQ(sheets, 2); // on the return line only
-    EXPECT_EQ(offer.m_arrReturnLineModules.size(), 1u);
-    EXPECT_TRUE(offer.m_arrSupplyLineModules.empty());
+    const zolva::model::PrintOrder order = zolva::model::BuildPrintOrder(offer);
+    EXPECT_EQ(order.returnModules.size(), 1u);
+    EXPECT_TRUE(order.supplyModules.empty()); // printed on the supply line by the report alone
 }
 
 // "Stampa prezzi" puts the unit's price on its pages; only a summary-only
@@ -803,6 +819,7 @@ protected:
     }
     zolva::test::ScopedTestSections sections;
     COffer offer;
+    zolva::model::PrintOrder order;
 };
 
 TEST_F(PrintOrder, OneLevelUnitTechnicalCompartmentAndJoinedModules)
@@ -810,24 +827,24 @@ TEST_F(PrintOrder, OneLevelUnitTechnicalCompartmentAndJoinedModules)
     CBaseSect *filter = Add(SECT_CELL_FILTER), *coil = Add(SECT_COOLING_COIL), *fan = Add(SECT_FAN);
     CBaseSect *box = Add(SECT_CELL_FILTER);
     Modules({{{filter}, 0}, {{coil}, 0}, {{fan}, 0}, {{box}, 0}});
-    offer.BuildPrintOrder();
-    EXPECT_EQ(offer.m_arrPrintOrder.size(), 4u);
-    EXPECT_EQ(offer.m_arrPrintSupply, std::vector<CBaseSect *>({filter, coil, fan, box}));
-    EXPECT_TRUE(offer.m_arrPrintReturn.empty());
+    order = zolva::model::BuildPrintOrder(offer);
+    EXPECT_EQ(order.modules.size(), 4u);
+    EXPECT_EQ(order.supplySections, std::vector<CBaseSect *>({filter, coil, fan, box}));
+    EXPECT_TRUE(order.returnSections.empty());
 
     offer.VanoTecnico = 1; // the last module: in the modules list only
-    offer.BuildPrintOrder();
-    EXPECT_EQ(offer.m_arrPrintOrder.size(), 3u);
-    EXPECT_EQ(offer.m_arrPrintModules.size(), 4u);
-    EXPECT_EQ(offer.m_arrPrintSupply.size(), 3u);
+    order = zolva::model::BuildPrintOrder(offer);
+    EXPECT_EQ(order.modules.size(), 3u);
+    EXPECT_EQ(order.withTechnical.size(), 4u);
+    EXPECT_EQ(order.supplySections.size(), 3u);
 
     // Return-line modules print first, their sections only on their line.
     offer.VanoTecnico = 0;
     box->m_nLine = 1;
-    offer.BuildPrintOrder();
-    EXPECT_EQ(offer.m_arrPrintReturn, std::vector<CBaseSect *>({box}));
-    ASSERT_EQ(offer.m_arrPrintOrder.size(), 4u);
-    EXPECT_EQ(offer.m_arrPrintOrder[0].m_arrSections.front(), box);
+    order = zolva::model::BuildPrintOrder(offer);
+    EXPECT_EQ(order.returnSections, std::vector<CBaseSect *>({box}));
+    ASSERT_EQ(order.modules.size(), 4u);
+    EXPECT_EQ(order.modules[0].m_arrSections.front(), box);
 }
 
 TEST_F(PrintOrder, JoinedModuleAfterASplitAddsItsWeight)
@@ -837,13 +854,13 @@ TEST_F(PrintOrder, JoinedModuleAfterASplitAddsItsWeight)
     // The stand-in sections weigh nothing and the modules have no size: the
     // unit's 600 kg go 200 to a module, whatever weight a module stored.
     offer.m_dUnitWeight = 600;
-    offer.BuildPrintOrder();
-    ASSERT_EQ(offer.m_arrPrintOrder.size(), 2u); // the joined module travels with the split
-    EXPECT_DOUBLE_EQ(offer.m_arrSupplyLineModules.back().m_dWeight, 200 + 200);
+    order = zolva::model::BuildPrintOrder(offer);
+    ASSERT_EQ(order.modules.size(), 2u); // the joined module travels with the split
+    EXPECT_DOUBLE_EQ(order.supplyModules.back().m_dWeight, 200 + 200);
     EXPECT_DOUBLE_EQ(offer.m_arrModules[2].m_dWeight, 300); // copies: the unit's list is unchanged
     // The split section prints on both lines; the joined fan only on its own.
-    EXPECT_EQ(offer.m_arrPrintSupply, std::vector<CBaseSect *>({filter, split, fan}));
-    EXPECT_EQ(offer.m_arrPrintReturn, std::vector<CBaseSect *>({split}));
+    EXPECT_EQ(order.supplySections, std::vector<CBaseSect *>({filter, split, fan}));
+    EXPECT_EQ(order.returnSections, std::vector<CBaseSect *>({split}));
 }
 
 TEST(PriceSummary, PagesGoInFrontAndTheBookkeepingMoves)

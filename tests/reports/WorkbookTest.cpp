@@ -4,6 +4,7 @@
 #include "db/Language.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
+#include "model/PrintOrder.h"
 #include "model/SectionTypes.h"
 #include "platform/Messages.h"
 #include "pricing/SheetMetalParts.h"
@@ -212,8 +213,9 @@ protected:
     // The 1-based number of the print-order module that holds the section.
     int moduleOf(const CBaseSect *s) const
     {
-        for (size_t m = 0; m < unit.m_arrPrintOrder.size(); ++m)
-            for (const CBaseSect *x : unit.m_arrPrintOrder[m].m_arrSections)
+        const zolva::model::PrintOrder order = zolva::model::BuildPrintOrder(unit);
+        for (size_t m = 0; m < order.modules.size(); ++m)
+            for (const CBaseSect *x : order.modules[m].m_arrSections)
                 if (x == s)
                     return int(m) + 1;
         return -1;

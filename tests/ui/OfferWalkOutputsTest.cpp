@@ -250,6 +250,40 @@ TEST_P(OfferWalkOutputs, TheDialogsChoicesHoldForEveryWalkedUnit)
     EXPECT_EQ(frame->m_printJob.options.summary, 0);
 }
 
+// Whether every unit has panel code 1 (the summary then prints without its
+// logo) is found by the walk of one whole-offer print and kept by that
+// print alone: the frame's choices for the next print do not carry it.
+TEST_P(OfferWalkOutputs, ThePanelCodeOfTheWalkedUnitsIsThePrintsOwn)
+{
+    StoreOffer();
+    ASSERT_FALSE(HasFatalFailure());
+    OpenInTheWindow(1);
+    offer_outputs::SetPrintDialog([](CMainFrame &f, bool, bool, offer_outputs::PrintChoice &) {
+        f.m_printJob.options.summary = 1;
+        return true;
+    });
+    const auto printed = [&] {
+        frame->m_printJob.outputMode = 1;
+        frame->PrintCompleteOffer(true, 2);
+        const CPrnGridView *report = frame->OfferReportView();
+        EXPECT_NE(report, nullptr) << qPrintable(boxes());
+        EXPECT_FALSE(frame->m_printJob.everyUnitPanelCode1);
+        return report && report->m_job.everyUnitPanelCode1;
+    };
+    const int offerId = Unit().IDOffer;
+    const auto count = [&](const char *where) {
+        return m_db->Value(QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE IDOffer = ? AND ") + QLatin1String(where),
+                           {offerId}).toInt();
+    };
+    ASSERT_EQ(count("SpessorePannelli = 1"), 3);
+    EXPECT_TRUE(printed());
+    // A unit the walk loads again with another code.
+    const int first = m_db->Value(QStringLiteral("SELECT MIN(IDOfferRighe) FROM OFFERTE_RIGHE WHERE IDOffer = ?"), {offerId}).toInt();
+    ASSERT_NE(first, Unit().IDOfferRighe);
+    ASSERT_TRUE(m_db->Exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET SpessorePannelli = 2 WHERE IDOfferRighe = ?"), {first}));
+    EXPECT_FALSE(printed());
+}
+
 TEST_P(OfferWalkOutputs, ReportPagesAreTheWindowsPagesAndTheShownUnitComesBack)
 {
     StoreOffer();

@@ -1,20 +1,15 @@
-// The print order of a unit: the casing modules of the return line, then
-// those of the supply line, each line in its direction, and the sections of
-// each line in that order. The unit report prints along it; the price
-// sheet, the excluded accessories and the fan pages walk it too. Beside it
-// the controls variables over its lines (air openings, bypasses, probes),
-// the truncated outer width, the calculated flags and the air-flow unit
-// conversion.
+// The print order of a unit (PrintOrder.h) and the controls variables over
+// its lines.
+
+#include "model/PrintOrder.h"
 
 #include "model/AccessoryIds.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "model/SectionTypes.h"
 #include "model/TransportPieces.h"
-#include "platform/Helpers.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -71,26 +66,22 @@ int PositionOf(const CBaseSect *s) { return s ? s->GetPosition() : -1; }
 
 } // namespace
 
-void COffer::BuildPrintOrder()
-{
-    m_arrPrintOrder.clear();
-    m_arrPrintModules.clear();
-    m_arrReturnLineModules.clear();
-    m_arrSupplyLineModules.clear();
-    m_arrPrintReturn.clear();
-    m_arrPrintSupply.clear();
-    m_bReturnLineReversed = m_bSupplyLineReversed = 0;
+namespace zolva::model {
 
-    std::vector<infoPannelliSezione> modules = m_arrModules.empty() ? SectionModules(*this) : m_arrModules;
+PrintOrder BuildPrintOrder(const COffer &unit)
+{
+    PrintOrder order;
+    const std::vector<infoPannelliSezione> &unitModules = unit.m_arrModules;
+    std::vector<infoPannelliSezione> modules = unitModules.empty() ? SectionModules(unit) : unitModules;
     // A module page prints the weight the module travels with, its share of
     // the casing included, as its transport piece and the transport list do.
-    if (!m_arrModules.empty()) {
-        const std::vector<double> weights = ModuleTransportWeights(*this);
+    if (!unitModules.empty()) {
+        const std::vector<double> weights = ModuleTransportWeights(unit);
         for (size_t i = 0; i < modules.size(); ++i)
             modules[i].m_dWeight = weights[i];
     }
     const int count = int(modules.size());
-    const bool technical = VanoTecnico != 0 && count > 0;
+    const bool technical = unit.VanoTecnico != 0 && count > 0;
 
     for (int pass = 0; pass <= 1; ++pass) {
         std::vector<infoPannelliSezione> R, S;
@@ -108,7 +99,7 @@ void COffer::BuildPrintOrder()
             }
             return false;
         };
-        if (PosRipresa == -1 || Verticale) {
+        if (unit.PosRipresa == -1 || unit.Verticale) {
             for (int i = 0; i < count; ++i) {
                 if (joinedOut(i, true))
                     continue;
@@ -139,7 +130,7 @@ void COffer::BuildPrintOrder()
                             continue;
                         any = true;
                         (Marked(s) ? marked : unmarked) = true;
-                        holdsSplit = holdsSplit || s->GetPosition() == PosRipresa + 1;
+                        holdsSplit = holdsSplit || s->GetPosition() == unit.PosRipresa + 1;
                     }
                     if (q == 0) {
                         if (marked || !any || (pass == 1 && (holdsSplit || IsSplitModule(m))))
@@ -150,17 +141,17 @@ void COffer::BuildPrintOrder()
                 }
         }
         const auto file = [&](const std::vector<infoPannelliSezione> &line, bool returnLine) {
-            const bool reversed = returnLine ? m_bReturnLineReversed : m_bSupplyLineReversed;
+            const bool reversed = returnLine ? order.returnReversed : order.supplyReversed;
             if (pass == 0) {
-                auto &target = returnLine ? m_arrReturnLineModules : m_arrSupplyLineModules;
+                auto &target = returnLine ? order.returnModules : order.supplyModules;
                 target = line;
                 Walk(target, reversed, [&](const infoPannelliSezione &m) {
-                    m_arrPrintOrder.push_back(m);
-                    m_arrPrintModules.push_back(m);
+                    order.modules.push_back(m);
+                    order.withTechnical.push_back(m);
                 });
                 return;
             }
-            auto &sections = returnLine ? m_arrPrintReturn : m_arrPrintSupply;
+            auto &sections = returnLine ? order.returnSections : order.supplySections;
             Walk(line, reversed, [&](const infoPannelliSezione &m) {
                 Walk(m.m_arrSections, reversed, [&](CBaseSect *s) {
                     if (!s)
@@ -173,17 +164,18 @@ void COffer::BuildPrintOrder()
         file(R, true);
         file(S, false);
         if (pass == 0 && technical)
-            m_arrPrintModules.push_back(modules.back());
+            order.withTechnical.push_back(modules.back());
     }
+    return order;
 }
 
-int COffer::GetAirOpeningInfo(int kind)
+int PrintOrder::AirOpening(const COffer &unit, int kind) const
 {
-    if (GetSectionCount() == 0 || (m_arrPrintSupply.empty() && m_arrPrintReturn.empty()))
+    if (unit.GetSectionCount() == 0 || (supplySections.empty() && returnSections.empty()))
         return 0;
-    const bool split = PosRipresa != -1 && PosRipresa != -2;
-    const std::vector<CBaseSect *> &supply = m_arrPrintSupply;
-    const std::vector<CBaseSect *> &ret = split ? m_arrPrintReturn : m_arrPrintSupply;
+    const bool split = unit.PosRipresa != -1 && unit.PosRipresa != -2;
+    const std::vector<CBaseSect *> &supply = supplySections;
+    const std::vector<CBaseSect *> &ret = split ? returnSections : supplySections;
     switch (kind) {
     case 1: return PositionOf(LineEnd(supply, false));
     case 2: return PositionOf(LineEnd(ret, false));
@@ -193,12 +185,12 @@ int COffer::GetAirOpeningInfo(int kind)
     }
 }
 
-int COffer::GetBypassInfo(int kind)
+int PrintOrder::Bypass(int kind) const
 {
     if (kind < 1 || kind > 8)
         return -1;
     const int k = (kind - 1) % 4; // 0 supply forwards, 1 return forwards, 2 supply backwards, 3 return backwards
-    const std::vector<CBaseSect *> &line = k == 0 || k == 2 ? m_arrPrintSupply : m_arrPrintReturn;
+    const std::vector<CBaseSect *> &line = k == 0 || k == 2 ? supplySections : returnSections;
     const bool backwards = k >= 2;
     const bool passSplit = kind >= 5;
     const int n = int(line.size());
@@ -219,11 +211,11 @@ int COffer::GetBypassInfo(int kind)
     return -1;
 }
 
-int COffer::CountProbes(int kind)
+int PrintOrder::Probes(int kind) const
 {
     if (kind == 7)
         return 1; // the probe marks of the sections are not kept by the model
-    const std::vector<CBaseSect *> &line = kind >= 1 && kind <= 3 ? m_arrPrintSupply : m_arrPrintReturn;
+    const std::vector<CBaseSect *> &line = kind >= 1 && kind <= 3 ? supplySections : returnSections;
     int temperature = 0, coil = 0, humidity = 0;
     for (CBaseSect *s : line) {
         if (!s)
@@ -245,44 +237,4 @@ int COffer::CountProbes(int kind)
     }
 }
 
-int COffer::GetOuterWidthRounded() const
-{
-    const double width = GetOuterWidthAt(99);
-    return std::isfinite(width) ? int(std::trunc(width)) : 0;
-}
-
-void COffer::ClearCalculatedFlags()
-{
-    for (int i = 0; i < GetSectionCount(); ++i)
-        if (CBaseSect *s = GetSection(i))
-            s->m_bCalculated = 0;
-}
-
-QString COffer::GetAirflowUnitInfo(int, double &factor, int &decimals) const
-{
-    // The program knows one air-flow unit.
-    factor = 1.0;
-    decimals = 0;
-    return QStringLiteral("m3/h");
-}
-
-QString COffer::ConvertAirflowUnits(int source, int target, double value, double &converted, int &decimals) const
-{
-    if (source == -1)
-        source = 8;
-    if (target == -1)
-        target = 8;
-    converted = 0.0;
-    decimals = 0;
-    if (source < 1 || target < 1 || !(value > 0.0) || !std::isfinite(value))
-        return QString();
-    double sourceFactor = 0.0, targetFactor = 0.0;
-    int sourceDecimals = 0, kept = 0;
-    GetAirflowUnitInfo(source, sourceFactor, sourceDecimals);
-    const QString text = GetAirflowUnitInfo(target, targetFactor, kept);
-    if (!(targetFactor > 0.0))
-        return QString();
-    converted = RoundValue(value * sourceFactor / targetFactor, kept);
-    decimals = kept;
-    return text;
-}
+} // namespace zolva::model

@@ -3,6 +3,7 @@
 
 #include "model/BaseSect.h"
 #include "model/Offer.h"
+#include "model/PrintOrder.h"
 #include "model/SectionTypes.h"
 #include "platform/Options.h"
 #include "pricing/SectionPriceItems.h"
@@ -20,21 +21,20 @@ bool Marked(const CBaseSect *s) { return s && s->m_nLine != 0; }
 
 } // namespace
 
-void zolva::reports::AppendSectionPages(COffer &unit, std::int16_t selector, bool rebuild, CPrnGridView *view)
+void zolva::reports::AppendSectionPages(COffer &unit, const zolva::model::PrintOrder &order, std::int16_t selector,
+                                        CPrnGridView *view)
 {
     if (!view)
         return;
-    if (rebuild)
-        unit.BuildPrintOrder();
     // The print's own lines: a unit of one return-line module prints it on
-    // the supply line too. The unit's print order stays as built.
-    std::vector<infoPannelliSezione> supplyModules = unit.m_arrSupplyLineModules;
-    if (unit.m_arrReturnLineModules.size() == 1 && supplyModules.empty())
-        supplyModules.push_back(unit.m_arrReturnLineModules.front());
+    // the supply line too. The order stays as built.
+    std::vector<infoPannelliSezione> supplyModules = order.supplyModules;
+    if (order.returnModules.size() == 1 && supplyModules.empty())
+        supplyModules.push_back(order.returnModules.front());
     int counter = 0;
     const auto line = [&](bool returnLine) {
-        const auto &modules = returnLine ? unit.m_arrReturnLineModules : supplyModules;
-        const bool reversed = returnLine ? unit.m_bReturnLineReversed : unit.m_bSupplyLineReversed;
+        const auto &modules = returnLine ? order.returnModules : supplyModules;
+        const bool reversed = returnLine ? order.returnReversed : order.supplyReversed;
         if (!modules.empty())
             view->AppendAirflowPage(!returnLine);
         const int n = int(modules.size());
