@@ -504,7 +504,10 @@ bool CBaseSect::Load(CDynamicCommand &rows, int, int sectionId)
         const int valueId = rows.GetLong(2);
         auto it = m_mapAccessori.find(accessoryId);
         if (it != m_mapAccessori.end() && accessoryId != 0) {
-            const CValAccessorioInfo value = m_mapValAccessori.value(valueId);
+            // Read in place: a value the catalogue lacks reads as a new one.
+            static const CValAccessorioInfo unknown;
+            const auto found = m_mapValAccessori.constFind(valueId);
+            const CValAccessorioInfo &value = found != m_mapValAccessori.cend() ? *found : unknown;
             it->m_nIdValAccessorio = valueId;
             it->m_strCodPrezzo = value.m_strCodPrezzo;
             it->m_strTempo = value.m_strTempo;

@@ -173,7 +173,8 @@ struct CQuotaLamiera {
     COleCurrency m_curCost;
     QString m_strCondition, m_strPrecondition, m_strExtraA;
     std::int32_t m_nInt3 = 0;
-    std::array<QString, 10> m_arrExtraTexts;
+    // Text B, the quantity factor's formula, the parameters' text (pricing/SheetMetalParts.h).
+    std::array<QString, 3> m_arrExtraTexts;
     std::int32_t m_nSectionId = -1;
     QString m_strAltCondition;
     std::uint8_t m_bAlternative = 0;

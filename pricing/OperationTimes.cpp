@@ -64,21 +64,23 @@ bool IsOperationText(const QString &text, QLatin1String operation, const QString
     return QStringView(at + operation.size(), code.size()) == QStringView(code);
 }
 
+using OperationTexts = std::array<QString, std::size(kPartOperations)>;
+
 // The record texts of a part code's operations, made once: every walk of
-// every unit names the same few hundred codes.
-const QString &OperationText(size_t operation, const QString &code)
+// every unit names the same few hundred codes. Valid until the next call.
+const OperationTexts &OperationTextsOf(const QString &code)
 {
-    static QHash<QString, std::array<QString, std::size(kPartOperations)>> texts;
+    static QHash<QString, OperationTexts> texts;
     if (texts.size() >= 8192)
         texts.clear();
-    auto found = texts.find(code);
-    if (found == texts.end()) {
-        std::array<QString, std::size(kPartOperations)> made;
+    auto found = texts.constFind(code);
+    if (found == texts.cend()) {
+        OperationTexts made;
         for (size_t k = 0; k < made.size(); ++k)
             made[k] = kPartOperations[k].text + code;
         found = texts.insert(code, std::move(made));
     }
-    return (*found)[operation];
+    return *found;
 }
 
 } // namespace
@@ -117,6 +119,7 @@ static double OwnOperationTimes(CBaseSect &s)
         double minutes[std::size(kPartOperations)] = {};
         if (unit)
             zolva::pricing::LookupComponentTimes(part.m_strCode, PartValue(part, 0), kCentres, minutes);
+        const OperationTexts *texts = nullptr; // sought once a part, when a record needs them
         for (size_t k = 0; k < std::size(kPartOperations); ++k, ++at) {
             const PartOperation &op = kPartOperations[k];
             const double time = unit ? minutes[k] * count : 0.0;
@@ -127,7 +130,9 @@ static double OwnOperationTimes(CBaseSect &s)
                 ResetKeepingText(t);
             } else {
                 t = tempi();
-                t.m_strDescription = OperationText(k, part.m_strCode);
+                if (!texts)
+                    texts = &OperationTextsOf(part.m_strCode);
+                t.m_strDescription = (*texts)[k];
             }
             t.m_nCostCentre = op.costCentre;
             // A part priced apart keeps its labour out of the section's.

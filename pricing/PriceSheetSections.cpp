@@ -101,20 +101,53 @@ bool PriceSections(COffer &unit, CPriceSheetRun &run, zolva::platform::CStatusWi
     return true;
 }
 
+namespace {
+
+// The module accessories' sums (CalcModuleAccessoriesPrice); `prices`, when
+// given, holds the price of each one, priced just before.
+COleCurrency SumModuleAccessories(COffer &unit, COleCurrency &total, double &minutes, bool apply,
+                                  zolva::platform::CCoreGrid *grid, COleCurrency &difference,
+                                  const std::vector<COleCurrency> *prices)
+{
+    total = COleCurrency();
+    COleCurrency sum;
+    unit.NumberModuleAccessories();
+    for (size_t i = 0; i < unit.ModuleAccessories().size(); ++i) {
+        CBaseSect *s = unit.ModuleAccessorySection(i);
+        if (!s)
+            continue;
+        sum += prices && i < prices->size() ? (*prices)[i] : PricingOf(*s)->GetTotalPrice();
+        minutes += CalcOperationTimes(*s);
+        total += unit.ModuleAccessoryKind(i)->ExtraTotal();
+        if (apply && grid)
+            WriteSectionEntry(*s, *grid);
+    }
+    difference = sum - total;
+    return total;
+}
+
+} // namespace
+
 bool PriceModuleAccessories(COffer &unit, CPriceSheetRun &run)
 {
     // A module accessory without a price would lower the unit's price. Its
     // price reads its module's section count, so the numbering comes first.
+    // Each is priced once: the sums take the prices checked here.
     unit.NumberModuleAccessories();
-    for (size_t j = 0; j < unit.ModuleAccessories().size(); ++j)
-        if (CBaseSect *accessory = unit.ModuleAccessorySection(j); accessory && PricingOf(*accessory)->GetTotalPrice() < COleCurrency()) {
-            ShowUnitMessage(&unit, QStringLiteral("Can not find the price of the module accessories. "
-                                                  "Update database prices."));
-            return false;
+    std::vector<COleCurrency> prices(unit.ModuleAccessories().size());
+    for (size_t j = 0; j < prices.size(); ++j)
+        if (CBaseSect *accessory = unit.ModuleAccessorySection(j)) {
+            prices[j] = PricingOf(*accessory)->GetTotalPrice();
+            if (prices[j] < COleCurrency()) {
+                ShowUnitMessage(&unit, QStringLiteral("Can not find the price of the module accessories. "
+                                                      "Update database prices."));
+                return false;
+            }
         }
     COleCurrency total, rest;
     double minutes = 0.0;
-    run.moduleAccessoriesPrice = CalcModuleAccessoriesPrice(unit, total, minutes, run.grid != nullptr, run.grid, rest);
+    run.moduleAccessoriesPrice =
+        SumModuleAccessories(unit, total, minutes, run.grid != nullptr, run.grid, rest, &prices);
     unit.m_curUnitPrice += rest;
     run.productionMinutes += minutes;
     return true;
@@ -123,21 +156,7 @@ bool PriceModuleAccessories(COffer &unit, CPriceSheetRun &run)
 COleCurrency CalcModuleAccessoriesPrice(COffer &unit, COleCurrency &total, double &minutes, bool apply,
                                         zolva::platform::CCoreGrid *grid, COleCurrency &difference)
 {
-    total = COleCurrency();
-    COleCurrency prices;
-    unit.NumberModuleAccessories();
-    for (size_t i = 0; i < unit.ModuleAccessories().size(); ++i) {
-        CBaseSect *s = unit.ModuleAccessorySection(i);
-        if (!s)
-            continue;
-        prices += PricingOf(*s)->GetTotalPrice();
-        minutes += CalcOperationTimes(*s);
-        total += unit.ModuleAccessoryKind(i)->ExtraTotal();
-        if (apply && grid)
-            WriteSectionEntry(*s, *grid);
-    }
-    difference = prices - total;
-    return total;
+    return SumModuleAccessories(unit, total, minutes, apply, grid, difference, nullptr);
 }
 
 void ApplyBaseFrameRule(COffer &unit)

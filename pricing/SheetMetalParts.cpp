@@ -32,6 +32,7 @@ namespace {
 
 // Places in CQuotaLamiera::m_arrExtraTexts.
 constexpr size_t kTextB = 0, kFactor = 1, kParams = 2;
+static_assert(kParams < std::tuple_size_v<decltype(CQuotaLamiera::m_arrExtraTexts)>);
 
 HolePatternEvaluator &holePatterns()
 {
