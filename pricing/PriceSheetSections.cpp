@@ -59,7 +59,6 @@ bool PriceSections(COffer &unit, CPriceSheetRun &run, zolva::platform::CStatusWi
         PricingOf(*section)->CalcSheetMetalCost(unit.Viteria, 0.0, nullptr, -1);
         const COleCurrency price = PricingOf(*section)->GetTotalPrice();
         COleCurrency share = zolva::pricing::ControlsShare(*section);
-        const COleCurrency sheetControls = section->m_curSheetMetalControls;
         run.productionMinutes += zolva::pricing::CalcOperationTimes(*section);
         for (elemdistbase line : section->m_arrBomLines) {
             line.m_nRowId = unit.IDOfferRighe;
