@@ -38,6 +38,20 @@ std::vector<int> RowAccessories(const CBaseSect &s)
 
 } // namespace
 
+std::vector<int> DisableListIds(const QString &list)
+{
+    std::vector<int> ids;
+    if (StringToInt(list) <= 0)
+        return ids;
+    for (const QString &token : list.split(QLatin1Char(';'))) {
+        const int id = int(std::trunc(StringToDouble(token)));
+        if (id == 0)
+            break;
+        ids.push_back(id);
+    }
+    return ids;
+}
+
 void WriteRecord(CBaseSect &s, int accessoryId, int valueId, int excluded)
 {
     static const CValAccessorioInfo noValue;
@@ -78,14 +92,8 @@ void Apply(CBaseSect &s, int accessoryId, int valueId, bool dependencies)
         return;
     // The disable list names the rows the grid enables again (the enable
     // list only greys rows out).
-    const QString disables = s.m_mapValAccessori.value(valueId).m_strDisabilita;
-    if (StringToInt(disables) > 0)
-        for (const QString &token : disables.split(QLatin1Char(';'))) {
-            const int id = int(std::trunc(StringToDouble(token)));
-            if (id == 0)
-                break;
-            Enable(s, id);
-        }
+    for (int id : DisableListIds(s.m_mapValAccessori.value(valueId).m_strDisabilita))
+        Enable(s, id);
 }
 
 void Set(CBaseSect &s, int accessoryId, int valueId)

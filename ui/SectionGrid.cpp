@@ -631,13 +631,8 @@ void CSectionGrid::ApplyRow(int row, bool notify, bool applyDependencies)
                     break;
                 DisableAccessory(id);
             }
-        if (StringToInt(disables) > 0)
-            for (const QString &token : disables.split(QLatin1Char(';'))) {
-                const int id = int(std::trunc(StringToDouble(token)));
-                if (id == 0)
-                    break;
-                EnableAccessory(id);
-            }
+        for (int id : option_rows::DisableListIds(disables))
+            EnableAccessory(id);
     }
     viewport()->update();
 }

@@ -17,6 +17,16 @@
 
 using namespace zolva::platform;
 
+std::vector<int> FinPitchTexts(int supplier)
+{
+    switch (supplier) {
+    case RECOVERY_TERVALO: return {14541, 14542, 14543, 14544, 14546};
+    case RECOVERY_HOVAL: return {135960, 135961, 135962, 135963, 135964, 135965, 135966};
+    case RECOVERY_KLINGENBURG: return {14541, 14542, 14543, 14544};
+    default: return {};
+    }
+}
+
 void RestoreStoredRecovery(CRecuperatoreSect &recovery)
 {
     if (auto *plate = dynamic_cast<CRecupStaticoSect *>(&recovery)) {
@@ -140,17 +150,6 @@ void OpenPlate(CRecupStaticoSect &s, RecoveryWindowStep step)
     }
 }
 
-// The fin pitches each wheel maker lists, by their texts.
-std::vector<int> FinPitchTexts(int supplier)
-{
-    switch (supplier) {
-    case RECOVERY_TERVALO: return {14541, 14542, 14543, 14544, 14546};
-    case RECOVERY_HOVAL: return {135960, 135961, 135962, 135963, 135964, 135965, 135966};
-    case RECOVERY_KLINGENBURG: return {14541, 14542, 14543, 14544};
-    default: return {};
-    }
-}
-
 bool ListedWheelMaker(int supplier)
 {
     return supplier == RECOVERY_TERVALO || supplier == RECOVERY_HOVAL || supplier == RECOVERY_KLINGENBURG;
@@ -201,8 +200,7 @@ void RotarySupplierRules(CRecupRotativoSect &s)
     }
     const int supplier = ListedWheelMaker(s.m_nMarca) ? s.m_nMarca : 0;
     if (supplier == RECOVERY_TERVALO) {
-        option_rows::Set(s, 333, 1062);
-        option_rows::Enable(s, 333);
+        TervaloDriveRow(s);
     } else if (supplier == RECOVERY_HOVAL && s.GetAccessoryValue(196) == 974) {
         option_rows::Set(s, 196, 568);
     }

@@ -5,10 +5,15 @@
 // names, the rotary the wheel of its stored result index.
 
 #include <functional>
+#include <vector>
 
 class CRecuperatoreSect;
 
 void RestoreStoredRecovery(CRecuperatoreSect &recovery);
+
+// The fin pitches a wheel maker lists, as text ids, in the list's order;
+// none for a maker the list does not show.
+std::vector<int> FinPitchTexts(int supplier);
 
 // What a window's opening does to a heat recovery beyond the opening
 // without one, at the steps its forms heard of it: the unit read (the

@@ -13,6 +13,7 @@
 #include "platform/Helpers.h"
 #include "platform/Notifier.h"
 #include "platform/Options.h"
+#include "sections/recovery/RecoveryOpening.h"
 #include "sections/recovery/RecupRotativoSect.h"
 #include "ui/DAOCombo.h"
 #include "ui/EditControls.h"
@@ -266,16 +267,8 @@ void CRecupRotativoView::FillFinPitches(int supplier)
 {
     const QSignalBlocker block(m_pFinPitch);
     m_pFinPitch->clear();
-    const auto add = [this](std::initializer_list<int> ids) {
-        for (int id : ids)
-            m_pFinPitch->addItem(LookupText(id));
-    };
-    if (supplier == RECOVERY_TERVALO)
-        add({14541, 14542, 14543, 14544, 14546});
-    else if (supplier == RECOVERY_HOVAL)
-        add({135960, 135961, 135962, 135963, 135964, 135965, 135966});
-    else if (supplier == RECOVERY_KLINGENBURG)
-        add({14541, 14542, 14543, 14544});
+    for (int id : FinPitchTexts(supplier))
+        m_pFinPitch->addItem(LookupText(id));
 }
 
 void CRecupRotativoView::SetExecutionFilter()
