@@ -214,7 +214,6 @@ TEST_P(OfferWalkOutputs, TheDialogsChoicesHoldForEveryWalkedUnit)
 {
     StoreOffer();
     ASSERT_FALSE(HasFatalFailure());
-    COffer &u = Unit();
     // Shown: the second unit, so the walk loads the first and the third again.
     OpenInTheWindow(1);
     // As the print dialog leaves them: the summary on, "Stampa disegno" off.
@@ -238,7 +237,8 @@ TEST_P(OfferWalkOutputs, TheDialogsChoicesHoldForEveryWalkedUnit)
     const auto [pictures, rows] = printed();
     EXPECT_TRUE(pictures.isEmpty()) << qPrintable(pictures.join(QLatin1Char(' ')));
     EXPECT_FALSE(rows.filter(summaryRow).isEmpty());
-    EXPECT_EQ(u.m_arrQuote1.size(), 3u);
+    ASSERT_NE(frame->OfferReportView(), nullptr);
+    EXPECT_EQ(frame->OfferReportView()->m_job.units.size(), 3u); // the print's units, once each
 
     // With the drawing on, each unit's pages show its own.
     offer_outputs::SetPrintDialog([](CMainFrame &f, bool, bool, offer_outputs::PrintChoice &) {

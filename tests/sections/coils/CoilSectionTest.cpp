@@ -290,10 +290,8 @@ TEST_F(CoilUnit, CasingAllowancesOfTheReportAndOfTheWindow)
     coil->m_nCoilOverallLength = 1900;
     const int overhang = 1900 - unit->GetWidthAt(coil->GetPosition());
     const auto allowances = [&](bool report) {
-        unit->m_nReportMode = report ? 1 : 0;
-        const std::pair<int, int> both{coil->GetHeightAllowance(), coil->GetWidthAllowance(false)};
-        unit->m_nReportMode = 0;
-        return both;
+        const AllowanceLayout layout = report ? AllowanceLayout::Report : AllowanceLayout::Window;
+        return std::pair{coil->GetHeightAllowance(layout), coil->GetWidthAllowance(false, layout)};
     };
     struct Humidifier {
         int type, pumpAccessory, pumpValue;
