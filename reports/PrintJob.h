@@ -17,18 +17,7 @@
 // summary and the footers.
 struct infoQuota1 {
     std::int32_t m_nPage = -1; // the page (1-based) the unit's rows end on (PrintJob::AssignUnitPages)
-    std::vector<infoQuota> m_arrQuote;
-    std::vector<void *> m_arrPointers;
-    std::vector<double> m_arrValues;
-    QString m_strText;
-    std::int32_t m_nRow = 0; // the unit's last report row
-    std::int32_t m_nValue2 = -1, m_nValue3 = -1, m_nValue4 = 0, m_nValue5 = 0, m_nValue6 = 0;
-    QString m_strText2;
-    double m_dValue = 0.0;
-    std::int32_t m_nValue7 = 1;
-    std::int32_t m_nValue8 = 11;
-    QString m_strText3;
-    COleCurrency m_curValue;
+    std::int32_t m_nRow = 0;   // the unit's last report row
     std::vector<elemdistbase> m_arrBom;
     std::int32_t m_nSplitPos = -1, m_nUpperLength = 0, m_nLength = 0, m_nHeight = 0;
     std::int32_t m_nLineHeight = 0, m_nLineHeightRip = 0;
