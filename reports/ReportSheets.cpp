@@ -1,9 +1,11 @@
 #include "reports/ReportSheets.h"
 
+#include "drawings/DrawingServices.h"
 #include "model/BaseSect.h"
 #include "platform/CoreGrid.h"
 #include "platform/GridStyle.h"
 #include "reports/FanChartControl.h"
+#include "reports/ReportCodes.h"
 
 #include <QFileInfo>
 
@@ -38,4 +40,10 @@ void InstallReportSheets()
 {
     static CReportSheets sheets;
     SetReportHooks(&sheets);
+    // The drawings' title blocks read the offer's "/v" codes as a print does.
+    SetReportValueResolver([](COffer &unit, int position, const QString &text) {
+        QString value;
+        zolva::reports::GetReportValue(unit, position, text, value);
+        return value;
+    });
 }

@@ -112,6 +112,8 @@ def facts(path):
             out.setdefault('figures', set()).add(round(float(t[1])))
         elif t[0] == 'face-dampers':
             out['face-dampers'] = (int(t[1]), int(t[2]))
+        elif t[0] == 'offer':
+            out['offer'] = t[1]
         elif t[0] == 'footprint':
             out['footprint'] = tuple(float(v) for v in t[1:7])
     # A split section's upper piece alone is no upper line: the split
@@ -633,6 +635,15 @@ def check_legible(name, doc, to_scale, unit):
         fail('%s: the title block does not say the drawing is not to scale' % name)
 
 
+def check_title(name, doc, unit):
+    """A stored offer's number stands in the title block."""
+    if 'offer' not in unit:
+        return
+    texts = [t.dxf.text.strip() for t in doc.modelspace().query('TEXT')]
+    if unit['offer'] not in texts:
+        fail('%s: the title block does not carry the offer number %s' % (name, unit['offer']))
+
+
 def check_numbers(name, doc, unit):
     """Every section of some length has its number in the structure."""
     shown = {int(t.dxf.text) for t in doc.modelspace().query('TEXT[layer=="SEZIONI"]') if t.dxf.text.strip().isdigit()}
@@ -733,6 +744,7 @@ def main():
         if layout is not None:
             share = check_layout(name, layout, unit)
             check_legible(name + ' layout', layout, False, unit)
+            check_title(name + ' layout', layout, unit)
             again = read(os.path.join(folder, name + '-layout-again.dxf'), None)
             if again is not None:
                 check_same_drawing(name + ' layout', layout, again)
@@ -748,6 +760,7 @@ def main():
             check_leaders(name + ' structure', structure, unit)
             check_arrows(name + ' structure', structure, unit)
             check_legible(name + ' structure', structure, True, unit)
+            check_title(name + ' structure', structure, unit)
             check_numbers(name + ' structure', structure, unit)
             check_line_arrows(name + ' structure', structure, unit)
             if unit['upper']:

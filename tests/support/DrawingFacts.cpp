@@ -32,6 +32,8 @@ bool WriteDrawingFacts(COffer &u, const CProduzioneDwg &dwg, const QString &file
         return false;
     QTextStream t(&f);
     t << "length " << u.CalcUnitLength() << "\n";
+    if (!u.OfferNumberText().isEmpty())
+        t << "offer " << u.OfferNumberText() << "\n";
     t << "hidden-layout" << layoutHidden << "\n";
     t << "hidden-structure" << structureHidden << "\n";
     for (int i = 0; i < u.GetSectionCount(); ++i) {

@@ -1244,4 +1244,18 @@ TEST_P(UserRoadCad, EachExportedUnitsPagesCarryTheOfferNumberAfterAWholeOfferPri
     }
 }
 
+// A stored offer's layout carries its number in the title block, filled
+// from the offer as a print fills its codes.
+TEST_P(UserRoadCad, AStoredOffersLayoutCarriesItsNumberInTheTitleBlock)
+{
+    ASSERT_TRUE(LoadDemoOffersOfThisVersion());
+    OpenDemoOffer(1);
+    ASSERT_GT(Unit().GetSectionCount(), 0) << qPrintable(boxes());
+    ASSERT_FALSE(Unit().OfferNumberText().isEmpty());
+    CheckTheLayoutOfABox(QStringLiteral("demo-title"), [] {
+        return QStringLiteral("if 'offer' not in unit: c.fail('the facts have no offer number')\n"
+                              "c.check_title('layout', doc, unit)\n");
+    });
+}
+
 ZOLVA_OFFERTE_ENGINES(UserRoadCad);
