@@ -11,6 +11,13 @@ const std::vector<AccessoryRow> &AccessoryRowsById::For(double id) const
     return found == byId.end() ? none : found->second;
 }
 
+const std::vector<int> &AccessoryRowsById::AccessoriesOf(double id) const
+{
+    static const std::vector<int> none;
+    const auto found = accessoriesById.find(id);
+    return found == accessoriesById.end() ? none : found->second;
+}
+
 namespace {
 
 void ReadRows(CCachedRecordset<CAccessoriADOAccessor> &rs, AccessoryRowsById &held)
@@ -30,6 +37,12 @@ void ReadRows(CCachedRecordset<CAccessoriADOAccessor> &rs, AccessoryRowsById &he
             return;
         }
         held.byId[id.toDouble()].push_back({rs.m_rec, rs.IsNull(8)});
+    }
+    for (const auto &[id, rows] : held.byId) {
+        std::vector<int> &ids = held.accessoriesById[id];
+        for (const AccessoryRow &row : rows)
+            if (ids.empty() || ids.back() != row.rec.m_nIdAccessorio)
+                ids.push_back(row.rec.m_nIdAccessorio);
     }
     held.usable = true;
 }

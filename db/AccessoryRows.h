@@ -22,9 +22,13 @@ struct AccessoryRowsById {
     // False when an id is a text, which only the table's filter compares rightly.
     bool usable = false;
     std::map<double, std::vector<AccessoryRow>> byId;
+    // The accessory ids of each id's rows in their order, a run of rows of
+    // one accessory once (the rows of a section's option grid).
+    std::map<double, std::vector<int>> accessoriesById;
 
     // The rows of `id`; none for an id without rows.
     const std::vector<AccessoryRow> &For(double id) const;
+    const std::vector<int> &AccessoriesOf(double id) const;
 };
 
 // The rows of `rs` (the cached accessory table) by section id, kept with

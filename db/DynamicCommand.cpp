@@ -1,9 +1,13 @@
 #include "db/DynamicCommand.h"
 
 #include "db/DataSource.h"
+#include "db/Recordset.h"
 
 #include <QSqlDatabase>
 #include <QSqlRecord>
+
+#include <unordered_map>
+#include <vector>
 
 #include <algorithm>
 #include <cmath>
@@ -116,19 +120,90 @@ qint64 VariantToCurrency(const QVariant &v, bool *ok)
 
 using namespace zolva::db;
 
+// ---- prepared statements kept between commands ----------------------------------
+
+struct CPreparedStatements::Pool {
+    struct Kept {
+        std::unique_ptr<QSqlQuery> query;
+        bool prepared = false;
+    };
+    quint64 serial = 0;
+    // By connection, statement and whether the query reads forward only.
+    std::unordered_map<QString, std::vector<Kept>> idle;
+
+    static QString key(const QString &connection, const QString &sql, bool forwardOnly)
+    {
+        return connection + QChar(forwardOnly ? u'f' : u's') + QChar(u'\x1f') + sql;
+    }
+};
+
+namespace {
+
+thread_local CPreparedStatements::Pool *t_pool = nullptr;
+thread_local quint64 t_poolSerial = 0;
+thread_local quint64 t_prepared = 0;
+
+// After the application object is gone Qt's database registry may be too:
+// a query is then left to the end of the process.
+void dropQuery(std::unique_ptr<QSqlQuery> &query)
+{
+    if (SqlAvailable())
+        query.reset();
+    else
+        (void)query.release();
+}
+
+} // namespace
+
+CPreparedStatements::CPreparedStatements()
+{
+    if (t_pool)
+        return;
+    m_pool = std::make_unique<Pool>();
+    m_pool->serial = ++t_poolSerial;
+    t_pool = m_pool.get();
+}
+
+CPreparedStatements::~CPreparedStatements()
+{
+    if (!m_pool)
+        return;
+    t_pool = nullptr;
+    for (auto &[key, kept] : m_pool->idle)
+        for (Pool::Kept &k : kept)
+            dropQuery(k.query);
+}
+
+quint64 CPreparedStatements::PreparedOnThisThread() { return t_prepared; }
+
+// ---- the command ------------------------------------------------------------------
+
+CDynamicCommand::CDynamicCommand() = default;
+
 CDynamicCommand::~CDynamicCommand()
 {
     Close();
 }
 
+void CDynamicCommand::release()
+{
+    // A statement lent by statements still alive on this thread waits there
+    // for its next command, finished.
+    if (m_query && m_lender && m_lender == t_pool && m_lenderSerial == t_pool->serial && SqlAvailable()
+        && QSqlDatabase::contains(m_connection)) {
+        m_query->finish();
+        t_pool->idle[CPreparedStatements::Pool::key(m_connection, m_sql, m_query->isForwardOnly())].push_back(
+            {std::move(m_query), m_prepared});
+    }
+    m_lender = nullptr;
+    m_lenderSerial = 0;
+    dropQuery(m_query);
+}
+
 void CDynamicCommand::Close()
 {
-    // After the application object is gone Qt's database registry may be
-    // too: the query is then left to the end of the process.
-    if (SqlAvailable())
-        m_query.reset();
-    else
-        (void)m_query.release();
+    release();
+    m_kept.reset();
     m_connection.clear();
     m_sql.clear();
     m_params.clear();
@@ -163,10 +238,44 @@ bool CDynamicCommand::Prepare(const QString &connection, const QString &sql, QSq
             *error = MakeDbError(QStringLiteral("The session is not open."));
         return false;
     }
-    m_query = std::make_unique<QSqlQuery>(QSqlDatabase::database(connection, false));
-    m_query->setForwardOnly(!m_keepRows);
     m_connection = connection;
     m_sql = sql;
+    if (t_pool && !m_keepRows) {
+        const auto found = t_pool->idle.find(CPreparedStatements::Pool::key(connection, sql, true));
+        if (found != t_pool->idle.end() && !found->second.empty()) {
+            m_query = std::move(found->second.back().query);
+            m_prepared = found->second.back().prepared;
+            found->second.pop_back();
+        }
+        m_lender = t_pool;
+        m_lenderSerial = t_pool->serial;
+    }
+    if (!m_query) {
+        m_query = std::make_unique<QSqlQuery>(QSqlDatabase::database(connection, false));
+        m_query->setForwardOnly(!m_keepRows);
+    }
+    return true;
+}
+
+bool CDynamicCommand::executeKept(const QVariantList &params, QSqlError *error)
+{
+    if (!m_kept)
+        m_kept = std::make_unique<Recordset>();
+    QSqlError e;
+    if (!m_kept->OpenOn(QSqlDatabase::database(m_connection, false), m_sql, params, &e)) {
+        if (error)
+            *error = e;
+        return false;
+    }
+    if (m_kept->GetColumnCount() == 0)
+        ++g_statementsWithoutRows;
+    m_params = params;
+    if (!m_shapeRead) {
+        readShape();
+        m_shapeRead = true;
+    }
+    m_rowsRead = true;
+    m_onRow = !m_kept->IsEOF();
     return true;
 }
 
@@ -181,6 +290,8 @@ bool CDynamicCommand::Execute(const QVariantList &params, QSqlError *error)
             *error = MakeDbError(QStringLiteral("No statement is prepared."));
         return false;
     }
+    if (m_keepRows)
+        return executeKept(params, error);
     m_query->finish();
     bool ok;
     if (params.isEmpty()) {
@@ -190,6 +301,7 @@ bool CDynamicCommand::Execute(const QVariantList &params, QSqlError *error)
         ok = m_query->exec(m_sql);
     } else {
         if (!m_prepared) {
+            ++t_prepared;
             m_prepared = m_query->prepare(m_sql);
             if (!m_prepared) {
                 if (error)
@@ -215,23 +327,20 @@ bool CDynamicCommand::Execute(const QVariantList &params, QSqlError *error)
         readShape();
         m_shapeRead = true;
     }
-    if (m_query->isSelect()) {
-        if (m_keepRows) {
-            // Read to the end: the rows stay while other statements run on
-            // the connection.
-            m_query->last();
-            m_onRow = m_query->first();
-            m_rowsRead = true;
-        } else {
-            m_onRow = m_query->next();
-        }
-    }
+    if (m_query->isSelect())
+        m_onRow = m_query->next();
     return true;
 }
 
 void CDynamicCommand::readShape()
 {
     m_columnNames.clear();
+    if (m_kept) {
+        m_columns = m_kept->GetColumnCount();
+        for (int i = 1; i <= m_columns; ++i)
+            m_columnNames << m_kept->GetColumnName(i);
+        return;
+    }
     const QSqlRecord rec = m_query->record();
     m_columns = rec.count();
     for (int i = 0; i < m_columns; ++i)
@@ -242,7 +351,7 @@ HRESULT CDynamicCommand::MoveNext()
 {
     if (!m_onRow || !m_query)
         return DB_S_ENDOFROWSET;
-    m_onRow = m_query->next();
+    m_onRow = m_kept ? m_kept->MoveNext() : m_query->next();
     return m_onRow ? S_OK : DB_S_ENDOFROWSET;
 }
 
@@ -255,13 +364,18 @@ void CDynamicCommand::MoveToFirstWith(int column, qint32 value)
     }
     if (m_firstRowsColumn != column) {
         m_firstRows.clear();
-        int row = 0;
-        for (m_onRow = m_query->first(); m_onRow; m_onRow = m_query->next(), ++row)
-            m_firstRows.emplace(GetLong(column), row);
+        for (m_onRow = m_kept->MoveFirst(); m_onRow; m_onRow = m_kept->MoveNext())
+            m_firstRows.emplace(GetLong(column), m_kept->GetBookmark().row);
         m_firstRowsColumn = column;
     }
     const auto found = m_firstRows.find(value);
-    m_onRow = found != m_firstRows.end() && m_query->seek(found->second);
+    if (found != m_firstRows.end()) {
+        m_onRow = m_kept->SetBookmark({found->second});
+    } else {
+        m_kept->MoveLast();
+        m_kept->MoveNext();
+        m_onRow = false;
+    }
 }
 
 HRESULT CDynamicCommand::MoveFirst()
@@ -269,7 +383,7 @@ HRESULT CDynamicCommand::MoveFirst()
     if (!m_query)
         return E_FAIL;
     if (m_rowsRead) {
-        m_onRow = m_query->first();
+        m_onRow = m_kept->MoveFirst();
         return m_onRow ? S_OK : DB_S_ENDOFROWSET;
     }
     QSqlError e;
@@ -287,14 +401,14 @@ QVariant CDynamicCommand::GetValue(int column) const
 {
     if (!m_onRow || column < 1 || column > m_columns)
         return QVariant();
-    return m_query->value(column - 1);
+    return m_kept ? m_kept->GetValue(column) : m_query->value(column - 1);
 }
 
 bool CDynamicCommand::IsNull(int column) const
 {
     if (!m_onRow || column < 1 || column > m_columns)
         return true;
-    return m_query->isNull(column - 1);
+    return m_kept ? m_kept->IsNull(column) : m_query->isNull(column - 1);
 }
 
 QString CDynamicCommand::GetString(int column) const
@@ -310,6 +424,9 @@ qint16 CDynamicCommand::GetShort(int column) const
 
 qint32 CDynamicCommand::GetLong(int column) const
 {
+    // Kept rows are read once per section each: their integers in place.
+    if (qint64 value = 0; m_kept && m_onRow && column <= m_columns && m_kept->GetInteger(column, value))
+        return saturate32(value);
     return VariantToLong(GetValue(column));
 }
 

@@ -22,9 +22,36 @@
 // have run since it started: a read kept from before one may be stale.
 quint64 StatementsWithoutRowsRun();
 
+namespace zolva::db {
+class Recordset;
+} // namespace zolva::db
+
+// While one lives, the commands of its thread keep their prepared
+// statements when they close, for the next command of the same text on the
+// same connection: a unit's load runs the same few statements for each of
+// its sections. A statement is finished (no rows pending, no lock held)
+// before it waits for its next command; all go when the outermost ends.
+class CPreparedStatements {
+public:
+    CPreparedStatements();
+    ~CPreparedStatements();
+    CPreparedStatements(const CPreparedStatements &) = delete;
+    CPreparedStatements &operator=(const CPreparedStatements &) = delete;
+
+    // Statements prepared anew while one lived on this thread (a reused one
+    // is not counted).
+    static quint64 PreparedOnThisThread();
+
+    // The statements waiting for their next command.
+    struct Pool;
+
+private:
+    std::unique_ptr<Pool> m_pool; // null for one inside another
+};
+
 class CDynamicCommand {
 public:
-    CDynamicCommand() = default;
+    CDynamicCommand();
     ~CDynamicCommand();
     CDynamicCommand(const CDynamicCommand &) = delete;
     CDynamicCommand &operator=(const CDynamicCommand &) = delete;
@@ -40,7 +67,7 @@ public:
     bool IsPreparedFor(const QString &connection, const QString &sql) const;
     void Close();
 
-    bool HasRows() const { return m_query && m_query->isSelect(); }
+    bool HasRows() const { return m_kept ? m_rowsRead : m_query && m_query->isSelect(); }
     bool IsEOF() const { return !m_onRow; }
     // S_OK on a row, DB_S_ENDOFROWSET after the last one.
     zolva::db::HRESULT MoveNext();
@@ -49,6 +76,9 @@ public:
     zolva::db::HRESULT MoveFirst();
     // Before Prepare: every run reads all its rows at once and MoveFirst
     // goes back to them (a rowset read from the start again and again).
+    // They are held as they were read (an SQLite session's straight from
+    // its handle, see zolva::db::Recordset), not row by row through Qt's
+    // driver; the statement is done with once they are read.
     void KeepRows() { m_keepRows = true; }
     // Stands on the first row whose `column` reads as `value` (GetLong), as a
     // walk from the first row would stop, or past the last row when none
@@ -73,8 +103,16 @@ public:
 
 private:
     void readShape();
+    bool executeKept(const QVariantList &params, QSqlError *error);
+    void release();
 
     std::unique_ptr<QSqlQuery> m_query;
+    // The kept rows of a command that keeps them.
+    std::unique_ptr<zolva::db::Recordset> m_kept;
+    // The statements that lent m_query, and their serial; none for a query of
+    // the command's own.
+    CPreparedStatements::Pool *m_lender = nullptr;
+    quint64 m_lenderSerial = 0;
     QString m_connection;
     QString m_sql;
     QVariantList m_params;

@@ -589,13 +589,30 @@ bool Recordset::open(CDBCmdBase &session, const QString &sql, const QVariantList
             *error = MakeDbError(QStringLiteral("The session is not open."));
         return false;
     }
+    return read(session.Session(), session.Translate(sql), params, indexColumn, error);
+}
+
+bool Recordset::OpenOn(const QSqlDatabase &connection, const QString &statement, const QVariantList &params,
+                       QSqlError *error)
+{
+    Close();
+    if (!connection.isOpen()) {
+        if (error)
+            *error = MakeDbError(QStringLiteral("The session is not open."));
+        return false;
+    }
+    return read(connection, statement, params, QString(), error);
+}
+
+bool Recordset::read(const QSqlDatabase &connection, const QString &statement, const QVariantList &params,
+                     const QString &indexColumn, QSqlError *error)
+{
     auto table = std::make_shared<Table>();
-    const QString statement = session.Translate(sql);
-    if (const std::optional<bool> read = readSqlite(session.Session(), statement, params, indexColumn, *table, error)) {
+    if (const std::optional<bool> read = readSqlite(connection, statement, params, indexColumn, *table, error)) {
         if (!*read)
             return false;
     } else {
-        QSqlQuery q(session.Session());
+        QSqlQuery q(connection);
         q.setForwardOnly(true);
         bool ran;
         if (params.isEmpty()) {
@@ -964,6 +981,18 @@ bool Recordset::IsNull(int column) const
     if (!m_data || IsEOF() || IsBOF() || column < 1 || column > m_data->columnCount)
         return true;
     return m_data->isNull(view()[size_t(m_pos)], column - 1);
+}
+
+bool Recordset::GetInteger(int column, qint64 &value) const
+{
+    if (!m_data || IsEOF() || IsBOF() || column < 1 || column > m_data->columnCount)
+        return false;
+    const int row = view()[size_t(m_pos)];
+    const Table::Cell &cell = m_data->cellOf(m_data->chunkOf(row), row, column - 1);
+    if (cell.kind != Table::Kind::Integer)
+        return false;
+    value = cell.integer;
+    return true;
 }
 
 void Recordset::Bind(CADORecordBinding *binding)

@@ -86,6 +86,10 @@ public:
     // SetIndex on it later costs nothing.
     bool OpenTable(CDBCmdBase &session, const QString &table, QSqlError *error = nullptr,
                    const QString &indexColumn = QString());
+    // A statement already in the connection's dialect, its values bound to
+    // its "?" marks (a command's rows kept whole; see CDynamicCommand).
+    bool OpenOn(const QSqlDatabase &connection, const QString &statement, const QVariantList &params,
+                QSqlError *error = nullptr);
     // Rows given in memory (fixtures, generated tables).
     void OpenRows(const QStringList &columns, std::vector<QVariantList> rows);
     // The same rows as another open table, with a cursor of its own.
@@ -161,6 +165,9 @@ public:
     QVariant GetValue(int column) const;
     QVariant GetValue(const QString &column) const;
     bool IsNull(int column) const;
+    // The column when it holds an integer as SQLite gave it, read in place;
+    // false (value untouched) for any other cell or off the rows.
+    bool GetInteger(int column, qint64 &value) const;
 
     // Every move copies the current row into the binding's fields. Not owned.
     void Bind(CADORecordBinding *binding);
@@ -173,6 +180,8 @@ private:
 
     bool open(CDBCmdBase &session, const QString &sql, const QVariantList &params, const QString &indexColumn,
               QSqlError *error);
+    bool read(const QSqlDatabase &connection, const QString &statement, const QVariantList &params,
+              const QString &indexColumn, QSqlError *error);
     static std::optional<bool> readSqlite(const QSqlDatabase &session, const QString &sql, const QVariantList &params,
                                           const QString &indexColumn, Table &table, QSqlError *error);
 

@@ -5,29 +5,36 @@
 #include "model/BaseSect.h"
 #include "platform/Helpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace option_rows {
 namespace {
 
-// The accessories of the section's type, in the grid's row order.
+// The accessories of the section's type in the grid's row order, as the
+// cached table keeps them with its rows; null when it cannot (an id that
+// is a text).
+const std::vector<int> *KeptRowAccessories(const CBaseSect &s, CCachedTables &cache)
+{
+    const zolva::db::AccessoryRowsById &byId = zolva::db::AccessoryRowsOf(cache.m_Accessori);
+    return byId.usable ? &byId.AccessoriesOf(double(s.m_nType)) : nullptr;
+}
+
+// The same, read through the table's filter where they are not kept.
 std::vector<int> RowAccessories(const CBaseSect &s)
 {
     std::vector<int> ids;
     CCachedTables *cache = ActiveCachedTables();
     if (!cache || !cache->m_Accessori.IsOpen())
         return ids;
+    if (const std::vector<int> *kept = KeptRowAccessories(s, *cache))
+        return *kept;
     auto &rs = cache->m_Accessori;
     const auto add = [&ids](int id) {
         if (ids.empty() || ids.back() != id)
             ids.push_back(id);
     };
-    if (const zolva::db::AccessoryRowsById &byId = zolva::db::AccessoryRowsOf(rs); byId.usable) {
-        for (const zolva::db::AccessoryRow &row : byId.For(double(s.m_nType)))
-            add(row.rec.m_nIdAccessorio);
-        return ids;
-    }
     zolva::db::RecordsetStateGuard keep(rs);
     if (!rs.SetFilter(QStringLiteral("IDSEZIONE = %1").arg(s.m_nType)))
         return ids;
@@ -75,10 +82,13 @@ void WriteRecord(CBaseSect &s, int accessoryId, int valueId, int excluded)
 
 bool HasRow(const CBaseSect &s, int accessoryId)
 {
-    for (int id : RowAccessories(s))
-        if (id == accessoryId)
-            return true;
-    return false;
+    // Asked a few hundred times a load: the kept list, not one made anew.
+    CCachedTables *cache = ActiveCachedTables();
+    if (cache && cache->m_Accessori.IsOpen())
+        if (const std::vector<int> *kept = KeptRowAccessories(s, *cache))
+            return std::find(kept->begin(), kept->end(), accessoryId) != kept->end();
+    const std::vector<int> ids = RowAccessories(s);
+    return std::find(ids.begin(), ids.end(), accessoryId) != ids.end();
 }
 
 void Apply(CBaseSect &s, int accessoryId, int valueId, bool dependencies)

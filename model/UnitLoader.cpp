@@ -33,6 +33,8 @@ void SetLoadedSectionHolders(void (*make)(CBaseSect &section)) { g_makeHolders =
 
 bool LoadCurrentUnit(COffer &offer, CProgressBar *progress, const SectionAddedCallback &added)
 {
+    // Each section runs the same few statements of its kind.
+    const CPreparedStatements statements;
     CDBCmdBase *db = offer.OffersDatabase();
     CDynamicCommand rows, accessories;
     if (!db || !openRows(*db, rows, offer.BuildSectionSelect())) {

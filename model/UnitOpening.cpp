@@ -1,5 +1,7 @@
 #include "model/UnitOpening.h"
 
+#include "db/DynamicCommand.h"
+
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
@@ -50,6 +52,8 @@ void FinishOpenedUnit(COffer &offer, bool priced)
 
 bool OpenStoredUnit(COffer &offer, CProgressBar *progress, const SectionAddedCallback &added, bool priced)
 {
+    // The opening runs each statement once per section or priced row.
+    const CPreparedStatements statements;
     offer.m_bLayoutChange = 1;
     offer.m_bUpperLevelPresent = 0;
     offer.m_arrModules.clear();

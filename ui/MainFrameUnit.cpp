@@ -185,6 +185,9 @@ bool CMainFrame::LoadCurrentUnit(CWaitDialog *wait)
         return false;
     COffer &offer = *m_pDoc->GetOffer();
     WaitCursor cursor;
+    // The load and the opening's pricing run each statement once per
+    // section or priced row.
+    const CPreparedStatements statements;
     // The opening does the forms' work on the sections: the hints of the
     // load make no form.
     const QScopedValueRollback<bool> loadingViews(m_bLoadingViews, true);

@@ -1,3 +1,4 @@
+#include "db/AccessoryRows.h"
 #include "db/CachedTables.h"
 #include "db/DatabaseHolders.h"
 #include "platform/Messages.h"
@@ -85,6 +86,18 @@ TEST(CachedTables, TheDemoCatalogueLoadsEveryCache)
     EXPECT_EQ(c.cache.m_Accessori.GetRecordCount(), 37); // 998's two values, the options 607 and 608, the fan's accessories
     EXPECT_EQ(c.cache.m_Accessori.m_rec.m_nIdAccessorio, 998);
     EXPECT_EQ(c.cache.m_Accessori.m_rec.m_bDefault, -1);
+    // The option grid's accessories of a type, kept with the rows: the
+    // filter's rows in order, a run of one accessory once, made once.
+    std::vector<int> walked;
+    for (bool on = c.cache.m_Accessori.MoveFirst(); on; on = c.cache.m_Accessori.MoveNext())
+        if (walked.empty() || walked.back() != c.cache.m_Accessori.m_rec.m_nIdAccessorio)
+            walked.push_back(c.cache.m_Accessori.m_rec.m_nIdAccessorio);
+    const zolva::db::AccessoryRowsById &byId = zolva::db::AccessoryRowsOf(c.cache.m_Accessori);
+    ASSERT_TRUE(byId.usable);
+    EXPECT_EQ(byId.AccessoriesOf(21), walked);
+    EXPECT_LT(walked.size(), 37u); // 998's two values are one row
+    EXPECT_EQ(&zolva::db::AccessoryRowsOf(c.cache.m_Accessori).AccessoriesOf(21), &byId.AccessoriesOf(21));
+    EXPECT_TRUE(byId.AccessoriesOf(999).empty());
 
     EXPECT_EQ(c.cache.m_arrPulegge.size(), 371u); // the R20 and R40 steps; ABILITATA 0 left out
     EXPECT_EQ(CatalogueBlocks().m_arrSectionConfig.size(), 35u); // up to the custom section

@@ -1,6 +1,7 @@
 #include "db/DBCmdBase.h"
 #include "db/DynamicCommand.h"
 #include "db/OleDbErrors.h"
+#include "KeptStatementsCheck.h"
 #include "pricing/RowQuery.h"
 #include "platform/Messages.h"
 #include "support/TempDir.h"
@@ -287,4 +288,17 @@ TEST(DBCmdBase, KeptRowsGoBackToTheirFirstRowAndSessionRowsAreReadOncePerSession
     ASSERT_TRUE(s.db.Execute(QStringLiteral("INSERT INTO PROVA (NOME) VALUES ('f')")));
     EXPECT_EQ(zolva::pricing::DerivedOncePerSession(s.db, sql, last), QStringLiteral("f"));
     EXPECT_EQ(made, 2);
+}
+
+// A unit's load keeps its statements prepared: each command reads what a
+// new one would, and a waiting statement keeps no other session waiting.
+TEST(DBCmdBase, KeptStatementsReadWhatNewOnesRead)
+{
+    Session s;
+    ASSERT_TRUE(s.open());
+    for (const char *name : {"a", "b", "c"})
+        ASSERT_TRUE(s.db.Execute(QStringLiteral("INSERT INTO PROVA (NOME) VALUES (?)"), {QString::fromLatin1(name)}));
+    CDBOfferte other;
+    ASSERT_TRUE(other.Open(s.ds));
+    zolva::test::ExpectKeptStatementsReadAsNewOnes(s.db, other);
 }

@@ -1,5 +1,6 @@
 #include "db/DBCmdBase.h"
 #include "db/SqlScript.h"
+#include "KeptStatementsCheck.h"
 #include "platform/Messages.h"
 #include "support/PgServer.h"
 #include "support/ScopedEnv.h"
@@ -126,4 +127,20 @@ TEST(PostgresSession, ServerErrorsAreShownAsDatabaseErrors)
     CDataSource missing;
     EXPECT_FALSE(OpenDataSource(link.fileName(), missing, QString(), QString()));
     EXPECT_EQ(boxes.texts().size(), 2);
+}
+
+TEST(PostgresSession, KeptStatementsReadWhatNewOnesRead)
+{
+    ZOLVA_REQUIRE_PG_SERVER(PgServer::Shared());
+    zolva::test::TempDir dir;
+    zolva::platform::MessageRecorder boxes;
+    CDataSource ds;
+    ASSERT_TRUE(openLink(QStringLiteral("offerte_kept"), dir, ds));
+    CDBOfferte db, other;
+    ASSERT_TRUE(db.Open(ds) && other.Open(ds));
+    ASSERT_TRUE(db.Execute(QStringLiteral("CREATE TABLE PROVA (IDPROVA INTEGER PRIMARY KEY AUTOINCREMENT, NOME VARCHAR(50))")))
+        << qPrintable(boxes.texts().join(QLatin1Char('\n')));
+    for (const char *name : {"a", "b", "c"})
+        ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO PROVA (NOME) VALUES (?)"), {QString::fromLatin1(name)}));
+    zolva::test::ExpectKeptStatementsReadAsNewOnes(db, other);
 }
