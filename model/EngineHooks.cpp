@@ -44,12 +44,6 @@ bool CPricingHooks::LayoutModules(COffer &unit, bool keepExtraLengths)
     return g_pricingEngine ? g_pricingEngine->LayoutModules(unit, keepExtraLengths) : bool{};
 }
 
-void CPricingHooks::LoadAttenuation(CBaseSect &section, double id, bool add)
-{
-    if (g_pricingEngine)
-        g_pricingEngine->LoadAttenuation(section, id, add);
-}
-
 double CPricingHooks::EvaluateFormula(CBaseSect &section, const QString &formula)
 {
     // Plain arithmetic: variables are the pricing engine's to substitute.
@@ -58,12 +52,6 @@ double CPricingHooks::EvaluateFormula(CBaseSect &section, const QString &formula
         text.remove(0, 1);
     section.m_formulaEvaluator.m_pSection = &section;
     return section.m_formulaEvaluator.Value(text);
-}
-
-double CPricingHooks::GetFormulaVariable(CBaseSect &section, const QString &name, double)
-{
-    COffer *unit = section.GetOffer();
-    return unit ? GetUnitFormulaVariable(*unit, name, &section) : 0.0;
 }
 
 QString CPricingHooks::GetTypeText(CBaseSect &section, int, const QString &) { return LookupText(section.m_nTypeTextId); }
@@ -77,7 +65,6 @@ QString CPricingHooks::GetBomLineText(CBaseSect &, int textId, const QString &ar
            priceCode;
 }
 
-double CPricingHooks::GetUnitFormulaVariable(COffer &, const QString &, CBaseSect *) { return 0.0; }
 bool CPricingHooks::LookupPriceRecord(COffer &, const QString &, priceInfo &) { return false; }
 double CPricingHooks::EvaluateSheetMetalParts(COffer &, CBaseSect &, int, int, bool) { return 0.0; }
 

@@ -44,10 +44,8 @@ public:
     virtual ~CPricingHooks();
 
     // Section operations whose base body belongs to the pricing engine.
+    // The model's own catalogue formulas on a section, with its variables.
     virtual double EvaluateFormula(CBaseSect &section, const QString &formula);
-    virtual void LoadAttenuation(CBaseSect &section, double id, bool add);
-    // Names the section does not know go on to the unit.
-    virtual double GetFormulaVariable(CBaseSect &section, const QString &name, double argument);
     virtual bool CanEndModuleAfter(CBaseSect &section, double runningLength, int level);
     virtual QString GetTypeText(CBaseSect &section, int pos, const QString &text);
     // The language text of the item's description; ids below 1 compose
@@ -56,7 +54,6 @@ public:
                                    const QString &priceCode);
 
     // Unit operations of the pricing engine.
-    virtual double GetUnitFormulaVariable(COffer &unit, const QString &name, CBaseSect *section);
     // Finds a price code in the unit's current price list; false when absent.
     virtual bool LookupPriceRecord(COffer &unit, const QString &code, priceInfo &record);
     // Total of the section's sheet-metal parts first..last (-1 all).

@@ -12,7 +12,6 @@ public:
     bool CalculateAllSections(COffer &unit, int machineId, int returnMachineId, int split) override;
     bool CanEndModuleAfter(CBaseSect &section, double runningLength, int level) override;
     bool LayoutModules(COffer &unit, bool keepExtraLengths) override;
-    void LoadAttenuation(CBaseSect &section, double id, bool add) override;
 };
 
 void InstallPricingEngineHooks();
