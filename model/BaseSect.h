@@ -86,7 +86,6 @@ public:
     /*  17 */ virtual double GetFaceVerticalMargin();
     /*  19 */ virtual double GetFaceHorizontalMargin();
     /*  23 */ virtual double GetLimitValue(int kind);
-    /*  24 */ virtual void AdjustFacePanel(CRectD &rect, int face);
     /*  28 */ virtual double GetDimensionShift();
     /*  29 */ virtual double GetDimensionExtra(int a, int b);
     /*  32 */ virtual double GetDimensionOffset();

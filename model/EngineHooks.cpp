@@ -24,11 +24,6 @@ CPricingHooks::~CPricingHooks() = default;
 
 // The bodies the pricing engine gives them, once it is installed.
 
-COleCurrency CPricingHooks::CalcPriceSheet(COffer &unit, bool detail, zolva::platform::CStatusWindow *status)
-{
-    return g_pricingEngine ? g_pricingEngine->CalcPriceSheet(unit, detail, status) : COleCurrency{};
-}
-
 bool CPricingHooks::CalculateAllSections(COffer &unit, int machineId, int returnMachineId, int split)
 {
     return g_pricingEngine ? g_pricingEngine->CalculateAllSections(unit, machineId, returnMachineId, split) : bool{};
@@ -83,8 +78,6 @@ QString CDrawingHooks::LoadPicture(CBaseSect &, int) { return QString(); }
 void CDrawingHooks::AddInclinedOutlineCad(COffer &, CArrayCad &, double, double, int, int, bool, bool, bool, double)
 {
 }
-
-double CDrawingHooks::GetOpeningAccessoriesDepth(CBaseSect &) { return 0.0; }
 
 namespace {
 HookSlot<CEcodesignHooks> g_ecodesign;

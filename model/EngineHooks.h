@@ -11,9 +11,11 @@
 // Base bodies the pricing engine has built are defined in pricing/ and
 // answer for every hooks object that does not override them: the module
 // layout and the whole-unit calculation (zolva::pricing::LayoutModules,
-// zolva::pricing::CalculateAllSections), the price sheet an opened unit is priced
-// with, the attenuation lookup, the module break rule, the sheet-metal
-// costing and the production minutes.
+// zolva::pricing::CalculateAllSections), the module break rule, the
+// sheet-metal costing and the production minutes. What only a higher layer
+// calls it calls there itself: a section's formula variables and
+// attenuation are pricing's ISectionPricing, the price sheet is
+// zolva::pricing::CalcPriceSheet.
 //
 // The hooks are not owned and live as long as the program; tests install
 // theirs for their own life (ScopedPricingHooks in tests/support).
@@ -61,8 +63,6 @@ public:
     // The whole-unit calculation; true when nothing failed.
     virtual bool CalculateAllSections(COffer &unit, int machineId, int returnMachineId, int split);
     virtual bool LayoutModules(COffer &unit, bool keepExtraLengths);
-    // The unit's cost and price sheet (negative: no price).
-    virtual COleCurrency CalcPriceSheet(COffer &unit, bool detail, zolva::platform::CStatusWindow *status);
     virtual void LoadStructurePrices(COffer &unit);
     // The unit's machine multiplier (Moltiplicatore) for its machine,
     // edition and price list; without the engine it is left as it is.
@@ -85,8 +85,6 @@ public:
     // The door leaf of one door (CBaseSect::AddDoor hands it over).
     virtual void AddInclinedOutlineCad(COffer &unit, CArrayCad &cad, double height, double width, int position,
                                        int side, bool flip, bool last, bool kind, double inset);
-    // The depth the accessories fitted at a damper opening add.
-    virtual double GetOpeningAccessoriesDepth(CBaseSect &section);
 };
 
 // The Ecodesign (ErP) figures of the unit that the windows show. The
