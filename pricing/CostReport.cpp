@@ -298,7 +298,6 @@ void FillControlsPriceDetail(CBaseSect &section, CCoreGrid &grid, bool embedded)
     if (embedded)
         return;
     const COleCurrency share = zolva::pricing::ControlsShare(section);
-    const COleCurrency sheetMetal = section.m_curSheetMetalControls;
     if (share.m_cur != 0) {
         const int row = InsertAbove(grid, keep);
         InsertAbove(grid, keep);

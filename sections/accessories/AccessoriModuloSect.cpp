@@ -347,7 +347,7 @@ COleCurrency CAccessoriModuloSect::CalcSectionPrice(CCoreGrid *grid, bool fill, 
     return COleCurrency();
 }
 
-bool CAccessoriModuloSect::LoadDataSheetTemplate(int a, int b)
+bool CAccessoriModuloSect::LoadDataSheetTemplate(int, int)
 {
     if (m_strTemplate.isEmpty())
         return false;

@@ -16,7 +16,7 @@ QString Fixed(const char *format, double v) { return QString::asprintf(format, v
 
 } // namespace
 
-bool CBatteriaSect::LoadDataSheetTemplate(int a, int b)
+bool CBatteriaSect::LoadDataSheetTemplate(int, int)
 {
     if (m_strTemplate.isEmpty())
         return false;

@@ -171,7 +171,7 @@ void CVentMandata::FillPriceBreakdown(CCoreGrid *grid)
 
 // ---- data sheets -------------------------------------------------------------
 
-bool CVentMandata::LoadDataSheetTemplate(int a, int b)
+bool CVentMandata::LoadDataSheetTemplate(int, int)
 {
     if (m_strTemplate.isEmpty())
         return false;

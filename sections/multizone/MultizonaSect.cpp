@@ -227,7 +227,7 @@ void CMultizonaSect::FillPriceBreakdown(CCoreGrid *grid)
 
 // ---- data sheets -------------------------------------------------------------
 
-bool CMultizonaSect::LoadDataSheetTemplate(int a, int b)
+bool CMultizonaSect::LoadDataSheetTemplate(int, int)
 {
     if (!m_strTemplate.isEmpty() && !zolva::pricing::LoadBaseDataSheet(*this))
         return false;

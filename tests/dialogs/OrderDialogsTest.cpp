@@ -142,8 +142,9 @@ TEST_P(DlgImportOffertaTest, AnOfferNumberOutsideOneTo32767IsRefusedAndTheDialog
         EXPECT_EQ(stayed, c.taken == 0);
         EXPECT_EQ(answer, c.taken ? IDOK : IDCANCEL);
         EXPECT_EQ(m_boxes.texts(), c.taken ? QStringList() : QStringList{QStringLiteral("T28015")});
-        if (c.taken)
+        if (c.taken) {
             EXPECT_EQ(dialog.m_nNumber, c.taken);
+        }
     }
     SetTextLookup({});
 }
