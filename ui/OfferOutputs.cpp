@@ -169,7 +169,6 @@ void CMainFrame::PrintReport(int mode, int, const QString &printer)
         CPrnGridView view;
         view.SetOffer(&offer);
         view.m_job = m_printJob;
-        offer.m_arrQuote1.clear();
         const bool cadMode = m_bCadMode;
         m_bCadMode = false;
         const zolva::reports::PrintOptions &options = m_printJob.options;
@@ -244,8 +243,10 @@ void CMainFrame::PrintCompleteOffer(bool preview, int mode)
     AttachCadCells(*m_pOfferReport);
     m_pOfferReport->ClearPages();
     m_pOfferReport->m_strTitle1.clear();
-    m_printJob.wholeOffer = true;
+    // Only this report is the whole offer's: the units' own PDFs it writes
+    // on the way are unit prints.
     m_pOfferReport->m_job = m_printJob;
+    m_pOfferReport->m_job.wholeOffer = true;
     // The dialog shows the offer's discount for the user to change: its level is the offer's from now on.
     if (choice.discount >= 0.0)
         offer.Sconto = choice.discount;

@@ -419,8 +419,9 @@ TEST_P(ImportFaults, RefusedInputOrAFailedWriteChangesNothing)
             ImportKilled(c.path);
         } else {
             std::optional<zolva::test::FileSizeLimit> full;
-            if (c.diskFull)
+            if (c.diskFull) {
                 ASSERT_TRUE(full.emplace(4).ok());
+            }
             EXPECT_FALSE(Import(c.path)) << qPrintable(boxes());
         }
         m_fault.reset();

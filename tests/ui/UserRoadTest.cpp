@@ -16,6 +16,7 @@
 #include "drawings/cad/CadGeometry.h"
 #include "drawings/forms/ProduzioneInfoView.h"
 #include "pricing/CasingBuildUp.h"
+#include "pricing/SheetTexts.h"
 #include "sections/mixing/CamereMiscela.h"
 #include "sections/mixing/forms/CameraMiscelaView.h"
 #include "support/DamperFaces.h"
@@ -1208,6 +1209,39 @@ TEST_P(UserRoadCad, ExportingAChangedUnitAsksToSaveItFirst)
     EXPECT_TRUE(driver.Done());
     EXPECT_FALSE(m_boxes.texts().contains(LookupText(130680))) << qPrintable(boxes());
     EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
+}
+
+// "Esporta PDF" writes each unit's own print, after a whole-offer print as
+// before one: every page's footer carries the offer number, which only the
+// price summary pages in front of a whole-offer print leave out.
+TEST_P(UserRoadCad, EachExportedUnitsPagesCarryTheOfferNumberAfterAWholeOfferPrint)
+{
+    ASSERT_TRUE(LoadDemoOffersOfThisVersion());
+    OpenDemoOffer(1);
+    ASSERT_GT(Unit().GetSectionCount(), 0) << qPrintable(boxes());
+    const QString folder = m_install.file(QStringLiteral("PDF/Off%1%2").arg(Unit().Anno).arg(Unit().Progr));
+    ASSERT_FALSE(Unit().OfferNumberText().isEmpty());
+    const auto exported = [&] {
+        QDir(folder).removeRecursively();
+        driver.Then("print all", [](QWidget *modal) { PressOk(modal); });
+        Command(ID_EXPORT_PDF);
+        EXPECT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+        const QStringList files = QDir(folder).entryList({QStringLiteral("*.PDF")}, QDir::Files);
+        return files.size() == 1 ? folder + QLatin1Char('/') + files[0] : QString();
+    };
+    for (const char *when : {"first", "after a whole-offer print"}) {
+        SCOPED_TRACE(when);
+        const QString pdf = exported();
+        ASSERT_FALSE(pdf.isEmpty()) << qPrintable(boxes());
+        const size_t pages = zolva::test::pdfPageImages(pdf, 8).size();
+        ASSERT_GE(pages, 3u);
+        // The print language is the print's.
+        const QString number = zolva::pricing::PrintLanguage::GetText(28010) + Unit().OfferNumberText();
+        for (int page = 1; page <= int(pages); ++page)
+            EXPECT_TRUE(zolva::test::pdfText(pdf, page, page).contains(number)) << "page " << page;
+        frame->m_printJob.outputMode = 1;
+        frame->PrintCompleteOffer(true, 2);
+    }
 }
 
 ZOLVA_OFFERTE_ENGINES(UserRoadCad);

@@ -96,7 +96,7 @@ TEST_F(AccessoryTexts, EveryPaletteKindPrintsTheCataloguesTextOfEachValue)
         ASSERT_NE(s, nullptr);
         s->LoadCatalogueAccessories(type); // as opening a stored unit does
         const std::vector<CatalogueValue> values = CatalogueValues(machines, type);
-        for (const QString table : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
+        for (const QString &table : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
             SCOPED_TRACE(table.toStdString());
             ASSERT_TRUE(AppPrintLanguage().Open(table));
             for (const CatalogueValue &v : values) {
@@ -124,7 +124,7 @@ TEST_F(AccessoryTexts, TheFansOutletDamperPrintsItsOwnTexts)
 {
     CBaseSect *fan = Add(SECT_FAN);
     ASSERT_NE(fan, nullptr);
-    for (const QString table : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
+    for (const QString &table : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
         SCOPED_TRACE(table.toStdString());
         ASSERT_TRUE(AppPrintLanguage().Open(table));
         const QString actuator = LanguageText(language, table, 132280);
