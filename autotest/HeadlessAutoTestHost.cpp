@@ -2,7 +2,7 @@
 
 #include "model/BaseSect.h"
 #include "model/Offer.h"
-#include "model/UnitOpening.h"
+#include "sections/UnitOpening.h"
 #include "model/UnitRelayout.h"
 #include "sections/fans/VentMandata.h"
 #include "pricing/UnitRecalculation.h"

@@ -11,6 +11,7 @@
 #include "model/FormulaEvaluator.h"
 #include "pricing/RowQuery.h"
 #include "pricing/SheetMetalParts.h"
+#include "pricing/FormulaVariables.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,8 +49,8 @@ void BM_StandInSectionPriceFormula(benchmark::State &state)
     CBaseSect &s = *section;
     const QString formula = QStringLiteral("=IF(@BASE@>1200;@GETLEN@*1.15;@GETLEN@)+@NCOMP@*12.5");
     for (auto _ : state)
-        benchmark::DoNotOptimize(s.EvaluateFormula(formula));
-    if (s.EvaluateFormula(formula) != 500 + 3 * 12.5)
+        benchmark::DoNotOptimize(zolva::pricing::EvaluateSectionFormula(s, formula));
+    if (zolva::pricing::EvaluateSectionFormula(s, formula) != 500 + 3 * 12.5)
         state.SkipWithError("wrong value");
 }
 BENCHMARK(BM_StandInSectionPriceFormula)->Repetitions(10);
@@ -63,11 +64,11 @@ void BM_StandInPrTableCacheHit(benchmark::State &state)
     CBaseSect &s = *section;
     const QString formula =
         QStringLiteral("=PRTABLE(PREZZI SERRANDE;IDMACCHINA = 102 AND CLASSE = 2 AND LATO = 'MAN';4;5)");
-    s.EvaluateFormula(formula);
+    zolva::pricing::EvaluateSectionFormula(s, formula);
     const quint64 before = zolva::pricing::RowQueriesRun();
     for (auto _ : state)
-        benchmark::DoNotOptimize(s.EvaluateFormula(formula));
-    if (zolva::pricing::RowQueriesRun() != before || s.EvaluateFormula(formula) != 220.0)
+        benchmark::DoNotOptimize(zolva::pricing::EvaluateSectionFormula(s, formula));
+    if (zolva::pricing::RowQueriesRun() != before || zolva::pricing::EvaluateSectionFormula(s, formula) != 220.0)
         state.SkipWithError("the lookup did not come from the cache");
 }
 BENCHMARK(BM_StandInPrTableCacheHit)->Repetitions(10);

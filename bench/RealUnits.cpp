@@ -7,7 +7,7 @@
 #include "exchange/TransferFile.h"
 #include "model/Offer.h"
 #include "model/SectionTypes.h"
-#include "model/UnitOpening.h"
+#include "sections/UnitOpening.h"
 #include "platform/Helpers.h"
 #include "platform/OfferDialogs.h"
 #include "pricing/PriceSheet.h"

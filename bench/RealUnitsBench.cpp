@@ -32,7 +32,7 @@
 #include "model/Offer.h"
 #include "model/SectionKinds.h"
 #include "model/SectionRecords.h"
-#include "model/UnitOpening.h"
+#include "sections/UnitOpening.h"
 #include "model/WindowMessages.h"
 #include "pricing/SectionPriceItems.h"
 #include "ui/TabFormView.h"

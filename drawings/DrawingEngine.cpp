@@ -19,11 +19,6 @@ void CDrawingEngine::AddInclinedOutlineCad(COffer &unit, CArrayCad &cad, double 
     zolva::drawings::AddInclinedOutlineCad(unit, cad, height, width, position, side, flip, last, kind, inset);
 }
 
-double CDrawingEngine::GetOpeningAccessoriesDepth(CBaseSect &s)
-{
-    return zolva::drawings::GetOpeningAccessoriesDepth(s, &s);
-}
-
 // ---- what a kind draws of its own ----------------------------------------
 
 namespace {

@@ -14,7 +14,6 @@ public:
     QString LoadPicture(CBaseSect &section, int kind) override;
     void AddInclinedOutlineCad(COffer &unit, CArrayCad &cad, double height, double width, int position, int side,
                                bool flip, bool last, bool kind, double inset) override;
-    double GetOpeningAccessoriesDepth(CBaseSect &section) override;
 };
 
 // The drawings of the program: installed as the drawing hooks.

@@ -4,6 +4,7 @@
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "platform/Helpers.h"
+#include "pricing/FormulaVariables.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,7 +73,7 @@ int CSheetMetalDxfExport::Pieces(CBaseSect &section, const CQuotaLamiera &part) 
     if (quantity == 0.0)
         return 0;
     for (const QString &condition : {part.m_strCondition, part.m_strPrecondition})
-        if (!condition.trimmed().isEmpty() && section.EvaluateFormula(condition) == 0.0)
+        if (!condition.trimmed().isEmpty() && zolva::pricing::EvaluateSectionFormula(section, condition) == 0.0)
             return 0;
     const auto n = std::int16_t(std::trunc(quantity));
     return n > 0 ? n : 0;

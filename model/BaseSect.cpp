@@ -226,15 +226,12 @@ double CBaseSect::GetAccessoryQuantity(const QString &) { return 1.0; }
 CRectD CBaseSect::GetOpeningRect(int) { return CRectD(); }
 
 bool CBaseSect::HasDropSeparator() { return false; }
-double CBaseSect::EvaluateFormula(const QString &formula) { return PricingHooks().EvaluateFormula(*this, formula); }
-
-
-void CBaseSect::LoadAttenuation(double id, bool add) { PricingHooks().LoadAttenuation(*this, id, add); }
-
-double CBaseSect::GetFormulaVariable(const QString &name, double argument)
+double CBaseSect::EvaluateCatalogueFormula(const QString &formula)
 {
-    return PricingHooks().GetFormulaVariable(*this, name, argument);
+    return PricingHooks().EvaluateFormula(*this, formula);
 }
+
+
 
 // Checked: the section holds the accessory and its record's excluded flag is
 // set (what "CHKn" of the catalogue formulas tests).

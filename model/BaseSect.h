@@ -11,8 +11,9 @@
 // and concrete sections append theirs after the last. Calculate is the one
 // pure operation. Operations whose base body belongs to the pricing engine
 // or to the drawings reach them through the hooks of EngineHooks.h. What a
-// kind draws, prices or reports of its own beyond these it answers in the
-// drawings' ISectionDrawing and pricing's ISectionPricing and ISectionReport.
+// kind draws, prices or reports of its own beyond these (its formula
+// variables among them) it answers in the drawings' ISectionDrawing and
+// pricing's ISectionPricing and ISectionReport.
 //
 // Sections are created by the unit's factory (COffer::AddSection), owned by
 // the unit and used on the user-interface thread only. Lengths are in mm,
@@ -89,7 +90,6 @@ public:
     /*  17 */ virtual double GetFaceVerticalMargin();
     /*  19 */ virtual double GetFaceHorizontalMargin();
     /*  23 */ virtual double GetLimitValue(int kind);
-    /*  24 */ virtual void AdjustFacePanel(CRectD &rect, int face);
     /*  28 */ virtual double GetDimensionShift();
     /*  29 */ virtual double GetDimensionExtra(int a, int b);
     /*  32 */ virtual double GetDimensionOffset();
@@ -133,9 +133,6 @@ public:
     /*  78 */ virtual double GetAccessoryQuantity(const QString &code);
     /*  82 */ virtual CRectD GetOpeningRect(int face);
     /*  88 */ virtual bool HasDropSeparator();
-    /*  90 */ virtual double EvaluateFormula(const QString &formula);
-    /*  92 */ virtual void LoadAttenuation(double id, bool add);
-    /*  93 */ virtual double GetFormulaVariable(const QString &name, double argument);
     /*  94 */ virtual bool HasAccessory(long accessoryId);
     /*  96 */ virtual bool CanEndModuleAfter(double runningLength, int level);
     /*  97 */ virtual int GetDrainPanKind();
@@ -495,6 +492,15 @@ public:
     std::int32_t m_nLowerPartLength = 0, m_nUpperPartLength = 0;
     std::int32_t m_nWholeHeight = 0, m_nLowerHeight = 0, m_nUpperHeight = 0;
     std::vector<double> m_arrWeights; // the weight items of the last weight query, kg
+
+private:
+    // A catalogue formula of the model's own rules (the length rules, the
+    // options' visibility and defaults, a part's material) on this section:
+    // its variables are the section's and the unit's, which the pricing
+    // engine installed at start-up names (CPricingHooks::EvaluateFormula).
+    // What else evaluates a section's formulas asks pricing itself
+    // (zolva::pricing::EvaluateSectionFormula).
+    double EvaluateCatalogueFormula(const QString &formula);
 };
 
 // The grid-edited sections: a data-sheet template named after the type code;

@@ -114,10 +114,10 @@ int CBaseSect::ApplyLengthRules(int id, int length)
     for (const CInfoLenADOAccessor &row : *rules) {
         const bool machineSet = !row.IsNull(3) && row.m_nIdMacchina != 0;
         bool apply = !(machineSet && row.m_nIdMacchina != realMachine);
-        if (apply && !row.m_strCondizione.isEmpty() && EvaluateFormula(row.m_strCondizione) == 0.0)
+        if (apply && !row.m_strCondizione.isEmpty() && EvaluateCatalogueFormula(row.m_strCondizione) == 0.0)
             apply = false;
         if (apply) {
-            const double value = row.m_strValore.startsWith(QLatin1Char('=')) ? EvaluateFormula(row.m_strValore)
+            const double value = row.m_strValore.startsWith(QLatin1Char('=')) ? EvaluateCatalogueFormula(row.m_strValore)
                                                                                : StringToDouble(row.m_strValore);
             if (row.m_nSostituisci != 0)
                 m_nComputedLength = int(value);
@@ -133,7 +133,7 @@ bool CBaseSect::IsVisibleByText(const QString &text, CBaseSect *section)
     if (text.isEmpty())
         return true;
     if (text.startsWith(QLatin1Char('=')))
-        return section && section->EvaluateFormula(text) != 0.0;
+        return section && section->EvaluateCatalogueFormula(text) != 0.0;
     return StringToInt(text) != 0;
 }
 
@@ -207,7 +207,7 @@ void CBaseSect::LoadCatalogueAccessories(int id)
         value.m_bVisible = IsVisibleByText(row.m_strVisibile) ? 1 : 0;
         m_mapValAccessori.insert(value.m_nIdValAccessorio, value);
         m_mapValueTextIds.insert(value.m_nIdValAccessorio, row.m_nIdDescr);
-        const bool isDefault = type3 ? EvaluateFormula(row.m_strDefaultPelva) == 1.0 : row.m_bDefault != 0;
+        const bool isDefault = type3 ? EvaluateCatalogueFormula(row.m_strDefaultPelva) == 1.0 : row.m_bDefault != 0;
         if (!isDefault)
             return;
         const auto old = m_mapAccessori.constFind(row.m_nIdAccessorio);

@@ -2,7 +2,6 @@
 // allowances, the level it stands on, its place in the casing modules, the
 // split fit and the placement of its opening on a face.
 
-#include "model/AccessoryIds.h"
 #include "model/BaseSect.h"
 
 #include "model/EngineHooks.h"
@@ -428,27 +427,6 @@ double CBaseSect::GetLevelOffset(double, double, int face)
     if (m_pOffer && m_pOffer->Verticale && m_nPosition <= m_pOffer->PosRipresa)
         v -= 3.0;
     return v;
-}
-
-void CBaseSect::AdjustFacePanel(CRectD &rect, int face)
-{
-    if (m_nType != SECT_MIXING_BOX_1 || !m_pOffer)
-        return;
-    const COffer &u = *m_pOffer;
-    using namespace mixing_option;
-    const int placement = GetAccessoryValue(kOwnPlacement);
-    if (placement == kOwnTop && u.Verticale && m_nPosition < u.PosRipresa && (face == 1 || face == 3)) {
-        const double top = double(u.AltezzaMacchina) + u.GetBaseFrameHeight() + 300.0;
-        if (rect.y2 >= rect.y1)
-            rect.y2 = top;
-        else
-            rect.y1 = top;
-    }
-    if (m_nPosition == 1 && u.Verticale && placement == kOwnEnd) {
-        rect.x1 -= 100.0;
-        rect.x1 = std::trunc(rect.x1 - DrawingHooks().GetOpeningAccessoriesDepth(*this));
-        rect.x1 -= 10.0;
-    }
 }
 
 bool CBaseSect::GetConnectionKind(int &kind, int &size)

@@ -25,7 +25,7 @@ double CBaseSect::CalcSheetMetalWeights()
         if (!part.Exists())
             continue;
         if (IsReweighedKind(part.m_nKind)) {
-            int material = int(std::trunc(EvaluateFormula(part.m_strMaterial)));
+            int material = int(std::trunc(EvaluateCatalogueFormula(part.m_strMaterial)));
             const double t = part.m_dThickness == -1.0 && m_pOffer ? m_pOffer->GetSheetThickness(material, 1)
                                                                   : part.m_dThickness;
             if (m_pOffer) {

@@ -24,11 +24,6 @@ CPricingHooks::~CPricingHooks() = default;
 
 // The bodies the pricing engine gives them, once it is installed.
 
-COleCurrency CPricingHooks::CalcPriceSheet(COffer &unit, bool detail, zolva::platform::CStatusWindow *status)
-{
-    return g_pricingEngine ? g_pricingEngine->CalcPriceSheet(unit, detail, status) : COleCurrency{};
-}
-
 bool CPricingHooks::CalculateAllSections(COffer &unit, int machineId, int returnMachineId, int split)
 {
     return g_pricingEngine ? g_pricingEngine->CalculateAllSections(unit, machineId, returnMachineId, split) : bool{};
@@ -44,12 +39,6 @@ bool CPricingHooks::LayoutModules(COffer &unit, bool keepExtraLengths)
     return g_pricingEngine ? g_pricingEngine->LayoutModules(unit, keepExtraLengths) : bool{};
 }
 
-void CPricingHooks::LoadAttenuation(CBaseSect &section, double id, bool add)
-{
-    if (g_pricingEngine)
-        g_pricingEngine->LoadAttenuation(section, id, add);
-}
-
 double CPricingHooks::EvaluateFormula(CBaseSect &section, const QString &formula)
 {
     // Plain arithmetic: variables are the pricing engine's to substitute.
@@ -58,12 +47,6 @@ double CPricingHooks::EvaluateFormula(CBaseSect &section, const QString &formula
         text.remove(0, 1);
     section.m_formulaEvaluator.m_pSection = &section;
     return section.m_formulaEvaluator.Value(text);
-}
-
-double CPricingHooks::GetFormulaVariable(CBaseSect &section, const QString &name, double)
-{
-    COffer *unit = section.GetOffer();
-    return unit ? GetUnitFormulaVariable(*unit, name, &section) : 0.0;
 }
 
 QString CPricingHooks::GetTypeText(CBaseSect &section, int, const QString &) { return LookupText(section.m_nTypeTextId); }
@@ -77,7 +60,6 @@ QString CPricingHooks::GetBomLineText(CBaseSect &, int textId, const QString &ar
            priceCode;
 }
 
-double CPricingHooks::GetUnitFormulaVariable(COffer &, const QString &, CBaseSect *) { return 0.0; }
 bool CPricingHooks::LookupPriceRecord(COffer &, const QString &, priceInfo &) { return false; }
 double CPricingHooks::EvaluateSheetMetalParts(COffer &, CBaseSect &, int, int, bool) { return 0.0; }
 
@@ -96,8 +78,6 @@ QString CDrawingHooks::LoadPicture(CBaseSect &, int) { return QString(); }
 void CDrawingHooks::AddInclinedOutlineCad(COffer &, CArrayCad &, double, double, int, int, bool, bool, bool, double)
 {
 }
-
-double CDrawingHooks::GetOpeningAccessoriesDepth(CBaseSect &) { return 0.0; }
 
 namespace {
 HookSlot<CEcodesignHooks> g_ecodesign;

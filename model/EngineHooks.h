@@ -11,9 +11,11 @@
 // Base bodies the pricing engine has built are defined in pricing/ and
 // answer for every hooks object that does not override them: the module
 // layout and the whole-unit calculation (zolva::pricing::LayoutModules,
-// zolva::pricing::CalculateAllSections), the price sheet an opened unit is priced
-// with, the attenuation lookup, the module break rule, the sheet-metal
-// costing and the production minutes.
+// zolva::pricing::CalculateAllSections), the module break rule, the
+// sheet-metal costing and the production minutes. What only a higher layer
+// calls it calls there itself: a section's formula variables and
+// attenuation are pricing's ISectionPricing, the price sheet is
+// zolva::pricing::CalcPriceSheet.
 //
 // The hooks are not owned and live as long as the program; tests install
 // theirs for their own life (ScopedPricingHooks in tests/support).
@@ -44,10 +46,8 @@ public:
     virtual ~CPricingHooks();
 
     // Section operations whose base body belongs to the pricing engine.
+    // The model's own catalogue formulas on a section, with its variables.
     virtual double EvaluateFormula(CBaseSect &section, const QString &formula);
-    virtual void LoadAttenuation(CBaseSect &section, double id, bool add);
-    // Names the section does not know go on to the unit.
-    virtual double GetFormulaVariable(CBaseSect &section, const QString &name, double argument);
     virtual bool CanEndModuleAfter(CBaseSect &section, double runningLength, int level);
     virtual QString GetTypeText(CBaseSect &section, int pos, const QString &text);
     // The language text of the item's description; ids below 1 compose
@@ -56,7 +56,6 @@ public:
                                    const QString &priceCode);
 
     // Unit operations of the pricing engine.
-    virtual double GetUnitFormulaVariable(COffer &unit, const QString &name, CBaseSect *section);
     // Finds a price code in the unit's current price list; false when absent.
     virtual bool LookupPriceRecord(COffer &unit, const QString &code, priceInfo &record);
     // Total of the section's sheet-metal parts first..last (-1 all).
@@ -64,8 +63,6 @@ public:
     // The whole-unit calculation; true when nothing failed.
     virtual bool CalculateAllSections(COffer &unit, int machineId, int returnMachineId, int split);
     virtual bool LayoutModules(COffer &unit, bool keepExtraLengths);
-    // The unit's cost and price sheet (negative: no price).
-    virtual COleCurrency CalcPriceSheet(COffer &unit, bool detail, zolva::platform::CStatusWindow *status);
     virtual void LoadStructurePrices(COffer &unit);
     // The unit's machine multiplier (Moltiplicatore) for its machine,
     // edition and price list; without the engine it is left as it is.
@@ -88,8 +85,6 @@ public:
     // The door leaf of one door (CBaseSect::AddDoor hands it over).
     virtual void AddInclinedOutlineCad(COffer &unit, CArrayCad &cad, double height, double width, int position,
                                        int side, bool flip, bool last, bool kind, double inset);
-    // The depth the accessories fitted at a damper opening add.
-    virtual double GetOpeningAccessoriesDepth(CBaseSect &section);
 };
 
 // The Ecodesign (ErP) figures of the unit that the windows show. The

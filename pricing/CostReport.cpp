@@ -14,6 +14,7 @@
 #include "pricing/SheetLines.h"
 #include "pricing/SheetMetalParts.h"
 #include "pricing/SheetTexts.h"
+#include "pricing/FormulaVariables.h"
 
 #include <cmath>
 
@@ -68,7 +69,7 @@ double PieceCount(const CQuotaLamiera &part)
 
 double Factor(CBaseSect &section, const QString &formula)
 {
-    return formula.isEmpty() ? 1.0 : section.EvaluateFormula(formula);
+    return formula.isEmpty() ? 1.0 : zolva::pricing::EvaluateSectionFormula(section, formula);
 }
 
 // A priced sheet of the part: price, price per kg of its material, pieces,
@@ -76,7 +77,7 @@ double Factor(CBaseSect &section, const QString &formula)
 void WriteSheetMetalRow(CBaseSect &section, const CQuotaLamiera &part, CCoreGrid &grid, int row)
 {
     COffer *unit = section.GetOffer();
-    int material = int(std::trunc(section.EvaluateFormula(part.m_strMaterial)));
+    int material = int(std::trunc(zolva::pricing::EvaluateSectionFormula(section, part.m_strMaterial)));
     double thickness = part.m_dThickness;
     if (thickness == -1.0)
         thickness = unit ? unit->GetSheetThickness(material, 1) : 1.2;
@@ -314,7 +315,7 @@ namespace zolva::pricing {
 double AccessoryMinutes(CBaseSect &owner, const QString &timeText)
 {
     if (timeText.startsWith(QLatin1Char('=')))
-        return owner.EvaluateFormula(timeText);
+        return EvaluateSectionFormula(owner, timeText);
     return double(StringToLong(timeText));
 }
 

@@ -114,13 +114,13 @@ double fanValue(COffer &unit, const QString &name)
             v = fan->GetMotorRating(which);
             break;
         case 4:
-            v = fan->GetFormulaVariable(QStringLiteral("NVENT"), 0.0);
+            v = FormulaVariable(*fan, QStringLiteral("NVENT"), 0.0);
             break;
         case 5:
-            v = fan->GetFormulaVariable(QStringLiteral("PRESSSTA"), 0.0);
+            v = FormulaVariable(*fan, QStringLiteral("PRESSSTA"), 0.0);
             break;
         case 6:
-            v = fan->GetFormulaVariable(QStringLiteral("PRESSAGG"), 0.0);
+            v = FormulaVariable(*fan, QStringLiteral("PRESSAGG"), 0.0);
             break;
         default:
             break;
@@ -138,11 +138,11 @@ double installedMotorPower(COffer &unit, bool withHeaters)
         if (!s)
             continue;
         if (s->m_nType == SECT_FAN) {
-            const double wall = s->GetFormulaVariable(QStringLiteral("WALL"), 0.0);
-            const double fans = wall > 1.0 ? wall : s->GetFormulaVariable(QStringLiteral("NVENT"), 0.0);
+            const double wall = FormulaVariable(*s, QStringLiteral("WALL"), 0.0);
+            const double fans = wall > 1.0 ? wall : FormulaVariable(*s, QStringLiteral("NVENT"), 0.0);
             kw += s->GetMotorRating(1) * fans;
         } else if (withHeaters && s->m_nType == SECT_ELECTRIC_HEATER) {
-            kw += s->GetFormulaVariable(QStringLiteral("HEATERKW"), 0.0);
+            kw += FormulaVariable(*s, QStringLiteral("HEATERKW"), 0.0);
         }
     }
     return RoundValue(kw, 2);
@@ -160,13 +160,13 @@ double frostProtection(COffer &unit)
         if (!IsCoilSection(s))
             continue;
         if (s->m_nType == SECT_ELECTRIC_HEATER) {
-            const double setting = s->GetFormulaVariable(QStringLiteral("FROSTSET"), 0.0);
+            const double setting = FormulaVariable(*s, QStringLiteral("FROSTSET"), 0.0);
             if ((setting >= 1.0 && setting <= 3.0) || on)
                 return 1.0;
             continue;
         }
-        const int accessory = int(s->GetFormulaVariable(QStringLiteral("FROSTACC"), 0.0));
-        const double reference = s->GetFormulaVariable(QStringLiteral("FROSTREF"), 0.0);
+        const int accessory = int(FormulaVariable(*s, QStringLiteral("FROSTACC"), 0.0));
+        const double reference = FormulaVariable(*s, QStringLiteral("FROSTREF"), 0.0);
         on = accessory > 0 && s->GetAccessoryValue(accessory) != int(reference);
         if (on)
             return 1.0;
@@ -256,7 +256,7 @@ std::optional<double> StableSectionMarkers::Find(const QString &name)
     for (size_t i = 0; i < std::size(names); ++i)
         if (name.compare(names[i], Qt::CaseInsensitive) == 0) {
             if (!m_values[i])
-                m_values[i] = m_section.GetFormulaVariable(name, 0.0);
+                m_values[i] = FormulaVariable(m_section, name, 0.0);
             return m_values[i];
         }
     return std::nullopt;
@@ -273,7 +273,7 @@ double EvaluateUnitFormula(COffer &unit, const QString &formula, CBaseSect *sect
             if (stable && section)
                 if (const std::optional<double> value = stable->Find(name))
                     return *value;
-            return section ? section->GetFormulaVariable(name, 0.0) : UnitFormulaVariable(unit, name);
+            return section ? FormulaVariable(*section, name, 0.0) : UnitFormulaVariable(unit, name);
         },
         [](const QString &) { return QStringLiteral("-1"); });
     if (!r.ok)
@@ -284,11 +284,18 @@ double EvaluateUnitFormula(COffer &unit, const QString &formula, CBaseSect *sect
 double EvaluateSectionFormula(CBaseSect &section, const QString &formula)
 {
     const MarkerResult r = SubstituteMarkers(
-        formula, [&](const QString &name) { return section.GetFormulaVariable(name, 0.0); },
+        formula, [&](const QString &name) { return FormulaVariable(section, name, 0.0); },
         [&](const QString &name) { return zolva::pricing::SizedPriceCode(section, name); });
     if (!r.ok)
         return showUnpaired(section.GetOffer(), r.message);
     return evaluate(section.m_formulaEvaluator, &section, r.formula);
+}
+
+double FormulaVariable(CBaseSect &section, const QString &name, double argument)
+{
+    if (auto *own = dynamic_cast<ISectionPricing *>(&section))
+        return own->GetFormulaVariable(name, argument);
+    return SectionFormulaVariable(section, name);
 }
 
 double UnitFormulaVariable(COffer &unit, const QString &name)
@@ -469,10 +476,10 @@ double SectionFormulaVariable(CBaseSect &s, const QString &name)
     // 1. Accessories.
     if (name.startsWith(QLatin1String("ACC"), Qt::CaseInsensitive)) {
         if (name.contains(QLatin1String("ACCREG"), Qt::CaseInsensitive))
-            return s.HasValidLinkedSection() ? s.m_pControlsOptions->GetFormulaVariable(name, 0.0) : -1.0;
+            return s.HasValidLinkedSection() ? FormulaVariable(*s.m_pControlsOptions, name, 0.0) : -1.0;
         if (name.contains(QLatin1String("ACCADV"), Qt::CaseInsensitive)) {
             CBaseSect *adv = s.m_pAdvOptions.get();
-            return adv && adv->m_nType != -1 && adv->m_bReady ? adv->GetFormulaVariable(name, 0.0) : -1.0;
+            return adv && adv->m_nType != -1 && adv->m_bReady ? FormulaVariable(*adv, name, 0.0) : -1.0;
         }
         return s.GetAccessoryValue(numberAfter(name, 3));
     }
@@ -604,13 +611,13 @@ double SectionFormulaVariable(CBaseSect &s, const QString &name)
 
 QString DamperActuatorText(CBaseSect &section)
 {
-    const double n = section.GetFormulaVariable(QStringLiteral("NSERV"), 0.0);
+    const double n = FormulaVariable(section, QStringLiteral("NSERV"), 0.0);
     QString text;
     if (n == 1.0) {
         AppPrintLanguage().GetText(132280, text);
     } else if (n == 2.0) {
         AppPrintLanguage().GetText(132285, text);
-        if (section.GetFormulaVariable(QStringLiteral("LSERV"), 0.0) > 2600.0)
+        if (FormulaVariable(section, QStringLiteral("LSERV"), 0.0) > 2600.0)
             AppPrintLanguage().GetText(132290, text);
     } else if (n == 4.0) {
         AppPrintLanguage().GetText(132300, text);

@@ -43,14 +43,18 @@ private:
 };
 // The unit's evaluation with those markers read from `stable`.
 double EvaluateUnitFormula(COffer &unit, const QString &formula, CBaseSect *section, StableSectionMarkers *stable);
-// CBaseSect::EvaluateFormula: the section's own evaluator; "@" names asked
-// of the section (virtual), "?" names resolved by SizedPriceCode.
+// A section's formula on its own evaluator; "@" names asked of the section
+// (FormulaVariable), "?" names resolved by SizedPriceCode.
 double EvaluateSectionFormula(CBaseSect &section, const QString &formula);
+
+// A formula variable of a section: the kind's own
+// (ISectionPricing::GetFormulaVariable), else the base vocabulary.
+double FormulaVariable(CBaseSect &section, const QString &name, double argument = 0.0);
 
 // COffer::GetFormulaVariable: the unit's vocabulary; -1.0 for a name it
 // does not know.
 double UnitFormulaVariable(COffer &unit, const QString &name);
-// The base vocabulary of CBaseSect::GetFormulaVariable, then the unit's.
+// The base vocabulary of a section's formula variables, then the unit's.
 double SectionFormulaVariable(CBaseSect &section, const QString &name);
 
 // The damper actuators' text of a section's report (text 132280, 132285,

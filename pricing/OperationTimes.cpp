@@ -91,10 +91,10 @@ static double OwnOperationTimes(CBaseSect &s)
     double total = 0.0;
     for (tempi &t : s.m_arrLabourTimes) {
         t.m_dTime = t.m_dTimeAside = 0.0;
-        if (!t.m_strCondition.isEmpty() && s.EvaluateFormula(t.m_strCondition) == 0.0)
+        if (!t.m_strCondition.isEmpty() && zolva::pricing::EvaluateSectionFormula(s, t.m_strCondition) == 0.0)
             continue;
-        const double minutes = s.EvaluateFormula(t.m_strFormula);
-        if (!t.m_strAsideCondition.isEmpty() && s.EvaluateFormula(t.m_strAsideCondition) != 0.0)
+        const double minutes = zolva::pricing::EvaluateSectionFormula(s, t.m_strFormula);
+        if (!t.m_strAsideCondition.isEmpty() && zolva::pricing::EvaluateSectionFormula(s, t.m_strAsideCondition) != 0.0)
             t.m_dTimeAside = minutes;
         else
             t.m_dTime = minutes;
@@ -157,8 +157,9 @@ static double OwnOperationTimes(CBaseSect &s)
         tempi t;
         if (const auto text = s.m_mapValueTextIds.constFind(a.m_nIdValAccessorio); text != s.m_mapValueTextIds.cend())
             t.m_strDescription = zolva::pricing::LanguageText(AppPrintLanguage(), *text);
-        const double minutes = a.m_strTempo.startsWith(QLatin1Char('=')) ? s.EvaluateFormula(a.m_strTempo)
-                                                                         : double(StringToLong(a.m_strTempo));
+        const double minutes = a.m_strTempo.startsWith(QLatin1Char('='))
+                                   ? zolva::pricing::EvaluateSectionFormula(s, a.m_strTempo)
+                                   : double(StringToLong(a.m_strTempo));
         if (a.m_nEscluso) {
             t.m_dTimeAside = minutes;
             t.m_nAccessoryId = id;

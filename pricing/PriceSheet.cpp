@@ -3,7 +3,6 @@
 // header, the controls message, the dump files and the failure states.
 
 #include "pricing/PriceSheet.h"
-#include "pricing/PricingEngineHooks.h"
 
 #include "db/CachedTables.h"
 #include "platform/Helpers.h"
@@ -310,7 +309,3 @@ void zolva::pricing::FillLabourSummary(COffer &unit, CCoreGrid &grid, int &row)
     zolva::pricing::WriteLabourSummary(unit, grid, row, in);
 }
 
-COleCurrency CPricingEngineHooks::CalcPriceSheet(COffer &unit, bool detail, zolva::platform::CStatusWindow *status)
-{
-    return zolva::pricing::CalcPriceSheet(unit, detail, status);
-}

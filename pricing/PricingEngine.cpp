@@ -38,7 +38,7 @@ CPricingTableFunctions::ActuatorInputs actuatorInputs(const CBaseSect &section)
 {
     auto &s = const_cast<CBaseSect &>(section);
     CPricingTableFunctions::ActuatorInputs in;
-    in.count = int(std::trunc(s.GetFormulaVariable(QStringLiteral("NSERV"), 0.0)));
+    in.count = int(std::trunc(FormulaVariable(s, QStringLiteral("NSERV"))));
     const double w = section.m_infoSection.m_dWidth, h = section.m_infoSection.m_dHeight;
     switch (section.m_nType) {
     case SECT_MIXING_BOX_1:
@@ -69,10 +69,6 @@ double CPricingEngine::EvaluateFormula(CBaseSect &section, const QString &formul
     return EvaluateSectionFormula(section, formula);
 }
 
-double CPricingEngine::GetFormulaVariable(CBaseSect &section, const QString &name, double)
-{
-    return SectionFormulaVariable(section, name);
-}
 
 QString CPricingEngine::GetTypeText(CBaseSect &section, int, const QString &) { return GetTypeName(section); }
 
@@ -85,11 +81,6 @@ QString CPricingEngine::GetBomLineText(CBaseSect &, int textId, const QString &a
 }
 
 // ---- unit operations -----------------------------------------------------
-
-double CPricingEngine::GetUnitFormulaVariable(COffer &unit, const QString &name, CBaseSect *)
-{
-    return UnitFormulaVariable(unit, name);
-}
 
 bool CPricingEngine::LookupPriceRecord(COffer &unit, const QString &code, priceInfo &record)
 {

@@ -17,13 +17,11 @@ class CPricingEngine : public CPricingHooks, public zolva::pricing::CPricingTabl
 public:
     // ---- section operations ------------------------------------------
     double EvaluateFormula(CBaseSect &section, const QString &formula) override;
-    double GetFormulaVariable(CBaseSect &section, const QString &name, double argument) override;
     QString GetTypeText(CBaseSect &section, int pos, const QString &text) override;
     QString GetBomLineText(CBaseSect &section, int textId, const QString &articleCode,
                            const QString &priceCode) override;
 
     // ---- unit operations -----------------------------------------------
-    double GetUnitFormulaVariable(COffer &unit, const QString &name, CBaseSect *section) override;
     bool LookupPriceRecord(COffer &unit, const QString &code, priceInfo &record) override;
     double EvaluateSheetMetalParts(COffer &unit, CBaseSect &section, int first, int last, bool flag) override;
     void LoadStructurePrices(COffer &unit) override;

@@ -8,11 +8,9 @@
 
 class CPricingEngineHooks final : public CPricingHooks {
 public:
-    COleCurrency CalcPriceSheet(COffer &unit, bool detail, zolva::platform::CStatusWindow *status) override;
     bool CalculateAllSections(COffer &unit, int machineId, int returnMachineId, int split) override;
     bool CanEndModuleAfter(CBaseSect &section, double runningLength, int level) override;
     bool LayoutModules(COffer &unit, bool keepExtraLengths) override;
-    void LoadAttenuation(CBaseSect &section, double id, bool add) override;
 };
 
 void InstallPricingEngineHooks();

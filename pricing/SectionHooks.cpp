@@ -8,6 +8,7 @@
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "model/SectionKinds.h"
+#include "pricing/SectionPriceItems.h"
 
 namespace {
 constexpr int kAttenuationRows = 57;
@@ -16,7 +17,7 @@ constexpr int kAttenuationColumns = 10; // code, eight octave bands, one more
 constexpr int kLongSectionLength = 2280; // mm
 } // namespace
 
-void CPricingEngineHooks::LoadAttenuation(CBaseSect &section, double id, bool add)
+void zolva::pricing::LoadAttenuation(CBaseSect &section, double id, bool add)
 {
     for (int r = 0; r < kAttenuationRows; ++r) {
         const double *row = CatalogueBlocks().m_dAttenuazioni.data() + r * kAttenuationColumns;

@@ -29,6 +29,11 @@ using zolva::platform::CGridRange;
 using zolva::platform::CGridStyle;
 
 CBaseSect &ISectionPricing::Priced() { return dynamic_cast<CBaseSect &>(*this); }
+double ISectionPricing::GetFormulaVariable(const QString &name, double)
+{
+    return zolva::pricing::SectionFormulaVariable(Priced(), name);
+}
+void ISectionPricing::LoadAttenuation(double id, bool add) { zolva::pricing::LoadAttenuation(Priced(), id, add); }
 QString ISectionPricing::GetSizedPriceCode(const QString &code)
 {
     return zolva::pricing::BaseSizedPriceCode(Priced(), code);
@@ -99,7 +104,7 @@ CSectionPricingState &stateOf(CBaseSect &section)
     return state;
 }
 
-bool holds(CBaseSect &section, const QString &condition) { return section.EvaluateFormula(condition) != 0.0; }
+bool holds(CBaseSect &section, const QString &condition) { return EvaluateSectionFormula(section, condition) != 0.0; }
 
 bool skippedKind(int kind) { return kind == 2 || kind == 4 || kind == 5 || kind > 99; }
 
@@ -132,7 +137,7 @@ QString partCode(CBaseSect &section, const CQuotaLamiera &part)
 double factorOf(CBaseSect &section, const CQuotaLamiera &part)
 {
     const QString &text = PartFactorText(part);
-    return text.isEmpty() ? 1.0 : section.EvaluateFormula(text);
+    return text.isEmpty() ? 1.0 : EvaluateSectionFormula(section, text);
 }
 
 COleCurrency amountOf(const priceInfo &item)
@@ -187,7 +192,7 @@ priceInfo GetFormulaPriceItem(CBaseSect &section, const QString &code)
 {
     CFormulaEvaluator &e = section.m_formulaEvaluator;
     e.m_nCodeResult = -1;
-    const double v = section.EvaluateFormula(code);
+    const double v = EvaluateSectionFormula(section, code);
     priceInfo item(DoubleToCurrency(v));
     item.m_strPriceCode = e.m_strTextResult;
     item.m_dQuantity = e.m_dQuantityResult;
@@ -685,7 +690,8 @@ void CollectControlItems(CBaseSect &s, std::vector<infoControlItem> &items)
     if (!cache)
         return;
     const auto blocks =
-        MatchingControlBlocks(cache->m_arrDwgBlocchiReg, s.m_nType, [&s](const QString &f) { return s.EvaluateFormula(f); });
+        MatchingControlBlocks(cache->m_arrDwgBlocchiReg, s.m_nType,
+                              [&s](const QString &f) { return EvaluateSectionFormula(s, f); });
     for (const ControlBlock &b : blocks) {
         infoControlItem item;
         item.m_nPosition = s.GetPosition();

@@ -28,6 +28,14 @@ class CCoreGrid;
 // tests install it too, with the price list they price against.
 class ISectionPricing {
 public:
+    // The value of a formula variable ("@NAME@") the kind names itself; the
+    // base vocabulary (zolva::pricing::SectionFormulaVariable) for the rest,
+    // which goes on to the unit's.
+    virtual double GetFormulaVariable(const QString &name, double argument);
+    // The section's octave-band attenuation for the sound summary
+    // (m_dAttenuation): the base takes row `id` of the attenuation table
+    // (added to what it holds with `add`).
+    virtual void LoadAttenuation(double id, bool add);
     // The sized code a "?" price code names.
     virtual QString GetSizedPriceCode(const QString &code);
     // The accessory-and-part items and those priced apart, with their
@@ -136,6 +144,10 @@ void FillTechnicalSheet(CBaseSect &section, zolva::platform::CCoreGrid &grid);
 // controls' share and the minutes per cost centre (embedded: inside the
 // report of the section that holds it, without the closing empty row).
 void FillCostReport(CBaseSect &section, zolva::platform::CCoreGrid &grid, bool embedded);
+// The base attenuation: the octave bands of row `id` of the attenuation
+// table into the section's (added to them with `add`); an id the table
+// lacks leaves them as they are.
+void LoadAttenuation(CBaseSect &section, double id, bool add);
 // The section's row of the unit's sound summary at `row` (advanced past it).
 void FormatDataLines(CBaseSect &section, zolva::platform::CCoreGrid &grid, int &row, bool upperLevel);
 

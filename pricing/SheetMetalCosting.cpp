@@ -30,9 +30,10 @@ double Value(const CQuotaLamiera &part, size_t k) { return k < part.m_arrValues.
 // Inclusion with the section's variables: a pre-condition, then a condition, that evaluates to 0 leaves the part out.
 bool Included(CBaseSect &section, const CQuotaLamiera &part)
 {
-    if (!part.m_strPrecondition.isEmpty() && section.EvaluateFormula(part.m_strPrecondition) == 0.0)
+    if (!part.m_strPrecondition.isEmpty()
+        && zolva::pricing::EvaluateSectionFormula(section, part.m_strPrecondition) == 0.0)
         return false;
-    return part.m_strCondition.isEmpty() || section.EvaluateFormula(part.m_strCondition) != 0.0;
+    return part.m_strCondition.isEmpty() || zolva::pricing::EvaluateSectionFormula(section, part.m_strCondition) != 0.0;
 }
 
 // The sub-assemblies being priced, so that one whose rows name itself again stops.
@@ -133,7 +134,7 @@ COleCurrency CalcSheetMetalCost(CBaseSect &section, double sheetValue, std::vect
             continue;
         }
 
-        const int selector = int(section.EvaluateFormula(part.m_strMaterial));
+        const int selector = int(EvaluateSectionFormula(section, part.m_strMaterial));
         double thickness = part.m_dThickness;
         // The machine-size thickness (-5) is resolved as the unit's sheet cost resolves it.
         if (thickness == -1.0 || thickness == -5.0)
@@ -196,7 +197,7 @@ COleCurrency BuildSubassemblyPriceItems(CBaseSect &s, std::int16_t id)
         CQuotaLamiera &p = list[j];
         if (p.m_nKind == 2 || p.m_nKind == 4 || p.m_nKind > 99 || p.m_nSectionId != id)
             continue;
-        p.m_bIncluded = p.m_strCondition.isEmpty() || s.EvaluateFormula(p.m_strCondition) != 0.0;
+        p.m_bIncluded = p.m_strCondition.isEmpty() || EvaluateSectionFormula(s, p.m_strCondition) != 0.0;
         if (!p.m_bIncluded)
             continue;
         QString code = p.m_strPriceCode;
@@ -222,7 +223,7 @@ COleCurrency BuildSubassemblyPriceItems(CBaseSect &s, std::int16_t id)
         if (!zolva::pricing::LookupPriceRecord(unit, code, item))
             continue; // a missing price: the component adds nothing
         const QString &factorText = PartFactorText(p);
-        const double factor = factorText.isEmpty() ? 1.0 : s.EvaluateFormula(factorText);
+        const double factor = factorText.isEmpty() ? 1.0 : EvaluateSectionFormula(s, factorText);
         item.m_curPrice = CurrencyTimesFactor(factor, item.m_curPrice);
         item.m_dQuantity = p.m_dAmount;
         if (p.m_nKind == 1) {

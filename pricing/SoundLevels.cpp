@@ -6,6 +6,7 @@
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "pricing/PriceSheet.h"
+#include "pricing/SectionPriceItems.h"
 #include "model/SectionKinds.h"
 
 #include <algorithm>
@@ -68,7 +69,7 @@ void zolva::pricing::CalcUnitSoundLevels(COffer &unit)
             const bool counts = s->m_nLine == line || (split && split->GetPosition() == s->GetPosition());
             if (!counts)
                 continue;
-            s->LoadAttenuation(double(s->m_nType), false);
+            zolva::pricing::PricingOf(*s)->LoadAttenuation(double(s->m_nType), false);
             const int p = fan->section->GetPosition() - 1;
             const bool reversed = FanReversed(unit, *fan->section);
             const bool inlet = (i < p && !reversed) || (i > p && reversed);
@@ -87,10 +88,10 @@ void zolva::pricing::CalcUnitSoundLevels(COffer &unit)
     for (const Fan &fan : fans) {
         const size_t r = fan.returnLine ? 2 : 0;
         CBaseSect &f = *fan.section;
-        f.LoadAttenuation(0.0, false);
+        zolva::pricing::PricingOf(f)->LoadAttenuation(0.0, false);
         for (size_t k = 0; k < 8; ++k)
             unit.m_SoundLevels[r][k] = (*fan.sound.inletBands)[k] - f.m_dAttenuation[k];
-        f.LoadAttenuation(1.0, false);
+        zolva::pricing::PricingOf(f)->LoadAttenuation(1.0, false);
         for (size_t k = 0; k < 8; ++k)
             unit.m_SoundLevels[r + 1][k] = (*fan.sound.outletBands)[k] - f.m_dAttenuation[k];
         const double loudest = *std::max_element(fan.sound.overallLevels->begin(), fan.sound.overallLevels->end());

@@ -139,7 +139,8 @@ int ExportSheetMetalList(COffer &unit)
                         continue;
                     bool excluded = false;
                     for (const QString &condition : {part.m_strCondition, part.m_strPrecondition})
-                        if (!condition.trimmed().isEmpty() && section->EvaluateFormula(condition) == 0.0)
+                        if (!condition.trimmed().isEmpty()
+                            && zolva::pricing::EvaluateSectionFormula(*section, condition) == 0.0)
                             excluded = true;
                     if (excluded)
                         continue;

@@ -21,7 +21,7 @@
 #include "model/SectionKinds.h"
 #include "model/SectionTypes.h"
 #include "model/UnitLoader.h"
-#include "model/UnitOpening.h"
+#include "sections/UnitOpening.h"
 #include "model/WindowMessages.h"
 #include "reports/PrnGridView.h"
 #include "platform/Helpers.h"

@@ -16,6 +16,7 @@
 #include "ui/MainFrame.h"
 #include "ui/SectionForms.h"
 #include "ui/WorkspaceBars.h"
+#include "pricing/FormulaVariables.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -318,7 +319,7 @@ bool CSectionGrid::IsDefaultValue(bool defaultFlag, const QString &defaultPelva)
 {
     COffer *offer = m_pSection ? m_pSection->m_pOffer : nullptr;
     if (offer && offer->IsExecutionType3(false))
-        return m_pSection->EvaluateFormula(defaultPelva) == 1.0;
+        return zolva::pricing::EvaluateSectionFormula(*m_pSection, defaultPelva) == 1.0;
     return defaultFlag;
 }
 
@@ -520,7 +521,8 @@ void CSectionGrid::RefreshRows()
                 continue;
             const bool isDefault = IsDefaultValue(value.m_bDefault != 0, value.m_strDefaultPelva);
             const QString stored = value.m_strVisibile.trimmed();
-            const bool valueVisible = !stored.startsWith(QLatin1Char('=')) || section->EvaluateFormula(stored) != 0.0;
+            const bool valueVisible = !stored.startsWith(QLatin1Char('='))
+                                      || zolva::pricing::EvaluateSectionFormula(*section, stored) != 0.0;
             if (value.m_nIdValAccessorio == current && !valueVisible)
                 currentHidden = true;
             const QString description = LookupText(section->m_mapValueTextIds.value(value.m_nIdValAccessorio));

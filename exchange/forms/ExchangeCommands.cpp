@@ -20,7 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include "model/Offer.h"
-#include "model/UnitOpening.h"
+#include "sections/UnitOpening.h"
 #include "model/WindowMessages.h"
 #include "ui/FrameDialogs.h"
 #include "ui/FrameIds.h"

@@ -120,7 +120,7 @@ double CAccessoriModuloSect::GetFormulaVariable(const QString &name, double argu
         return m_adQuantities[QtyCableGlands];
     if (name.contains(QLatin1String("NCONN")))
         return m_adQuantities[QtyConnections];
-    return CBaseSect::GetFormulaVariable(name, argument);
+    return ISectionPricing::GetFormulaVariable(name, argument);
 }
 
 void CAccessoriModuloSect::Calculate(int machineId)

@@ -11,6 +11,7 @@
 #include "pricing/SectionPriceItems.h"
 #include "pricing/SectionReport.h"
 #include "pricing/SheetMetalParts.h"
+#include "pricing/FormulaVariables.h"
 
 COptionHolderSect::COptionHolderSect(int type, int textId)
     : CBaseSectGrid(type)
@@ -75,9 +76,9 @@ double COptionHolderSect::GetFormulaVariable(const QString &name, double argumen
     if (!m_pOwnerSect || !GateOpen())
         return 0.0;
     if (!name.contains(Prefix(), Qt::CaseInsensitive))
-        return m_pOwnerSect->GetFormulaVariable(name, argument);
+        return zolva::pricing::FormulaVariable(*m_pOwnerSect, name, argument);
     // "ACCREG318" asks the holder's accessory 318.
-    return CBaseSect::GetFormulaVariable(QStringLiteral("ACC") + name.mid(6), argument);
+    return ISectionPricing::GetFormulaVariable(QStringLiteral("ACC") + name.mid(6), argument);
 }
 
 QString COptionHolderSect::GetSizedPriceCode(const QString &code)
@@ -235,7 +236,7 @@ std::vector<infoCfgRegolazioneAccElement> ApplicableControlsRules(CBaseSect &own
     for (const infoCfgRegolazioneAccElement &r : rules) {
         if (r.m_nAccessory == -1 || r.m_nValue == -1)
             continue;
-        if (!r.m_strCondition.isEmpty() && owner.EvaluateFormula(r.m_strCondition) == 0.0)
+        if (!r.m_strCondition.isEmpty() && zolva::pricing::EvaluateSectionFormula(owner, r.m_strCondition) == 0.0)
             continue;
         out.push_back(r);
     }

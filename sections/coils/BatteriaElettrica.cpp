@@ -128,7 +128,7 @@ double CBatteriaElettricaSect::GetFormulaVariable(const QString &name, double ar
         return potenza;
     if (name == QStringLiteral("FROSTSET"))
         return termostato;
-    return CBaseSect::GetFormulaVariable(name, argument);
+    return ISectionPricing::GetFormulaVariable(name, argument);
 }
 
 int CBatteriaElettricaSect::GetCodeSuffix(QStringList &lines)

@@ -481,7 +481,7 @@ double CBatteriaSect::GetFormulaVariable(const QString &name, double argument)
             return 1.0;
         return TipoLiq;
     }
-    return CBaseSect::GetFormulaVariable(name, argument);
+    return ISectionPricing::GetFormulaVariable(name, argument);
 }
 
 QString CBatteriaSect::GetSizedPriceCode(const QString &code)

@@ -219,9 +219,9 @@ bool CBatteriaSect::HasDropSeparator()
 
 void CBatteriaSect::LoadAttenuation(double id, bool)
 {
-    CBaseSect::LoadAttenuation(id, false);
+    ISectionPricing::LoadAttenuation(id, false);
     if (HasSeparatorOption())
-        CBaseSect::LoadAttenuation(100.0, false);
+        ISectionPricing::LoadAttenuation(100.0, false);
 }
 
 bool CBatteriaSect::CanEndModuleAfter(double runningLength, int level)

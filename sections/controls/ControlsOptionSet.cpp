@@ -279,9 +279,11 @@ void zolva::sections::CountControlsPoints(COffer &unit, std::int16_t counts[5])
         for (const CQuotaLamiera &part : s->m_arrSheetParts) {
             if (part.m_nControls == 0)
                 continue;
-            if (!part.m_strPrecondition.isEmpty() && s->EvaluateFormula(part.m_strPrecondition) == 0.0)
+            if (!part.m_strPrecondition.isEmpty()
+                && zolva::pricing::EvaluateSectionFormula(*s, part.m_strPrecondition) == 0.0)
                 continue;
-            if (!part.m_strCondition.isEmpty() && s->EvaluateFormula(part.m_strCondition) == 0.0)
+            if (!part.m_strCondition.isEmpty()
+                && zolva::pricing::EvaluateSectionFormula(*s, part.m_strCondition) == 0.0)
                 continue;
             if (!AddPoints(part, counts)) {
                 ShortRecord(unit, part);

@@ -196,5 +196,5 @@ double CVentMandata::GetFormulaVariable(const QString &name, double argument)
         return m_nInternalPressure;
     if (is("PRESSAGG"))
         return m_nExtraPressure;
-    return CBaseSect::GetFormulaVariable(name, argument);
+    return ISectionPricing::GetFormulaVariable(name, argument);
 }

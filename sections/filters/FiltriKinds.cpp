@@ -433,9 +433,9 @@ void CFiltriConTasche::LoadAttenuation(double, bool)
     const Ids &ids = KindIds();
     if (GetAccessoryValue(ids.spaceOnly) == ids.spaceOnlyValue)
         return;
-    CBaseSect::LoadAttenuation(ids.attenuationRow, false);
+    ISectionPricing::LoadAttenuation(ids.attenuationRow, false);
     if (PrefilterIndex() >= 0)
-        CBaseSect::LoadAttenuation(10, true);
+        ISectionPricing::LoadAttenuation(10, true);
 }
 
 // ---- lengths ---------------------------------------------------------------------

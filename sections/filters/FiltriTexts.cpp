@@ -141,7 +141,7 @@ double CFiltri::GetFormulaVariable(const QString &name, double argument)
         return m_dFrameHeight * 1000.0;
     if (is("ISFILTREC"))
         return 0.0;
-    return CBaseSect::GetFormulaVariable(name, argument);
+    return ISectionPricing::GetFormulaVariable(name, argument);
 }
 
 QString &CFiltri::GetReportVariable(int pos, const QString &text, QString &out)

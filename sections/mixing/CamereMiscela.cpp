@@ -536,10 +536,10 @@ double CCamereMiscela::GetPressureDrop(int ownDamper)
 
 void CCamereMiscela::LoadAttenuation(double, bool)
 {
-    CBaseSect::LoadAttenuation(98, false);
+    ISectionPricing::LoadAttenuation(98, false);
     bool grille = GetAccessoryValue(kOwnGrille) == 49 || GetAccessoryValue(kLinkedGrille) == 87;
     for (CCamereMiscela *box : LinkedBoxes())
         grille = grille || box->GetAccessoryValue(kLinkedGrille) == 87;
     if (grille)
-        CBaseSect::LoadAttenuation(99, true);
+        ISectionPricing::LoadAttenuation(99, true);
 }

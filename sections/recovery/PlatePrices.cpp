@@ -206,14 +206,14 @@ void CRecupStaticoSect::LoadAttenuation(double id, bool)
     // The kind's code may have no row: the dampers' and filters' shares are
     // added to nothing, never again onto the last load's sum.
     m_dAttenuation.fill(0.0);
-    CBaseSect::LoadAttenuation(id, false);
+    ISectionPricing::LoadAttenuation(id, false);
     for (int d : {1, 0, 2})
         if (Damper(d).GetAccessoryValue(kDamperExecution) != kDamperOpeningOnly) {
-            CBaseSect::LoadAttenuation(98, true);
+            ISectionPricing::LoadAttenuation(98, true);
             break;
         }
     if (Damper(0).GetAccessoryValue(91) == 242)
-        CBaseSect::LoadAttenuation(99, true);
+        ISectionPricing::LoadAttenuation(99, true);
     if (HasFilter())
-        CBaseSect::LoadAttenuation(10, true);
+        ISectionPricing::LoadAttenuation(10, true);
 }

@@ -7,6 +7,7 @@
 
 #include "model/Offer.h"
 #include "model/OfferRecords.h"
+#include "pricing/FormulaVariables.h"
 #include "sections/common/DamperRecord.h"
 #include "sections/recovery/SerrandeSect.h"
 
@@ -68,7 +69,7 @@ double CRecuperatoreSect::GetFormulaVariable(const QString &name, double argumen
             return s.m_nModules;
     }
     if (is("BFILT") || is("HFILT") || is("BTAMP") || is("HTAMP"))
-        return m_pFilterBank->GetFormulaVariable(name.toUpper(), argument);
+        return zolva::pricing::FormulaVariable(*m_pFilterBank, name.toUpper(), argument);
     // Actuators: 1 when the damper's actuator is of the asked kind, else 0.
     static constexpr std::initializer_list<int> kEndProportional = {499, 497, 502, 496, 768};
     static constexpr std::initializer_list<int> kEndOnOff = {503, 501, 500, 495, 766};
@@ -86,7 +87,7 @@ double CRecuperatoreSect::GetFormulaVariable(const QString &name, double argumen
         return In(Damper(2).GetAccessoryValue(172), kEndProportional) ? 1.0 : 0.0;
     if (is("SERVONOFFACX"))
         return In(Damper(2).GetAccessoryValue(172), kEndOnOff) ? 1.0 : 0.0;
-    return CBaseSect::GetFormulaVariable(name, argument);
+    return ISectionPricing::GetFormulaVariable(name, argument);
 }
 
 void CRecuperatoreSect::AssignDoorPanels(infoPannelliSezione &module)

@@ -22,7 +22,7 @@ QString CRecuperatoreSect::ActuatorLine(CBaseSect &object, int accessory, int no
     if (object.IsAccessoryExcluded(accessory) || object.GetAccessoryValue(accessory) == none)
         return QString();
     QString out = AppPrintLanguage().GetText(135940);
-    const int kind = kindOne ? 1 : int(object.GetFormulaVariable(QStringLiteral("TIPOSER"), 0.0));
+    const int kind = kindOne ? 1 : int(zolva::pricing::FormulaVariable(object, QStringLiteral("TIPOSER")));
     double count = 0.0;
     int size = 0;
     if (m_pOffer)

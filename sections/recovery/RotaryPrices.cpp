@@ -211,7 +211,7 @@ double CRecupRotativoSect::VariableFor(const QString &name, const CBaseSect *ask
     if (name.left(3).compare(QLatin1String("ACC"), Qt::CaseInsensitive) == 0) {
         if (damper >= 0)
             return m_pDampers[std::size_t(damper)]->GetAccessoryValue(name.mid(3).toInt());
-        return CBaseSect::GetFormulaVariable(name, argument);
+        return ISectionPricing::GetFormulaVariable(name, argument);
     }
     const COffer *u = m_pOffer;
     if (has("TIPOSER")) {
@@ -300,16 +300,16 @@ void CRecupRotativoSect::LoadAttenuation(double id, bool)
     // The kind's code may have no row: the dampers' and filters' shares are
     // added to nothing, never again onto the last load's sum.
     m_dAttenuation.fill(0.0);
-    CBaseSect::LoadAttenuation(id, false);
+    ISectionPricing::LoadAttenuation(id, false);
     for (int d : {1, 0, 2})
         if (Damper(d).GetAccessoryValue(kDamperExecution) != kDamperOpeningOnly) {
-            CBaseSect::LoadAttenuation(98, true);
+            ISectionPricing::LoadAttenuation(98, true);
             break;
         }
     if (Damper(0).GetAccessoryValue(91) == 242)
-        CBaseSect::LoadAttenuation(99, true);
+        ISectionPricing::LoadAttenuation(99, true);
     switch (GetAccessoryValue(recovery_option::kRotaryFilter)) {
-    case 575: case 576: case 577: case 967: case 968: CBaseSect::LoadAttenuation(10, true); break;
+    case 575: case 576: case 577: case 967: case 968: ISectionPricing::LoadAttenuation(10, true); break;
     default: break;
     }
 }

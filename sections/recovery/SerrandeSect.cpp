@@ -76,5 +76,5 @@ double CSerrandeSect::GetFormulaVariable(const QString &name, double argument)
     }
     if (name.contains(QLatin1String("CLASSE3")))
         return m_pOffer && m_pOffer->CLASSESERRANDE == 4 ? 1.0 + CatalogueBlocks().m_dMoltPelva[8] / 100.0 : 1.0;
-    return CBaseSect::GetFormulaVariable(name, argument);
+    return ISectionPricing::GetFormulaVariable(name, argument);
 }

@@ -5,10 +5,11 @@
 // never one of the unit's list. Its heat-recovery section owns it.
 
 #include "model/BaseSect.h"
+#include "pricing/SectionPriceItems.h"
 
 class CRecuperatoreSect;
 
-class CSerrandeSect : public CBaseSect {
+class CSerrandeSect : public CBaseSect, public ISectionPricing {
 public:
     CSerrandeSect(int type, int position);
 

@@ -199,7 +199,7 @@ double CSilenziatore::GetFormulaVariable(const QString &name, double argument)
         return m_dBaffleHeight;
     if (name == QLatin1String("NSETTO"))
         return m_nBaffles > 0 ? m_nBaffles : 0;
-    return CBaseSectGrid::GetFormulaVariable(name, argument);
+    return ISectionPricing::GetFormulaVariable(name, argument);
 }
 
 // ---- weight and price --------------------------------------------------------------

@@ -57,7 +57,7 @@ TEST(ModuleAccessories, QuantitiesFollowTheirAccessories)
     EXPECT_EQ(m.GetFormulaVariable(QStringLiteral("@NCONN@"), 0), 2.0); // by containment
     m.m_nModuleSections = 5;
     EXPECT_EQ(m.GetFormulaVariable(QStringLiteral("NSEZMOD"), 0), 5.0);
-    EXPECT_EQ(m.GetFormulaVariable(QStringLiteral("OTHER"), 0), 0.0); // the unit's answer
+    EXPECT_EQ(m.GetFormulaVariable(QStringLiteral("OTHER"), 0), -1.0); // a name nobody knows, without a unit
 }
 
 TEST(ModuleAccessories, CalculateRunsEveryTime)

@@ -3,6 +3,7 @@
 
 #include "db/CachedTables.h"
 #include "model/BaseSect.h"
+#include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "platform/Notifier.h"
 #include "support/OfferteDatabase.h"
@@ -314,10 +315,13 @@ TEST(SectionBase, GridSectionTemplate)
 // in its form's grid: only no text at all is visible unread.
 TEST(SectionBase, VisibilityTexts)
 {
-    struct Formulas : zolva::test::TestSection {
-        Formulas() : TestSection(SECT_PLENUM) {}
-        double EvaluateFormula(const QString &f) override { return f == QStringLiteral("=SHOWN") ? 1.0 : 0.0; }
-    } section;
+    // The catalogue's formulas as the pricing engine reads them: "=SHOWN" holds.
+    struct Formulas : CPricingHooks {
+        Formulas() { SetPricingHooks(this); }
+        ~Formulas() override { SetPricingHooks(nullptr); }
+        double EvaluateFormula(CBaseSect &, const QString &f) override { return f == QStringLiteral("=SHOWN") ? 1.0 : 0.0; }
+    } formulas;
+    zolva::test::TestSection section(SECT_PLENUM);
     const std::pair<const char *, bool> cases[] = {
         {"", true},      {" ", false},       {"   ", false},     {"1", true},  {"0", false},
         {"2", true},     {"=SHOWN", true},   {"=HIDDEN", false}, {" =SHOWN", false},
@@ -334,11 +338,19 @@ TEST(SectionBase, VisibilityTexts)
 // cache holds now, and a visibility formula is read by each section itself.
 TEST(SectionBase, CatalogueOptionsFollowTheRowsAndEachSectionsFormulas)
 {
+    // "=SHOWN" holds for the sections that show it.
     struct Formulas : zolva::test::TestSection {
         explicit Formulas(bool shown) : TestSection(SECT_PLENUM), m_shown(shown) {}
-        double EvaluateFormula(const QString &f) override { return f == QStringLiteral("=SHOWN") && m_shown ? 1.0 : 0.0; }
         bool m_shown;
     };
+    struct Reader : CPricingHooks {
+        Reader() { SetPricingHooks(this); }
+        ~Reader() override { SetPricingHooks(nullptr); }
+        double EvaluateFormula(CBaseSect &s, const QString &f) override
+        {
+            return f == QStringLiteral("=SHOWN") && static_cast<Formulas &>(s).m_shown ? 1.0 : 0.0;
+        }
+    } reader;
     using Row = TestCatalogue::AccessoryRow;
     TestCatalogue catalogue;
     const auto rows = [&](int chosen, const QString &visible) {

@@ -2,6 +2,7 @@
 // line, split fit, opening placement and [QUOTE] placement.
 
 #include "model/BaseSect.h"
+#include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "support/TestCatalogue.h"
 #include "support/TestSections.h"
@@ -80,10 +81,10 @@ TEST_F(SectionGeometry, LengthWalkLeavesTheSharedTableAsItFoundIt)
 TEST_F(SectionGeometry, FormulaThatMovesTheCursorDoesNotLoseTheWalk)
 {
     // A section whose formulas walk the same table, as formula functions may.
-    class Walker : public TestSection {
-    public:
-        Walker(TestCatalogue &c) : TestSection(10), cat(c) {}
-        double EvaluateFormula(const QString &formula) override
+    struct Walker : CPricingHooks {
+        explicit Walker(TestCatalogue &c) : cat(c) { SetPricingHooks(this); }
+        ~Walker() override { SetPricingHooks(nullptr); }
+        double EvaluateFormula(CBaseSect &, const QString &formula) override
         {
             cat.cache.m_InfoLen.SetFilter(QStringLiteral("IDSEZIONE = 21"));
             cat.cache.m_InfoLen.MoveLast();
@@ -93,7 +94,8 @@ TEST_F(SectionGeometry, FormulaThatMovesTheCursorDoesNotLoseTheWalk)
     };
     catalogue.SetLengthRules({{10, QStringLiteral("=100")}, {10, QStringLiteral("=20")}, {10, QStringLiteral("3")},
                               {21, QStringLiteral("5000")}});
-    Walker w(catalogue);
+    Walker walker(catalogue);
+    TestSection w(10);
     w.SetOffer(&unit);
     w.Calculate(1);
     w.State(-1);

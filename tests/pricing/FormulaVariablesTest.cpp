@@ -7,6 +7,7 @@
 #include "platform/Messages.h"
 #include "model/FormulaEvaluator.h"
 #include "pricing/FormulaVariables.h"
+#include "pricing/SectionPriceItems.h"
 #include "pricing/UnitPricingState.h"
 
 #include "PricingPrinters.h"
@@ -37,7 +38,7 @@ struct Variables : ::testing::Test {
     double unitValue(const char *formula) { return EvaluateUnitFormula(*p.unit, QString::fromUtf8(formula), nullptr); }
     double sectionValue(int index, const char *formula)
     {
-        return p.section(index).EvaluateFormula(QString::fromUtf8(formula));
+        return EvaluateSectionFormula(p.section(index), QString::fromUtf8(formula));
     }
 };
 
@@ -171,7 +172,7 @@ TEST_F(Variables, TheCurrentModuleAndPanelOfTheWalkers)
 
 TEST_F(Variables, DamperActuatorTexts)
 {
-    class Damper : public zolva::test::TestSection {
+    class Damper : public zolva::test::TestSection, public ISectionPricing {
     public:
         Damper() : TestSection(SECT_MIXING_BOX_1) {}
         double GetFormulaVariable(const QString &name, double argument) override
@@ -180,7 +181,7 @@ TEST_F(Variables, DamperActuatorTexts)
                 return actuators;
             if (name == QLatin1String("LSERV"))
                 return length;
-            return TestSection::GetFormulaVariable(name, argument);
+            return ISectionPricing::GetFormulaVariable(name, argument);
         }
         double actuators = 0, length = 0;
     } damper;

@@ -37,12 +37,12 @@ TEST(Attenuation, RowByCodeSetOrAdded)
     rows.Row(56, 210, {10, 10, 10, 10, 10, 10, 10, 11}); // the last of the 57 rows
     TestSection s(SECT_SILENCER);
     s.m_dAttenuation.fill(0.5);
-    s.LoadAttenuation(999, false); // no such row: unchanged
+    zolva::pricing::LoadAttenuation(s, 999, false); // no such row: unchanged
     EXPECT_EQ(s.m_dAttenuation, (std::array<double, 8>{0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5}));
-    s.LoadAttenuation(101, false);
+    zolva::pricing::LoadAttenuation(s, 101, false);
     EXPECT_EQ(s.m_dAttenuation, (std::array<double, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
-    s.LoadAttenuation(210, true);
-    s.LoadAttenuation(210, true); // twice: twice the row
+    zolva::pricing::LoadAttenuation(s, 210, true);
+    zolva::pricing::LoadAttenuation(s, 210, true); // twice: twice the row
     EXPECT_EQ(s.m_dAttenuation, (std::array<double, 8>{21, 22, 23, 24, 25, 26, 27, 30}));
 }
 

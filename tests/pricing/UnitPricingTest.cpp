@@ -20,6 +20,7 @@
 #include "db/PriceLists.h"
 
 #include "PricingPrinters.h"
+#include "pricing/FormulaVariables.h"
 
 #include <QFile>
 
@@ -285,8 +286,8 @@ TEST(UnitPricing, TheTableFunctionsReachTheRealUnit)
         {"PRICESEZIONE(0;1;PREZZI SERRANDE; AND CLASSE = 1 AND LATO = 'MAN';4;5)", 165.0},
     };
     for (const auto &c : cases)
-        EXPECT_DOUBLE_EQ(inspection.EvaluateFormula(QString::fromUtf8(c.formula)), c.value) << c.formula;
-    EXPECT_DOUBLE_EQ(p.section(0).EvaluateFormula(QStringLiteral("ISBATTERIA(2;)")), 0.0); // none before the first
+        EXPECT_DOUBLE_EQ(zolva::pricing::EvaluateSectionFormula(inspection, QString::fromUtf8(c.formula)), c.value) << c.formula;
+    EXPECT_DOUBLE_EQ(zolva::pricing::EvaluateSectionFormula(p.section(0), QStringLiteral("ISBATTERIA(2;)")), 0.0); // none before the first
 
     // The actuators of a section without dampers: no count, no price.
     double count = 5;

@@ -16,6 +16,7 @@
 #include "support/TestCatalogue.h"
 #include "support/TestDatabase.h"
 #include "support/TestSections.h"
+#include "pricing/FormulaVariables.h"
 
 #include <gtest/gtest.h>
 
@@ -100,9 +101,9 @@ TEST_F(Recalculation, EverySectionForTheMachineWithItsLabourHours)
     EXPECT_DOUBLE_EQ(unit.m_dPackagingTime, 50.0); // TEMPOIMBALLO of machine 5
     // The row is kept as values for the formulas.
     const quint64 queries = zolva::pricing::RowQueriesRun();
-    EXPECT_DOUBLE_EQ(a->EvaluateFormula(QStringLiteral("ORETABLE(0;0;2)")), 8.0);
-    EXPECT_DOUBLE_EQ(a->EvaluateFormula(QStringLiteral("ORETABLE(0;0;6)")), 1.0);
-    EXPECT_DOUBLE_EQ(a->EvaluateFormula(QStringLiteral("ORETABLE(0;0;7)")), 0.0); // no such column
+    EXPECT_DOUBLE_EQ(zolva::pricing::EvaluateSectionFormula(*a, QStringLiteral("ORETABLE(0;0;2)")), 8.0);
+    EXPECT_DOUBLE_EQ(zolva::pricing::EvaluateSectionFormula(*a, QStringLiteral("ORETABLE(0;0;6)")), 1.0);
+    EXPECT_DOUBLE_EQ(zolva::pricing::EvaluateSectionFormula(*a, QStringLiteral("ORETABLE(0;0;7)")), 0.0); // no such column
     EXPECT_EQ(zolva::pricing::RowQueriesRun(), queries);
 
     EXPECT_TRUE(zolva::pricing::CalculateAllSections(unit, 4, 7, 99));
@@ -116,7 +117,7 @@ TEST_F(Recalculation, EverySectionForTheMachineWithItsLabourHours)
     unit.IDMacchinaReale = 999;
     EXPECT_TRUE(zolva::pricing::CalculateAllSections(unit, 99, 99, 99));
     EXPECT_TRUE(LabourHours().isEmpty());
-    EXPECT_DOUBLE_EQ(a->EvaluateFormula(QStringLiteral("ORETABLE(0;0;2)")), 0.0);
+    EXPECT_DOUBLE_EQ(zolva::pricing::EvaluateSectionFormula(*a, QStringLiteral("ORETABLE(0;0;2)")), 0.0);
     EXPECT_TRUE(boxes.texts().isEmpty());
 }
 

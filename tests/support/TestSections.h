@@ -176,7 +176,7 @@ public:
     void ResetPercentages(double value) override { CBaseSect::ResetPercentages(value); }
     int GetPartitionKind(int side) override { return CBaseSect::GetPartitionKind(side); }
     bool HasDropSeparator() override { return CBaseSect::HasDropSeparator(); }
-    void LoadAttenuation(double id, bool add) override { CBaseSect::LoadAttenuation(id, add); }
+    void LoadAttenuation(double id, bool add) override { ISectionPricing::LoadAttenuation(id, add); }
     bool CanEndModuleAfter(double length, int level) override { return CBaseSect::CanEndModuleAfter(length, level); }
     int GetServiceSide() override { return CBaseSect::GetServiceSide(); }
     double GetFaceWidth() override { return CBaseSect::GetFaceWidth(); }
@@ -184,7 +184,7 @@ public:
     void FillPriceBreakdown(CCoreGrid *grid) override { ISectionPricing::FillPriceBreakdown(grid); }
     double GetFormulaVariable(const QString &name, double argument) override
     {
-        return CBaseSect::GetFormulaVariable(name, argument);
+        return ISectionPricing::GetFormulaVariable(name, argument);
     }
     QString GetSizedPriceCode(const QString &code) override { return ISectionPricing::GetSizedPriceCode(code); }
     bool PrepareControls(int context) override { return CBaseSect::PrepareControls(context); }

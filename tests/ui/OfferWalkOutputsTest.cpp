@@ -10,7 +10,7 @@
 #include "app/ZolvaApp.h"
 #include "db/CachedTables.h"
 #include "model/Offer.h"
-#include "model/UnitOpening.h"
+#include "sections/UnitOpening.h"
 #include "platform/AppState.h"
 #include "platform/Helpers.h"
 #include "pricing/PriceSheet.h"

@@ -3,6 +3,7 @@
 // return line, and the advanced tab's custom length (shown by level and
 // kind, a letter alone, a length above the unit's maximum).
 
+#include "pricing/FormulaVariables.h"
 #include "FrameFixture.h"
 
 #include "../sections/other/DemoSections.h"
@@ -112,7 +113,7 @@ TEST_F(OptionTabs, CellFilterTakesTheRulesOfItsKindAndACustomLength)
     EXPECT_EQ(Cell(*controls, 318, 4), QStringLiteral("0"));
     EXPECT_EQ(holder.GetAccessoryValue(318), 1031);
     EXPECT_EQ(Cell(*controls, 321, 1), QStringLiteral("1035"));
-    EXPECT_EQ(filter->GetFormulaVariable(QStringLiteral("ACCREG322"), 0.0), 1038.0);
+    EXPECT_EQ(zolva::pricing::FormulaVariable(*filter, QStringLiteral("ACCREG322"), 0.0), 1038.0);
 
     // Level 11 and a kind with the option: the custom length is offered.
     advanced->OnActivated();

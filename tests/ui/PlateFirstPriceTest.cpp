@@ -10,7 +10,7 @@
 
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
-#include "model/UnitOpening.h"
+#include "sections/UnitOpening.h"
 #include "platform/Helpers.h"
 #include "pricing/PriceSheet.h"
 #include "pricing/PricingEngine.h"

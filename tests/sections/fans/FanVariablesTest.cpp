@@ -27,7 +27,7 @@ TEST_F(FanVariables, NamesIgnoreCaseAndBasmotIsFoundInside)
     EXPECT_EQ(Var("NVENT"), 1.0);
     EXPECT_EQ(fan->GetFanCount(), 1.0);
     EXPECT_EQ(Var("XBASMOTY"), 1.0);
-    EXPECT_EQ(Var("basmoty"), fan->CBaseSect::GetFormulaVariable(QStringLiteral("basmoty"), 0.0));
+    EXPECT_EQ(Var("basmoty"), fan->ISectionPricing::GetFormulaVariable(QStringLiteral("basmoty"), 0.0));
     EXPECT_EQ(Var("DITTA"), 1.0);
     EXPECT_EQ(Var("IDMOTORE"), 7.0);
     EXPECT_EQ(Var("DIAMVENT"), 400.0);

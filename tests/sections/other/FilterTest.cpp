@@ -8,6 +8,7 @@
 #include "db/CachedTables.h"
 #include "platform/Options.h"
 #include "app/ZolvaApp.h"
+#include "pricing/FormulaVariables.h"
 #include "pricing/SectionReport.h"
 #include "sections/mixing/CamereMiscela.h"
 #include "sections/filters/FiltriKinds.h"
@@ -206,6 +207,24 @@ TEST_F(OneCellSize, TwoByTwoOfOneSize)
     EXPECT_DOUBLE_EQ(f->GetFormulaVariable(QStringLiteral("NCELLE"), 0), 4.0);
     EXPECT_NEAR(f->GetFormulaVariable(QStringLiteral("BTAMP"), 0), 1220.0, 1e-9);
     EXPECT_DOUBLE_EQ(f->GetFormulaVariable(QStringLiteral("ISFILTREC"), 0), 0.0);
+}
+
+// The price sheet's formulas reach a kind's own variables: through the
+// unit's evaluation with the section asked first (with and without the
+// stable size markers) and through the section's own evaluator; the unit
+// alone does not know them.
+TEST_F(OneCellSize, TheSheetsFormulasReadTheKindsOwnVariables)
+{
+    Room(1250, 1250, 1200, 1200, 10000);
+    auto *f = demo.AddAs<CFiltriATasca>(SECT_BAG_FILTER);
+    demo.Recalculate();
+    ASSERT_TRUE(f->IsCalculated());
+    using namespace zolva::pricing;
+    EXPECT_DOUBLE_EQ(EvaluateUnitFormula(unit(), QStringLiteral("@NCELLE@*10+@NROW@"), f), 42.0);
+    StableSectionMarkers stable(*f);
+    EXPECT_DOUBLE_EQ(EvaluateUnitFormula(unit(), QStringLiteral("@BASE@*0+@NCOL@"), f, &stable), 2.0);
+    EXPECT_DOUBLE_EQ(EvaluateSectionFormula(*f, QStringLiteral("=@NCELLE@+@SECT@")), 4.0 + SECT_BAG_FILTER);
+    EXPECT_DOUBLE_EQ(EvaluateUnitFormula(unit(), QStringLiteral("@NCELLE@"), nullptr), -1.0);
 }
 
 TEST_F(OneCellSize, TooNarrowForAnyCell)

@@ -4,6 +4,7 @@
 
 #include "db/CachedTables.h"
 #include "platform/Options.h"
+#include "pricing/FormulaVariables.h"
 #include "pricing/PricingEngine.h"
 #include "sections/accessories/OptionHolders.h"
 #include "support/ScopedState.h"
@@ -32,7 +33,7 @@ TEST(OptionHolders, ControlsVariablesGoThroughTheHolderAndItsGate)
     COffer unit;
     CBaseSect *filter = AddTestSection(unit, SECT_CELL_FILTER);
     ASSERT_NE(filter, nullptr);
-    EXPECT_EQ(filter->GetFormulaVariable(QStringLiteral("ACCREG318"), 0.0), -1.0); // no holder
+    EXPECT_EQ(zolva::pricing::FormulaVariable(*filter, QStringLiteral("ACCREG318"), 0.0), -1.0); // no holder
 
     zolva::sections::EnsureOptionHolders(*filter, 0);
     ASSERT_NE(filter->m_pControlsOptions, nullptr);
@@ -44,11 +45,19 @@ TEST(OptionHolders, ControlsVariablesGoThroughTheHolderAndItsGate)
     EXPECT_EQ(holder->GetOffer(), &unit);
     EXPECT_EQ(holder->GetSectionId(), 15);
     holder->m_mapAccessori[318].m_nIdValAccessorio = 1031;
-    EXPECT_EQ(filter->GetFormulaVariable(QStringLiteral("ACCREG318"), 0.0), 1031.0);
+    EXPECT_EQ(zolva::pricing::FormulaVariable(*filter, QStringLiteral("ACCREG318"), 0.0), 1031.0);
     // A name without the prefix is the owner's.
-    EXPECT_EQ(holder->GetFormulaVariable(QStringLiteral("IDMAC"), 0.0), filter->GetFormulaVariable(QStringLiteral("IDMAC"), 0.0));
+    EXPECT_EQ(holder->GetFormulaVariable(QStringLiteral("IDMAC"), 0.0), zolva::pricing::FormulaVariable(*filter, QStringLiteral("IDMAC"), 0.0));
+    // The sections' formulas reach the holder's variables through its owner.
+    EXPECT_EQ(zolva::pricing::EvaluateSectionFormula(*filter, QStringLiteral("@ACCREG318@")), 1031.0);
+    EXPECT_EQ(zolva::pricing::EvaluateUnitFormula(unit, QStringLiteral("@ACCREG318@+1"), filter), 1032.0);
+    unit.IDMacchina = 17;
+    EXPECT_EQ(zolva::pricing::EvaluateUnitFormula(unit, QStringLiteral("@IDAHU@"), holder), 17.0);
     controls.Set(0.0);
-    EXPECT_EQ(filter->GetFormulaVariable(QStringLiteral("ACCREG318"), 0.0), 0.0);
+    EXPECT_EQ(zolva::pricing::FormulaVariable(*filter, QStringLiteral("ACCREG318"), 0.0), 0.0);
+    // Its gate shut, the holder's own answer stands over the unit's.
+    EXPECT_EQ(zolva::pricing::EvaluateUnitFormula(unit, QStringLiteral("@IDAHU@"), holder), 0.0);
+    EXPECT_EQ(zolva::pricing::EvaluateUnitFormula(unit, QStringLiteral("@IDAHU@"), nullptr), 17.0);
     // The same holder stays.
     controls.Set(1.0);
     zolva::sections::EnsureOptionHolders(*filter, 0);
@@ -97,7 +106,7 @@ TEST(OptionHolders, AdvancedHolderTakesTheLengthOptionOfItsKind)
     EXPECT_EQ(a->m_bLengthOption, 1);
     EXPECT_EQ(b->m_bLengthOption, 0);
     EXPECT_EQ(a->m_bReady, 0); // never active
-    EXPECT_EQ(filter->GetFormulaVariable(QStringLiteral("ACCADV5"), 0.0), -1.0);
+    EXPECT_EQ(zolva::pricing::FormulaVariable(*filter, QStringLiteral("ACCADV5"), 0.0), -1.0);
     EXPECT_EQ(filter->m_pControlsOptions, nullptr); // REGOLAZIONE is not set
 }
 

@@ -7,7 +7,7 @@
 #include "sections/common/SupplierLibraries.h"
 #include "model/Offer.h"
 #include "model/SectionFactory.h"
-#include "model/UnitOpening.h"
+#include "sections/UnitOpening.h"
 #include "platform/Helpers.h"
 #include "sections/recovery/RecoveryOpening.h"
 #include "sections/recovery/RecupRotativoSect.h"

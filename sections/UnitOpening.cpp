@@ -1,13 +1,13 @@
-#include "model/UnitOpening.h"
+#include "sections/UnitOpening.h"
 
 #include "db/DynamicCommand.h"
 
 #include "model/BaseSect.h"
-#include "model/EngineHooks.h"
 #include "model/Offer.h"
-#include "model/OfferStoreHooks.h"
 #include "model/SectionKinds.h"
 #include "model/SectionTypes.h"
+#include "pricing/PriceSheet.h"
+#include "sections/controls/ControlsOptionSet.h"
 
 namespace {
 
@@ -37,12 +37,12 @@ void FinishOpenedUnit(COffer &offer, bool priced)
     offer.RecalculateAllSections();
     offer.RebuildJointInspectionInfo();
     if (offer.REGOLAZIONE > 0)
-        OfferStoreHooks().UpdateControls(offer, false, 0);
+        zolva::sections::UpdateControls(offer, false, 0);
     // As the price command prices: a section that fails its availability
     // check (a filter bank that cannot take the flow) leaves nothing to
     // price, and a sheet run all the same priced the sections before it.
     if (offer.ValidateSections() && offer.IsUnitCalculated() && priced)
-        PricingHooks().CalcPriceSheet(offer, false, nullptr);
+        zolva::pricing::CalcPriceSheet(offer, false, nullptr);
     offer.UpdateSectionLayout(true);
     // A linked box's damper is sized on its box's length, and that length on
     // the dampers: sized once more on the laid-out unit, they are as every
