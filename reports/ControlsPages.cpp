@@ -306,10 +306,10 @@ void CPrnGridView::AppendControlsPricePages(bool withFooter)
             SortQuotaLamieraArray(lines);
             for (size_t i = 0; i < lines.size() && i < 32767; ++i) {
                 const CQuotaLamiera &line = lines[i];
-                if (line.m_nControls < 1)
+                if (line.spec().m_nControls < 1)
                     continue;
                 m_job.currentControlsLine = std::int16_t(i);
-                if (line.m_arrFormulas.size() > kPrintText && !line.m_arrFormulas.at(kPrintText).trimmed().isEmpty())
+                if (line.spec().m_arrFormulas.size() > kPrintText && !line.spec().m_arrFormulas.at(kPrintText).trimmed().isEmpty())
                     ExpandModelRow(m_work, 18, 95, false, true, kPrices, -1, true);
             }
         }
