@@ -248,7 +248,8 @@ void CProduzioneDwg::DrawSheetMetalTemplate(const CQuotaLamiera &part)
         CadSession().m_pCadGraphics = drawing->GraphicsRef();
         CadSession().m_pCadGraphics->Clear();
         if (!part.spec().m_strDrawingBlock.trimmed().isEmpty())
-            CadSession().m_pCadGraphics->AddBlockInsert(part.spec().m_strDrawingBlock.trimmed(), 0.0, 0.0, 0.0, 1.0, 1.0, 0.0, 0.0);
+            CadSession().m_pCadGraphics->AddBlockInsert(part.spec().m_strDrawingBlock.trimmed(), 0.0, 0.0, 0.0, 1.0, 1.0,
+                                                        0.0, 0.0);
         auto view = std::make_shared<CCadView>(drawing);
         if (CadSession().m_pCadView) {
             view->SetWidth(CadSession().m_pCadView->Width());

@@ -278,7 +278,8 @@ void PricePartItem(CBaseSect &s, const COffer &unit, CQuotaLamiera &p, priceInfo
         const double t = s.GetActuatorValue(item, code, 1);
         if (t != 0.0)
             p.m_nTextId = int(std::trunc(t));
-        if (p.m_nTextId > 0 && item.m_curPrice > COleCurrency() && !(p.spec().m_nKind == 1 && p.spec().m_dThickness == -2.0)) {
+        const SheetPartSpec &spec = p.spec();
+        if (p.m_nTextId > 0 && item.m_curPrice > COleCurrency() && !(spec.m_nKind == 1 && spec.m_dThickness == -2.0)) {
             const QString none;
             s.AddBomLineByTextId(p.m_nTextId, &item, &item.m_strPriceCode, &none, p.m_dAmount);
             s.m_arrBomLines.back().m_strUnit = p.spec().m_strUnit;

@@ -115,9 +115,11 @@ void takeRow(const Accessor &r, bool subassembly, int machine, bool kind4, std::
 
 // The records of one catalogue id as the seek path builds them: they
 // depend only on the table's rows, the id, the machine, the kind-4 option
-// and whether the rows of every section (99) follow, so every section of
-// one kind on one machine shares them. Kept while the rows they came from
-// are alive (a reload of the cache reads new rows).
+// and whether the rows of every section (99) follow, so the parts of every
+// section of one kind on one machine are copies of them that share their
+// catalogue halves. Kept while the rows they came from are alive (a reload
+// of the cache reads new rows, and builds new halves); a section built
+// before keeps the halves it took until it is built again.
 struct RowsTemplate {
     std::weak_ptr<const void> rows;
     const void *parameters = nullptr; // the catalogue the parameters came from, null when closed
@@ -126,6 +128,10 @@ struct RowsTemplate {
     std::vector<CQuotaLamiera> parts;
 };
 
+// Read and grown by the thread that prices, the main one: the cache stage's
+// worker only fills the tables, and ActiveCachedTables waits for it. The
+// catalogue halves in it never change once built (EditSpec copies a shared
+// one), so parts handed elsewhere read them safely.
 std::vector<RowsTemplate> &rowsTemplates()
 {
     static std::vector<RowsTemplate> templates;
@@ -638,7 +644,8 @@ double EvaluateSheetMetalParts(COffer &unit, CBaseSect *section, std::vector<CQu
         for (size_t k = 0; k < spec.m_arrParameters.size(); ++k) {
             const LamParameter &param = spec.m_arrParameters[k];
             LamParameterValue &evaluated = p.m_arrParameterValues[k];
-            evaluated.m_bActive = param.m_strCondition.isEmpty() || evaluateWith(unit, section, param.m_strCondition, stable) != 0.0;
+            evaluated.m_bActive =
+                param.m_strCondition.isEmpty() || evaluateWith(unit, section, param.m_strCondition, stable) != 0.0;
             if (!evaluated.m_bActive)
                 continue;
             const bool pattern = param.m_nHolePattern > 0;

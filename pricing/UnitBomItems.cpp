@@ -25,7 +25,8 @@ void zolva::pricing::WriteUnitBomItems(COffer &unit, zolva::platform::CCoreGrid 
         const double pieces =
             part.m_arrValues.size() > size_t(CQuotaLamiera::kExistsValue) ? part.m_arrValues[CQuotaLamiera::kExistsValue] : 0.0;
         lines.Text(row, UnitLabel,
-                   QStringLiteral("Qty %1 %2 - %3").arg(part.spec().m_strUnit, FormatNumber(pieces, 2), part.spec().m_strPriceCode));
+                   QStringLiteral("Qty %1 %2 - %3")
+                       .arg(part.spec().m_strUnit, FormatNumber(pieces, 2), part.spec().m_strPriceCode));
     };
 
     for (const CQuotaLamiera &part : unit.m_arrUnitParts) {

@@ -309,7 +309,8 @@ void CPrnGridView::AppendControlsPricePages(bool withFooter)
                 if (line.spec().m_nControls < 1)
                     continue;
                 m_job.currentControlsLine = std::int16_t(i);
-                if (line.spec().m_arrFormulas.size() > kPrintText && !line.spec().m_arrFormulas.at(kPrintText).trimmed().isEmpty())
+                const QStringList &formulas = line.spec().m_arrFormulas;
+                if (formulas.size() > kPrintText && !formulas.at(kPrintText).trimmed().isEmpty())
                     ExpandModelRow(m_work, 18, 95, false, true, kPrices, -1, true);
             }
         }

@@ -237,7 +237,8 @@ QString SheetMetalMaterialCode(COffer &unit, const CQuotaLamiera &part, CBaseSec
     if (v >= 0.0)
         return FormatNumber(RoundValue(v, 2), 2);
     const int selector = int(std::trunc(v));
-    const double thickness = part.spec().m_dThickness == -1.0 ? unit.GetSheetThickness(selector) : part.spec().m_dThickness;
+    const double own = part.spec().m_dThickness;
+    const double thickness = own == -1.0 ? unit.GetSheetThickness(selector) : own;
     const int material = selector == -1 ? unit.Viteria : selector == -2 ? unit.matBacinella : selector;
     switch (material) {
     case 1: return thickness < 2.0 ? QStringLiteral("1") : QStringLiteral("9");

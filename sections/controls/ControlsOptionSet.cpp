@@ -307,7 +307,8 @@ void zolva::sections::CountControlsPoints(COffer &unit, std::int16_t counts[5])
             !zolva::pricing::ConditionHolds(unit, part.spec().m_strCondition, nullptr, nullptr))
             continue;
         // A code worked out by a formula ("=...") names no component of its own.
-        const QString code = part.spec().m_strPriceCode.startsWith(QLatin1Char('=')) ? QStringLiteral("-1") : part.spec().m_strPriceCode;
+        const QString &priceCode = part.spec().m_strPriceCode;
+        const QString code = priceCode.startsWith(QLatin1Char('=')) ? QStringLiteral("-1") : priceCode;
         if (code.trimmed() == QLatin1String("-1"))
             continue;
         if (!AddPoints(part, counts)) {
