@@ -405,7 +405,6 @@ void DatabaseRun::EvaluateRow(int offerId, const NamedRow &row, const SizeRow *s
     o.m_bUseTestDb = 0;
     o.m_bTestRunning = 0;
     o.m_arrRigheOfferta.clear();
-    o.m_arrQuote1.clear();
 
     // b. Size and flows.
     QString code, returnCode;

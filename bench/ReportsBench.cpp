@@ -80,7 +80,6 @@ void BM_BuildStandInUnitReport(benchmark::State &state)
         view.OnInitialUpdate();
         zolva::reports::BuildUnitReport(fixture.unit, &view, 0);
         benchmark::DoNotOptimize(view.Grid().GetRowCount());
-        fixture.unit.m_arrQuote1.clear();
     }
 }
 BENCHMARK(BM_BuildStandInUnitReport)->Unit(benchmark::kMillisecond)->Repetitions(5);

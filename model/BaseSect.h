@@ -61,6 +61,10 @@ class ICoilSection;
 // (its visibility for the section is the caller's: it needs the formulas).
 CValAccessorioInfo CatalogueValueRecord(const CAccessoriADOAccessor &row);
 
+// The layout a section's casing allowances are asked for: the window's, or
+// that of the data sheets and reports being built (a coil's differ).
+enum class AllowanceLayout : std::uint8_t { Window, Report };
+
 class CBaseSect {
 public:
     CBaseSect();
@@ -160,8 +164,8 @@ public:
     /* 121 */ virtual int GetOverlap();
     /* 128 */ virtual int GetCodeSuffix(QStringList &lines);
     /* 137 */ virtual int GetLength();
-    /* 138 */ virtual int GetHeightAllowance();
-    /* 139 */ virtual int GetWidthAllowance(bool flag);
+    /* 138 */ virtual int GetHeightAllowance(AllowanceLayout layout);
+    /* 139 */ virtual int GetWidthAllowance(bool flag, AllowanceLayout layout);
     /* 140 */ virtual int GetHeight();
     /* 141 */ virtual bool IsCalculated();
     /* 142 */ virtual bool IsChanged();

@@ -38,14 +38,14 @@ int CBaseSect::GetHeight()
     return m_pOffer->GetHeightAt(m_nPosition) + m_pOffer->GetProfileAllowance();
 }
 
-int CBaseSect::GetHeightAllowance()
+int CBaseSect::GetHeightAllowance(AllowanceLayout)
 {
     if (!m_pOffer)
         return 0;
     return int(2 * m_pOffer->GetPanelThickness(true));
 }
 
-int CBaseSect::GetWidthAllowance(bool flag)
+int CBaseSect::GetWidthAllowance(bool flag, AllowanceLayout)
 {
     if (!m_pOffer)
         return 0;

@@ -252,16 +252,6 @@ void COffer::RemovePriceDumps() const
     QFile::remove(folder + GetDumpFileName(false));
 }
 
-void COffer::AssignQuotePages(const std::vector<int> &breaks)
-{
-    for (infoQuota1 &record : m_arrQuote1)
-        for (size_t i = 0; i < breaks.size(); ++i)
-            if (breaks[i] > record.m_nRow) {
-                record.m_nPage = int(i);
-                break;
-            }
-}
-
 namespace {
 QuadrelImporter g_quadrelImporter = nullptr;
 }

@@ -67,6 +67,10 @@ public:
     virtual void OnUnitChanged() {}
     // The edition's company name that heads the price sheet.
     virtual QString CompanyName() const { return QString(); }
+    // A report page begins (true) or ends (false) drawing the unit: its
+    // schematic neither paints nor erases meanwhile, since its painting
+    // would lay the sections out anew under the page.
+    virtual void OnUnitDrawnOnPage(bool) {}
 };
 
 class COffer;
@@ -314,7 +318,6 @@ public:
     // ---- module accessories, dumps, sanitizers ------------------------
     QString GetDumpFileName(bool gridFile) const;
     bool WritePriceDump(const zolva::platform::CCoreGrid &grid);
-    void AssignQuotePages(const std::vector<int> &breaks);
 
     // ---- casing modules: the model's extras (the build-up is pricing/'s) --
     // Drip trays, frame, margin, corners, panel surface and insulation of every module.
@@ -516,7 +519,6 @@ public:
     std::uint8_t m_bCreatingViews = 0; // the section views of a loaded unit are being created
     // Valve maker code of the unit's controls (0: no valves are chosen).
     double m_dValveMaker = 0.0;
-    std::int32_t m_nReportMode = 0;       // 1 while data sheets and reports are built
     std::int32_t m_nPrintVelocity = 0;    // print dialog: 2 over the unit section, 3 face velocity
     std::int32_t m_bPrintRatingDetail = 0; // print dialog: the coils' rating detail lines
     // Fan flags: a return fan on the upper level (set by its calculation), the
@@ -543,7 +545,6 @@ public:
     std::vector<ProfiliDim> m_arrProfiliDim;
     std::vector<svilPann> m_arrSvilPann;
     std::vector<infoCompStrut> StructureComponents;
-    std::vector<infoQuota1> m_arrQuote1;
     std::vector<ord> m_arrOrd;
     std::map<int, riepilogoPdf> m_arrRiepilogoPdf; // the copies of the output walk, by real machine id
     std::vector<InfoScopeTypeElement> m_arrScope;
@@ -732,7 +733,6 @@ public:
     bool m_bSchemaScaledWidth = false;
     QString m_strAutoTestFolder;
     std::uint8_t m_bReportData = 1; // set for a new offer object
-    std::uint8_t m_bReportDrawing = 0; // a report page draws the unit: the schematic neither paints nor erases
     std::vector<OffXls> m_arrOffXls; // the unit rows of the print-all dialog
     // The order a print walks the unit in is the print's own
     // (zolva::model::PrintOrder, model/PrintOrder.h).

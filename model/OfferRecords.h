@@ -236,37 +236,6 @@ struct infoQuota {
     std::uint8_t m_bUpper = 0;
 };
 
-// One report page record.
-struct infoQuota1 {
-    std::int32_t m_nPage = -1; // set by COffer::AssignQuotePages
-    std::vector<infoQuota> m_arrQuote;
-    std::vector<void *> m_arrPointers;
-    std::vector<double> m_arrValues;
-    QString m_strText;
-    std::int32_t m_nRow = 0; // the report row the record starts at
-    std::int32_t m_nValue2 = -1, m_nValue3 = -1, m_nValue4 = 0, m_nValue5 = 0, m_nValue6 = 0;
-    QString m_strText2;
-    double m_dValue = 0.0;
-    std::int32_t m_nValue7 = 1;
-    std::int32_t m_nValue8 = 11;
-    QString m_strText3;
-    COleCurrency m_curValue;
-    // What the unit report records of the unit for the price summary.
-    std::vector<elemdistbase> m_arrBom;
-    std::int32_t m_nSplitPos = -1, m_nUpperLength = 0, m_nLength = 0, m_nHeight = 0;
-    std::int32_t m_nLineHeight = 0, m_nLineHeightRip = 0;
-    std::uint8_t m_bVertical = 0;
-    std::int32_t m_nUnitRow = 0;
-    QString m_strReference, m_strCode;
-    std::int32_t m_nPosition = 1;
-    COleCurrency m_curPrice;
-    double m_dTransferPrice = 0.0, m_dTransferNeighbour = 0.0, m_dExtraPrice = 0.0, m_dFlow = 0.0;
-    std::int32_t m_nMachines = 1;
-    std::int32_t m_nCurrency = 0;
-    std::uint8_t m_bHasControls = 0, m_bSeparateControls = 0;
-    double m_dControlsPrice = 0.0;
-};
-
 // One order line.
 struct ord {
     QStringList m_arrTexts;

@@ -727,7 +727,7 @@ void CPrnGridView::AppendPriceSummaryPages()
             row += d;
         for (size_t i = 0; i < fitBefore && i < m_arrFitRows.size(); ++i)
             m_arrFitRows[i] += d;
-        for (infoQuota1 &unit : m_pOffer->m_arrQuote1)
+        for (infoQuota1 &unit : m_job.units)
             unit.m_nRow += d;
     };
     const auto insert = [&](const char *name) { InsertTemplateAt(TemplatePath(QString::fromLatin1(name)), m_nPageRows + 1); };
@@ -736,7 +736,7 @@ void CPrnGridView::AppendPriceSummaryPages()
     m_nPageRows = 0;
     const bool layoutB = brand == 2 || brand == 3 || brand == 7;
     insert(layoutB ? "RiepPrezziHeadPelva.ogl" : "RiepPrezziHeadPelvaPage2.ogl");
-    for (size_t i = 0; i < m_pOffer->m_arrQuote1.size(); ++i) {
+    for (size_t i = 0; i < m_job.units.size(); ++i) {
         m_job.currentUnit = int(i);
         insert("riepprezzi.ogl");
     }
@@ -790,7 +790,7 @@ void CPrnGridView::UpdateFooterForPage(int page, int pageCount)
 
     double price = 0.0;
     bool found = false;
-    for (const infoQuota1 &unit : offer->m_arrQuote1)
+    for (const infoQuota1 &unit : m_job.units)
         if (unit.m_nPage >= page) {
             m_nCurrentUnitPos = unit.m_nPosition;
             price = unit.m_dTransferPrice;
@@ -800,7 +800,7 @@ void CPrnGridView::UpdateFooterForPage(int page, int pageCount)
     if (!found)
         price = 0.0;
     double total = 0.0;
-    for (const infoQuota1 &unit : offer->m_arrQuote1)
+    for (const infoQuota1 &unit : m_job.units)
         total += unit.m_nMachines * unit.m_dTransferPrice;
 
     // The settings the footer prints, read once per print.
@@ -830,9 +830,9 @@ void CPrnGridView::UpdateFooterForPage(int page, int pageCount)
     const double headRows = GetOptionValue(QStringLiteral("MAXROWINTESTRIEPB%1").arg(brand));
     int t = 0;
     if (maxRows != 0.0)
-        t = int(std::ceil((double(offer->m_arrQuote1.size()) + headRows) / maxRows) + 1);
+        t = int(std::ceil((double(m_job.units.size()) + headRows) / maxRows) + 1);
     else
-        t = offer->m_arrQuote1.empty() ? 0 : offer->m_arrQuote1.front().m_nPage - 1;
+        t = m_job.units.empty() ? 0 : m_job.units.front().m_nPage - 1;
     QString pageText;
     // An offer not saved yet has no number to print.
     const QString number = offer->OfferNumberText();
@@ -869,8 +869,22 @@ void CPrnGridView::DrawUnitDrawingCell(QPainter &painter, const QRect &rect, int
 {
     if (!m_pOffer)
         return;
-    // While the page draws the unit the schematic neither paints nor erases.
-    m_pOffer->m_bReportDrawing = 1;
+    // The unit's document hears when the page begins and ends drawing it.
+    struct OnPage {
+        IOfferDocument *document;
+        explicit OnPage(IOfferDocument *d) : document(d)
+        {
+            if (document)
+                document->OnUnitDrawnOnPage(true);
+        }
+        ~OnPage()
+        {
+            if (document)
+                document->OnUnitDrawnOnPage(false);
+        }
+        OnPage(const OnPage &) = delete;
+        OnPage &operator=(const OnPage &) = delete;
+    } onPage(m_pOffer->m_pDoc);
     const QString name = m_grid.GetValueRowCol(row, col);
     // Painting a page shows no message box; a missing picture is drawn anew.
     const auto quiet = m_pOffer->m_bQuiet;
@@ -878,7 +892,6 @@ void CPrnGridView::DrawUnitDrawingCell(QPainter &painter, const QRect &rect, int
     std::array<int, 2> extent{};
     zolva::drawings::DrawUnitToMetafile(*m_pOffer, extent, painter, rect, name);
     m_pOffer->m_bQuiet = quiet;
-    m_pOffer->m_bReportDrawing = 0;
 }
 
 void CPrnGridView::PreparePrinting()
@@ -960,16 +973,14 @@ void CPrnGridView::PreparePrinting()
     }
     KeepBlocksTogether();
     m_nLastPage = int(m_pages.size());
-    if (m_pOffer) {
-        std::vector<int> firstRows;
-        for (const auto &page : m_pages)
-            firstRows.push_back(page.firstRow);
-        m_pOffer->AssignQuotePages(firstRows);
-        // No page starts after the last unit's rows: it ends on the last page.
-        for (infoQuota1 &unit : m_pOffer->m_arrQuote1)
-            if (unit.m_nPage < 0)
-                unit.m_nPage = m_nLastPage;
-    }
+    std::vector<int> firstRows;
+    for (const auto &page : m_pages)
+        firstRows.push_back(page.firstRow);
+    m_job.AssignUnitPages(firstRows);
+    // No page starts after the last unit's rows: it ends on the last page.
+    for (infoQuota1 &unit : m_job.units)
+        if (unit.m_nPage < 0)
+            unit.m_nPage = m_nLastPage;
 }
 
 int CPrnGridView::TextRows(int first, int last) const

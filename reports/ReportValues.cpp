@@ -83,10 +83,10 @@ QString Amount(const COffer &offer, double amount)
     return QString::asprintf("%.0f ", amount) + CurrencySymbol(offer);
 }
 
-const infoQuota1 *CurrentUnit(const COffer &offer, const zolva::reports::PrintJob &job)
+const infoQuota1 *CurrentUnit(const zolva::reports::PrintJob &job)
 {
     const int i = job.currentUnit;
-    return i >= 0 && i < int(offer.m_arrQuote1.size()) ? &offer.m_arrQuote1[size_t(i)] : nullptr;
+    return i >= 0 && i < int(job.units.size()) ? &job.units[size_t(i)] : nullptr;
 }
 
 // Amounts print only when the unit's price list has a multiplier row; the
@@ -597,7 +597,7 @@ QString InternalCode(const OfferReport &r)
     double transfer = o.TRANSFERPRICE;
     if (r.code == 3334) {
         transfer = 0.0;
-        for (const infoQuota1 &unit : o.m_arrQuote1)
+        for (const infoQuota1 &unit : r.job.units)
             transfer += unit.m_nMachines * unit.m_dTransferPrice;
     }
     return InternalPriceCode(o, transfer);
@@ -607,7 +607,7 @@ QString InternalCode(const OfferReport &r)
 QString CurrentUnitValue(const OfferReport &r)
 {
     const COffer &o = r.o;
-    const infoQuota1 *unit = CurrentUnit(o, r.job);
+    const infoQuota1 *unit = CurrentUnit(r.job);
     if (!unit)
         return QString();
     switch (r.code) {
@@ -628,7 +628,7 @@ QString CurrentUnitValue(const OfferReport &r)
 QString ControlsPrice(const OfferReport &r)
 {
     const COffer &o = r.o;
-    const infoQuota1 *unit = CurrentUnit(o, r.job);
+    const infoQuota1 *unit = CurrentUnit(r.job);
     if (!(GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0) || !unit || !r.job.options.prices || !unit->m_bHasControls)
         return QString();
     if (!unit->m_bSeparateControls)
@@ -643,7 +643,7 @@ QString ControlsTotal(const OfferReport &r)
     if (!r.job.options.prices || !(GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0))
         return QString();
     double total = 0.0;
-    for (const infoQuota1 &unit : o.m_arrQuote1)
+    for (const infoQuota1 &unit : r.job.units)
         if (unit.m_bHasControls && unit.m_bSeparateControls)
             total += RoundValue(unit.m_dControlsPrice, 0) * unit.m_nMachines;
     if (!HasUnitMultiplier(o))
@@ -800,7 +800,7 @@ const OfferRow kOfferRows[] = {
     {520, 520, CurrentUnitValue},
     {517, 517, [](const OfferReport &r) {
          int total = 0;
-         for (const infoQuota1 &unit : r.o.m_arrQuote1)
+         for (const infoQuota1 &unit : r.job.units)
              total += unit.m_nMachines;
          return QString::number(total);
      }},
@@ -808,12 +808,12 @@ const OfferRow kOfferRows[] = {
          if (!r.job.options.prices)
              return QString();
          double total = 0.0;
-         for (const infoQuota1 &unit : r.o.m_arrQuote1)
+         for (const infoQuota1 &unit : r.job.units)
              total += RoundedTotal(unit);
          return Amount(r.o, HasUnitMultiplier(r.o) ? total : 0.0);
      }},
     {496, 496, [](const OfferReport &r) {
-         const infoQuota1 *unit = CurrentUnit(r.o, r.job);
+         const infoQuota1 *unit = CurrentUnit(r.job);
          return GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0 && unit && unit->m_bHasControls ? UiLanguage::GetText(134248)
                                                                                                    : UiLanguage::GetText(134249);
      }},

@@ -39,7 +39,6 @@ void zolva::reports::BuildUnitReport(COffer &offer, CPrnGridView *view, int mode
     if (mode != 2)
         view->ClearPages();
     view->m_job.currentUnit = -1;
-    offer.m_nReportMode = 1;
     offer.UpdateSectionLayout(true);
     if (offer.GetSectionCount() == 0) {
         view->m_strTitle1.clear();
@@ -56,7 +55,6 @@ void zolva::reports::BuildUnitReport(COffer &offer, CPrnGridView *view, int mode
         zolva::reports::AppendSectionPages(offer, order, 0, view);
         view->AppendClosingPages(order);
     }
-    offer.m_nReportMode = 0;
 
     infoQuota1 unit;
     unit.m_nRow = view->Grid().GetRowCount();
@@ -83,5 +81,5 @@ void zolva::reports::BuildUnitReport(COffer &offer, CPrnGridView *view, int mode
     unit.m_bHasControls = offer.REGOLAZIONE != 0 ? 1 : 0;
     unit.m_bSeparateControls = offer.REGOLAZIONEPRZSEP != 0 ? 1 : 0;
     unit.m_dControlsPrice = CurrencyToDouble(offer.m_curControlsPrice);
-    offer.m_arrQuote1.push_back(std::move(unit));
+    view->m_job.units.push_back(std::move(unit));
 }

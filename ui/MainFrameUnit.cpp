@@ -449,7 +449,6 @@ bool CMainFrame::WalkOfferUnits(short mode, int &walked)
         if (!transaction->isActive())
             return false;
     }
-    offer.m_arrQuote1.clear();
     const int f9 = F9Setting() == 1 ? 1 : 0;
     bool priceFailed = false;
     auto earlyEnd = [&](bool loadFailure, int index) {

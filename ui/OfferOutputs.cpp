@@ -169,7 +169,6 @@ void CMainFrame::PrintReport(int mode, int, const QString &printer)
         CPrnGridView view;
         view.SetOffer(&offer);
         view.m_job = m_printJob;
-        offer.m_arrQuote1.clear();
         const bool cadMode = m_bCadMode;
         m_bCadMode = false;
         const zolva::reports::PrintOptions &options = m_printJob.options;

@@ -68,6 +68,9 @@ public:
     void NotifyFanViewsAt(std::int16_t sectionIndex) override;
     QString CompanyName() const override;
     void OnUnitChanged() override { m_bModified = true; }
+    void OnUnitDrawnOnPage(bool begins) override { m_nPagesDrawingUnit += begins ? 1 : -1; }
+    // A report page is drawing the unit now: the schematic waits.
+    bool UnitOnPage() const { return m_nPagesDrawingUnit > 0; }
 
     // The order-system import that an accepted Import posted: the order
     // session flag is set around it, and the program is idle afterwards,
@@ -97,5 +100,6 @@ private:
     std::function<void()> m_makePendingViews;
     std::vector<int> m_heldHints;
     bool m_bModified = false;
+    int m_nPagesDrawingUnit = 0;
     CQuadrelService *m_pAutomation = nullptr;
 };

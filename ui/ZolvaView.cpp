@@ -139,7 +139,7 @@ CBaseSect *CZolvaView::HitTestSection(const QPoint &point, int &index) const
 void CZolvaView::OnDraw(QPainter &painter)
 {
     COffer *offer = Offer();
-    if (!offer || offer->m_bReportDrawing)
+    if (!offer || (m_pDoc && m_pDoc->UnitOnPage()))
         return;
     // 1-5.
     offer->LocateLineEndMarker();
@@ -218,10 +218,9 @@ void CZolvaView::ApplyScrollSizes()
 
 void CZolvaView::paintEvent(QPaintEvent *)
 {
-    COffer *offer = Offer();
     QPainter painter(viewport());
     // White background, except while a drag or a report page draws.
-    if (!m_bDragging && !(offer && offer->m_bReportDrawing))
+    if (!m_bDragging && !(m_pDoc && m_pDoc->UnitOnPage()))
         painter.fillRect(viewport()->rect(), Qt::white);
     if (m_bFitToWindow) {
         const double s = FitScale();

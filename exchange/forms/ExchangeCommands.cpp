@@ -224,7 +224,6 @@ void RunOrderTransfer(CMainFrame &frame)
         ShownUnitBack shown(frame, offer);
         const CMainFrame::UnitWalk walk(frame);
         CWaitDialog wait(&carryOn, LookupText(25020), QString());
-        offer.m_arrQuote1.clear();
         offer.m_arrBomLines.clear();
         for (size_t i = 0; i < offer.m_arrRigheOfferta.size() && i < request.units.size(); ++i) {
             if (!request.units[i])

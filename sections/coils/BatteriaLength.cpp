@@ -184,12 +184,12 @@ int CBatteriaSect::GetLength()
     return length + m_nLengthAddition;
 }
 
-int CBatteriaSect::GetHeightAllowance()
+int CBatteriaSect::GetHeightAllowance(AllowanceLayout layout)
 {
     if (!m_pOffer)
         return 280;
     COffer &u = *m_pOffer;
-    if (u.m_nReportMode == 1) {
+    if (layout == AllowanceLayout::Report) {
         int allowance = 0;
         if (u.Serie == 1 || u.Serie == 2 || u.Serie == 3 || u.Serie == 8)
             allowance = 265;
@@ -218,18 +218,18 @@ int CBatteriaSect::GetHeightAllowance()
     return 280;
 }
 
-int CBatteriaSect::GetWidthAllowance(bool)
+int CBatteriaSect::GetWidthAllowance(bool, AllowanceLayout layout)
 {
     if (!IsCalculated())
         return -1;
-    if (m_pOffer && m_pOffer->m_nReportMode == 1) {
+    if (m_pOffer && layout == AllowanceLayout::Report) {
         const COffer &u = *m_pOffer;
-        const int e = u.m_nReportMode;
-        int allowance = e;
+        // 1 mm over the series' allowance, as the report's layout has always added.
+        int allowance = 1;
         if (u.Serie == 1 || u.Serie == 2 || u.Serie == 3 || u.Serie == 8)
-            allowance = e + 70;
+            allowance += 70;
         else if (u.Serie >= 4 && u.Serie <= 7)
-            allowance = e + 120;
+            allowance += 120;
         return allowance + m_nCoilOverallLength - u.GetWidthAt(m_nPosition);
     }
     const QString header = Collin.left(Collin.size() - 1);

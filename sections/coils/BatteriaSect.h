@@ -68,8 +68,8 @@ public:
     QString &GetReportVariable(int pos, const QString &text, QString &out) override;
     void FillPriceBreakdown(CCoreGrid *grid) override;
     int GetLength() override;
-    int GetHeightAllowance() override;
-    int GetWidthAllowance(bool flag) override;
+    int GetHeightAllowance(AllowanceLayout) override;
+    int GetWidthAllowance(bool flag, AllowanceLayout) override;
     bool IsCalculated() override;
     bool Load(CDynamicCommand &rows, int offerRowId, int sectionId) override;
     bool Save(int offerRowId, int sectionId, int sectionIndex, CDBCmdBase &db) override;

@@ -343,7 +343,7 @@ void CVentMandata::CopyDimensionRow(const FanDimensionRow &r)
 
 // ---- height, width and base frame ---------------------------------------
 
-int CVentMandata::GetHeightAllowance()
+int CVentMandata::GetHeightAllowance(AllowanceLayout)
 {
     if (!m_pOffer)
         return 0;
@@ -402,7 +402,7 @@ int CVentMandata::GetHeightAllowance()
     return UpToTen(T - H);
 }
 
-int CVentMandata::GetWidthAllowance(bool)
+int CVentMandata::GetWidthAllowance(bool, AllowanceLayout)
 {
     const int D = m_fan.fanSize;
     if (m_nSelPos < 1 || D < 1 || D > 1500 || !m_pOffer)

@@ -100,8 +100,8 @@ public:
     double GetWeight() override;
     void Calculate(int machineId) override;
     int GetLength() override;
-    int GetHeightAllowance() override;
-    int GetWidthAllowance(bool flag) override;
+    int GetHeightAllowance(AllowanceLayout) override;
+    int GetWidthAllowance(bool flag, AllowanceLayout) override;
     void FillCostReport(CCoreGrid &grid, bool embedded) override;
     bool IsCalculated() override;
     bool Load(CDynamicCommand &rows, int offerRowId, int sectionId) override;

@@ -278,9 +278,9 @@ int CFiltri::GetLength()
     return m_nComputedLength + m_nLengthAddition;
 }
 
-int CFiltri::GetHeightAllowance() { return m_nRetry == 11 ? 750 : 0; }
+int CFiltri::GetHeightAllowance(AllowanceLayout) { return m_nRetry == 11 ? 750 : 0; }
 
-int CFiltri::GetWidthAllowance(bool)
+int CFiltri::GetWidthAllowance(bool, AllowanceLayout)
 {
     if (m_bNoBank) {
         if (m_nRetry != 11)

@@ -96,8 +96,8 @@ public:
     QString &GetReportVariable(int pos, const QString &text, QString &out) override;
     void FillPriceBreakdown(CCoreGrid *grid) override;
     int GetLength() override;
-    int GetHeightAllowance() override;
-    int GetWidthAllowance(bool panels) override;
+    int GetHeightAllowance(AllowanceLayout) override;
+    int GetWidthAllowance(bool panels, AllowanceLayout) override;
     bool HasOwnPanels() override;
     double GetPartValue() override;
     int GetPartitionKind(int side) override;

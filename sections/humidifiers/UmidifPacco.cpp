@@ -110,7 +110,7 @@ void CUmidifPacco::OnAccessoryChanged(long, long)
 
 bool CUmidifPacco::IsCalculated() { return m_bCalculated && !(m_pOffer && m_pOffer->OPZIONEGRANDEZZA); }
 
-int CUmidifPacco::GetHeightAllowance()
+int CUmidifPacco::GetHeightAllowance(AllowanceLayout)
 {
     if (!HasPump())
         return 280;
@@ -289,7 +289,7 @@ void CUmidifUgelli::LoadAttenuation(double, bool)
 
 void CUmidifUgelli::CalcPrice() { PriceSheetMetalOnly(*this); }
 
-int CUmidifUgelli::GetHeightAllowance()
+int CUmidifUgelli::GetHeightAllowance(AllowanceLayout)
 {
     if (!HasPump())
         return 280;

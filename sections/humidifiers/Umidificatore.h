@@ -116,7 +116,7 @@ public:
     QString &GetReportVariable(int pos, const QString &text, QString &out) override;
     void FillPriceBreakdown(CCoreGrid *grid) override;
     int GetLength() override;
-    int GetHeightAllowance() override;
+    int GetHeightAllowance(AllowanceLayout) override;
     bool IsCalculated() override;
     double GetPressureDrop(int selector) override;
     double GetPartValue() override;
@@ -147,7 +147,7 @@ public:
     QString &GetReportVariable(int pos, const QString &text, QString &out) override;
     void FillPriceBreakdown(CCoreGrid *grid) override;
     int GetLength() override;
-    int GetHeightAllowance() override;
+    int GetHeightAllowance(AllowanceLayout) override;
     double GetPressureDrop(int selector) override;
     double GetPartValue() override;
     int GetPartitionKind(int side) override { return PartitionBeforeNext(side); }
@@ -182,7 +182,7 @@ public:
     QString &GetReportVariable(int pos, const QString &text, QString &out) override;
     void FillPriceBreakdown(CCoreGrid *grid) override;
     int GetLength() override;
-    int GetHeightAllowance() override { return 280; }
+    int GetHeightAllowance(AllowanceLayout) override { return 280; }
     bool IsCalculated() override;
     bool Load(CDynamicCommand &rows, int offerRowId, int sectionId) override;
     bool Save(int offerRowId, int sectionId, int third, CDBCmdBase &db) override;

@@ -68,8 +68,8 @@ public:
     void FillCostReport(CCoreGrid &grid, bool embedded) override;
     void FillPriceBreakdown(CCoreGrid *grid) override;
     int GetLength() override;
-    int GetHeightAllowance() override;
-    int GetWidthAllowance(bool panels) override;
+    int GetHeightAllowance(AllowanceLayout) override;
+    int GetWidthAllowance(bool panels, AllowanceLayout) override;
     int GetHeight() override;
     bool Load(CDynamicCommand &rows, int offerRowId, int sectionId) override;
     bool Save(int offerRowId, int sectionId, int position, CDBCmdBase &db) override;

@@ -204,7 +204,7 @@ int CCamereMiscela::GetHeight()
     return m_nWholeHeight;
 }
 
-int CCamereMiscela::GetHeightAllowance()
+int CCamereMiscela::GetHeightAllowance(AllowanceLayout)
 {
     if (!m_pOffer)
         return 0;
@@ -223,7 +223,7 @@ int CCamereMiscela::GetHeightAllowance()
     return int(2 * u.GetPanelThickness(true));
 }
 
-int CCamereMiscela::GetWidthAllowance(bool panels)
+int CCamereMiscela::GetWidthAllowance(bool panels, AllowanceLayout)
 {
     if (!m_pOffer)
         return 0;

@@ -420,12 +420,12 @@ double CRecupStaticoSect::GetPartWidth()
     return m_dPortEsterna == m_pOffer->GetAirflowAt(99) && m_dPortEspulsa == m_pOffer->GetAirflowAt(-1) ? 0.0 : -1.0;
 }
 
-int CRecupStaticoSect::GetWidthAllowance(bool flag)
+int CRecupStaticoSect::GetWidthAllowance(bool flag, AllowanceLayout layout)
 {
-    return HasFilter() ? m_pFilterBank->GetWidthAllowance(flag) : 0;
+    return HasFilter() ? m_pFilterBank->GetWidthAllowance(flag, layout) : 0;
 }
 
-int CRecupStaticoSect::GetHeightAllowance()
+int CRecupStaticoSect::GetHeightAllowance(AllowanceLayout)
 {
     if (!m_pOffer || Damper(1).GetAccessoryValue(kRecirculation) == kRecirculationNone || GetAccessoryValue(86) != 230)
         return 0;

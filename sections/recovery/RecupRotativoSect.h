@@ -53,7 +53,7 @@ public:
     // 0.0 when the section was calculated at the unit's two flows, else -1.0.
     double GetPartWidth() override;
     int GetDrainPanKind() override { return 3; }
-    int GetWidthAllowance(bool panels) override;
+    int GetWidthAllowance(bool panels, AllowanceLayout) override;
     void LoadAttenuation(double id, bool add) override;
     // The stacked variant places no door of its own; the single-level one
     // turns the panel of the supply level's size on faces 1 and 3 into a door.

@@ -37,8 +37,8 @@ public:
     int GetDrainPanKind() override { return 3; }
     int GetLength() override;
     int GetHeight() override;
-    int GetHeightAllowance() override;
-    int GetWidthAllowance(bool flag) override;
+    int GetHeightAllowance(AllowanceLayout) override;
+    int GetWidthAllowance(bool flag, AllowanceLayout) override;
     double GetLevelOffset(double a, double b, int face) override;
     double GetPressureDrop(int side) override;
     double GetWeight() override;

@@ -290,9 +290,9 @@ double CRecupRotativoSect::GetPartWidth()
     return m_dPortEsterna == m_pOffer->GetAirflowAt(99) && m_dPortEspulsa == m_pOffer->GetAirflowAt(-1) ? 0.0 : -1.0;
 }
 
-int CRecupRotativoSect::GetWidthAllowance(bool panels)
+int CRecupRotativoSect::GetWidthAllowance(bool panels, AllowanceLayout layout)
 {
-    return HasFilterBank() ? m_pFilterBank->GetWidthAllowance(panels) : 0;
+    return HasFilterBank() ? m_pFilterBank->GetWidthAllowance(panels, layout) : 0;
 }
 
 void CRecupRotativoSect::LoadAttenuation(double id, bool)

@@ -85,22 +85,6 @@ TEST(OfferText, DumpFiles)
     qputenv("XDG_DATA_HOME", previous);
 }
 
-TEST(OfferText, ReportPages)
-{
-    COffer unit;
-    for (int row : {5, 40, 95, 200}) {
-        infoQuota1 record;
-        record.m_nRow = row;
-        unit.m_arrQuote1.push_back(record);
-    }
-    unit.m_arrQuote1[3].m_nPage = 9;
-    unit.AssignQuotePages({30, 60, 120});
-    EXPECT_EQ(unit.m_arrQuote1[0].m_nPage, 0);
-    EXPECT_EQ(unit.m_arrQuote1[1].m_nPage, 1);
-    EXPECT_EQ(unit.m_arrQuote1[2].m_nPage, 2);
-    EXPECT_EQ(unit.m_arrQuote1[3].m_nPage, 9); // beyond every break: kept
-}
-
 TEST(OfferText, SheetMetalPartOrder)
 {
     std::vector<CQuotaLamiera> parts(4);

@@ -109,13 +109,13 @@ TEST_F(SectionGeometry, HeightsAndAllowances)
     EXPECT_EQ(s.GetHeight(), 1300);
     s.m_nComputedHeight = 1500;
     EXPECT_EQ(s.GetHeight(), 1500);
-    EXPECT_EQ(s.GetHeightAllowance(), 84);
-    EXPECT_EQ(s.GetWidthAllowance(true), 84);
+    EXPECT_EQ(s.GetHeightAllowance(AllowanceLayout::Window), 84);
+    EXPECT_EQ(s.GetWidthAllowance(true, AllowanceLayout::Window), 84);
     unit.Base = 1000;
     unit.Base1 = 940;
-    EXPECT_EQ(s.GetWidthAllowance(false), -60); // the only section: face width minus width
+    EXPECT_EQ(s.GetWidthAllowance(false, AllowanceLayout::Window), -60); // the only section: face width minus width
     Section(11, 500);
-    EXPECT_EQ(s.GetWidthAllowance(false), 100);
+    EXPECT_EQ(s.GetWidthAllowance(false, AllowanceLayout::Window), 100);
     // Manual dimensions: a manual height of 0 gives the unit height.
     unit.m_bManualDims = 1;
     EXPECT_EQ(s.GetHeight(), 1200);

@@ -374,7 +374,7 @@ TEST_F(ControlsPages, AmountsNeedAMultiplierRow)
         infoQuota1 unit;
         unit.m_curPrice = DoubleToCurrency(price);
         unit.m_nMachines = machines;
-        offer.m_arrQuote1.push_back(unit);
+        job.units.push_back(unit);
     }
     job.currentUnit = 1;
     const auto value = [&](int code) {
@@ -439,9 +439,9 @@ TEST(ReportFooter, AnUnsavedOfferPrintsNoNumber)
     infoQuota1 unit;
     unit.m_nPosition = 1;
     unit.m_nPage = 1;
-    offer.m_arrQuote1.push_back(unit);
     CPrnGridView view;
     view.SetOffer(&offer);
+    view.m_job.units.push_back(unit);
     struct Case {
         int year, number;
         QString footer, code1;

@@ -198,7 +198,6 @@ protected:
     {
         COffer &o = Unit();
         EXPECT_TRUE(AppPrintLanguage().Open(language));
-        o.m_arrQuote1.clear();
         CPrnGridView view;
         // The print dialog's choices of a unit print with its fan pages.
         view.m_job.options.fanGraph = 1;
@@ -376,8 +375,10 @@ TEST_P(DemoOffersPrint, TheOfferPdfTellsEachUnitsPriceAndEverySection)
                 const QString text = zolva::test::pdfText(pdf, 1, last - 1, true);
                 EXPECT_TRUE(text.contains(designation));
                 EXPECT_TRUE(text.contains(reference));
-                ASSERT_EQ(o.m_arrQuote1.size(), 1u);
-                const QString price = QString::asprintf("%.0f €", RoundValue(CurrencyToDouble(o.m_arrQuote1[0].m_curPrice), 0));
+                ASSERT_NE(frame->OfferReportView(), nullptr);
+                const std::vector<infoQuota1> &units = frame->OfferReportView()->m_job.units;
+                ASSERT_EQ(units.size(), 1u);
+                const QString price = QString::asprintf("%.0f €", RoundValue(CurrencyToDouble(units[0].m_curPrice), 0));
                 EXPECT_GE(text.count(price), 3) << qPrintable(price) << " in the summary, its total and the unit's line";
                 // Every amount written as the summary writes it, never "€ 18.376,00".
                 static const QRegularExpression otherAmount(QStringLiteral("€ ?\\d|\\d[.,]\\d\\d ?€"));
@@ -1195,3 +1196,4 @@ TEST_P(DemoOffersPrint, EachUnitPrintsAlongItsLines)
         EXPECT_TRUE(zolva::test::OutOfUnitOrder(sheets));
     }
 }
+

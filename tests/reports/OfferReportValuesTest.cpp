@@ -180,8 +180,8 @@ TEST(OfferReportValues, EveryCodeOfAPricedUnitAndOfAnExecutionType3Unit)
     a.m_bHasControls = 1, a.m_bSeparateControls = 1, a.m_dControlsPrice = 1500.4;
     b.m_strReference = QStringLiteral("AHU 2"), b.m_strCode = QStringLiteral("ZV05"), b.m_nMachines = 1;
     b.m_curPrice = DoubleToCurrency(15000), b.m_dTransferPrice = 9000;
-    u.m_arrQuote1 = {a, b};
     zolva::reports::PrintJob job;
+    job.units = {a, b};
     job.currentUnit = 0;
     job.currentModule = 0;
     job.options.prices = 1;
@@ -203,6 +203,12 @@ TEST(OfferReportValues, EveryCodeOfAPricedUnitAndOfAnExecutionType3Unit)
     for (std::size_t i = 0; i < std::size(pins); ++i) {
         EXPECT_EQ(priced[i], QString::fromUtf8(pins[i].priced)) << pins[i].code;
         EXPECT_EQ(value(pins[i].code), QString::fromUtf8(pins[i].bare)) << pins[i].code;
+    }
+    // Outside a print no unit is reported, whatever a print reported before.
+    for (const auto &[code, expected] : {std::pair{512, ""}, {517, "0"}}) {
+        QString v = QStringLiteral("stale");
+        zolva::reports::GetReportValue(u, 0, QStringLiteral("/v%1").arg(code), v);
+        EXPECT_EQ(v, QString::fromLatin1(expected)) << code;
     }
     SetOptionValue(QStringLiteral("REGOLAZIONE"), savedControls);
 }

@@ -375,6 +375,24 @@ TEST(ReportView, UnitLettersAndPdfNames)
     theApp.Profile().setRegistryKey(QString());
 }
 
+// Each unit the print reported is on the page its last row is on; one
+// after the last page's first row keeps its page.
+TEST(ReportView, EachReportedUnitTakesThePageOfItsLastRow)
+{
+    zolva::reports::PrintJob job;
+    for (int row : {5, 40, 95, 200}) {
+        infoQuota1 record;
+        record.m_nRow = row;
+        job.units.push_back(record);
+    }
+    job.units[3].m_nPage = 9;
+    job.AssignUnitPages({1, 30, 60, 120});
+    EXPECT_EQ(job.units[0].m_nPage, 1);
+    EXPECT_EQ(job.units[1].m_nPage, 2);
+    EXPECT_EQ(job.units[2].m_nPage, 3);
+    EXPECT_EQ(job.units[3].m_nPage, 9);
+}
+
 TEST(ReportView, FooterCodeAndPageTexts)
 {
     COffer offer;
@@ -382,15 +400,15 @@ TEST(ReportView, FooterCodeAndPageTexts)
     offer.Progr = 42;
     offer.Sconto = 0.35;
     offer.DataOfferta = QDateTime(QDate(2021, 3, 4), QTime(0, 0));
+    CPrnGridView view;
+    view.SetOffer(&offer);
     for (int pos : {1, 2, 3}) {
         infoQuota1 unit;
         unit.m_nPosition = pos;
         unit.m_nPage = pos; // one page per unit
         unit.m_dTransferPrice = 1000.0 * pos;
-        offer.m_arrQuote1.push_back(unit);
+        view.m_job.units.push_back(unit);
     }
-    CPrnGridView view;
-    view.SetOffer(&offer);
     const int brand = theApp.m_nBrand;
     for (int page : {1, 2, 3}) {
         SCOPED_TRACE(page);
@@ -467,8 +485,8 @@ TEST_F(UnitReport, HeaderSectionAndClosingPagesThenOneUnitRecord)
     EXPECT_EQ(all.count(QLatin1String("Zolva data sheet sample")), 2); // one sheet per section
     EXPECT_FALSE(all.contains(QLatin1String("/v")));
     EXPECT_FALSE(all.contains(QLatin1String("/d9")));
-    ASSERT_EQ(offer.m_arrQuote1.size(), 1u);
-    EXPECT_EQ(offer.m_arrQuote1[0].m_nRow, grid.GetRowCount());
+    ASSERT_EQ(view.m_job.units.size(), 1u);
+    EXPECT_EQ(view.m_job.units[0].m_nRow, grid.GetRowCount());
 
     // Mode 2 appends behind the pages; another mode starts again.
     const int rows = grid.GetRowCount();
@@ -476,7 +494,7 @@ TEST_F(UnitReport, HeaderSectionAndClosingPagesThenOneUnitRecord)
     EXPECT_GT(view.Grid().GetRowCount(), rows + 10);
     zolva::reports::BuildUnitReport(offer, &view, 0);
     EXPECT_EQ(view.Grid().GetRowCount(), rows);
-    EXPECT_EQ(offer.m_arrQuote1.size(), 3u);
+    EXPECT_EQ(view.m_job.units.size(), 3u);
 }
 
 // A section whose data sheet cannot be loaded is named where its sheet would
@@ -550,7 +568,8 @@ TEST_F(UnitReport, PrintedPricesAreOnThePagesAndSummaryOnlyKeepsTheRecordAlone)
 {
     offer.m_curUnitPrice = COleCurrency(48213, 0);
     zolva::reports::PrintOptions options;
-    const auto report = [this, &options] {
+    std::vector<infoQuota1> records; // the last print's
+    const auto report = [this, &options, &records] {
         CPrnGridView view;
         view.SetOffer(&offer);
         view.m_job.options = options;
@@ -560,6 +579,7 @@ TEST_F(UnitReport, PrintedPricesAreOnThePagesAndSummaryOnlyKeepsTheRecordAlone)
         for (int r = 1; r <= view.Grid().GetRowCount(); ++r)
             for (int c = 1; c <= view.Grid().GetColCount(); ++c)
                 all += view.Grid().GetValueRowCol(r, c) + QLatin1Char('|');
+        records = view.m_job.units;
         return std::pair{view.Grid().GetRowCount(), all.remove(QRegularExpression(QStringLiteral("[.,' \u00a0]")))};
     };
     options.prices = 0;
@@ -570,14 +590,13 @@ TEST_F(UnitReport, PrintedPricesAreOnThePagesAndSummaryOnlyKeepsTheRecordAlone)
     const auto [rows, with] = report();
     EXPECT_EQ(rows, rowsWithout + 1); // the price line, left out without prices
     EXPECT_TRUE(with.contains(QLatin1String("48213"))) << qPrintable(with.left(600));
-    offer.m_arrQuote1.clear();
     options.summaryOnly = 1;
     const auto [rowsAlone, alone] = report();
     EXPECT_LE(rowsAlone, 1); // the cleared grid
     EXPECT_FALSE(alone.contains(QLatin1String("Hall3")));
     EXPECT_TRUE(with.contains(QLatin1String("Hall3")));
-    ASSERT_EQ(offer.m_arrQuote1.size(), 1u);
-    EXPECT_EQ(offer.m_arrQuote1[0].m_curPrice, offer.m_curUnitPrice);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].m_curPrice, offer.m_curUnitPrice);
 }
 
 TEST_F(UnitReport, PdfHasTheFooterOnEveryPageAndLandscapeCadPage)
@@ -884,14 +903,14 @@ TEST(PriceSummary, PagesGoInFrontAndTheBookkeepingMoves)
         SCOPED_TRACE(b);
         theApp.m_nBrand = b;
         COffer offer;
+        CPrnGridView view;
+        view.SetOffer(&offer);
         for (const char *code : {"U1", "U2", "U3"}) {
             infoQuota1 unit;
             unit.m_strCode = QString::fromLatin1(code);
             unit.m_nRow = 40;
-            offer.m_arrQuote1.push_back(unit);
+            view.m_job.units.push_back(unit);
         }
-        CPrnGridView view;
-        view.SetOffer(&offer);
         CCoreGrid report;
         Fill(report, std::vector<std::vector<QString>>(50, {QStringLiteral("r")}));
         view.AppendReportPage(report, false);
@@ -904,7 +923,7 @@ TEST(PriceSummary, PagesGoInFrontAndTheBookkeepingMoves)
         const int inserted = 5 + 2 + 3 + 2 + 1;
         ASSERT_EQ(grid.GetRowCount(), 50 + inserted);
         EXPECT_EQ(view.m_job.currentUnit, 2);
-        EXPECT_EQ(offer.m_arrQuote1[0].m_nRow, 40 + inserted);
+        EXPECT_EQ(view.m_job.units[0].m_nRow, 40 + inserted);
         EXPECT_EQ(view.m_arrLandscapeRows, std::vector<int>({1 + inserted}));
         EXPECT_EQ(view.m_arrFitRows.front(), 40 + inserted);
         const QStringList column = Column(grid, 1);

@@ -121,8 +121,8 @@ public:
     bool IsCalculated() override { return CBaseSect::IsCalculated(); }
     int GetLength() override { return CBaseSect::GetLength(); }
     double GetWeight() override { return CBaseSect::GetWeight(); }
-    int GetHeightAllowance() override { return CBaseSect::GetHeightAllowance(); }
-    int GetWidthAllowance(bool flag) override { return CBaseSect::GetWidthAllowance(flag); }
+    int GetHeightAllowance(AllowanceLayout layout) override { return CBaseSect::GetHeightAllowance(layout); }
+    int GetWidthAllowance(bool flag, AllowanceLayout layout) override { return CBaseSect::GetWidthAllowance(flag, layout); }
     double GetPressureDrop(int selector) override { return CBaseSect::GetPressureDrop(selector); }
     bool CanEndModuleAfter(double length, int level) override { return CBaseSect::CanEndModuleAfter(length, level); }
     int GetPartitionKind(int side) override { return CBaseSect::GetPartitionKind(side); }
@@ -169,8 +169,8 @@ public:
     explicit TestCoil(int type) : TestSectionOf<CBatteriaSect>(type) {}
     bool IsCalculated() override { return CBaseSect::IsCalculated(); }
     int GetLength() override { return CBaseSect::GetLength(); }
-    int GetHeightAllowance() override { return CBaseSect::GetHeightAllowance(); }
-    int GetWidthAllowance(bool flag) override { return CBaseSect::GetWidthAllowance(flag); }
+    int GetHeightAllowance(AllowanceLayout layout) override { return CBaseSect::GetHeightAllowance(layout); }
+    int GetWidthAllowance(bool flag, AllowanceLayout layout) override { return CBaseSect::GetWidthAllowance(flag, layout); }
     double GetWeight() override { return CBaseSect::GetWeight(); }
     double GetPressureDrop(int selector) override { return CBaseSect::GetPressureDrop(selector); }
     void ResetPercentages(double value) override { CBaseSect::ResetPercentages(value); }

@@ -264,7 +264,6 @@ TEST_F(MainFrameCommands, ReportAndPriceDetailOfTheDocumentsUnit)
     // The views hear of the report; a unit without sections prints no titles.
     EXPECT_EQ(views.hints, std::vector<int>{HINT_REPORT_PREPARE});
     EXPECT_TRUE(view.m_strTitle1.isEmpty());
-    EXPECT_EQ(doc.GetOffer()->m_nReportMode, 0);
 
     // Nothing priced, so no detail sheet to print.
     boxes.clear();

@@ -25,6 +25,8 @@
 #include "sections/forms/OtherSectionForms.h"
 #include "sections/plenums/forms/PlenumView.h"
 #include "support/HeadlessBuild.h"
+#include "support/PdfProbe.h"
+#include "ui/FrameIds.h"
 #include "ui/OfferOutputs.h"
 
 #include <QCoreApplication>
@@ -212,7 +214,6 @@ TEST_P(OfferWalkOutputs, TheDialogsChoicesHoldForEveryWalkedUnit)
 {
     StoreOffer();
     ASSERT_FALSE(HasFatalFailure());
-    COffer &u = Unit();
     // Shown: the second unit, so the walk loads the first and the third again.
     OpenInTheWindow(1);
     // As the print dialog leaves them: the summary on, "Stampa disegno" off.
@@ -236,7 +237,8 @@ TEST_P(OfferWalkOutputs, TheDialogsChoicesHoldForEveryWalkedUnit)
     const auto [pictures, rows] = printed();
     EXPECT_TRUE(pictures.isEmpty()) << qPrintable(pictures.join(QLatin1Char(' ')));
     EXPECT_FALSE(rows.filter(summaryRow).isEmpty());
-    EXPECT_EQ(u.m_arrQuote1.size(), 3u);
+    ASSERT_NE(frame->OfferReportView(), nullptr);
+    EXPECT_EQ(frame->OfferReportView()->m_job.units.size(), 3u); // the print's units, once each
 
     // With the drawing on, each unit's pages show its own.
     offer_outputs::SetPrintDialog([](CMainFrame &f, bool, bool, offer_outputs::PrintChoice &) {
@@ -282,6 +284,57 @@ TEST_P(OfferWalkOutputs, ThePanelCodeOfTheWalkedUnitsIsThePrintsOwn)
     ASSERT_NE(first, Unit().IDOfferRighe);
     ASSERT_TRUE(m_db->Exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET SpessorePannelli = 2 WHERE IDOfferRighe = ?"), {first}));
     EXPECT_FALSE(printed());
+}
+
+// Each print reports its own units: a whole-offer print after another, with
+// a unit print between, has the same pages (its price summary lists each
+// unit once), and the unit print after a whole-offer print has the pages and
+// footers (the check code of the unit's own price) of the unit printed first.
+TEST_P(OfferWalkOutputs, EachPrintReportsItsOwnUnitsWhateverWasPrintedBefore)
+{
+    StoreOffer();
+    ASSERT_FALSE(HasFatalFailure());
+    OpenInTheWindow(0);
+    offer_outputs::SetPrintDialog([](CMainFrame &f, bool, bool, offer_outputs::PrintChoice &) {
+        f.m_printJob.options.summary = 1;
+        f.m_printJob.options.prices = 1;
+        return true;
+    });
+    // The previews printed to files, read back.
+    struct ToFile : IReportOutput {
+        QTemporaryDir dir;
+        QStringList texts;
+        bool Preview(CCoreGrid &grid, const QString &) override
+        {
+            const QString pdf = dir.filePath(QStringLiteral("%1.pdf").arg(texts.size()));
+            EXPECT_TRUE(grid.PrintToPdf(pdf).ok());
+            texts << zolva::test::pdfText(pdf, 0, 0, true);
+            return true;
+        }
+        bool PrintOnPrinter(CCoreGrid &, const QString &) override { return true; }
+    } files;
+    SetReportOutput(&files);
+    const auto unitPrint = [&] {
+        frame->OnOutputCommand(frame_ids::ID_UNIT_PRINT_PREVIEW);
+        return files.texts.isEmpty() ? QString() : files.texts.back();
+    };
+    const auto offerPrint = [&] {
+        frame->m_printJob.outputMode = 1;
+        frame->PrintCompleteOffer(true, 2);
+        const CPrnGridView *report = frame->OfferReportView();
+        EXPECT_NE(report, nullptr) << qPrintable(boxes());
+        return report ? ReportRows(report->Grid(), 1, report->Grid().GetRowCount() + 1) : QStringList();
+    };
+    const QString unitFirst = unitPrint();
+    ASSERT_FALSE(unitFirst.isEmpty());
+    const QStringList offerFirst = offerPrint();
+    ASSERT_EQ(files.texts.size(), 2);
+    const QString offerFirstText = files.texts.back();
+    ASSERT_FALSE(offerFirst.isEmpty());
+    EXPECT_EQ(unitPrint().toStdString(), unitFirst.toStdString());
+    EXPECT_EQ(offerPrint(), offerFirst);
+    EXPECT_EQ(files.texts.back().toStdString(), offerFirstText.toStdString());
+    SetReportOutput(&m_output);
 }
 
 TEST_P(OfferWalkOutputs, ReportPagesAreTheWindowsPagesAndTheShownUnitComesBack)

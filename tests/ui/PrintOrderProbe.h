@@ -60,9 +60,7 @@ inline QString ReportSheets(COffer &unit)
     SheetOrder view(unit);
     view.SetOffer(&unit);
     view.OnInitialUpdate();
-    const std::vector<infoQuota1> records = unit.m_arrQuote1;
     zolva::reports::BuildUnitReport(unit, &view, 0);
-    unit.m_arrQuote1 = records;
     return view.m_sheets.join(QLatin1Char(' '));
 }
 

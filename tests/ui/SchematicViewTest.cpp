@@ -14,6 +14,7 @@
 #include "ui/SectionForms.h"
 #include "ui/ZolvaDoc.h"
 #include "ui/ZolvaView.h"
+#include "reports/PrnGridView.h"
 #include "drawings/OfferLayout.h"
 
 #include <QAction>
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -470,18 +472,51 @@ TEST_F(SchematicViewTest, ResetPutsTheStateBack)
     EXPECT_EQ(view->LeftMargin(), 30);
 }
 
-// The print option "Stampa disegno" is the print's own (reports/PrintJob.h);
-// the unit's flag that keeps the strip from painting is set only while a
-// report page draws the unit.
-TEST_F(SchematicViewTest, ThePrintDrawingOptionLeavesTheStripPaintedAReportDrawingDoesNot)
+// While a report page draws the unit the strip neither paints nor erases
+// (its painting would lay the sections out anew under the page); after the
+// page, and for a unit print's option "Stampa disegno" off, it paints. The
+// page's pictures are the test's stand-ins: from within the first the strip
+// is shown as the window would then show it.
+TEST_F(SchematicViewTest, TheStripWaitsWhileAReportPageDrawsTheUnitAndPaintsAfterIt)
 {
     Add(SECT_CELL_FILTER, 400);
     EXPECT_FALSE(zolva::test::boundingBox(Paint(), zolva::test::isInk).isNull());
-    Unit().m_bReportDrawing = 1;
-    view->viewport()->update();
-    QImage blank(view->viewport()->size(), QImage::Format_RGB32);
-    blank.fill(Qt::white);
-    view->viewport()->render(&blank);
-    EXPECT_TRUE(zolva::test::boundingBox(blank, zolva::test::isInk).isNull());
-    Unit().m_bReportDrawing = 0;
+    struct StripSeenFromThePage : zolva::test::TestDrawingHooks {
+        CZolvaView *strip = nullptr;
+        QImage seen;
+        int DrawPicture(CBaseSect &section, QPainter *dc, int left, int base, int right, int top, bool oriented) override
+        {
+            if (strip && seen.isNull()) {
+                seen = QImage(strip->viewport()->size(), QImage::Format_RGB32);
+                seen.fill(Qt::red);
+                strip->viewport()->render(&seen, QPoint(), QRegion(), QWidget::DrawChildren);
+            }
+            return TestDrawingHooks::DrawPicture(section, dc, left, base, right, top, oriented);
+        }
+    };
+    QTemporaryDir dir;
+    for (int print = 0; print < 2; ++print) {
+        SCOPED_TRACE(print);
+        StripSeenFromThePage page;
+        page.strip = view.get();
+        CPrnGridView report;
+        report.SetOffer(&Unit());
+        report.Grid().SetRowCount(1);
+        report.Grid().SetColCount(1);
+        // A picture not drawn yet: the page lays the unit out.
+        report.Grid().SetValueRange(CGridRange::Cell(1, 1), dir.filePath(QStringLiteral("unit%1.emf").arg(print)));
+        QImage sheet(600, 300, QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        {
+            QPainter painter(&sheet);
+            report.DrawUnitDrawingCell(painter, QRect(0, 0, 600, 300), 1, 1);
+        }
+        ASSERT_FALSE(page.seen.isNull()) << "the page drew its pictures";
+        EXPECT_EQ(zolva::test::countPixels(page.seen, zolva::test::near(QColor(Qt::red), 0)),
+                  page.seen.width() * page.seen.height())
+            << "neither painted nor erased";
+        EXPECT_FALSE(zolva::test::boundingBox(sheet, zolva::test::isInk).isNull()) << "the page has the unit";
+        // After the page the strip paints the unit again.
+        EXPECT_FALSE(zolva::test::boundingBox(Paint(), zolva::test::isInk).isNull());
+    }
 }

@@ -5,6 +5,7 @@
 
 #include "platform/Helpers.h"
 #include "model/Offer.h"
+#include "model/AccessoryIds.h"
 #include "model/OfferRecords.h"
 #include "model/SectionFactory.h"
 #include "app/ZolvaApp.h"
@@ -276,6 +277,60 @@ TEST_F(CoilUnit, ReportVariables)
     CBatteriaSect *heating = AddCoil(SECT_HEATING_COIL);
     heating->Tgin = 27.04;
     EXPECT_EQ(variable(*heating, 5), QStringLiteral("27.0"));
+}
+
+// The casing allowances a coil asks for: in the report's layout (the data
+// sheets and reports being built) by the casing series and the unit's first
+// humidifier, in the window's by a humidifier's pump and the header size.
+TEST_F(CoilUnit, CasingAllowancesOfTheReportAndOfTheWindow)
+{
+    CBatteriaSect *coil = AddCoil(SECT_COOLING_COIL);
+    Rate(*coil, 4, QStringLiteral("2\""));
+    ASSERT_TRUE(coil->IsCalculated());
+    coil->m_nCoilOverallLength = 1900;
+    const int overhang = 1900 - unit->GetWidthAt(coil->GetPosition());
+    const auto allowances = [&](bool report) {
+        const AllowanceLayout layout = report ? AllowanceLayout::Report : AllowanceLayout::Window;
+        return std::pair{coil->GetHeightAllowance(layout), coil->GetWidthAllowance(false, layout)};
+    };
+    struct Humidifier {
+        int type, pumpAccessory, pumpValue;
+    };
+    const struct {
+        int series;
+        std::vector<Humidifier> humidifiers;
+        int reportHeight, reportWidth, windowHeight;
+    } cases[] = {
+        {1, {}, 265, 1 + 70, 280},
+        {5, {{SECT_STEAM_HUMIDIFIER, 0, 0}}, 315 + 50, 1 + 120, 280},
+        {8, {{SECT_PACK_HUMIDIFIER, humidifier_option::kPackPump, 180}}, 265 + 180, 1 + 70, 360},
+        {0, {{SECT_PACK_HUMIDIFIER, humidifier_option::kPackPump, 181}}, 100, 1, 280},
+        {2, {{SECT_NOZZLE_HUMIDIFIER, humidifier_option::kNozzlePump, 193}}, 265 + 180, 1 + 70, 360},
+        // The first humidifier alone counts in the report.
+        {7, {{SECT_NOZZLE_HUMIDIFIER, humidifier_option::kNozzlePump, 0}, {SECT_STEAM_HUMIDIFIER, 0, 0}}, 315 + 100,
+         1 + 120, 280},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.series);
+        unit->Serie = std::int16_t(c.series);
+        for (const Humidifier &h : c.humidifiers) {
+            CBaseSect *s = AddOther(h.type);
+            if (h.pumpAccessory)
+                s->SetAccessoryValue(h.pumpAccessory, h.pumpValue);
+        }
+        const auto [reportHeight, reportWidth] = allowances(true);
+        EXPECT_EQ(reportHeight, c.reportHeight);
+        EXPECT_EQ(reportWidth, c.reportWidth + overhang);
+        const auto [windowHeight, windowWidth] = allowances(false);
+        EXPECT_EQ(windowHeight, c.windowHeight);
+        EXPECT_EQ(windowWidth, 290); // a 2" header of a water coil
+        while (unit->GetSectionCount() > 1)
+            unit->RemoveSectionAt(unit->GetSectionCount() - 1);
+    }
+    // Outside the report the header size decides the width.
+    coil->Collin = QStringLiteral("5\"");
+    EXPECT_EQ(allowances(false).second, 440);
+    EXPECT_EQ(allowances(true).second, 1 + 120 + overhang); // series 7
 }
 
 // The CAD objects of the drawing, worked by hand for a coil of 4 rows with

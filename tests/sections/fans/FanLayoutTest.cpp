@@ -87,7 +87,7 @@ TEST_F(FanLayout, HeightAllowanceUpToTheNextTenFromOneMillimetreAbove)
                          Case{1019, 50}})
     {
         demo.unit->Altezza = demo.unit->AltezzaRip = std::int16_t(c.height);
-        EXPECT_EQ(fan->GetHeightAllowance(), c.expected) << c.height;
+        EXPECT_EQ(fan->GetHeightAllowance(AllowanceLayout::Window), c.expected) << c.height;
     }
 }
 
@@ -99,10 +99,10 @@ TEST_F(FanLayout, WidthAllowanceBySteps)
     };
     for (const Case c : {Case{1018, 240}, Case{988, 290}, Case{1388, -60}, Case{1238, 40}}) {
         demo.unit->Base = demo.unit->Baserip = std::int16_t(c.width);
-        EXPECT_EQ(fan->GetWidthAllowance(false), c.expected) << c.width;
+        EXPECT_EQ(fan->GetWidthAllowance(false, AllowanceLayout::Window), c.expected) << c.width;
     }
     fan->m_nSelPos = -1;
-    EXPECT_EQ(fan->GetWidthAllowance(false), 0);
+    EXPECT_EQ(fan->GetWidthAllowance(false, AllowanceLayout::Window), 0);
 }
 
 TEST_F(FanLayout, BaseFrameByExecutionType)

@@ -202,7 +202,7 @@ TEST_F(OneCellSize, TwoByTwoOfOneSize)
     EXPECT_NEAR(f->m_dFaceArea, 1.184 * 1.184, 1e-12);
     EXPECT_NEAR(f->m_dFrameWidth, 1.22, 1e-12); // frames 610 wide, no minimum spaces
     // 1180 + 100 exceeds 1250 by 30: two panels and 40.
-    EXPECT_EQ(f->GetWidthAllowance(false), 2 * 34 + 40);
+    EXPECT_EQ(f->GetWidthAllowance(false, AllowanceLayout::Window), 2 * 34 + 40);
     EXPECT_DOUBLE_EQ(f->GetFormulaVariable(QStringLiteral("NCELLE"), 0), 4.0);
     EXPECT_NEAR(f->GetFormulaVariable(QStringLiteral("BTAMP"), 0), 1220.0, 1e-9);
     EXPECT_DOUBLE_EQ(f->GetFormulaVariable(QStringLiteral("ISFILTREC"), 0), 0.0);
@@ -216,12 +216,12 @@ TEST_F(OneCellSize, TooNarrowForAnyCell)
     EXPECT_FALSE(bag->IsCalculated());
     EXPECT_TRUE(bag->m_bNoBank);
     EXPECT_EQ(bag->m_nRetry, 11);
-    EXPECT_EQ(bag->GetHeightAllowance(), 750);
-    EXPECT_EQ(bag->GetWidthAllowance(false), 900);
+    EXPECT_EQ(bag->GetHeightAllowance(AllowanceLayout::Window), 750);
+    EXPECT_EQ(bag->GetWidthAllowance(false, AllowanceLayout::Window), 900);
     auto *cell = demo.AddAs<CFiltriACella>(SECT_CELL_FILTER);
     Room(400, 1250, 350, 1200, 3000);
     demo.Recalculate();
-    EXPECT_EQ(cell->GetWidthAllowance(false), 310); // a cell filter in a unit below 500 mm
+    EXPECT_EQ(cell->GetWidthAllowance(false, AllowanceLayout::Window), 310); // a cell filter in a unit below 500 mm
     // No bank: one missing price, offer lines without cells.
     bag->CalcPrice();
     ASSERT_EQ(bag->m_arrFilterPriceItems.size(), 1u);

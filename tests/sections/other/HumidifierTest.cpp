@@ -191,14 +191,14 @@ TEST_F(Humidifiers, HeightAllowancesByPumpAndMachine)
     CUmidifUgelli *nozzles = AddNozzles(193, 205);
     for (CBaseSect *s : {static_cast<CBaseSect *>(pack), static_cast<CBaseSect *>(nozzles)}) {
         s->m_nLastMachineId = 22;
-        EXPECT_EQ(s->GetHeightAllowance(), 360);
+        EXPECT_EQ(s->GetHeightAllowance(AllowanceLayout::Window), 360);
         s->m_nLastMachineId = 23;
-        EXPECT_EQ(s->GetHeightAllowance(), 380);
+        EXPECT_EQ(s->GetHeightAllowance(AllowanceLayout::Window), 380);
     }
     pack->SetAccessoryValue(66, 179);
     nozzles->SetAccessoryValue(71, 192);
-    EXPECT_EQ(pack->GetHeightAllowance(), 280);
-    EXPECT_EQ(nozzles->GetHeightAllowance(), 280);
+    EXPECT_EQ(pack->GetHeightAllowance(AllowanceLayout::Window), 280);
+    EXPECT_EQ(nozzles->GetHeightAllowance(AllowanceLayout::Window), 280);
 }
 
 TEST_F(Humidifiers, NozzleLengthsWeightsDropsAndTexts)

@@ -293,16 +293,16 @@ TEST_F(MixingBox, HeightAndWidthAllowancesAndPartSizes)
     demo.Recalculate();
     // Face height 900 below the unit's 1040: the profile allowance; equal: two panels.
     box->SetAccessoryValue(26, 63);
-    EXPECT_EQ(box->GetHeightAllowance(), 50);
+    EXPECT_EQ(box->GetHeightAllowance(AllowanceLayout::Window), 50);
     unit().Alt1 = unit().Altezza;
-    EXPECT_EQ(box->GetHeightAllowance(), 2 * 34);
+    EXPECT_EQ(box->GetHeightAllowance(AllowanceLayout::Window), 2 * 34);
     box->SetAccessoryValue(26, 61);
-    EXPECT_EQ(box->GetHeightAllowance(), 2 * 34); // the unit height against itself
+    EXPECT_EQ(box->GetHeightAllowance(AllowanceLayout::Window), 2 * 34); // the unit height against itself
     unit().Alt1 = std::int16_t(unit().Altezza + 100);
     box->SetAccessoryValue(26, 62);
-    EXPECT_EQ(box->GetHeightAllowance(), 100);
-    EXPECT_EQ(box->GetWidthAllowance(true), 2 * 34);
-    EXPECT_EQ(box->GetWidthAllowance(false), 50);
+    EXPECT_EQ(box->GetHeightAllowance(AllowanceLayout::Window), 100);
+    EXPECT_EQ(box->GetWidthAllowance(true, AllowanceLayout::Window), 2 * 34);
+    EXPECT_EQ(box->GetWidthAllowance(false, AllowanceLayout::Window), 50);
 
     // The share of the two-damper box's flow, at most 0.85.
     EXPECT_DOUBLE_EQ(box->GetPartWidth(), -1.0);

@@ -553,7 +553,7 @@ TEST_F(Plate, TheSectionLengthFollowsTheExchanger)
     section.m_nMarca = PLATE_HOVAL;
     EXPECT_EQ(section.GetLength(), 1230);
     EXPECT_EQ(section.GetLevelOffset(0, 0, 2), 0.0);
-    EXPECT_LE(section.GetHeightAllowance(), 0);
+    EXPECT_LE(section.GetHeightAllowance(AllowanceLayout::Window), 0);
 }
 
 TEST_F(Plate, TheExchangerIsPricedFromTheSuppliersPrice)

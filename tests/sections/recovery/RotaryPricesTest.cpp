@@ -219,7 +219,7 @@ TEST_F(RotaryPrices, FlowMatchAndDrainPan)
     EXPECT_EQ(section.GetPartWidth(), -1.0);
     EXPECT_EQ(section.GetDrainPanKind(), 3);
     section.SetAccessoryValue(184, 742);
-    EXPECT_EQ(section.GetWidthAllowance(false), 0);
+    EXPECT_EQ(section.GetWidthAllowance(false, AllowanceLayout::Window), 0);
 }
 
 TEST_F(RotaryPrices, TheDampersFrontAccessoriesExtendTheUnit)
