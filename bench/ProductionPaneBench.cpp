@@ -39,11 +39,11 @@ void BM_DrawSheetMetalPart(benchmark::State &state)
     // rows, which the demo part has none of.
     CQuotaLamiera part;
     part.m_arrValues = {1000, 500, 20, 15, 20, 15, 20, 15, 20, 15, 30, 30, 30, 30, 1, 30, 30, 30, 30, 10};
-    part.m_arrFormulas = QStringList(20);
+    part.EditSpec().m_arrFormulas = QStringList(20);
     for (int k : {10, 11, 12, 13})
-        part.m_arrFormulas[k] = QStringLiteral("x;10;5;10;5");
-    part.m_strMaterial = QStringLiteral("1");
-    part.m_dThickness = 1.2;
+        part.EditSpec().m_arrFormulas[k] = QStringLiteral("x;10;5;10;5");
+    part.EditSpec().m_strMaterial = QStringLiteral("1");
+    part.EditSpec().m_dThickness = 1.2;
     demo.unit.GetSection(0)->m_arrSheetParts = {part};
     for (auto _ : state)
         demo.dwg->DrawSheetMetal(0, true);

@@ -136,9 +136,9 @@ void CProduzioneDwg::DrawSheetMetal(std::uint32_t partCode, bool keepView)
     const CQuotaLamiera part = *chosen;
     if (part.m_arrValues.empty())
         return;
-    const int selector = int(zolva::pricing::EvaluateUnitFormula(u, part.m_strMaterial, section));
-    const double A = zolva::pricing::GetBendAllowance(u, part.m_dThickness, selector);
-    if (!part.m_strDrawingFile.trimmed().isEmpty()) {
+    const int selector = int(zolva::pricing::EvaluateUnitFormula(u, part.spec().m_strMaterial, section));
+    const double A = zolva::pricing::GetBendAllowance(u, part.spec().m_dThickness, selector);
+    if (!part.spec().m_strDrawingFile.trimmed().isEmpty()) {
         DrawSheetMetalTemplate(part);
         return;
     }
@@ -150,7 +150,7 @@ void CProduzioneDwg::DrawSheetMetal(std::uint32_t partCode, bool keepView)
             throw std::invalid_argument("a sheet-metal part with a short dimension list");
         return d[k];
     };
-    QStringList texts = part.m_arrFormulas;
+    QStringList texts = part.spec().m_arrFormulas;
     while (texts.size() < 20)
         texts << QString();
     double X = 0.0, Y = 0.0;
@@ -243,12 +243,13 @@ void CProduzioneDwg::DrawSheetMetalTemplate(const CQuotaLamiera &part)
     const QString folder = TemplateFolder();
     ActiveDrawingSwap keep;
     try {
-        CadDrawingRef drawing = CadSession().m_pCadDrawings->Open(folder + part.m_strDrawingFile.trimmed());
+        CadDrawingRef drawing = CadSession().m_pCadDrawings->Open(folder + part.spec().m_strDrawingFile.trimmed());
         CadSession().m_pCadDrawing = drawing;
         CadSession().m_pCadGraphics = drawing->GraphicsRef();
         CadSession().m_pCadGraphics->Clear();
-        if (!part.m_strDrawingBlock.trimmed().isEmpty())
-            CadSession().m_pCadGraphics->AddBlockInsert(part.m_strDrawingBlock.trimmed(), 0.0, 0.0, 0.0, 1.0, 1.0, 0.0, 0.0);
+        if (!part.spec().m_strDrawingBlock.trimmed().isEmpty())
+            CadSession().m_pCadGraphics->AddBlockInsert(part.spec().m_strDrawingBlock.trimmed(), 0.0, 0.0, 0.0, 1.0, 1.0,
+                                                        0.0, 0.0);
         auto view = std::make_shared<CCadView>(drawing);
         if (CadSession().m_pCadView) {
             view->SetWidth(CadSession().m_pCadView->Width());
@@ -332,8 +333,8 @@ void CProduzioneDwg::AddSheetMetalHoles(CBaseSect *section, CQuotaLamiera part, 
     using zolva::pricing::ColumnAsInt;
     using zolva::pricing::ColumnAsText;
     COffer &u = *m_pOffer;
-    const int selector = int(zolva::pricing::EvaluateUnitFormula(u, part.m_strMaterial, section));
-    const double A = zolva::pricing::GetBendAllowance(u, part.m_dThickness, selector);
+    const int selector = int(zolva::pricing::EvaluateUnitFormula(u, part.spec().m_strMaterial, section));
+    const double A = zolva::pricing::GetBendAllowance(u, part.spec().m_dThickness, selector);
     std::vector<QVariantList> rows = holeRows(part.m_strCode);
     if (rows.empty() && part.m_strCode.contains(QLatin1String("PANN-"))) {
         const int high = int(partCode >> 16);

@@ -67,12 +67,12 @@ int CSheetMetalDxfExport::Pieces(CBaseSect &section, const CQuotaLamiera &part) 
 {
     if (part.m_arrValues.size() < 15)
         throw std::invalid_argument("a sheet-metal part without its quantity");
-    if (part.m_nKind != 4)
+    if (part.spec().m_nKind != 4)
         return 0;
     const double quantity = part.m_arrValues[14];
     if (quantity == 0.0)
         return 0;
-    for (const QString &condition : {part.m_strCondition, part.m_strPrecondition})
+    for (const QString &condition : {part.spec().m_strCondition, part.spec().m_strPrecondition})
         if (!condition.trimmed().isEmpty() && zolva::pricing::EvaluateSectionFormula(section, condition) == 0.0)
             return 0;
     const auto n = std::int16_t(std::trunc(quantity));

@@ -340,8 +340,8 @@ double CBaseSect::GetPartValue()
 {
     if (!m_arrSheetParts.empty()) {
         CQuotaLamiera &last = m_arrSheetParts.back();
-        ZOLVA_ASSERT(last.m_arrFormulas.size() >= 2, return 0.0);
-        last.m_arrFormulas[1] = FormatNumber(m_dSectionValue * 1000000.0, 3);
+        ZOLVA_ASSERT(last.spec().m_arrFormulas.size() >= 2, return 0.0);
+        last.EditSpec().m_arrFormulas[1] = FormatNumber(m_dSectionValue * 1000000.0, 3);
     }
     if (!m_pOffer)
         return 0.0;

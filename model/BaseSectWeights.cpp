@@ -24,10 +24,10 @@ double CBaseSect::CalcSheetMetalWeights()
     for (CQuotaLamiera &part : m_arrSheetParts) {
         if (!part.Exists())
             continue;
-        if (IsReweighedKind(part.m_nKind)) {
-            int material = int(std::trunc(EvaluateCatalogueFormula(part.m_strMaterial)));
-            const double t = part.m_dThickness == -1.0 && m_pOffer ? m_pOffer->GetSheetThickness(material, 1)
-                                                                  : part.m_dThickness;
+        if (IsReweighedKind(part.spec().m_nKind)) {
+            int material = int(std::trunc(EvaluateCatalogueFormula(part.spec().m_strMaterial)));
+            const double t = part.spec().m_dThickness == -1.0 && m_pOffer ? m_pOffer->GetSheetThickness(material, 1)
+                                                                  : part.spec().m_dThickness;
             if (m_pOffer) {
                 if (material == -1)
                     material = m_pOffer->Viteria;
@@ -47,7 +47,7 @@ double CBaseSect::GetSheetMetalWeight()
         return 0.0;
     double total = 0.0;
     for (const CQuotaLamiera &part : m_arrSheetParts)
-        if (!IsExcludedKind(part.m_nKind) && part.Exists() && part.m_dWeight > 0.0)
+        if (!IsExcludedKind(part.spec().m_nKind) && part.Exists() && part.m_dWeight > 0.0)
             total += part.m_dWeight;
     return total;
 }

@@ -5,7 +5,8 @@
 // sheet-metal parts, CAD objects, wall profiles, controls elements, extra
 // price lines and the embedded opening record. Held by value in arrays and
 // maps of their owner; copies copy every field (texts by value, arrays at
-// the source's size).
+// the source's size), but for a sheet-metal part's catalogue half, which
+// copies share.
 
 #include "platform/OleCurrency.h"
 
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // One accessory of a section (value of the accessory map keyed by id).
@@ -129,20 +131,50 @@ struct elemdistbase {
     std::int32_t m_nValueC = 0, m_nValueD = 0, m_nValueE = 0;
 };
 
-// One named parameter of a sheet-metal part.
+// One named parameter of a sheet-metal part, as the catalogue codes it.
 struct LamParameter {
     QString m_strName;
-    QVariant m_varValue; // a double
     QString m_strCode, m_strCondition, m_strFormula;
     std::int32_t m_nAux = 0;
     std::int32_t m_nHolePattern = 0;
-    std::int32_t m_bActive = 0;
 };
 
-// One sheet-metal part of a section or of the unit.
+// A parameter of a part as a section's evaluation left it.
+struct LamParameterValue {
+    double m_dValue = 0.0;
+    std::uint8_t m_bActive = 0;
+};
+
+// What a sheet-metal part takes from its catalogue row (LAMIERATI or
+// SUBASSEMBLY, and its coded parameters): the same for every section of a
+// kind on a machine, so read once and shared by them (pricing/SheetMetalParts).
+struct SheetPartSpec {
+    QStringList m_arrFormulas; // formula and result texts; the infill part's second receives the section value
+    std::vector<LamParameter> m_arrParameters;
+    std::int32_t m_nKind = 0;          // 2, 4, 5 and above 99 are weighed apart
+    std::int32_t m_nSectionId = -1;
+    QString m_strMaterial;             // formula of the material code
+    double m_dThickness = 0.0;         // mm; -1.0: the unit's thickness applies
+    QString m_strPriceCode, m_strUnit;
+    QString m_strCondition, m_strPrecondition, m_strAltCondition;
+    QString m_strExtraA, m_strExtraC, m_strExtraD;
+    QString m_strTextB;                // carried text B
+    QString m_strFactor;               // the amount factor's formula
+    std::int32_t m_nControls = 0;
+    // A part drawn from its own template drawing (file in the drawing
+    // folder) and the block inserted there; both empty: traced from the
+    // dimension list.
+    QString m_strDrawingFile, m_strDrawingBlock;
+};
+
+// One sheet-metal part of a section or of the unit: its catalogue half,
+// shared, and what the section's evaluation and costing make of it.
 struct CQuotaLamiera {
     // Index of the evaluated value that tells whether the part exists.
     static constexpr int kExistsValue = 14;
+
+    CQuotaLamiera() : m_spec(BlankSpec()) {}
+    explicit CQuotaLamiera(std::shared_ptr<const SheetPartSpec> spec) : m_spec(std::move(spec)) {}
 
     void Reset() { *this = CQuotaLamiera(); }
     bool Exists() const
@@ -150,41 +182,44 @@ struct CQuotaLamiera {
         return !m_arrValues.empty() && m_arrValues.at(kExistsValue) != 0.0; // at() throws when short
     }
 
-    QStringList m_arrFormulas; // formula and result texts; the second receives the section value
-    std::vector<LamParameter> m_arrParameters;
-    std::vector<double> m_arrRawValues;
-    QString m_strCode;
-    std::int32_t m_nKind = 0;          // 2, 4, 5 and above 99 are weighed apart
+    const SheetPartSpec &spec() const { return *m_spec; }
+    const std::shared_ptr<const SheetPartSpec> &SharedSpec() const { return m_spec; }
+    // The catalogue half to change: a copy of its own first while another
+    // part shares it.
+    SheetPartSpec &EditSpec()
+    {
+        if (m_spec.use_count() != 1)
+            m_spec = std::make_shared<SheetPartSpec>(*m_spec);
+        return const_cast<SheetPartSpec &>(*m_spec);
+    }
+
+    QString m_strCode;                 // the catalogue code; the priced item's code once priced
+    std::int32_t m_nTextId = -1;       // the catalogue's text; the priced item's once priced
     std::vector<double> m_arrValues;   // evaluated values
+    std::vector<LamParameterValue> m_arrParameterValues; // by parameter, once evaluated
     std::uint8_t m_bIncluded = 0;
-    QString m_strMaterial;             // formula of the material code
+    std::uint8_t m_bAlternative = 0;
     std::int16_t m_nMaterial = -1;     // first sort key of the part list
-    double m_dThickness = 0.0;         // mm; -1.0: the unit's thickness applies
     QString m_strText1;
     double m_dAmount = 0.0;
     double m_dFactor = 1.0;
     double m_dLength = 0.0;            // second sort key
     double m_dArea = 0.0;              // m²
-    QString m_strPriceCode, m_strUnit;
     double m_dDevelopedX = 0.0, m_dDevelopedY = 0.0;
     double m_dWeight = 0.0;            // kg
-    std::int32_t m_nTextId = -1;
     std::int32_t m_nInt2 = 0;
-    COleCurrency m_curCost;
-    QString m_strCondition, m_strPrecondition, m_strExtraA;
     std::int32_t m_nInt3 = 0;
-    // Text B, the quantity factor's formula, the parameters' text (pricing/SheetMetalParts.h).
-    std::array<QString, 3> m_arrExtraTexts;
-    std::int32_t m_nSectionId = -1;
-    QString m_strAltCondition;
-    std::uint8_t m_bAlternative = 0;
-    QString m_strExtraC, m_strExtraD;
-    std::int32_t m_nControls = 0;
+    COleCurrency m_curCost;
+    QString m_strParamText;            // the active parameters, after the evaluation
     std::int32_t m_nOwnerId = -1;
-    // A part drawn from its own template drawing (file in the drawing
-    // folder) and the block inserted there; both empty: traced from the
-    // dimension list.
-    QString m_strDrawingFile, m_strDrawingBlock;
+
+private:
+    static const std::shared_ptr<const SheetPartSpec> &BlankSpec()
+    {
+        static const std::shared_ptr<const SheetPartSpec> blank = std::make_shared<SheetPartSpec>();
+        return blank;
+    }
+    std::shared_ptr<const SheetPartSpec> m_spec;
 };
 
 // One CAD object record of a section or of a casing module: a line,

@@ -135,7 +135,7 @@ void zolva::pricing::AddModuleControlsBlocks(COffer &unit, const zolva::model::P
             continue;
         infoControlItem &last = blocks.back();
         for (const CQuotaLamiera &part : unit.m_arrControlParts) {
-            if (part.m_nOwnerId != last.m_nPosition || part.m_nControls < 1)
+            if (part.m_nOwnerId != last.m_nPosition || part.spec().m_nControls < 1)
                 continue;
             const QString text = part.m_strText1.trimmed();
             if (!text.isEmpty())
@@ -175,7 +175,7 @@ void zolva::pricing::AppendControlsBlockTexts(COffer &unit, int position)
     std::vector<infoControlItem> &blocks = unit.m_controls.m_arrBlocks;
     bool opened = false;
     for (const CQuotaLamiera &part : unit.m_arrControlParts) {
-        if (part.m_nOwnerId != position || part.m_nControls < 1)
+        if (part.m_nOwnerId != position || part.spec().m_nControls < 1)
             continue;
         const QString text = part.m_strText1.trimmed();
         if (text.isEmpty())
@@ -199,27 +199,27 @@ bool zolva::pricing::BuildControlsSelectionList(COffer &unit, std::vector<infoCo
     const zolva::model::PrintOrder order = zolva::model::BuildPrintOrder(unit);
     const PrintOrderInUse orderInUse(unit, order);
     for (const CQuotaLamiera &part : unit.m_arrControlParts)
-        if (part.m_arrFormulas.size() <= kPrintText2) {
+        if (part.spec().m_arrFormulas.size() <= kPrintText2) {
             zolva::pricing::ShowUnitMessage(
                 &unit, QStringLiteral("The controls component %1 has too few print texts.").arg(part.m_strCode));
             return false;
         }
     const auto qualifies = [](const CQuotaLamiera &part) {
-        return part.m_dAmount > 0.0 && part.m_arrFormulas[kPrintText1].trimmed() != QLatin1String("-1");
+        return part.m_dAmount > 0.0 && part.spec().m_arrFormulas[kPrintText1].trimmed() != QLatin1String("-1");
     };
     const auto row = [&unit](const CQuotaLamiera &part) {
         infoControlSelectionRow r;
-        r.m_nCode = part.m_nSectionId;
+        r.m_nCode = part.spec().m_nSectionId;
         r.m_nQuantity = int(part.m_dAmount);
-        const QString &text1 = part.m_arrFormulas[kPrintText1];
+        const QString &text1 = part.spec().m_arrFormulas[kPrintText1];
         if (!text1.isEmpty()) {
             GetVariableText(unit, r.m_strText1, text1, part.m_nOwnerId);
-            GetVariableText(unit, r.m_strText2, part.m_arrFormulas[kPrintText2], part.m_nOwnerId);
+            GetVariableText(unit, r.m_strText2, part.spec().m_arrFormulas[kPrintText2], part.m_nOwnerId);
         }
         return r;
     };
     for (const CQuotaLamiera &part : unit.m_arrControlParts)
-        if (part.m_nSectionId == 11000 && qualifies(part))
+        if (part.spec().m_nSectionId == 11000 && qualifies(part))
             list.push_back(row(part));
     for (const auto &line : unit.m_controls.m_arrExtraPrices) {
         if (!line || line->m_dQta <= 0.0 || line->m_strDescr == QLatin1String("-1"))
@@ -239,14 +239,14 @@ bool zolva::pricing::BuildControlsSelectionList(COffer &unit, std::vector<infoCo
         heading.m_strText1 = QStringLiteral("%1 %2").arg(moduleWord).arg(m + 1);
         list.push_back(heading);
         for (const CQuotaLamiera &part : unit.m_arrControlParts)
-            if (part.m_nSectionId == 13000 && qualifies(part))
+            if (part.spec().m_nSectionId == 13000 && qualifies(part))
                 list.push_back(row(part));
         for (CBaseSect *s : module.m_arrSections) {
             if (!s)
                 continue;
             bool headed = false;
             for (const CQuotaLamiera &part : unit.m_arrControlParts) {
-                const int code = part.m_nSectionId;
+                const int code = part.spec().m_nSectionId;
                 if (code == 11000 || code == 13000 || part.m_nOwnerId != s->GetPosition() ||
                     (code != s->m_nType && code != 99) || !qualifies(part))
                     continue;

@@ -77,8 +77,8 @@ double Factor(CBaseSect &section, const QString &formula)
 void WriteSheetMetalRow(CBaseSect &section, const CQuotaLamiera &part, CCoreGrid &grid, int row)
 {
     COffer *unit = section.GetOffer();
-    int material = int(std::trunc(zolva::pricing::EvaluateSectionFormula(section, part.m_strMaterial)));
-    double thickness = part.m_dThickness;
+    int material = int(std::trunc(zolva::pricing::EvaluateSectionFormula(section, part.spec().m_strMaterial)));
+    double thickness = part.spec().m_dThickness;
     if (thickness == -1.0)
         thickness = unit ? unit->GetSheetThickness(material, 1) : 1.2;
     if (material == -1 && unit)
@@ -103,7 +103,7 @@ void WriteSheetMetalRow(CBaseSect &section, const CQuotaLamiera &part, CCoreGrid
 // otherwise its own price and description text.
 void WriteComponentRow(CBaseSect &section, const CQuotaLamiera &part, CCoreGrid &grid, int row, bool priceDetail)
 {
-    const QString &code = part.m_strPriceCode;
+    const QString &code = part.spec().m_strPriceCode;
     const bool formula = code.startsWith(QLatin1Char('='));
     QString resolved = code;
     if (code.startsWith(QLatin1Char('?')))
@@ -140,7 +140,7 @@ void WriteComponentRow(CBaseSect &section, const CQuotaLamiera &part, CCoreGrid 
     lines.Text(row, SheetCol::Value, EuroAmount(total));
     const double unitPrice = quantity != 0.0 ? RoundValue(CurrencyToDouble(total) / quantity, 2) : 0.0;
     lines.Text(row, 22, QStringLiteral("€ ") + QString::asprintf("%.2f", unitPrice));
-    lines.Text(row, 26, QStringLiteral("Qty. %1 ").arg(part.m_strUnit) + QString::asprintf("%.2f", quantity));
+    lines.Text(row, 26, QStringLiteral("Qty. %1 ").arg(part.spec().m_strUnit) + QString::asprintf("%.2f", quantity));
     QString shown = resolved;
     if (formula) {
         shown = code;
@@ -159,7 +159,7 @@ void WriteComponentRow(CBaseSect &section, const CQuotaLamiera &part, CCoreGrid 
 
 bool Reportable(const CQuotaLamiera &part)
 {
-    return PieceCount(part) != 0.0 && part.m_nKind <= 2 && part.m_nControls < 1 && !part.m_bAlternative;
+    return PieceCount(part) != 0.0 && part.spec().m_nKind <= 2 && part.spec().m_nControls < 1 && !part.m_bAlternative;
 }
 
 // The controls' components and sheets of the section, and its controls
@@ -179,16 +179,16 @@ void zolva::pricing::FillCostReport(CBaseSect &section, CCoreGrid &grid, bool em
     for (const CQuotaLamiera &part : section.m_arrSheetParts) {
         if (!Reportable(part))
             continue;
-        if (part.m_strPriceCode.isEmpty()) {
+        if (part.spec().m_strPriceCode.isEmpty()) {
             if (part.m_dAmount > 0.0)
                 WriteSheetMetalRow(section, part, grid, InsertAbove(grid, keep));
-        } else if (part.m_bIncluded && part.m_nKind == 1) {
+        } else if (part.m_bIncluded && part.spec().m_nKind == 1) {
             WriteComponentRow(section, part, grid, InsertAbove(grid, keep), false);
         } else if (part.m_bIncluded) {
             const QString label = part.m_strCode.isEmpty() ? UiLanguage::GetText(part.m_nTextId) : part.m_strCode;
             const QString value = QStringLiteral("€ %1 - Qty ").arg(FormatCurrency(part.m_curCost)) +
                                   QString::asprintf("%.2f", PieceCount(part)) + QStringLiteral(" PRICECOD:") +
-                                  part.m_strPriceCode + QString::asprintf(" %.2f kg", part.m_dWeight);
+                                  part.spec().m_strPriceCode + QString::asprintf(" %.2f kg", part.m_dWeight);
             WriteSheetRow(grid, label, value, false, InsertAbove(grid, keep), 2);
         }
     }
@@ -256,7 +256,7 @@ void FillControlsPriceDetail(CBaseSect &section, CCoreGrid &grid, bool embedded)
 
     bool components = false;
     for (const CQuotaLamiera &part : section.m_arrSheetParts) {
-        if (part.m_nControls < 1 || PieceCount(part) == 0.0 || part.m_nKind != 1 || !part.m_bIncluded)
+        if (part.spec().m_nControls < 1 || PieceCount(part) == 0.0 || part.spec().m_nKind != 1 || !part.m_bIncluded)
             continue;
         if (!components) {
             components = true;
@@ -274,7 +274,7 @@ void FillControlsPriceDetail(CBaseSect &section, CCoreGrid &grid, bool embedded)
     bool sheets = false;
     int fillAt = 0;
     for (const CQuotaLamiera &part : section.m_arrSheetParts) {
-        if (part.m_nControls < 1 || PieceCount(part) == 0.0 || part.m_nKind != 2 || !part.m_bIncluded)
+        if (part.spec().m_nControls < 1 || PieceCount(part) == 0.0 || part.spec().m_nKind != 2 || !part.m_bIncluded)
             continue;
         if (!sheets) {
             sheets = true;
@@ -284,7 +284,7 @@ void FillControlsPriceDetail(CBaseSect &section, CCoreGrid &grid, bool embedded)
             fillAt = heading + 1;
         }
         // Only plain sheets are listed; a priced one still opens the list.
-        if (!part.m_strPriceCode.isEmpty())
+        if (!part.spec().m_strPriceCode.isEmpty())
             continue;
         if (part.m_dAmount > 0.0) {
             grid.InsertRows(fillAt, 1);

@@ -83,8 +83,8 @@ double ApplyHolePatterns(COffer &unit, int id, const QString &token, CBaseSect *
     const auto number = [&](int column) { return int(ColumnAsDouble(row, column)); };
     const auto eval = [&](int column) { return EvaluateUnitFormula(unit, text(column), section); };
 
-    const int selector = int(EvaluateUnitFormula(unit, part.m_strMaterial, section));
-    const double allowance = GetBendAllowance(unit, part.m_dThickness, selector);
+    const int selector = int(EvaluateUnitFormula(unit, part.spec().m_strMaterial, section));
+    const double allowance = GetBendAllowance(unit, part.spec().m_dThickness, selector);
     if (!text(13).isEmpty() && eval(13) == 0.0)
         return -1.0;
 

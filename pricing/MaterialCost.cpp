@@ -27,20 +27,20 @@ double CalcSectionMaterialCost(COffer &unit, int id, std::vector<CQuotaLamiera> 
     const bool hasControls = unit.REGOLAZIONE != 0;
     double weight = 0.0;
     for (CQuotaLamiera &part : parts) {
-        const int kind = part.m_nKind;
+        const int kind = part.spec().m_nKind;
         if (kind == 2 || kind == 4 || kind == 5 || kind > 99)
             continue;
-        const bool controls = part.m_nControls >= 1;
+        const bool controls = part.spec().m_nControls >= 1;
         if (controls && !(hasControls && unit.m_controls.m_bValid))
             continue;
         part.m_bIncluded = 1;
-        if (!part.m_strPrecondition.isEmpty())
-            part.m_bIncluded = EvaluateUnitFormula(unit, part.m_strPrecondition, nullptr) != 0.0;
-        if (part.m_bIncluded && !part.m_strCondition.isEmpty())
-            part.m_bIncluded = EvaluateUnitFormula(unit, part.m_strCondition, nullptr) != 0.0;
+        if (!part.spec().m_strPrecondition.isEmpty())
+            part.m_bIncluded = EvaluateUnitFormula(unit, part.spec().m_strPrecondition, nullptr) != 0.0;
+        if (part.m_bIncluded && !part.spec().m_strCondition.isEmpty())
+            part.m_bIncluded = EvaluateUnitFormula(unit, part.spec().m_strCondition, nullptr) != 0.0;
         if (!part.m_bIncluded)
             continue;
-        QString code = part.m_strPriceCode;
+        QString code = part.spec().m_strPriceCode;
         if (code.startsWith(QLatin1Char('=')))
             code = QStringLiteral("-1");
         priceInfo item;
@@ -73,8 +73,8 @@ double CalcSectionMaterialCost(COffer &unit, int id, std::vector<CQuotaLamiera> 
         if (!noLines)
             unit.m_arrBomLines.push_back(MakeDistBaseElement(value, value, QString(), id, unit.IDOfferRighe,
                                                         AppLanguage().GetText(item.m_nTextId), part.m_dAmount,
-                                                        part.m_strUnit, item.m_curPrice, item.m_strPriceCode,
-                                                        QString(), part.m_strPriceCode, -1));
+                                                        part.spec().m_strUnit, item.m_curPrice, item.m_strPriceCode,
+                                                        QString(), part.spec().m_strPriceCode, -1));
     }
     return weight;
 }

@@ -111,7 +111,7 @@ bool skippedKind(int kind) { return kind == 2 || kind == 4 || kind == 5 || kind 
 // The controls gate of the part passes.
 bool controlsGateStops(const COffer &unit, const CQuotaLamiera &part)
 {
-    if (part.m_nControls < 1)
+    if (part.spec().m_nControls < 1)
         return false;
     return unit.REGOLAZIONE == 0 || !unit.m_controls.m_bValid;
 }
@@ -126,8 +126,8 @@ int leadingNumber(QString text)
 
 QString partCode(CBaseSect &section, const CQuotaLamiera &part)
 {
-    const QString &code = part.m_strPriceCode;
-    if (part.m_nKind == 3 || code.startsWith(QLatin1Char('=')))
+    const QString &code = part.spec().m_strPriceCode;
+    if (part.spec().m_nKind == 3 || code.startsWith(QLatin1Char('=')))
         return QStringLiteral("-1");
     if (code.startsWith(QLatin1Char('?')))
         return zolva::pricing::SizedPriceCode(section, code.mid(1));
@@ -231,19 +231,19 @@ bool CollectPartCodes(CBaseSect &s, const COffer &unit, QStringList &codes)
 {
     bool anyPart = false;
     for (CQuotaLamiera &p : s.m_arrSheetParts) {
-        if (skippedKind(p.m_nKind) || controlsGateStops(unit, p))
+        if (skippedKind(p.spec().m_nKind) || controlsGateStops(unit, p))
             continue;
         anyPart = true;
         p.m_bIncluded = 1;
         p.m_bAlternative = 0;
-        if (!p.m_strPrecondition.isEmpty())
-            p.m_bIncluded = holds(s, p.m_strPrecondition);
-        if (p.m_bIncluded && !p.m_strCondition.isEmpty())
-            p.m_bIncluded = holds(s, p.m_strCondition);
+        if (!p.spec().m_strPrecondition.isEmpty())
+            p.m_bIncluded = holds(s, p.spec().m_strPrecondition);
+        if (p.m_bIncluded && !p.spec().m_strCondition.isEmpty())
+            p.m_bIncluded = holds(s, p.spec().m_strCondition);
         if (!p.m_bIncluded)
             continue;
-        if (!p.m_strAltCondition.isEmpty())
-            p.m_bAlternative = holds(s, p.m_strAltCondition);
+        if (!p.spec().m_strAltCondition.isEmpty())
+            p.m_bAlternative = holds(s, p.spec().m_strAltCondition);
         if (p.m_bAlternative)
             continue;
         codes.append(partCode(s, p));
@@ -265,7 +265,7 @@ void PriceAlternativePart(CBaseSect &s, COffer &unit, const CQuotaLamiera &p, do
         return;
     }
     item.m_curPrice = CurrencyTimesFactor(factor, item.m_curPrice);
-    item.m_nTextId = leadingNumber(p.m_strAltCondition);
+    item.m_nTextId = leadingNumber(p.spec().m_strAltCondition);
     s.m_arrSeparateItems.push_back(item);
 }
 
@@ -283,20 +283,21 @@ void PricePartItem(CBaseSect &s, const COffer &unit, CQuotaLamiera &p, priceInfo
         const double t = s.GetActuatorValue(item, code, 1);
         if (t != 0.0)
             p.m_nTextId = int(std::trunc(t));
-        if (p.m_nTextId > 0 && item.m_curPrice > COleCurrency() && !(p.m_nKind == 1 && p.m_dThickness == -2.0)) {
+        const SheetPartSpec &spec = p.spec();
+        if (p.m_nTextId > 0 && item.m_curPrice > COleCurrency() && !(spec.m_nKind == 1 && spec.m_dThickness == -2.0)) {
             const QString none;
             s.AddBomLineByTextId(p.m_nTextId, &item, &item.m_strPriceCode, &none, p.m_dAmount);
-            s.m_arrBomLines.back().m_strUnit = p.m_strUnit;
+            s.m_arrBomLines.back().m_strUnit = p.spec().m_strUnit;
         }
     } else {
         item.m_curPrice = CurrencyTimesFactor(factor, item.m_curPrice);
     }
     item.m_dQuantity = p.m_dAmount;
-    item.m_nControls = p.m_nControls;
-    if (controlsParts && p.m_nControls >= 1)
+    item.m_nControls = p.spec().m_nControls;
+    if (controlsParts && p.spec().m_nControls >= 1)
         s.m_arrControlParts.push_back(p);
     p.m_strCode = item.m_strPriceCode;
-    p.m_curCost = p.m_nKind == 1 ? CurrencyTimesFactor(item.m_dQuantity, item.m_curPrice) : COleCurrency();
+    p.m_curCost = p.spec().m_nKind == 1 ? CurrencyTimesFactor(item.m_dQuantity, item.m_curPrice) : COleCurrency();
     p.m_dWeight = 0.0;
     if (p.m_nTextId == 0)
         p.m_nTextId = item.m_nTextId;
@@ -311,7 +312,7 @@ void PricePartItem(CBaseSect &s, const COffer &unit, CQuotaLamiera &p, priceInfo
             continue;
         line.m_curItemPrice = item.m_curPrice;
         line.m_dQuantity *= p.m_dAmount;
-        line.m_strUnit = p.m_strUnit;
+        line.m_strUnit = p.spec().m_strUnit;
         if (PartFactorText(p) == QLatin1String("@CLASSE3@") && unit.CLASSESERRANDE == 4) {
             line.m_dQuantity = 0.0;
             line.m_strPriceCode = QStringLiteral("-1");
@@ -326,10 +327,10 @@ void PricePartItems(CBaseSect &s, COffer &unit, int accessoryCodes)
     int k = accessoryCodes;
     const bool controlsParts = unit.REGOLAZIONE != 0 && unit.m_controls.m_bValid;
     for (CQuotaLamiera &p : s.m_arrSheetParts) {
-        if (skippedKind(p.m_nKind) || !p.m_bIncluded || controlsGateStops(unit, p))
+        if (skippedKind(p.spec().m_nKind) || !p.m_bIncluded || controlsGateStops(unit, p))
             continue;
         const double factor = factorOf(s, p);
-        const QString code = p.m_strPriceCode;
+        const QString code = p.spec().m_strPriceCode;
 
         if (p.m_bAlternative) {
             PriceAlternativePart(s, unit, p, factor, code);
@@ -649,7 +650,7 @@ void FillAccessoryPriceGrid(CBaseSect &s, CCoreGrid *grid)
 
     int f = k;
     for (const CQuotaLamiera &p : s.m_arrSheetParts)
-        if (!skippedKind(p.m_nKind) && !p.m_bAlternative && p.m_bIncluded)
+        if (!skippedKind(p.spec().m_nKind) && !p.m_bAlternative && p.m_bIncluded)
             ++f;
     const bool handles = s.m_bHasHandles;
     const bool hinges = s.m_bHasHinges && !DoorHingeCode(s).isEmpty();

@@ -30,10 +30,10 @@ double Value(const CQuotaLamiera &part, size_t k) { return k < part.m_arrValues.
 // Inclusion with the section's variables: a pre-condition, then a condition, that evaluates to 0 leaves the part out.
 bool Included(CBaseSect &section, const CQuotaLamiera &part)
 {
-    if (!part.m_strPrecondition.isEmpty()
-        && zolva::pricing::EvaluateSectionFormula(section, part.m_strPrecondition) == 0.0)
+    if (!part.spec().m_strPrecondition.isEmpty()
+        && zolva::pricing::EvaluateSectionFormula(section, part.spec().m_strPrecondition) == 0.0)
         return false;
-    return part.m_strCondition.isEmpty() || zolva::pricing::EvaluateSectionFormula(section, part.m_strCondition) != 0.0;
+    return part.spec().m_strCondition.isEmpty() || zolva::pricing::EvaluateSectionFormula(section, part.spec().m_strCondition) != 0.0;
 }
 
 // The sub-assemblies being priced, so that one whose rows name itself again stops.
@@ -107,7 +107,7 @@ COleCurrency CalcSheetMetalCost(CBaseSect &section, double sheetValue, std::vect
         if (sheetValue == 0.0) {
             sheetValue = section.GetPartValue();
             const bool countedApart = std::any_of(list->begin(), list->end(), [](const CQuotaLamiera &p) {
-                return p.m_nKind == 4 || p.m_nKind == 5;
+                return p.spec().m_nKind == 4 || p.spec().m_nKind == 5;
             });
             if (sheetValue == 0.0 && !countedApart)
                 return COleCurrency();
@@ -116,10 +116,10 @@ COleCurrency CalcSheetMetalCost(CBaseSect &section, double sheetValue, std::vect
 
     for (size_t i = 0; i < list->size(); ++i) {
         CQuotaLamiera &part = (*list)[i];
-        if (parts && part.m_nSectionId != filter)
+        if (parts && part.spec().m_nSectionId != filter)
             continue;
-        const int kind = part.m_nKind;
-        if ((!part.m_strPriceCode.isEmpty() && kind <= 99) || kind == 3 || (kind == 2 && part.m_dAmount == 0.0))
+        const int kind = part.spec().m_nKind;
+        if ((!part.spec().m_strPriceCode.isEmpty() && kind <= 99) || kind == 3 || (kind == 2 && part.m_dAmount == 0.0))
             continue;
 
         if (kind >= 100) {
@@ -134,8 +134,8 @@ COleCurrency CalcSheetMetalCost(CBaseSect &section, double sheetValue, std::vect
             continue;
         }
 
-        const int selector = int(EvaluateSectionFormula(section, part.m_strMaterial));
-        double thickness = part.m_dThickness;
+        const int selector = int(EvaluateSectionFormula(section, part.spec().m_strMaterial));
+        double thickness = part.spec().m_dThickness;
         // The machine-size thickness (-5) is resolved as the unit's sheet cost resolves it.
         if (thickness == -1.0 || thickness == -5.0)
             thickness = unit->GetSheetThickness(thickness == -5.0 ? -5 : selector);
@@ -151,10 +151,10 @@ COleCurrency CalcSheetMetalCost(CBaseSect &section, double sheetValue, std::vect
             section.AddBomLine(SheetLineText(material, thickness), &sheet, &article, nullptr, 1.0);
             elemdistbase &line = section.m_arrBomLines.back();
             line.m_dQuantity = RoundValue(weight, 2) * unit->NMACCHINE;
-            line.m_strUnit = part.m_strUnit;
+            line.m_strUnit = part.spec().m_strUnit;
             line.m_nKindCode = kind * 10;
             line.m_strDetail = PartParamText(part);
-            AddToCurrency(part.m_nControls >= 1 ? section.m_curSheetMetalControls : section.m_curSheetMetalCost,
+            AddToCurrency(part.spec().m_nControls >= 1 ? section.m_curSheetMetalControls : section.m_curSheetMetalCost,
                           part.m_curCost);
             continue;
         }
@@ -166,7 +166,7 @@ COleCurrency CalcSheetMetalCost(CBaseSect &section, double sheetValue, std::vect
         if (!part.m_bIncluded)
             continue;
         const QString article =
-            part.m_strCode + (part.m_strCondition.contains(QLatin1String("@CLASSE3@")) ? dims : QString());
+            part.m_strCode + (part.spec().m_strCondition.contains(QLatin1String("@CLASSE3@")) ? dims : QString());
         const priceInfo none;
         section.AddBomLine(text, &none, &article, nullptr, 1.0);
         elemdistbase &line = section.m_arrBomLines.back();
@@ -195,13 +195,13 @@ COleCurrency BuildSubassemblyPriceItems(CBaseSect &s, std::int16_t id)
     std::vector<size_t> positions;
     for (size_t j = 0; j < list.size(); ++j) {
         CQuotaLamiera &p = list[j];
-        if (p.m_nKind == 2 || p.m_nKind == 4 || p.m_nKind > 99 || p.m_nSectionId != id)
+        if (p.spec().m_nKind == 2 || p.spec().m_nKind == 4 || p.spec().m_nKind > 99 || p.spec().m_nSectionId != id)
             continue;
-        p.m_bIncluded = p.m_strCondition.isEmpty() || EvaluateSectionFormula(s, p.m_strCondition) != 0.0;
+        p.m_bIncluded = p.spec().m_strCondition.isEmpty() || EvaluateSectionFormula(s, p.spec().m_strCondition) != 0.0;
         if (!p.m_bIncluded)
             continue;
-        QString code = p.m_strPriceCode;
-        if (p.m_nKind == 3 || code.startsWith(QLatin1Char('=')))
+        QString code = p.spec().m_strPriceCode;
+        if (p.spec().m_nKind == 3 || code.startsWith(QLatin1Char('=')))
             code = QStringLiteral("-1");
         else if (code.startsWith(QLatin1Char('?')))
             code = zolva::pricing::SizedPriceCode(s, code.mid(1));
@@ -214,9 +214,9 @@ COleCurrency BuildSubassemblyPriceItems(CBaseSect &s, std::int16_t id)
         const QString &code = codes[i];
         priceInfo item;
         if (code == QLatin1String("-1")) {
-            if (p.m_nTextId > 0 && p.m_nKind == 3) {
+            if (p.m_nTextId > 0 && p.spec().m_nKind == 3) {
                 s.AddBomLineByTextId(p.m_nTextId, &item, &p.m_strCode, &item.m_strPriceCode, p.m_dAmount);
-                s.m_arrBomLines.back().m_strUnit = p.m_strUnit;
+                s.m_arrBomLines.back().m_strUnit = p.spec().m_strUnit;
             }
             continue;
         }
@@ -226,7 +226,7 @@ COleCurrency BuildSubassemblyPriceItems(CBaseSect &s, std::int16_t id)
         const double factor = factorText.isEmpty() ? 1.0 : EvaluateSectionFormula(s, factorText);
         item.m_curPrice = CurrencyTimesFactor(factor, item.m_curPrice);
         item.m_dQuantity = p.m_dAmount;
-        if (p.m_nKind == 1) {
+        if (p.spec().m_nKind == 1) {
             p.m_curCost = CurrencyTimesFactor(item.m_dQuantity, item.m_curPrice);
             AddToCurrency(s.m_curSubassemblyPrice, p.m_curCost);
         } else {
@@ -241,7 +241,7 @@ COleCurrency BuildSubassemblyPriceItems(CBaseSect &s, std::int16_t id)
             p.m_dWeight = p.m_dAmount * item.m_dWeightPerUnit;
         if (p.m_nTextId > 0) {
             s.AddBomLineByTextId(p.m_nTextId, &item, &item.m_strArticleCode, &code, item.m_dQuantity);
-            s.m_arrBomLines.back().m_strUnit = p.m_strUnit;
+            s.m_arrBomLines.back().m_strUnit = p.spec().m_strUnit;
         }
     }
     busy.pop_back();

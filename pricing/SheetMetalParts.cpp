@@ -30,30 +30,30 @@ namespace zolva::pricing {
 
 namespace {
 
-// Places in CQuotaLamiera::m_arrExtraTexts.
-constexpr size_t kTextB = 0, kFactor = 1, kParams = 2;
-static_assert(kParams < std::tuple_size_v<decltype(CQuotaLamiera::m_arrExtraTexts)>);
-
 HolePatternEvaluator &holePatterns()
 {
     static HolePatternEvaluator evaluator;
     return evaluator;
 }
 
-void resetPart(CQuotaLamiera &part)
+// A part record over a blank catalogue half of its own: 26 empty formulas.
+CQuotaLamiera newPart()
 {
-    part.Reset();
-    part.m_arrFormulas = QStringList(kPartFormulas, QString());
+    auto spec = std::make_shared<SheetPartSpec>();
+    spec->m_arrFormulas = QStringList(kPartFormulas, QString());
+    CQuotaLamiera part(std::move(spec));
     part.m_arrValues.assign(kPartFormulas, 0.0);
+    return part;
 }
 
 // The row's fields that the record takes (NULL columns keep the initial
 // values); SUBASSEMBLY has no columns 36 to 45.
-void copyRow(const CLamieratiAccessor &r, bool subassembly, CQuotaLamiera &p)
+void copyRow(const CLamieratiAccessor &r, bool subassembly, CQuotaLamiera &part)
 {
+    SheetPartSpec &p = part.EditSpec();
     p.m_nKind = r.m_nTipo;
     p.m_nSectionId = r.IsNull(2) ? -1 : r.m_nIdSezione;
-    p.m_strCode = r.m_strCodice;
+    part.m_strCode = r.m_strCodice;
     for (int i = 0; i < kPartFormulas; ++i)
         p.m_arrFormulas[i] = r.m_strFormula[size_t(i)];
     if (subassembly) {
@@ -63,12 +63,12 @@ void copyRow(const CLamieratiAccessor &r, bool subassembly, CQuotaLamiera &p)
     p.m_strMaterial = r.m_strMateriale;
     p.m_dThickness = r.IsNull(22) ? 0.0 : r.m_dSpessore;
     p.m_strPriceCode = r.m_strCodPrezzo;
-    p.m_nTextId = r.IsNull(24) ? -1 : r.m_nIdDescr;
+    part.m_nTextId = r.IsNull(24) ? -1 : r.m_nIdDescr;
     p.m_strUnit = r.m_strUm;
     p.m_strCondition = r.m_strCondizione;
     p.m_strExtraA = r.m_strTestoA;
-    p.m_arrExtraTexts[kFactor] = r.m_strFattoreQta;
-    p.m_arrExtraTexts[kTextB] = r.m_strTestoB;
+    p.m_strFactor = r.m_strFattoreQta;
+    p.m_strTextB = r.m_strTestoB;
     p.m_strAltCondition = r.m_strCondAlternativa;
     if (!subassembly) {
         p.m_strExtraC = r.m_strTestoC;
@@ -86,6 +86,7 @@ void addParameters(CQuotaLamiera &part)
     CDynamicCommand cmd;
     if (!RunRows(db->m_dbMacchine, QStringLiteral("SELECT * FROM [PARAMETERS] WHERE CODICE=?"), {part.m_strCode}, cmd))
         return; // a table that cannot be read leaves the part without parameters
+    std::vector<LamParameter> &parameters = part.EditSpec().m_arrParameters;
     for (; !cmd.IsEOF(); cmd.MoveNext()) {
         LamParameter p;
         p.m_strCode = cmd.GetString(2);
@@ -93,7 +94,7 @@ void addParameters(CQuotaLamiera &part)
         p.m_strFormula = cmd.GetString(4);
         p.m_nAux = cmd.GetLong(5);
         p.m_nHolePattern = cmd.GetLong(6);
-        part.m_arrParameters.push_back(p);
+        parameters.push_back(p);
     }
 }
 
@@ -105,19 +106,20 @@ void takeRow(const Accessor &r, bool subassembly, int machine, bool kind4, std::
     const bool machineOk = !r.IsNull(35) && r.m_nIdMacchina >= 0 && (r.m_nIdMacchina == 0 || r.m_nIdMacchina == machine);
     if (!machineOk || (r.m_nTipo == 4 && !subassembly && !kind4))
         return;
-    CQuotaLamiera part;
-    resetPart(part);
+    CQuotaLamiera part = newPart();
     copyRow(r, subassembly, part);
-    if (part.m_nKind == 2)
+    if (part.spec().m_nKind == 2)
         addParameters(part);
     target.push_back(std::move(part));
 }
 
 // The records of one catalogue id as the seek path builds them: they
 // depend only on the table's rows, the id, the machine, the kind-4 option
-// and whether the rows of every section (99) follow, so every section of
-// one kind on one machine shares them. Kept while the rows they came from
-// are alive (a reload of the cache reads new rows).
+// and whether the rows of every section (99) follow, so the parts of every
+// section of one kind on one machine are copies of them that share their
+// catalogue halves. Kept while the rows they came from are alive (a reload
+// of the cache reads new rows, and builds new halves); a section built
+// before keeps the halves it took until it is built again.
 struct RowsTemplate {
     std::weak_ptr<const void> rows;
     const void *parameters = nullptr; // the catalogue the parameters came from, null when closed
@@ -126,6 +128,10 @@ struct RowsTemplate {
     std::vector<CQuotaLamiera> parts;
 };
 
+// Read and grown by the thread that prices, the main one: the cache stage's
+// worker only fills the tables, and ActiveCachedTables waits for it. The
+// catalogue halves in it never change once built (EditSpec copies a shared
+// one), so parts handed elsewhere read them safely.
 std::vector<RowsTemplate> &rowsTemplates()
 {
     static std::vector<RowsTemplate> templates;
@@ -461,11 +467,10 @@ double evaluateWith(COffer &unit, CBaseSect *section, const QString &formula, St
 
 } // namespace
 
-QString &PartExtraTextB(CQuotaLamiera &part) { return part.m_arrExtraTexts[kTextB]; }
-QString &PartFactorText(CQuotaLamiera &part) { return part.m_arrExtraTexts[kFactor]; }
-QString &PartParamText(CQuotaLamiera &part) { return part.m_arrExtraTexts[kParams]; }
-const QString &PartFactorText(const CQuotaLamiera &part) { return part.m_arrExtraTexts[kFactor]; }
-const QString &PartParamText(const CQuotaLamiera &part) { return part.m_arrExtraTexts[kParams]; }
+
+const QString &PartExtraTextB(const CQuotaLamiera &part) { return part.spec().m_strTextB; }
+const QString &PartFactorText(const CQuotaLamiera &part) { return part.spec().m_strFactor; }
+const QString &PartParamText(const CQuotaLamiera &part) { return part.m_strParamText; }
 
 std::vector<CQuotaLamiera> &UnitDefaultParts(const COffer &unit) { return UnitPricingState(unit).defaultParts; }
 
@@ -488,16 +493,17 @@ void BuildSheetMetalParts(COffer &unit, CBaseSect *section, int id, bool clear, 
         return;
 
     // The infill-panel record; its formula 1 is the section's infill area.
-    CQuotaLamiera infill;
-    resetPart(infill);
+    // Its own catalogue half: the section writes its value into it.
+    CQuotaLamiera infill = newPart();
     infill.m_strCode = QStringLiteral("TAMPONAMENTI");
-    infill.m_nKind = 2;
-    infill.m_arrFormulas[0] = QStringLiteral("1.0");
-    infill.m_arrFormulas[14] = QStringLiteral("1");
-    infill.m_strMaterial = QStringLiteral("-1");
-    infill.m_dThickness = -1.0;
-    infill.m_strUnit = QStringLiteral("Kg.");
-    section->m_arrSheetParts.push_back(infill);
+    SheetPartSpec &spec = infill.EditSpec();
+    spec.m_nKind = 2;
+    spec.m_arrFormulas[0] = QStringLiteral("1.0");
+    spec.m_arrFormulas[14] = QStringLiteral("1");
+    spec.m_strMaterial = QStringLiteral("-1");
+    spec.m_dThickness = -1.0;
+    spec.m_strUnit = QStringLiteral("Kg.");
+    section->m_arrSheetParts.push_back(std::move(infill));
 
     section->m_arrSubassemblyParts.clear();
     if (!cache || !cache->m_LamieratSubAssi.IsOpen())
@@ -507,8 +513,8 @@ void BuildSheetMetalParts(COffer &unit, CBaseSect *section, int id, bool clear, 
     const std::vector<int> kinds = [&] {
         std::vector<int> k;
         for (const CQuotaLamiera &p : section->m_arrSheetParts)
-            if (p.m_nKind > 99)
-                k.push_back(p.m_nKind);
+            if (p.spec().m_nKind > 99)
+                k.push_back(p.spec().m_nKind);
         return k;
     }();
     for (int kind : kinds)
@@ -561,30 +567,31 @@ double EvaluateSheetMetalParts(COffer &unit, CBaseSect *section, std::vector<CQu
 
     for (int i = from; i < to; ++i) {
         CQuotaLamiera &p = parts[size_t(i)];
+        const SheetPartSpec &spec = p.spec();
         if (section)
             section->m_nCurrentPart = std::int16_t(i);
-        if (list && index != -1 && p.m_nSectionId != index)
+        if (list && index != -1 && spec.m_nSectionId != index)
             continue;
-        if (p.m_nControls >= 1 && !(controlsUnit && controlsValid)) {
+        if (spec.m_nControls >= 1 && !(controlsUnit && controlsValid)) {
             if (p.m_arrValues.size() > 14)
                 p.m_arrValues[14] = 0.0;
             p.m_bIncluded = 0;
             continue;
         }
-        if (p.m_nKind < 100) {
-            const int selector = int(std::trunc(materials.Evaluate(unit, p.m_strMaterial)));
+        if (spec.m_nKind < 100) {
+            const int selector = int(std::trunc(materials.Evaluate(unit, spec.m_strMaterial)));
             p.m_nMaterial = std::int16_t(selector);
-            allowance = GetBendAllowance(unit, p.m_dThickness, selector);
+            allowance = GetBendAllowance(unit, spec.m_dThickness, selector);
         } else {
             p.m_nMaterial = -1;
         }
         p.m_dAmount = 0.0;
-        p.m_arrValues.resize(size_t(std::max<qsizetype>(p.m_arrFormulas.size(), 15)), 0.0);
+        p.m_arrValues.resize(size_t(std::max<qsizetype>(spec.m_arrFormulas.size(), 15)), 0.0);
 
         bool included = true;
-        if (!p.m_strPrecondition.isEmpty() && evaluateWith(unit, section, p.m_strPrecondition, stable) == 0.0)
+        if (!spec.m_strPrecondition.isEmpty() && evaluateWith(unit, section, spec.m_strPrecondition, stable) == 0.0)
             included = false;
-        else if (!p.m_strCondition.isEmpty() && evaluateWith(unit, section, p.m_strCondition, stable) == 0.0)
+        else if (!spec.m_strCondition.isEmpty() && evaluateWith(unit, section, spec.m_strCondition, stable) == 0.0)
             included = false;
         p.m_bIncluded = included ? 1 : 0;
         if (!included) {
@@ -593,12 +600,12 @@ double EvaluateSheetMetalParts(COffer &unit, CBaseSect *section, std::vector<CQu
         }
 
         int first = 0;
-        if (p.m_nKind == 1 || p.m_nKind == 3)
-            first = controlsOption && p.m_nControls != 0 ? 1 : 14;
-        for (int f = first; f < int(p.m_arrFormulas.size()); ++f) {
-            // Read in place (the list is shared with its template); copied
-            // only to put the fold allowance in.
-            const QString &formula = p.m_arrFormulas.at(f);
+        if (spec.m_nKind == 1 || spec.m_nKind == 3)
+            first = controlsOption && spec.m_nControls != 0 ? 1 : 14;
+        for (int f = first; f < int(spec.m_arrFormulas.size()); ++f) {
+            // Read in place (the catalogue's own text); copied only to put
+            // the fold allowance in.
+            const QString &formula = spec.m_arrFormulas.at(f);
             if (formula.isEmpty()) {
                 p.m_arrValues[size_t(f)] = 0.0;
                 continue;
@@ -615,34 +622,38 @@ double EvaluateSheetMetalParts(COffer &unit, CBaseSect *section, std::vector<CQu
             }
             p.m_arrValues[size_t(f)] = evaluateWith(unit, section, text, stable);
         }
-        if (p.m_nKind == 1 || p.m_nKind == 3 || p.m_nKind == 5) {
+        if (spec.m_nKind == 1 || spec.m_nKind == 3 || spec.m_nKind == 5) {
             p.m_dAmount = p.m_arrValues[14];
             continue;
         }
         if (p.m_arrValues[0] > 1.0)
             p.m_arrValues[14] = std::trunc(RoundValue(p.m_arrValues[14] + 0.49, 0));
-        const DevelopedSize d = SplitToBlank(p.m_arrValues, p.m_nKind >= 100 ? 0 : p.m_nKind,
-                                             p.m_nKind >= 100 ? 0.0 : allowance);
+        const DevelopedSize d = SplitToBlank(p.m_arrValues, spec.m_nKind >= 100 ? 0 : spec.m_nKind,
+                                             spec.m_nKind >= 100 ? 0.0 : allowance);
         p.m_dDevelopedX = d.x;
         p.m_dDevelopedY = d.y;
         p.m_dAmount = d.x * d.y * p.m_arrValues[14] / 1000.0 / 1000.0;
-        const QString &factorText = p.m_arrExtraTexts[kFactor];
+        const QString &factorText = spec.m_strFactor;
         p.m_dFactor = factorText.isEmpty() ? 1.0 : evaluateWith(unit, section, factorText, stable);
-        if (p.m_nKind != 2)
+        if (spec.m_nKind != 2)
             continue;
 
         result += p.m_dAmount * p.m_dFactor;
         QString text;
-        for (LamParameter &param : p.m_arrParameters) {
-            param.m_bActive = param.m_strCondition.isEmpty() || evaluateWith(unit, section, param.m_strCondition, stable) != 0.0;
-            if (!param.m_bActive)
+        p.m_arrParameterValues.resize(spec.m_arrParameters.size());
+        for (size_t k = 0; k < spec.m_arrParameters.size(); ++k) {
+            const LamParameter &param = spec.m_arrParameters[k];
+            LamParameterValue &evaluated = p.m_arrParameterValues[k];
+            evaluated.m_bActive =
+                param.m_strCondition.isEmpty() || evaluateWith(unit, section, param.m_strCondition, stable) != 0.0;
+            if (!evaluated.m_bActive)
                 continue;
             const bool pattern = param.m_nHolePattern > 0;
             const double value = pattern ? (holePatterns() ? holePatterns()(unit, param.m_nHolePattern, param.m_strFormula,
                                                                              section, p)
                                                            : -1.0)
                                          : evaluateWith(unit, section, param.m_strFormula, stable);
-            param.m_varValue = value;
+            evaluated.m_dValue = value;
             if (pattern && value == -1.0)
                 continue;
             text += (text.isEmpty() ? QStringLiteral("      %1 %2 -") : QStringLiteral("%1 %2 -"))
@@ -650,7 +661,7 @@ double EvaluateSheetMetalParts(COffer &unit, CBaseSect *section, std::vector<CQu
         }
         if (!text.isEmpty())
             text.chop(2);
-        p.m_arrExtraTexts[kParams] = text;
+        p.m_strParamText = text;
     }
     return result;
 }
@@ -665,7 +676,10 @@ SectionPartsEvaluatedOnce *&heldOnce()
 QString sectionValueOf(const CBaseSect &section)
 {
     const std::vector<CQuotaLamiera> &parts = section.m_arrSheetParts;
-    return parts.empty() || parts.back().m_arrFormulas.size() < 2 ? QString() : parts.back().m_arrFormulas.at(1);
+    if (parts.empty())
+        return QString();
+    const QStringList &formulas = parts.back().spec().m_arrFormulas;
+    return formulas.size() < 2 ? QString() : formulas.at(1);
 }
 } // namespace
 

@@ -6,11 +6,11 @@
 // parts are present, their 26 formulas, counts, developed sizes, splits,
 // amounts and parameter texts.
 //
-// CQuotaLamiera carries three texts of the catalogue row in its free text
-// list: the carried text B, the amount factor formula and, after the
-// evaluation, the parameter text (PartFactorText, PartParamText below).
-// The builders leave the cached tables' filters and positions as they
-// found them.
+// A part's catalogue half is built once for every section of a kind on a
+// machine and shared by their parts while the cached rows it came from
+// stay loaded (a reload reads them afresh); each part keeps its own
+// results. The builders leave the cached tables' filters and positions as
+// they found them.
 
 #include <QString>
 
@@ -25,10 +25,10 @@ namespace zolva::pricing {
 
 inline constexpr int kPartFormulas = 26;
 
-// The free texts of a part record.
-QString &PartExtraTextB(CQuotaLamiera &part);
-QString &PartFactorText(CQuotaLamiera &part);
-QString &PartParamText(CQuotaLamiera &part);
+// The free texts of a part record: the carried text B and the amount
+// factor's formula of the catalogue row, and the parameter text of the
+// evaluation.
+const QString &PartExtraTextB(const CQuotaLamiera &part);
 const QString &PartFactorText(const CQuotaLamiera &part);
 const QString &PartParamText(const CQuotaLamiera &part);
 

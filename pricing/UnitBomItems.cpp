@@ -25,11 +25,12 @@ void zolva::pricing::WriteUnitBomItems(COffer &unit, zolva::platform::CCoreGrid 
         const double pieces =
             part.m_arrValues.size() > size_t(CQuotaLamiera::kExistsValue) ? part.m_arrValues[CQuotaLamiera::kExistsValue] : 0.0;
         lines.Text(row, UnitLabel,
-                   QStringLiteral("Qty %1 %2 - %3").arg(part.m_strUnit, FormatNumber(pieces, 2), part.m_strPriceCode));
+                   QStringLiteral("Qty %1 %2 - %3")
+                       .arg(part.spec().m_strUnit, FormatNumber(pieces, 2), part.spec().m_strPriceCode));
     };
 
     for (const CQuotaLamiera &part : unit.m_arrUnitParts) {
-        if (part.m_curCost.m_cur <= 0 || part.m_nControls >= 1)
+        if (part.m_curCost.m_cur <= 0 || part.spec().m_nControls >= 1)
             continue;
         heading();
         item(part);
@@ -38,7 +39,7 @@ void zolva::pricing::WriteUnitBomItems(COffer &unit, zolva::platform::CCoreGrid 
         return;
     bool controlsHeading = false;
     for (const CQuotaLamiera &part : unit.m_arrUnitParts) {
-        if (part.m_curCost.m_cur <= 0 || part.m_nControls < 1)
+        if (part.m_curCost.m_cur <= 0 || part.spec().m_nControls < 1)
             continue;
         heading();
         if (!controlsHeading) {

@@ -74,7 +74,7 @@ void FillBillOfMaterials(COffer &offer, CCoreGrid &grid, double f)
         setNumber(r, 6, RoundValue(amount, 2));
         set(r, 7, FormatCurrency(CurrencyTimesFactor(1.0 / amount, part.m_curCost)));
         set(r, 8, FormatCurrency(part.m_curCost));
-        set(r, 9, part.m_strExtraA);
+        set(r, 9, part.spec().m_strExtraA);
     }
 
     // The sections' lines: a new group whenever the section changes.

@@ -306,10 +306,11 @@ void CPrnGridView::AppendControlsPricePages(bool withFooter)
             SortQuotaLamieraArray(lines);
             for (size_t i = 0; i < lines.size() && i < 32767; ++i) {
                 const CQuotaLamiera &line = lines[i];
-                if (line.m_nControls < 1)
+                if (line.spec().m_nControls < 1)
                     continue;
                 m_job.currentControlsLine = std::int16_t(i);
-                if (line.m_arrFormulas.size() > kPrintText && !line.m_arrFormulas.at(kPrintText).trimmed().isEmpty())
+                const QStringList &formulas = line.spec().m_arrFormulas;
+                if (formulas.size() > kPrintText && !formulas.at(kPrintText).trimmed().isEmpty())
                     ExpandModelRow(m_work, 18, 95, false, true, kPrices, -1, true);
             }
         }

@@ -130,7 +130,7 @@ int ExportSheetMetalList(COffer &unit)
                 if (!section)
                     continue;
                 for (CQuotaLamiera &part : section->m_arrSheetParts) {
-                    if (part.m_nKind != 4)
+                    if (part.spec().m_nKind != 4)
                         continue;
                     if (part.m_arrValues.size() < 15)
                         throw ListError{QStringLiteral("a sheet-metal part without its quantity")};
@@ -138,7 +138,7 @@ int ExportSheetMetalList(COffer &unit)
                     if (quantity == 0.0)
                         continue;
                     bool excluded = false;
-                    for (const QString &condition : {part.m_strCondition, part.m_strPrecondition})
+                    for (const QString &condition : {part.spec().m_strCondition, part.spec().m_strPrecondition})
                         if (!condition.trimmed().isEmpty()
                             && zolva::pricing::EvaluateSectionFormula(*section, condition) == 0.0)
                             excluded = true;
@@ -147,11 +147,11 @@ int ExportSheetMetalList(COffer &unit)
                     ++listed;
                     if (r > kLastRow)
                         throw ListError{QStringLiteral("the part list has more rows than a sheet")};
-                    book.WriteText(r, 0, part.m_strExtraA);
+                    book.WriteText(r, 0, part.spec().m_strExtraA);
                     book.WriteText(r, 1, zolva::pricing::PartExtraTextB(part));
                     book.WriteNumber(r, 2, moduleNumber, 1);
                     book.WriteText(r, 3, SheetMetalMaterialCode(unit, part, section));
-                    book.WriteText(r, 4, part.m_strExtraC);
+                    book.WriteText(r, 4, part.spec().m_strExtraC);
                     // Sizes are number cells (2 decimals at most); none is an empty cell.
                     const auto put = [&](int col, size_t d) {
                         const double v = valueAt(part, d);
@@ -230,15 +230,16 @@ int ExportSheetMetalList(COffer &unit)
 
 QString SheetMetalMaterialCode(COffer &unit, const CQuotaLamiera &part, CBaseSect *section)
 {
-    if (part.m_strMaterial.trimmed().isEmpty())
+    if (part.spec().m_strMaterial.trimmed().isEmpty())
         return QString();
-    const double v = zolva::pricing::EvaluateUnitFormula(unit, part.m_strMaterial, section);
+    const double v = zolva::pricing::EvaluateUnitFormula(unit, part.spec().m_strMaterial, section);
     if (!std::isfinite(v))
         return QString();
     if (v >= 0.0)
         return FormatNumber(RoundValue(v, 2), 2);
     const int selector = int(std::trunc(v));
-    const double thickness = part.m_dThickness == -1.0 ? unit.GetSheetThickness(selector) : part.m_dThickness;
+    const double own = part.spec().m_dThickness;
+    const double thickness = own == -1.0 ? unit.GetSheetThickness(selector) : own;
     const int material = selector == -1 ? unit.Viteria : selector == -2 ? unit.matBacinella : selector;
     switch (material) {
     case 1: return thickness < 2.0 ? QStringLiteral("1") : QStringLiteral("9");

@@ -115,7 +115,9 @@ QString ControlsValue(COffer &offer, int code, const zolva::reports::PrintJob &j
                                    ? o.m_controls.m_arrExtraPrices[size_t(index)].get()
                                    : nullptr;
     // A line short of its texts or values prints nothing for them.
-    const auto text = [&](int n) { return line && int(line->m_arrFormulas.size()) >= n ? line->m_arrFormulas.at(n - 1) : QString(); };
+    const auto text = [&](int n) {
+        return line && int(line->spec().m_arrFormulas.size()) >= n ? line->spec().m_arrFormulas.at(n - 1) : QString();
+    };
     const auto number = [&](int n) { return line && int(line->m_arrValues.size()) >= n ? line->m_arrValues[size_t(n - 1)] : 0.0; };
     const QString text16 = text(16).trimmed();
     const auto positive = [](double v) { return v > 0.0 && std::isfinite(v) ? QString::asprintf("%.0f", v) : QString(); };

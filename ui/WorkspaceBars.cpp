@@ -504,13 +504,13 @@ constexpr std::array<std::size_t, 5> kPointValues{1, 6, 7, 8, 9};
 
 bool WellFormed(const CQuotaLamiera &part)
 {
-    return part.m_arrFormulas.size() > kDescriptionField && part.m_arrValues.size() >= 10;
+    return part.spec().m_arrFormulas.size() > kDescriptionField && part.m_arrValues.size() >= 10;
 }
 
 // Nothing when the component is left out.
 std::optional<QString> ComponentDescription(COffer &offer, const CQuotaLamiera &part)
 {
-    const QString &field = part.m_arrFormulas.at(kDescriptionField);
+    const QString &field = part.spec().m_arrFormulas.at(kDescriptionField);
     const QString trimmed = field.trimmed();
     if (trimmed.isEmpty()) {
         const QString own = part.m_strText1.trimmed();
@@ -566,7 +566,7 @@ void CFoldersTreeRegolazione::AddComponents(COffer &offer)
         const CQuotaLamiera &part = parts[i];
         if (!WellFormed(part))
             return;
-        if (part.m_nSectionId != 11000)
+        if (part.spec().m_nSectionId != 11000)
             continue;
         if (const auto description = shown(part))
             add(header, ComponentText(part, *description), ImgLine, 11001 + int(i));
@@ -584,7 +584,7 @@ void CFoldersTreeRegolazione::AddComponents(COffer &offer)
             const CQuotaLamiera &part = parts[i];
             if (!WellFormed(part))
                 return;
-            if (part.m_nSectionId != 13000)
+            if (part.spec().m_nSectionId != 13000)
                 continue;
             if (const auto description = shown(part))
                 add(groupItem, ComponentText(part, *description), ImgLine, 130001 + int(i));
@@ -600,7 +600,7 @@ void CFoldersTreeRegolazione::AddComponents(COffer &offer)
                 const CQuotaLamiera &part = parts[i];
                 if (!WellFormed(part))
                     return;
-                const int kind = part.m_nSectionId;
+                const int kind = part.spec().m_nSectionId;
                 if (kind == 11000 || kind == 13000 || part.m_nOwnerId != section->GetPosition()
                     || (kind != section->m_nType && kind != kAnySectionId))
                     continue;

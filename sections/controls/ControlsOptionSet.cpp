@@ -277,13 +277,13 @@ void zolva::sections::CountControlsPoints(COffer &unit, std::int16_t counts[5])
             continue;
         zolva::pricing::EvaluateSheetMetalParts(unit, s, nullptr, -1, nullptr);
         for (const CQuotaLamiera &part : s->m_arrSheetParts) {
-            if (part.m_nControls == 0)
+            if (part.spec().m_nControls == 0)
                 continue;
-            if (!part.m_strPrecondition.isEmpty()
-                && zolva::pricing::EvaluateSectionFormula(*s, part.m_strPrecondition) == 0.0)
+            if (!part.spec().m_strPrecondition.isEmpty()
+                && zolva::pricing::EvaluateSectionFormula(*s, part.spec().m_strPrecondition) == 0.0)
                 continue;
-            if (!part.m_strCondition.isEmpty()
-                && zolva::pricing::EvaluateSectionFormula(*s, part.m_strCondition) == 0.0)
+            if (!part.spec().m_strCondition.isEmpty()
+                && zolva::pricing::EvaluateSectionFormula(*s, part.spec().m_strCondition) == 0.0)
                 continue;
             if (!AddPoints(part, counts)) {
                 ShortRecord(unit, part);
@@ -303,13 +303,14 @@ void zolva::sections::CountControlsPoints(COffer &unit, std::int16_t counts[5])
     zolva::pricing::BuildSheetMetalParts(unit, nullptr, 11000, true, QString(), &unitParts, unit.IDMacchina);
     zolva::pricing::EvaluateSheetMetalParts(unit, nullptr, nullptr, -1, &unitParts);
     for (const CQuotaLamiera &part : unitParts) {
-        if (part.m_nControls == 0)
+        if (part.spec().m_nControls == 0)
             continue;
-        if (!zolva::pricing::ConditionHolds(unit, part.m_strPrecondition, nullptr, nullptr) ||
-            !zolva::pricing::ConditionHolds(unit, part.m_strCondition, nullptr, nullptr))
+        if (!zolva::pricing::ConditionHolds(unit, part.spec().m_strPrecondition, nullptr, nullptr) ||
+            !zolva::pricing::ConditionHolds(unit, part.spec().m_strCondition, nullptr, nullptr))
             continue;
         // A code worked out by a formula ("=...") names no component of its own.
-        const QString code = part.m_strPriceCode.startsWith(QLatin1Char('=')) ? QStringLiteral("-1") : part.m_strPriceCode;
+        const QString &priceCode = part.spec().m_strPriceCode;
+        const QString code = priceCode.startsWith(QLatin1Char('=')) ? QStringLiteral("-1") : priceCode;
         if (code.trimmed() == QLatin1String("-1"))
             continue;
         if (!AddPoints(part, counts)) {

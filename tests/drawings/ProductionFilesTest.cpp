@@ -273,7 +273,7 @@ namespace {
 CQuotaLamiera part(const QString &code, double quantity, int index = 2)
 {
     CQuotaLamiera p;
-    p.m_nKind = 4;
+    p.EditSpec().m_nKind = 4;
     p.m_strCode = code;
     p.m_strText1 = QStringLiteral("Pannello");
     p.m_nInt2 = index;
@@ -343,10 +343,10 @@ TEST(SheetMetalExport, ConditionsAndAShortPart)
     CBaseSect &s = *demo.unit.GetSection(0);
     CQuotaLamiera p = part(QStringLiteral("X"), 2.7);
     EXPECT_EQ(exporter.Pieces(s, p), 2);
-    p.m_strCondition = QStringLiteral("0");
+    p.EditSpec().m_strCondition = QStringLiteral("0");
     EXPECT_EQ(exporter.Pieces(s, p), 0);
-    p.m_strCondition.clear();
-    p.m_nKind = 3;
+    p.EditSpec().m_strCondition.clear();
+    p.EditSpec().m_nKind = 3;
     EXPECT_EQ(exporter.Pieces(s, p), 0);
     p.m_arrValues.resize(14);
     EXPECT_THROW(exporter.Pieces(s, p), std::invalid_argument);

@@ -47,8 +47,8 @@ protected:
         q.m_arrValues.assign(20, 0.0);
         for (const auto &[k, v] : values)
             q.m_arrValues[k] = v;
-        q.m_strMaterial = QStringLiteral("1");
-        q.m_dThickness = 1.2;
+        q.EditSpec().m_strMaterial = QStringLiteral("1");
+        q.EditSpec().m_dThickness = 1.2;
         q.m_strCode = code;
         p.section(0).m_arrSheetParts = {q};
         return p.section(0).m_arrSheetParts[0];
@@ -169,12 +169,12 @@ TEST_F(SheetMetalDrawing, PanelOpeningsOnTheFlatPart)
 {
     COffer &u = *p.unit;
     CQuotaLamiera q;
-    q.m_arrFormulas.clear();
+    q.EditSpec().m_arrFormulas.clear();
     for (int k = 0; k < 20; ++k)
-        q.m_arrFormulas << (k == 0 ? QStringLiteral("1000") : k == 1 ? QStringLiteral("500") : QString());
+        q.EditSpec().m_arrFormulas << (k == 0 ? QStringLiteral("1000") : k == 1 ? QStringLiteral("500") : QString());
     q.m_arrValues.assign(20, 0.0);
-    q.m_strMaterial = QStringLiteral("1");
-    q.m_dThickness = 1.2;
+    q.EditSpec().m_strMaterial = QStringLiteral("1");
+    q.EditSpec().m_dThickness = 1.2;
     q.m_dDevelopedX = 1000;
     q.m_dDevelopedY = 500;
     u.m_arrUnitParts = {q, q};
@@ -261,8 +261,8 @@ TEST_F(SheetMetalDrawing, TemplatePartInItsOwnDrawing)
     dwg->resetView = [&] { ++fits; };
 
     CQuotaLamiera &q = Part({{0, 1000}, {1, 500}});
-    q.m_strDrawingFile = QStringLiteral("BlocchiStruttura.dwg");
-    q.m_strDrawingBlock = QStringLiteral(" ANG45 ");
+    q.EditSpec().m_strDrawingFile = QStringLiteral("BlocchiStruttura.dwg");
+    q.EditSpec().m_strDrawingBlock = QStringLiteral(" ANG45 ");
     dwg->DrawSheetMetal(0, false);
     EXPECT_TRUE(boxes.texts().isEmpty());
     EXPECT_EQ(CadSession().m_pCadDrawing, sheet);
@@ -277,14 +277,14 @@ TEST_F(SheetMetalDrawing, TemplatePartInItsOwnDrawing)
 
     // A missing template file: shown, the active drawing stays.
     QFile::remove(folder.file(QStringLiteral("result.tcw")));
-    q.m_strDrawingFile = QStringLiteral("Missing.dwg");
+    q.EditSpec().m_strDrawingFile = QStringLiteral("Missing.dwg");
     dwg->DrawSheetMetal(0, false);
     EXPECT_EQ(boxes.texts().size(), 1);
     EXPECT_EQ(CadSession().m_pCadDrawing, sheet);
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("result.tcw"))));
     // A block the part drawing lacks: shown too.
-    q.m_strDrawingFile = QStringLiteral("BlocchiStruttura.dwg");
-    q.m_strDrawingBlock = QStringLiteral("NOBLOCK");
+    q.EditSpec().m_strDrawingFile = QStringLiteral("BlocchiStruttura.dwg");
+    q.EditSpec().m_strDrawingBlock = QStringLiteral("NOBLOCK");
     dwg->DrawSheetMetal(0, false);
     EXPECT_EQ(boxes.texts().size(), 2);
     EXPECT_EQ(CadSession().m_pCadDrawing, sheet);

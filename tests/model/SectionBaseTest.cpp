@@ -59,16 +59,16 @@ TEST(SectionRecords, DefaultsAndPriceRule)
 TEST(SectionRecords, SheetPartCopyTakesTheSourceSizes)
 {
     CQuotaLamiera source;
-    source.m_arrFormulas = {QStringLiteral("A"), QStringLiteral("B")};
+    source.EditSpec().m_arrFormulas = {QStringLiteral("A"), QStringLiteral("B")};
     source.m_arrValues.assign(20, 1.0);
-    source.m_arrParameters.resize(3);
+    source.EditSpec().m_arrParameters.resize(3);
     CQuotaLamiera target;
     target.m_arrValues.assign(40, 2.0);
-    target.m_arrParameters.resize(7);
+    target.EditSpec().m_arrParameters.resize(7);
     target = source;
     EXPECT_EQ(target.m_arrValues.size(), 20u);
-    EXPECT_EQ(target.m_arrParameters.size(), 3u);
-    EXPECT_EQ(target.m_arrFormulas.at(1), QStringLiteral("B"));
+    EXPECT_EQ(target.spec().m_arrParameters.size(), 3u);
+    EXPECT_EQ(target.spec().m_arrFormulas.at(1), QStringLiteral("B"));
     // Fewer than 15 evaluated values is an index error, not "absent".
     CQuotaLamiera shortPart;
     shortPart.m_arrValues.assign(3, 1.0);

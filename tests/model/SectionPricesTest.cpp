@@ -17,9 +17,9 @@ namespace {
 CQuotaLamiera Part(int kind, const char *material, double thickness, double area, double weight, bool exists = true)
 {
     CQuotaLamiera p;
-    p.m_nKind = kind;
-    p.m_strMaterial = QString::fromLatin1(material);
-    p.m_dThickness = thickness;
+    p.EditSpec().m_nKind = kind;
+    p.EditSpec().m_strMaterial = QString::fromLatin1(material);
+    p.EditSpec().m_dThickness = thickness;
     p.m_dArea = area;
     p.m_dWeight = weight;
     p.m_arrValues.assign(20, 0.0);
@@ -187,10 +187,10 @@ TEST_F(SectionPrices, PartValueAndBillOfMaterialLines)
     PriceList prices;
     section->m_dSectionValue = 1.2345678;
     CQuotaLamiera last;
-    last.m_arrFormulas = {QStringLiteral("f"), QStringLiteral("old")};
+    last.EditSpec().m_arrFormulas = {QStringLiteral("f"), QStringLiteral("old")};
     section->m_arrSheetParts = {CQuotaLamiera(), last};
     EXPECT_EQ(section->GetPartValue(), 123.0);
-    EXPECT_EQ(section->m_arrSheetParts[1].m_arrFormulas[1], QStringLiteral("1234567.8"));
+    EXPECT_EQ(section->m_arrSheetParts[1].spec().m_arrFormulas[1], QStringLiteral("1234567.8"));
     EXPECT_EQ(prices.evaluated, (std::vector<std::pair<int, int>>{{0, -1}}));
     // GetSurfaceArea asks for the part value first.
     unit.Base = 1000;
@@ -198,7 +198,7 @@ TEST_F(SectionPrices, PartValueAndBillOfMaterialLines)
     EXPECT_DOUBLE_EQ(section->GetSurfaceArea(), 500.0 * 1800 / 1e6);
     EXPECT_EQ(prices.evaluated.size(), 2u);
     // A malformed last part is refused without evaluating anything.
-    section->m_arrSheetParts.back().m_arrFormulas = {QStringLiteral("only one")};
+    section->m_arrSheetParts.back().EditSpec().m_arrFormulas = {QStringLiteral("only one")};
     EXPECT_EQ(section->GetPartValue(), 0.0);
     EXPECT_EQ(prices.evaluated.size(), 2u);
 

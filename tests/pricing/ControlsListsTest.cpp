@@ -40,13 +40,13 @@ CQuotaLamiera Component(int group, int position, double quantity, const QString 
                         std::int16_t sortKey = 0, int controls = 1)
 {
     CQuotaLamiera part;
-    part.m_arrFormulas = QStringList(26, QString());
-    part.m_arrFormulas[15] = print15;
-    part.m_arrFormulas[16] = print15.isEmpty() || print15 == QLatin1String("-1") ? QString() : QStringLiteral("0");
-    part.m_nSectionId = group;
+    part.EditSpec().m_arrFormulas = QStringList(26, QString());
+    part.EditSpec().m_arrFormulas[15] = print15;
+    part.EditSpec().m_arrFormulas[16] = print15.isEmpty() || print15 == QLatin1String("-1") ? QString() : QStringLiteral("0");
+    part.EditSpec().m_nSectionId = group;
     part.m_nOwnerId = position;
     part.m_dAmount = quantity;
-    part.m_nControls = controls;
+    part.EditSpec().m_nControls = controls;
     part.m_strText1 = text;
     part.m_nMaterial = sortKey;
     return part;
@@ -224,7 +224,7 @@ TEST_F(ControlsLists, SelectionRowsInGroupModuleAndSectionOrder)
     }
 
     // A record short of its print texts stops the list with a message.
-    unit.m_arrControlParts.back().m_arrFormulas = QStringList(16, QString());
+    unit.m_arrControlParts.back().EditSpec().m_arrFormulas = QStringList(16, QString());
     EXPECT_FALSE(zolva::pricing::BuildControlsSelectionList(unit, rows));
     EXPECT_FALSE(messages.entries().empty());
 }

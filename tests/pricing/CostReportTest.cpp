@@ -32,12 +32,12 @@ public:
 CQuotaLamiera Part(int kind, const QString &code, double pieces)
 {
     CQuotaLamiera part;
-    part.m_nKind = kind;
+    part.EditSpec().m_nKind = kind;
     part.m_strCode = code;
     part.m_arrValues.assign(15, 0.0);
     part.m_arrValues[CQuotaLamiera::kExistsValue] = pieces;
     part.m_bIncluded = 1;
-    part.m_strMaterial = QStringLiteral("1");
+    part.EditSpec().m_strMaterial = QStringLiteral("1");
     return part;
 }
 
@@ -160,26 +160,26 @@ TEST_F(CostReport, SheetMetalAndComponentRows)
     sheet.m_dDevelopedX = 1000.26;
     sheet.m_dDevelopedY = 500;
     sheet.m_dWeight = 9.5;
-    sheet.m_dThickness = -1.0;
-    sheet.m_strMaterial = QStringLiteral("-1"); // the unit's screws material: thickness 1.2
+    sheet.EditSpec().m_dThickness = -1.0;
+    sheet.EditSpec().m_strMaterial = QStringLiteral("-1"); // the unit's screws material: thickness 1.2
     sheet.m_curCost = COleCurrency(12, 5000);
-    zolva::pricing::PartFactorText(sheet) = QStringLiteral("0.9");
+    sheet.EditSpec().m_strFactor = QStringLiteral("0.9");
     CQuotaLamiera noArea = Part(2, QStringLiteral("PAN-0"), 1);
     CQuotaLamiera fromBom = Part(1, QStringLiteral("MOTOR"), 2);
-    fromBom.m_strPriceCode = QStringLiteral("?MOT");
-    zolva::pricing::PartFactorText(fromBom) = QStringLiteral("2.5");
-    fromBom.m_strUnit = QStringLiteral("N.");
+    fromBom.EditSpec().m_strPriceCode = QStringLiteral("?MOT");
+    fromBom.EditSpec().m_strFactor = QStringLiteral("2.5");
+    fromBom.EditSpec().m_strUnit = QStringLiteral("N.");
     CQuotaLamiera formula = Part(1, QStringLiteral("SERVO"), 1);
-    formula.m_strPriceCode = QStringLiteral("=@PRTABLE@(A;B)");
+    formula.EditSpec().m_strPriceCode = QStringLiteral("=@PRTABLE@(A;B)");
     formula.m_nTextId = kFanText;
     formula.m_curCost = COleCurrency(40, 0);
     CQuotaLamiera plainFormula = Part(1, QStringLiteral("X"), 1);
-    plainFormula.m_strPriceCode = QStringLiteral("=@A@+2");
+    plainFormula.EditSpec().m_strPriceCode = QStringLiteral("=@A@+2");
     CQuotaLamiera notIncluded = Part(1, QStringLiteral("NOT"), 1);
-    notIncluded.m_strPriceCode = QStringLiteral("NOT");
+    notIncluded.EditSpec().m_strPriceCode = QStringLiteral("NOT");
     notIncluded.m_bIncluded = 0;
     CQuotaLamiera gasket = Part(3, QStringLiteral("GUARN"), 1); // kind 3: never reported
-    gasket.m_strPriceCode = QStringLiteral("GUARN");
+    gasket.EditSpec().m_strPriceCode = QStringLiteral("GUARN");
     section.m_arrSheetParts = {sheet, noArea, fromBom, formula, plainFormula, notIncluded, gasket};
     elemdistbase line;
     line.m_strPriceCode = QStringLiteral("MOT");
@@ -246,11 +246,11 @@ TEST_F(CostReport, LabourMinutesPerCostCentreAndPerRecord)
 TEST_F(CostReport, ControlsItemsOnlyWhenTheControlsModuleIsPriced)
 {
     CQuotaLamiera probe = Part(1, QStringLiteral("SONDA"), 2);
-    probe.m_strPriceCode = QStringLiteral("SONDA");
-    probe.m_nControls = 1;
+    probe.EditSpec().m_strPriceCode = QStringLiteral("SONDA");
+    probe.EditSpec().m_nControls = 1;
     probe.m_curCost = COleCurrency(30, 0);
     CQuotaLamiera box = Part(2, QStringLiteral("QE"), 1);
-    box.m_nControls = 1;
+    box.EditSpec().m_nControls = 1;
     box.m_dAmount = 0.5;
     section.m_arrSheetParts = {probe, box};
     section.m_curSheetMetalControls = COleCurrency(0, 0);
@@ -266,7 +266,7 @@ TEST_F(CostReport, ControlsItemsOnlyWhenTheControlsModuleIsPriced)
     section.FillCostReport(detail, false);
     // A priced controls sheet lists nothing, yet its heading stands.
     CQuotaLamiera pricedBox = box;
-    pricedBox.m_strPriceCode = QStringLiteral("QE-STD");
+    pricedBox.EditSpec().m_strPriceCode = QStringLiteral("QE-STD");
     section.m_arrSheetParts = {pricedBox};
     CCoreGrid priced;
     section.FillCostReport(priced, false);

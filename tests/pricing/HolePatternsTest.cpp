@@ -74,8 +74,8 @@ protected:
     {
         ASSERT_TRUE(p.open({{SECT_MULTIZONE, 600}}, QString::fromUtf8(kPatterns)));
         part = Part({{0, 1000}, {1, 600}});
-        part.m_strMaterial = QStringLiteral("1");
-        part.m_dThickness = 1.2;
+        part.EditSpec().m_strMaterial = QStringLiteral("1");
+        part.EditSpec().m_dThickness = 1.2;
     }
     double Figure(int id, const char *token)
     {

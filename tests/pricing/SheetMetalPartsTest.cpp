@@ -56,13 +56,13 @@ struct SheetParts : ::testing::Test {
 CQuotaLamiera part(int kind, std::initializer_list<std::pair<int, const char *>> formulas, double thickness = 1.0)
 {
     CQuotaLamiera p;
-    p.m_arrFormulas = QStringList(kPartFormulas, QString());
+    p.EditSpec().m_arrFormulas = QStringList(kPartFormulas, QString());
     p.m_arrValues.assign(kPartFormulas, 0.0);
-    p.m_nKind = kind;
-    p.m_strMaterial = QStringLiteral("1");
-    p.m_dThickness = thickness;
+    p.EditSpec().m_nKind = kind;
+    p.EditSpec().m_strMaterial = QStringLiteral("1");
+    p.EditSpec().m_dThickness = thickness;
     for (const auto &[index, text] : formulas)
-        p.m_arrFormulas[index] = QString::fromUtf8(text);
+        p.EditSpec().m_arrFormulas[index] = QString::fromUtf8(text);
     return p;
 }
 
@@ -77,22 +77,22 @@ TEST_F(SheetParts, RowsOfTheSectionAndMachineThenEverySectionThenTheInfill)
                                                      QStringLiteral("SUB-150"), QStringLiteral("PROFILO"),
                                                      QStringLiteral("TAMPONAMENTI")}));
     const CQuotaLamiera &sheet = s.m_arrSheetParts[2];
-    EXPECT_DOUBLE_EQ(sheet.m_dThickness, 0.0); // a NULL thickness, not -1
-    ASSERT_EQ(sheet.m_arrParameters.size(), 2u);
-    EXPECT_EQ(sheet.m_arrParameters[0].m_strName, QStringLiteral("Width"));
-    EXPECT_EQ(sheet.m_arrParameters[0].m_nAux, 7);
-    EXPECT_EQ(sheet.m_arrParameters[1].m_nHolePattern, 3);
-    EXPECT_TRUE(s.m_arrSheetParts[3].m_arrParameters.empty()); // parameters only for kind 2
-    EXPECT_EQ(s.m_arrSheetParts[0].m_nSectionId, 20);
-    EXPECT_EQ(s.m_arrSheetParts[5].m_nSectionId, 99);
+    EXPECT_DOUBLE_EQ(sheet.spec().m_dThickness, 0.0); // a NULL thickness, not -1
+    ASSERT_EQ(sheet.spec().m_arrParameters.size(), 2u);
+    EXPECT_EQ(sheet.spec().m_arrParameters[0].m_strName, QStringLiteral("Width"));
+    EXPECT_EQ(sheet.spec().m_arrParameters[0].m_nAux, 7);
+    EXPECT_EQ(sheet.spec().m_arrParameters[1].m_nHolePattern, 3);
+    EXPECT_TRUE(s.m_arrSheetParts[3].spec().m_arrParameters.empty()); // parameters only for kind 2
+    EXPECT_EQ(s.m_arrSheetParts[0].spec().m_nSectionId, 20);
+    EXPECT_EQ(s.m_arrSheetParts[5].spec().m_nSectionId, 99);
     const CQuotaLamiera &infill = s.m_arrSheetParts.back();
-    EXPECT_EQ(infill.m_nKind, 2);
-    EXPECT_DOUBLE_EQ(infill.m_dThickness, -1.0);
-    EXPECT_EQ(infill.m_strUnit, QStringLiteral("Kg."));
-    EXPECT_EQ(infill.m_arrFormulas[14], QStringLiteral("1"));
+    EXPECT_EQ(infill.spec().m_nKind, 2);
+    EXPECT_DOUBLE_EQ(infill.spec().m_dThickness, -1.0);
+    EXPECT_EQ(infill.spec().m_strUnit, QStringLiteral("Kg."));
+    EXPECT_EQ(infill.spec().m_arrFormulas[14], QStringLiteral("1"));
     // The sub-assembly: its own rows alone (no rows of 99), not expanded further.
     EXPECT_EQ(codes(s.m_arrSubassemblyParts), (QStringList{QStringLiteral("SUB-BOLT"), QStringLiteral("SUB-NESTED")}));
-    EXPECT_EQ(s.m_arrSubassemblyParts[0].m_nSectionId, 150);
+    EXPECT_EQ(s.m_arrSubassemblyParts[0].spec().m_nSectionId, 150);
 
     // A build without a section reads the id's own rows only.
     std::vector<CQuotaLamiera> own;
@@ -122,7 +122,7 @@ TEST_F(SheetParts, CountsAreRoundedSheetsSplitAndKind2Summed)
         part(0, {{0, "1"}, {1, "500"}, {14, "2.3"}}),            // no rounding: base not above 1
         part(5, {{0, "99"}, {14, "7"}}),                         // a count
     };
-    PartFactorText(parts[2]) = QStringLiteral("1.5");
+    parts[2].EditSpec().m_strFactor = QStringLiteral("1.5");
     EXPECT_DOUBLE_EQ(EvaluateSheetMetalParts(*p.unit, nullptr, &parts, -1, nullptr), 1.0 + 1.5);
     EXPECT_DOUBLE_EQ(parts[0].m_arrValues[14], 12.0);
     EXPECT_DOUBLE_EQ(parts[0].m_arrValues[0], 1500.0);
@@ -141,8 +141,8 @@ TEST_F(SheetParts, ConditionsTheControlsGateAndKind1)
         part(0, {{0, "100"}, {1, "100"}, {14, "1"}}),
         part(1, {{0, "5"}, {14, "3"}}),
     };
-    parts[0].m_strCondition = QStringLiteral("@SECPOS@=2"); // the section stands first
-    parts[1].m_nControls = 1;
+    parts[0].EditSpec().m_strCondition = QStringLiteral("@SECPOS@=2"); // the section stands first
+    parts[1].EditSpec().m_nControls = 1;
     parts[1].m_dDevelopedX = 42.0;
     parts[2].m_arrValues[0] = 77.0;
     EvaluateSheetMetalParts(*p.unit, &p.section(0), &parts, -1, nullptr);
@@ -162,8 +162,8 @@ TEST_F(SheetParts, ConditionsTheControlsGateAndKind1)
     SetOptionValue(QStringLiteral("REGOLAZIONE"), 1);
     p.unit->REGOLAZIONE = 1;
     p.unit->m_controls.m_bValid = 1;
-    parts[2].m_nControls = 1;
-    parts[2].m_arrFormulas[1] = QStringLiteral("4");
+    parts[2].EditSpec().m_nControls = 1;
+    parts[2].EditSpec().m_arrFormulas[1] = QStringLiteral("4");
     EvaluateSheetMetalParts(*p.unit, &p.section(0), &parts, -1, nullptr);
     g_mapOptionValues.remove(QStringLiteral("REGOLAZIONE"));
     EXPECT_TRUE(parts[1].m_bIncluded);
@@ -231,26 +231,26 @@ TEST_F(SheetParts, ASizeOnlyValueFollowsThePartsTextFromOneWalkToTheNext)
     // The texts shared, as parts read from the catalogue share them.
     const QStringList shared{QString::fromUtf8("@BASE@/2"), QString::fromUtf8("@BASE@/4")};
     parts = {part(0, {{14, "1"}}), part(0, {{14, "1"}})};
-    parts[0].m_arrFormulas[0] = shared[0];
-    parts[1].m_arrFormulas[0] = shared[0];
+    parts[0].EditSpec().m_arrFormulas[0] = shared[0];
+    parts[1].EditSpec().m_arrFormulas[0] = shared[0];
     const auto walk = [&](double factor) {
         EvaluateSheetMetalParts(*p.unit, &section, nullptr, -1, nullptr);
         for (const CQuotaLamiera &q : parts)
-            EXPECT_DOUBLE_EQ(q.m_arrValues[0], factor * base) << q.m_arrFormulas[0].toStdString();
+            EXPECT_DOUBLE_EQ(q.m_arrValues[0], factor * base) << q.spec().m_arrFormulas[0].toStdString();
     };
     walk(0.5);
     walk(0.5);
-    parts[0].m_arrFormulas[0][7] = u'5';
-    parts[1].m_arrFormulas[0][7] = u'5';
+    parts[0].EditSpec().m_arrFormulas[0][7] = u'5';
+    parts[1].EditSpec().m_arrFormulas[0][7] = u'5';
     walk(0.2);
-    parts[0].m_arrFormulas[0] = shared[1];
-    parts[1].m_arrFormulas[0] = shared[1];
+    parts[0].EditSpec().m_arrFormulas[0] = shared[1];
+    parts[1].EditSpec().m_arrFormulas[0] = shared[1];
     walk(0.25);
     // Each text made anew, where the last one's buffer was freed.
     for (const auto &[text, factor] : {std::pair{"@BASE@/8", 0.125}, std::pair{"@BASE@/5", 0.2}, std::pair{"@BASE@/2", 0.5}}) {
         const QString made = QString::fromUtf8(text);
-        parts[0].m_arrFormulas[0] = made;
-        parts[1].m_arrFormulas[0] = made;
+        parts[0].EditSpec().m_arrFormulas[0] = made;
+        parts[1].EditSpec().m_arrFormulas[0] = made;
         walk(factor);
     }
 }
@@ -264,7 +264,7 @@ TEST_F(SheetParts, EachPartKeepsItsOwnMaterialSelector)
     p.unit->IDMacchina = 40;
     for (const auto &[text, value] : selectors) {
         parts.push_back(part(0, {{0, "10"}, {1, "10"}, {14, "1"}}));
-        parts.back().m_strMaterial = QString::fromUtf8(text);
+        parts.back().EditSpec().m_strMaterial = QString::fromUtf8(text);
     }
     EvaluateSheetMetalParts(*p.unit, nullptr, &parts, -1, nullptr);
     for (size_t i = 0; i < parts.size(); ++i)
@@ -302,16 +302,16 @@ TEST_F(SheetParts, ParametersAndHolePatterns)
     never.m_strName = QStringLiteral("Never");
     never.m_strFormula = QStringLiteral("1");
     never.m_strCondition = QStringLiteral("0");
-    parts[0].m_arrParameters = {width, holes, off, never};
+    parts[0].EditSpec().m_arrParameters = {width, holes, off, never};
     SetHolePatternEvaluator([](COffer &, int pattern, const QString &, CBaseSect *, CQuotaLamiera &) {
         return pattern == 3 ? 12.5 : -1.0;
     });
     EvaluateSheetMetalParts(*p.unit, &p.section(0), &parts, -1, nullptr);
     SetHolePatternEvaluator(nullptr);
     EXPECT_EQ(PartParamText(parts[0]), QStringLiteral("      Width 250 -Holes 12.5"));
-    EXPECT_TRUE(parts[0].m_arrParameters[2].m_bActive); // off, but active
-    EXPECT_FALSE(parts[0].m_arrParameters[3].m_bActive);
-    EXPECT_DOUBLE_EQ(parts[0].m_arrParameters[1].m_varValue.toDouble(), 12.5);
+    EXPECT_TRUE(parts[0].m_arrParameterValues.at(2).m_bActive); // off, but active
+    EXPECT_FALSE(parts[0].m_arrParameterValues.at(3).m_bActive);
+    EXPECT_DOUBLE_EQ(parts[0].m_arrParameterValues.at(1).m_dValue, 12.5);
 
     // Without hole patterns installed a pattern reads off and is not listed.
     EvaluateSheetMetalParts(*p.unit, &p.section(0), &parts, -1, nullptr);
@@ -322,8 +322,8 @@ TEST_F(SheetParts, AListIndexFiltersBySectionIdAndNoListPicksOnePart)
 {
     std::vector<CQuotaLamiera> parts{part(2, {{0, "1000"}, {1, "1000"}, {14, "1"}}),
                                      part(2, {{0, "1000"}, {1, "2000"}, {14, "1"}})};
-    parts[0].m_nSectionId = 150;
-    parts[1].m_nSectionId = 151;
+    parts[0].EditSpec().m_nSectionId = 150;
+    parts[1].EditSpec().m_nSectionId = 151;
     EXPECT_DOUBLE_EQ(EvaluateSheetMetalParts(*p.unit, nullptr, &parts, 151, nullptr), 2.0);
     EXPECT_DOUBLE_EQ(parts[0].m_dAmount, 0.0);
     CBaseSect &s = p.section(0);
@@ -371,7 +371,7 @@ TEST_F(SheetParts, APassEvaluatesATestSectionsPartsOncePerSectionValue)
     {
         const SectionPartsEvaluatedOnce once(s);
         EXPECT_DOUBLE_EQ(s.GetPartValue(), first);
-        s.m_arrSheetParts.back().m_arrFormulas[14] = QStringLiteral("3"); // not looked at again
+        s.m_arrSheetParts.back().EditSpec().m_arrFormulas[14] = QStringLiteral("3"); // not looked at again
         EXPECT_DOUBLE_EQ(s.GetPartValue(), first);
         s.m_dSectionValue = 4.0;
         larger = s.GetPartValue();
@@ -379,7 +379,53 @@ TEST_F(SheetParts, APassEvaluatesATestSectionsPartsOncePerSectionValue)
         EXPECT_DOUBLE_EQ(s.m_arrSheetParts.back().m_arrValues[14], 3.0) << "evaluated again for the new value";
         EXPECT_DOUBLE_EQ(s.GetPartValue(), larger);
     }
-    s.m_arrSheetParts.back().m_arrFormulas[14] = QStringLiteral("1");
+    s.m_arrSheetParts.back().EditSpec().m_arrFormulas[14] = QStringLiteral("1");
     // The infill's m² follow the section value: 2 more than at first.
     EXPECT_DOUBLE_EQ(s.GetPartValue(), first + 2.0) << "without a pass every ask evaluates";
+}
+
+// Two sections of one kind share the catalogue half of the parts read from
+// the rows and keep their own results; the infill, which takes its
+// section's value, is each section's own. A section built before the rows
+// are read again keeps its parts until it is built again.
+TEST(SheetPartsOfTwoSections, ShareTheCatalogueHalfAndKeepTheirOwnResults)
+{
+    PricedUnit p;
+    ASSERT_TRUE(p.open({{SECT_SILENCER, 600}, {SECT_SILENCER, 900}}, QString::fromUtf8(kRows)));
+    CBaseSect &a = p.section(0), &b = p.section(1);
+    a.m_dSectionValue = 2.0;
+    b.m_dSectionValue = 5.0;
+    BuildSectionParts(*p.unit, a, -1, p.unit->IDMacchina);
+    BuildSectionParts(*p.unit, b, -1, p.unit->IDMacchina);
+    ASSERT_EQ(a.m_arrSheetParts.size(), b.m_arrSheetParts.size());
+    ASSERT_GE(a.m_arrSheetParts.size(), 2u);
+    const size_t infill = a.m_arrSheetParts.size() - 1;
+    for (size_t i = 0; i < infill; ++i)
+        EXPECT_EQ(a.m_arrSheetParts[i].SharedSpec(), b.m_arrSheetParts[i].SharedSpec()) << i;
+    EXPECT_NE(a.m_arrSheetParts[infill].SharedSpec(), b.m_arrSheetParts[infill].SharedSpec());
+
+    const double valueA = a.GetPartValue();
+    const double valueB = b.GetPartValue();
+    EXPECT_DOUBLE_EQ(valueB - valueA, 3.0); // the infills' m²
+    EXPECT_DOUBLE_EQ(a.m_arrSheetParts[infill].m_arrValues[1], 2.0e6) << "b's evaluation left a's values";
+    EXPECT_NE(a.m_arrSheetParts[infill].spec().m_arrFormulas.at(1), b.m_arrSheetParts[infill].spec().m_arrFormulas.at(1));
+    const CQuotaLamiera &paramA = a.m_arrSheetParts[2], &paramB = b.m_arrSheetParts[2];
+    ASSERT_EQ(paramA.spec().m_nKind, 2);
+    EXPECT_NE(&paramA.m_arrParameterValues, &paramB.m_arrParameterValues);
+    EXPECT_EQ(paramA.m_arrParameterValues.size(), paramA.spec().m_arrParameters.size());
+
+    ASSERT_TRUE(p.catalogue.db.m_dbMacchine.Execute(QStringLiteral(
+        "INSERT INTO LAMIERATI (IDLAMIERATO, IDSEZIONE, TIPO, CODICE, [ORDER], FORMULA0, FORMULA1, FORMULA14, "
+        "MATERIALE, SPESSORE, CODPREZZO, IDMACCHINA) VALUES (30010, 20, 2, 'ADDED', 0, '1000', '1000', '1', '1', 1.0, '-1', 0)")));
+    ASSERT_TRUE(p.catalogue.cache.m_Lamierati.Open(
+        p.catalogue.db.m_dbMacchine, QStringLiteral("SELECT * FROM LAMIERATI ORDER BY IDSEZIONE, [ORDER]")));
+    BuildSectionParts(*p.unit, b, -1, p.unit->IDMacchina);
+    EXPECT_EQ(b.m_arrSheetParts.front().m_strCode, QStringLiteral("ADDED"));
+    EXPECT_NE(b.m_arrSheetParts[1].SharedSpec(), a.m_arrSheetParts[0].SharedSpec()) << "read afresh";
+    // a, built before, evaluates its own parts as before.
+    EXPECT_DOUBLE_EQ(a.GetPartValue(), valueA);
+    EXPECT_GT(b.GetPartValue(), valueB);
+    BuildSectionParts(*p.unit, a, -1, p.unit->IDMacchina);
+    EXPECT_EQ(a.m_arrSheetParts.front().m_strCode, QStringLiteral("ADDED"));
+    EXPECT_EQ(a.m_arrSheetParts[1].SharedSpec(), b.m_arrSheetParts[1].SharedSpec());
 }

@@ -252,12 +252,12 @@ TEST_F(SheetSummaries, UnitBomItemsAndTheControlsParts)
     const auto part = [](int textId, int controls, qint64 cost) {
         CQuotaLamiera p;
         p.m_nTextId = textId;
-        p.m_nControls = controls;
+        p.EditSpec().m_nControls = controls;
         p.m_curCost = COleCurrency(cost, 0);
         p.m_arrValues.assign(15, 0.0);
         p.m_arrValues[14] = 2.5;
-        p.m_strUnit = QStringLiteral("Kg.");
-        p.m_strPriceCode = QStringLiteral("VITI");
+        p.EditSpec().m_strUnit = QStringLiteral("Kg.");
+        p.EditSpec().m_strPriceCode = QStringLiteral("VITI");
         return p;
     };
     int row = 0;

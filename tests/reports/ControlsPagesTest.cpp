@@ -62,13 +62,13 @@ private:
 CQuotaLamiera ControlsPart(int group, int position, double quantity, const QString &text16, short sortKey = 0)
 {
     CQuotaLamiera p;
-    p.m_nSectionId = group;
+    p.EditSpec().m_nSectionId = group;
     p.m_nOwnerId = position;
     p.m_dAmount = quantity;
-    p.m_nControls = 1;
+    p.EditSpec().m_nControls = 1;
     p.m_nMaterial = sortKey;
-    p.m_arrFormulas = QStringList(17, QString());
-    p.m_arrFormulas[15] = text16;
+    p.EditSpec().m_arrFormulas = QStringList(17, QString());
+    p.EditSpec().m_arrFormulas[15] = text16;
     p.m_arrValues.assign(15, 0.0);
     return p;
 }
@@ -219,7 +219,7 @@ TEST_F(ControlsPages, PriceLinesPrintInReverseOfTheirSortOrder)
                                ControlsPart(11000, 0, 1, QStringLiteral("987030"), 1), // A
                                ControlsPart(11000, 0, 1, QStringLiteral("  "), 0),      // no text: not printed
                                ControlsPart(11000, 0, 1, QStringLiteral("987035"), 4)};
-    offer.m_arrControlParts.back().m_nControls = 0; // not in the controls package
+    offer.m_arrControlParts.back().EditSpec().m_nControls = 0; // not in the controls package
     offer.m_arrControlParts[1].m_dAmount = 3;
     view.AppendControlsPricePages(true);
     const QStringList values = Values(view.Grid());
@@ -328,7 +328,7 @@ TEST_F(ControlsPages, ControlsCodesReadTheCurrentLine)
 {
     ASSERT_TRUE(Open(QStringLiteral("(1, 1, 987030, '', 'a', 0, 1, 1)")));
     CQuotaLamiera line = ControlsPart(11000, 0, 4, QStringLiteral("987030"));
-    line.m_arrFormulas[16] = QStringLiteral("987031");
+    line.EditSpec().m_arrFormulas[16] = QStringLiteral("987031");
     line.m_arrValues[1] = 2.4;  // AI
     line.m_arrValues[8] = 0.0;  // DO
     offer.m_arrControlParts = {line};

@@ -182,10 +182,10 @@ namespace {
 CQuotaLamiera listedPart(const QString &text, double quantity)
 {
     CQuotaLamiera p;
-    p.m_nKind = 4;
-    p.m_strExtraA = text;
-    zolva::pricing::PartExtraTextB(p) = text + QStringLiteral("-B");
-    p.m_strExtraC = text + QStringLiteral("-C");
+    p.EditSpec().m_nKind = 4;
+    p.EditSpec().m_strExtraA = text;
+    p.EditSpec().m_strTextB = text + QStringLiteral("-B");
+    p.EditSpec().m_strExtraC = text + QStringLiteral("-C");
     p.m_arrValues.assign(26, 0.0);
     p.m_arrValues[14] = quantity;
     return p;
@@ -240,9 +240,9 @@ TEST_F(SheetMetalList, RowsPerPieceAndOneFilePerUnit)
     a.m_arrValues[20] = 7.5;
     a.m_arrValues[25] = -3.0;
     CQuotaLamiera kind3 = listedPart(QStringLiteral("no"), 1);
-    kind3.m_nKind = 3;
+    kind3.EditSpec().m_nKind = 3;
     CQuotaLamiera excluded = listedPart(QStringLiteral("no"), 1);
-    excluded.m_strCondition = QStringLiteral("0");
+    excluded.EditSpec().m_strCondition = QStringLiteral("0");
     CQuotaLamiera negative = listedPart(QStringLiteral("Tetto"), -2); // one row
     first->m_arrSheetParts = {a, kind3, excluded, negative};
     second->m_arrSheetParts = {listedPart(QStringLiteral("Lato"), 1)};
@@ -339,16 +339,16 @@ TEST_F(SheetMetalList, MaterialCodes)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.formula);
         CQuotaLamiera p = listedPart(QStringLiteral("x"), 1);
-        p.m_strMaterial = QString::fromLatin1(c.formula);
-        p.m_dThickness = c.thickness;
+        p.EditSpec().m_strMaterial = QString::fromLatin1(c.formula);
+        p.EditSpec().m_dThickness = c.thickness;
         unit.Viteria = c.viteria;
         unit.matBacinella = c.bacinella;
         EXPECT_EQ(zolva::reports::SheetMetalMaterialCode(unit, p, first), QString::fromLatin1(c.code));
     }
     // A part thickness of -1 takes the unit's; the material still comes from the unit.
     CQuotaLamiera p = listedPart(QStringLiteral("x"), 1);
-    p.m_strMaterial = QStringLiteral("-1");
-    p.m_dThickness = -1.0;
+    p.EditSpec().m_strMaterial = QStringLiteral("-1");
+    p.EditSpec().m_dThickness = -1.0;
     unit.Viteria = 8;
     EXPECT_EQ(zolva::reports::SheetMetalMaterialCode(unit, p, first), QStringLiteral("6"));
 }

@@ -289,13 +289,13 @@ CQuotaLamiera Component(int kind, int position, double quantity, const QString &
                         int textId = 700, std::int16_t sortKey = 0)
 {
     CQuotaLamiera part;
-    part.m_arrFormulas = QStringList(26, QString());
-    part.m_arrFormulas[10] = field;
+    part.EditSpec().m_arrFormulas = QStringList(26, QString());
+    part.EditSpec().m_arrFormulas[10] = field;
     part.m_arrValues.assign(15, 0.0);
     const std::size_t at[] = {1, 6, 7, 8, 9};
     for (std::size_t k = 0; k < points.size(); ++k)
         part.m_arrValues[at[k]] = points[k];
-    part.m_nSectionId = kind;
+    part.EditSpec().m_nSectionId = kind;
     part.m_nOwnerId = position;
     part.m_dAmount = quantity;
     part.m_nTextId = textId;
@@ -374,7 +374,7 @@ TEST_F(MainFrameCommands, ControlsTreeComponentsGroupsAndSections)
 
     // A record short of its fields ends the fill where it stands.
     CQuotaLamiera shortRecord = Component(11000, 11000, 1, QString(), {}, 706, 9);
-    shortRecord.m_arrFormulas = QStringList(5, QString());
+    shortRecord.EditSpec().m_arrFormulas = QStringList(5, QString());
     offer.m_arrControlParts.push_back(shortRecord);
     offer.m_arrControlParts.insert(offer.m_arrControlParts.begin(), Component(11000, 11000, 1, QString(), {}, 707, 10));
     tree.FillControlsTree(&offer, true);

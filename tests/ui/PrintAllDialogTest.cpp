@@ -378,7 +378,7 @@ TEST(SheetMetalExportButton, WritesTheUnitsPartListIntoTheExcelFolder)
             zolva::pricing::BuildSectionParts(unit, s, -1, unit.IDMacchina);
             s.GetPartValue();
             for (const CQuotaLamiera &part : s.m_arrSheetParts)
-                listed += part.m_nKind == 4 && part.m_arrValues.size() > 14 && part.m_arrValues[14] > 0.0 ? 1 : 0;
+                listed += part.spec().m_nKind == 4 && part.m_arrValues.size() > 14 && part.m_arrValues[14] > 0.0 ? 1 : 0;
         }
         ASSERT_GT(listed, 0);
 
