@@ -462,9 +462,14 @@ TEST(CoreGrid, TextRunsOnIntoEmptyNeighboursOrShrinksToItsRoom)
     g.SetStyleRange(CGridRange::Cell(1, 1), CGridStyle().SetWrapText(false));
     g.SetValueRange(CGridRange::Cell(1, 1), wide);
     g.SetCoveredCellsRowCol(1, 2, 1, 3);
-    for (const auto &t : zolva::test::DrawnTexts(g, 0))
-        if (t.text == wide)
+    int drawn = 0;
+    for (const auto &t : zolva::test::DrawnTexts(g, 0)) {
+        if (t.text == wide) {
+            ++drawn;
             EXPECT_LE(t.extent.width(), 40.0);
+        }
+    }
+    EXPECT_GT(drawn, 0);
 }
 
 // A cell whose text runs on is drawn over its room as if it covered it: the
