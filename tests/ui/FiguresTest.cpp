@@ -99,8 +99,9 @@ TEST(TextColours, TextsAreMovedJustEnoughToRead)
         // As the screen paints it, 8 bits a channel.
         EXPECT_GE(zolva::ui::ContrastRatio(QColor(shown.rgba()), c.background), zolva::ui::kReadableContrast);
         EXPECT_LT(zolva::ui::ContrastRatio(shown, c.background), zolva::ui::kReadableContrast + 0.2) << "moved no further";
-        if (c.text.saturation() > 0)
+        if (c.text.saturation() > 0) {
             EXPECT_NEAR(shown.hsvHue(), c.text.hsvHue(), 3);
+        }
         const auto [text, back] = zolva::ui::ReadablePair(c.text, c.background);
         EXPECT_GE(zolva::ui::ContrastRatio(QColor(text.rgba()), QColor(back.rgba())), zolva::ui::kReadableContrast);
         EXPECT_TRUE(text == c.text || back == c.background) << "one of the two stays";

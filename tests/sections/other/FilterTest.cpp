@@ -223,7 +223,7 @@ TEST_F(OneCellSize, TheSheetsFormulasReadTheKindsOwnVariables)
     EXPECT_DOUBLE_EQ(EvaluateUnitFormula(unit(), QStringLiteral("@NCELLE@*10+@NROW@"), f), 42.0);
     StableSectionMarkers stable(*f);
     EXPECT_DOUBLE_EQ(EvaluateUnitFormula(unit(), QStringLiteral("@BASE@*0+@NCOL@"), f, &stable), 2.0);
-    EXPECT_DOUBLE_EQ(EvaluateSectionFormula(*f, QStringLiteral("=@NCELLE@+@SECT@")), 4.0 + SECT_BAG_FILTER);
+    EXPECT_DOUBLE_EQ(EvaluateSectionFormula(*f, QStringLiteral("=@NCELLE@+@SECT@")), 4.0 + int(SECT_BAG_FILTER));
     EXPECT_DOUBLE_EQ(EvaluateUnitFormula(unit(), QStringLiteral("@NCELLE@"), nullptr), -1.0);
 }
 
