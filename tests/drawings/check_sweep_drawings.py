@@ -91,9 +91,14 @@ def main():
         base, where = line.rstrip('\n').split(' ', 1)
         units.append((folder, base, where))
     # A worker killed (out of memory) fails the check, where a pool's map
-    # would wait for it for ever.
-    with concurrent.futures.ProcessPoolExecutor(2) as pool:
-        results = list(pool.map(check_unit, units, chunksize=8))
+    # would wait for it for ever. A worker's memory grows with every drawing
+    # it reads (some 10 MB an export): a fresh pool for each batch keeps the
+    # sweeps that run side by side within the machine's memory.
+    results = []
+    batch = 64
+    for first in range(0, len(units), batch):
+        with concurrent.futures.ProcessPoolExecutor(2) as pool:
+            results += pool.map(check_unit, units[first:first + batch], chunksize=8)
     failures = [f for _, fs in results for f in fs]
     for f in failures:
         print(f)
