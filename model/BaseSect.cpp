@@ -231,8 +231,6 @@ double CBaseSect::EvaluateCatalogueFormula(const QString &formula)
     return PricingHooks().EvaluateFormula(*this, formula);
 }
 
-
-
 // Checked: the section holds the accessory and its record's excluded flag is
 // set (what "CHKn" of the catalogue formulas tests).
 bool CBaseSect::HasAccessory(long accessoryId)

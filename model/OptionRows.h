@@ -12,12 +12,12 @@ class QString;
 
 namespace option_rows {
 
-// The record of `accessoryId` holds `valueId` with that value's price code,
-// time, number and first figure, and the excluded flag: a record that says
-// all of it already is left as it is, a missing one is made.
 // The accessories a value's disable list names: the rows its choice
 // enables again, each back to its default.
 std::vector<int> DisableListIds(const QString &list);
+// The record of `accessoryId` holds `valueId` with that value's price code,
+// time, number and first figure, and the excluded flag: a record that says
+// all of it already is left as it is, a missing one is made.
 void WriteRecord(CBaseSect &s, int accessoryId, int valueId, int excluded);
 // The section's catalogue lists the accessory for its type (the grid has a row).
 bool HasRow(const CBaseSect &s, int accessoryId);

@@ -94,7 +94,7 @@ void WriteSheetMetalRow(CBaseSect &section, const CQuotaLamiera &part, CCoreGrid
     lines.Text(row, 29, QString::asprintf("Mq %.2f", part.m_dAmount));
     lines.Text(row, 32, QString::asprintf("Kg %.2f", part.m_dWeight));
     lines.Text(row, 35, QString::asprintf("Thick %.2f", thickness));
-    const double waste = Factor(section, zolva::pricing::PartFactorText(part));
+    const double waste = Factor(section, part.spec().m_strFactor);
     if (waste != 1.0)
         lines.Text(row, 39, FactorPercentText(waste, "Wasted +%.1f%%", "Wasted -%.1f%%"));
 }
@@ -152,7 +152,7 @@ void WriteComponentRow(CBaseSect &section, const CQuotaLamiera &part, CCoreGrid 
             }
     }
     lines.Text(row, 31, shown);
-    const double surcharge = Factor(section, zolva::pricing::PartFactorText(part));
+    const double surcharge = Factor(section, part.spec().m_strFactor);
     if (surcharge != 1.0)
         lines.Text(row, 37, FactorPercentText(surcharge, "Ric. +%.1f%%", "Ric. -%.1f%%"));
 }

@@ -293,9 +293,7 @@ double EvaluateSectionFormula(CBaseSect &section, const QString &formula)
 
 double FormulaVariable(CBaseSect &section, const QString &name, double argument)
 {
-    if (auto *own = dynamic_cast<ISectionPricing *>(&section))
-        return own->GetFormulaVariable(name, argument);
-    return SectionFormulaVariable(section, name);
+    return PricingOf(section)->GetFormulaVariable(name, argument);
 }
 
 double UnitFormulaVariable(COffer &unit, const QString &name)

@@ -46,7 +46,7 @@ double CalcSectionMaterialCost(COffer &unit, int id, std::vector<CQuotaLamiera> 
         priceInfo item;
         if (code == QLatin1String("-1") || !zolva::pricing::LookupPriceRecord(unit, code, item))
             continue;
-        const QString &factorText = PartFactorText(part);
+        const QString &factorText = part.spec().m_strFactor;
         const double factor = factorText.isEmpty() ? 1.0 : EvaluateUnitFormula(unit, factorText, nullptr);
         part.m_strCode = item.m_strPriceCode;
         part.m_curCost = CurrencyTimesFactor(part.m_dAmount, item.m_curPrice);

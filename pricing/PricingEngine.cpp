@@ -69,7 +69,6 @@ double CPricingEngine::EvaluateFormula(CBaseSect &section, const QString &formul
     return EvaluateSectionFormula(section, formula);
 }
 
-
 QString CPricingEngine::GetTypeText(CBaseSect &section, int, const QString &) { return GetTypeName(section); }
 
 QString CPricingEngine::GetBomLineText(CBaseSect &, int textId, const QString &articleCode, const QString &priceCode)

@@ -136,7 +136,7 @@ QString partCode(CBaseSect &section, const CQuotaLamiera &part)
 
 double factorOf(CBaseSect &section, const CQuotaLamiera &part)
 {
-    const QString &text = PartFactorText(part);
+    const QString &text = part.spec().m_strFactor;
     return text.isEmpty() ? 1.0 : EvaluateSectionFormula(section, text);
 }
 
@@ -313,7 +313,7 @@ void PricePartItem(CBaseSect &s, const COffer &unit, CQuotaLamiera &p, priceInfo
         line.m_curItemPrice = item.m_curPrice;
         line.m_dQuantity *= p.m_dAmount;
         line.m_strUnit = p.spec().m_strUnit;
-        if (PartFactorText(p) == QLatin1String("@CLASSE3@") && unit.CLASSESERRANDE == 4) {
+        if (p.spec().m_strFactor == QLatin1String("@CLASSE3@") && unit.CLASSESERRANDE == 4) {
             line.m_dQuantity = 0.0;
             line.m_strPriceCode = QStringLiteral("-1");
         }

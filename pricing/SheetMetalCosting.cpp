@@ -153,7 +153,7 @@ COleCurrency CalcSheetMetalCost(CBaseSect &section, double sheetValue, std::vect
             line.m_dQuantity = RoundValue(weight, 2) * unit->NMACCHINE;
             line.m_strUnit = part.spec().m_strUnit;
             line.m_nKindCode = kind * 10;
-            line.m_strDetail = PartParamText(part);
+            line.m_strDetail = part.m_strParamText;
             AddToCurrency(part.spec().m_nControls >= 1 ? section.m_curSheetMetalControls : section.m_curSheetMetalCost,
                           part.m_curCost);
             continue;
@@ -171,7 +171,7 @@ COleCurrency CalcSheetMetalCost(CBaseSect &section, double sheetValue, std::vect
         section.AddBomLine(text, &none, &article, nullptr, 1.0);
         elemdistbase &line = section.m_arrBomLines.back();
         line.m_nKindCode = kind * 10;
-        line.m_strDetail = PartParamText(part);
+        line.m_strDetail = part.m_strParamText;
         line.m_dQuantity = unit->NMACCHINE * (Value(part, 14) > 0.0 ? Value(part, 14) : 1.0);
     }
     return section.m_curSheetMetalCost;
@@ -222,7 +222,7 @@ COleCurrency BuildSubassemblyPriceItems(CBaseSect &s, std::int16_t id)
         }
         if (!zolva::pricing::LookupPriceRecord(unit, code, item))
             continue; // a missing price: the component adds nothing
-        const QString &factorText = PartFactorText(p);
+        const QString &factorText = p.spec().m_strFactor;
         const double factor = factorText.isEmpty() ? 1.0 : EvaluateSectionFormula(s, factorText);
         item.m_curPrice = CurrencyTimesFactor(factor, item.m_curPrice);
         item.m_dQuantity = p.m_dAmount;

@@ -467,11 +467,6 @@ double evaluateWith(COffer &unit, CBaseSect *section, const QString &formula, St
 
 } // namespace
 
-
-const QString &PartExtraTextB(const CQuotaLamiera &part) { return part.spec().m_strTextB; }
-const QString &PartFactorText(const CQuotaLamiera &part) { return part.spec().m_strFactor; }
-const QString &PartParamText(const CQuotaLamiera &part) { return part.m_strParamText; }
-
 std::vector<CQuotaLamiera> &UnitDefaultParts(const COffer &unit) { return UnitPricingState(unit).defaultParts; }
 
 void SetHolePatternEvaluator(HolePatternEvaluator evaluator) { holePatterns() = std::move(evaluator); }

@@ -25,13 +25,6 @@ namespace zolva::pricing {
 
 inline constexpr int kPartFormulas = 26;
 
-// The free texts of a part record: the carried text B and the amount
-// factor's formula of the catalogue row, and the parameter text of the
-// evaluation.
-const QString &PartExtraTextB(const CQuotaLamiera &part);
-const QString &PartFactorText(const CQuotaLamiera &part);
-const QString &PartParamText(const CQuotaLamiera &part);
-
 // COffer::BuildSheetMetalParts. id -1 takes the section's type code. The
 // target is the section's list when a section is given, else `list`, else
 // the unit's default list. `extra` is appended to the row filter as it is

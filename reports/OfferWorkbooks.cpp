@@ -148,7 +148,7 @@ int ExportSheetMetalList(COffer &unit)
                     if (r > kLastRow)
                         throw ListError{QStringLiteral("the part list has more rows than a sheet")};
                     book.WriteText(r, 0, part.spec().m_strExtraA);
-                    book.WriteText(r, 1, zolva::pricing::PartExtraTextB(part));
+                    book.WriteText(r, 1, part.spec().m_strTextB);
                     book.WriteNumber(r, 2, moduleNumber, 1);
                     book.WriteText(r, 3, SheetMetalMaterialCode(unit, part, section));
                     book.WriteText(r, 4, part.spec().m_strExtraC);

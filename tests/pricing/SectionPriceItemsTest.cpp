@@ -86,7 +86,7 @@ TEST_F(InspectionSection, PartsAreBuiltAndEvaluatedFromTheDemoRows)
     EXPECT_DOUBLE_EQ(panel.m_dAmount, 924.5 * 524.5 / 1e6);
     const CQuotaLamiera &sheet = inspection->m_arrSheetParts[4];
     EXPECT_DOUBLE_EQ(sheet.m_dAmount, 2.0); // 1000 x 1000, 2 pieces
-    EXPECT_EQ(zolva::pricing::PartParamText(sheet), QStringLiteral("      Foro maniglia 500 -Fori fissaggio 8"));
+    EXPECT_EQ(sheet.m_strParamText, QStringLiteral("      Foro maniglia 500 -Fori fissaggio 8"));
     EXPECT_DOUBLE_EQ(inspection->m_arrSheetParts[6].m_dAmount, 0.1);
     // The part value is the kind-2 sheet: 2 m2, the infill adds its area (0).
     EXPECT_DOUBLE_EQ(inspection->GetPartValue(), 2.0);

@@ -308,14 +308,14 @@ TEST_F(SheetParts, ParametersAndHolePatterns)
     });
     EvaluateSheetMetalParts(*p.unit, &p.section(0), &parts, -1, nullptr);
     SetHolePatternEvaluator(nullptr);
-    EXPECT_EQ(PartParamText(parts[0]), QStringLiteral("      Width 250 -Holes 12.5"));
+    EXPECT_EQ(parts[0].m_strParamText, QStringLiteral("      Width 250 -Holes 12.5"));
     EXPECT_TRUE(parts[0].m_arrParameterValues.at(2).m_bActive); // off, but active
     EXPECT_FALSE(parts[0].m_arrParameterValues.at(3).m_bActive);
     EXPECT_DOUBLE_EQ(parts[0].m_arrParameterValues.at(1).m_dValue, 12.5);
 
     // Without hole patterns installed a pattern reads off and is not listed.
     EvaluateSheetMetalParts(*p.unit, &p.section(0), &parts, -1, nullptr);
-    EXPECT_EQ(PartParamText(parts[0]), QStringLiteral("      Width 250"));
+    EXPECT_EQ(parts[0].m_strParamText, QStringLiteral("      Width 250"));
 }
 
 TEST_F(SheetParts, AListIndexFiltersBySectionIdAndNoListPicksOnePart)
