@@ -117,8 +117,10 @@ Status PaintReportPages(CCoreGrid &grid, QPagedPaintDevice &device)
         CGridPageInfo info = grid.PreparePageInfo(pages, i);
         if (info.landscape)
             FillLandscapeSheet(grid, info);
-        // The next page's sheet is set before it starts.
-        device.setPageLayout(layoutFor(info.landscape));
+        // The next page's sheet is set before it starts, when it changes: a
+        // printer refuses any change once it prints.
+        if (const QPageLayout layout = layoutFor(info.landscape); i == 0 || !device.pageLayout().isEquivalentTo(layout))
+            device.setPageLayout(layout);
         if (i == 0) {
             if (!painter.begin(&device))
                 return Error::literal(QStringLiteral("Unable to print the report"));
