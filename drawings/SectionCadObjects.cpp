@@ -448,6 +448,29 @@ double GetOpeningAccessoriesDepth(CBaseSect &host, CBaseSect *D)
     return zolva::drawings::DamperOptionHolds(host, *D, 1) ? d + host.GetOffer()->m_nFaceDamperDepth : d;
 }
 
+void AdjustFacePanel(CBaseSect &section, CRectD &rect, int face)
+{
+    COffer *unit = section.GetOffer();
+    if (section.m_nType != SECT_MIXING_BOX_1 || !unit)
+        return;
+    const COffer &u = *unit;
+    using namespace mixing_option;
+    const int placement = section.GetAccessoryValue(kOwnPlacement);
+    const int position = section.GetPosition();
+    if (placement == kOwnTop && u.Verticale && position < u.PosRipresa && (face == 1 || face == 3)) {
+        const double top = double(u.AltezzaMacchina) + u.GetBaseFrameHeight() + 300.0;
+        if (rect.y2 >= rect.y1)
+            rect.y2 = top;
+        else
+            rect.y1 = top;
+    }
+    if (position == 1 && u.Verticale && placement == kOwnEnd) {
+        rect.x1 -= 100.0;
+        rect.x1 = std::trunc(rect.x1 - GetOpeningAccessoriesDepth(section, &section));
+        rect.x1 -= 10.0;
+    }
+}
+
 namespace {
 
 // The damper's dimension line in one view of a casing module, with the values

@@ -131,6 +131,12 @@ void AddDamperObjects(CBaseSect &section, int which, const DamperCadCall &call);
 void BuildDimensionLines(CBaseSect &section, int which, const CRectD &rect, int view, CBaseSect *damper,
                          bool oppositeSide, infoPannelliSezione &module);
 double GetOpeningAccessoriesDepth(CBaseSect &host, CBaseSect *damper);
+// A face rectangle of a one-damper mixing box (type 6; others are left
+// as they are): its top damper on a stacked unit's lower line reaches the
+// casing's top and 300 mm over it on faces 1 and 3; at a stacked unit's
+// first place its end-face damper moves the left edge out by 100 mm, the
+// depth its accessories add, and 10 mm.
+void AdjustFacePanel(CBaseSect &section, CRectD &rect, int face);
 // A CAD object record of that kind between (x1, y1) and (x2, y2); a
 // rectangle's x2 is its width.
 infoOggettiCad CadRecord(int kind, double x1, double x2, double y1, double y2);

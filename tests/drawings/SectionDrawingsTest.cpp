@@ -258,6 +258,55 @@ TEST_F(SectionDrawings, DamperShapes)
     EXPECT_DOUBLE_EQ(zolva::drawings::GetOpeningAccessoriesDepth(*box, &damper), 430.0 + 130.0);
 }
 
+// A stand-in one-damper box's face rectangle: its top damper over a
+// stacked unit's lower line reaches 300 mm over the casing on faces 1 and
+// 3; its end-face damper at a stacked unit's first place moves the left
+// edge out by its accessories' depth; nothing else moves.
+TEST_F(SectionDrawings, AStandInOneDamperBoxsFacePanelFollowsItsDamper)
+{
+    CBaseSect *box = AddTestSection(unit, SECT_MIXING_BOX_1, -1, 900);
+    CBaseSect *fan = AddTestSection(unit, SECT_FAN, -1, 900);
+    AddTestSection(unit, SECT_FAN, -1, 900);
+    unit.UpdateSectionLayout(false);
+    box->m_infoSection.m_dHeight = 600;
+    box->SetAccessoryValue(20, 49);
+    box->SetAccessoryValue(22, 53); // 430 mm of accessories at the opening
+    unit.AltezzaMacchina = 2000;
+    unit.PosRipresa = 3;
+    const double top = 2000.0 + unit.GetBaseFrameHeight() + 300.0;
+    struct Case {
+        const char *name;
+        CBaseSect *section;
+        int placement, stacked, face;
+        CRectD want;
+    };
+    const CRectD r{1000, 100, 1900, 700};
+    for (const Case &c : {Case{"top damper, face 1", box, 61, 1, 1, {1000, 100, 1900, top}},
+                          Case{"top damper, face 3", box, 61, 1, 3, {1000, 100, 1900, top}},
+                          Case{"top damper, face 2", box, 61, 1, 2, r},
+                          Case{"top damper, one level", box, 61, 0, 1, r},
+                          Case{"end damper", box, 63, 1, 2, {460, 100, 1900, 700}},
+                          Case{"end damper, one level", box, 63, 0, 2, r},
+                          Case{"a fan", fan, 63, 1, 2, r}}) {
+        SCOPED_TRACE(c.name);
+        c.section->SetAccessoryValue(26, c.placement);
+        unit.Verticale = std::uint8_t(c.stacked);
+        CRectD rect = r;
+        zolva::drawings::AdjustFacePanel(*c.section, rect, c.face);
+        EXPECT_DOUBLE_EQ(rect.x1, c.want.x1);
+        EXPECT_DOUBLE_EQ(rect.y1, c.want.y1);
+        EXPECT_DOUBLE_EQ(rect.x2, c.want.x2);
+        EXPECT_DOUBLE_EQ(rect.y2, c.want.y2);
+    }
+    // A rectangle drawn downwards has its larger coordinate first.
+    box->SetAccessoryValue(26, 61);
+    unit.Verticale = 1;
+    CRectD down{1000, 700, 1900, 100};
+    zolva::drawings::AdjustFacePanel(*box, down, 1);
+    EXPECT_DOUBLE_EQ(down.y1, top);
+    EXPECT_DOUBLE_EQ(down.y2, 100.0);
+}
+
 namespace {
 // A section whose flexible connection is as deep as stated.
 class ConnectionSection : public TestSectionOf<CBaseSect>, public ISectionDrawing {
