@@ -142,7 +142,7 @@ void CProduzioneDwg::DrawSheetMetal(std::uint32_t partCode, bool keepView)
         DrawSheetMetalTemplate(part);
         return;
     }
-    const std::vector<double> &d = part.m_arrValues;
+    const SheetPartValues &d = part.m_arrValues;
     if (d.size() < 19)
         throw std::invalid_argument("a sheet-metal part with a short dimension list");
     const auto dv = [&](size_t k) {
@@ -276,7 +276,7 @@ void CProduzioneDwg::AddPanelOpenings(const CQuotaLamiera &part, double A, CCadG
     if (u.m_nCurrentPanel < 0 || u.m_nCurrentPanel >= int(u.m_arrPannelliDim.size()))
         return;
     const PannelliDim &panel = u.m_arrPannelliDim[size_t(u.m_nCurrentPanel)];
-    const std::vector<double> &d = part.m_arrValues;
+    const SheetPartValues &d = part.m_arrValues;
     const auto dv = [&](size_t k) { return k < d.size() ? d[k] : 0.0; };
     const double F = (dv(2) > 0 ? A : 0.0) + (dv(3) > 0 ? A : 0.0);
     const double P1 = panel.m_dP1, P2 = panel.m_dP2, P3 = panel.m_dP3, P4 = panel.m_dP4;

@@ -17,6 +17,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <stdexcept>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -148,6 +151,22 @@ struct LamParameterValue {
 // What a sheet-metal part takes from its catalogue row (LAMIERATI or
 // SUBASSEMBLY, and its coded parameters): the same for every section of a
 // kind on a machine, so read once and shared by them (pricing/SheetMetalParts).
+// What the pricing keeps of the evaluations of parts over one catalogue
+// half (its own type); none of it is copied with the half, and an edit of
+// the half in place drops it.
+struct SheetPartResults;
+class SheetPartResultsHolder {
+public:
+    SheetPartResultsHolder() = default;
+    SheetPartResultsHolder(const SheetPartResultsHolder &) {}
+    SheetPartResultsHolder &operator=(const SheetPartResultsHolder &)
+    {
+        kept.reset();
+        return *this;
+    }
+    std::shared_ptr<SheetPartResults> kept;
+};
+
 struct SheetPartSpec {
     QStringList m_arrFormulas; // formula and result texts; the infill part's second receives the section value
     std::vector<LamParameter> m_arrParameters;
@@ -165,10 +184,82 @@ struct SheetPartSpec {
     // folder) and the block inserted there; both empty: traced from the
     // dimension list.
     QString m_strDrawingFile, m_strDrawingBlock;
+    mutable SheetPartResultsHolder m_results;
 };
 
 // One sheet-metal part of a section or of the unit: its catalogue half,
 // shared, and what the section's evaluation and costing make of it.
+// A part's evaluated values, held in place up to the catalogue's 26
+// formulas: a unit copies thousands of parts at every build, and a list on
+// the heap for each was most of that copy. Longer lists go to the heap.
+class SheetPartValues {
+public:
+    static constexpr std::size_t kInPlace = 26;
+
+    SheetPartValues() = default;
+    SheetPartValues(std::initializer_list<double> values) { assign(values.begin(), values.end()); }
+
+    std::size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    double *data() { return m_size > kInPlace ? m_spill.data() : m_inPlace.data(); }
+    const double *data() const { return m_size > kInPlace ? m_spill.data() : m_inPlace.data(); }
+    double *begin() { return data(); }
+    double *end() { return data() + m_size; }
+    const double *begin() const { return data(); }
+    const double *end() const { return data() + m_size; }
+    double &operator[](std::size_t i) { return data()[i]; }
+    const double &operator[](std::size_t i) const { return data()[i]; }
+    const double &at(std::size_t i) const
+    {
+        if (i >= m_size)
+            throw std::out_of_range("SheetPartValues::at");
+        return data()[i];
+    }
+    double &at(std::size_t i) { return const_cast<double &>(std::as_const(*this).at(i)); }
+
+    void clear() { resize(0); }
+    void assign(std::size_t n, double value)
+    {
+        resize(0);
+        resize(n, value);
+    }
+    template <typename It>
+    void assign(It first, It last)
+    {
+        resize(0);
+        for (; first != last; ++first)
+            push_back(*first);
+    }
+    void push_back(double value)
+    {
+        resize(m_size + 1, value);
+    }
+    // New values take `value`; shrinking keeps the first n.
+    void resize(std::size_t n, double value = 0.0)
+    {
+        if (n > kInPlace) {
+            if (m_size <= kInPlace)
+                m_spill.assign(m_inPlace.begin(), m_inPlace.begin() + m_size);
+            m_spill.resize(n, value);
+        } else {
+            if (m_size > kInPlace) {
+                std::copy_n(m_spill.begin(), n, m_inPlace.begin());
+                m_spill.clear();
+            } else if (n > m_size) {
+                std::fill(m_inPlace.begin() + m_size, m_inPlace.begin() + n, value);
+            }
+        }
+        m_size = n;
+    }
+
+    bool operator==(const SheetPartValues &o) const { return std::equal(begin(), end(), o.begin(), o.end()); }
+
+private:
+    std::size_t m_size = 0;
+    std::array<double, kInPlace> m_inPlace{};
+    std::vector<double> m_spill; // all of them, when more than kInPlace
+};
+
 struct CQuotaLamiera {
     // Index of the evaluated value that tells whether the part exists.
     static constexpr int kExistsValue = 14;
@@ -190,12 +281,14 @@ struct CQuotaLamiera {
     {
         if (m_spec.use_count() != 1)
             m_spec = std::make_shared<SheetPartSpec>(*m_spec);
-        return const_cast<SheetPartSpec &>(*m_spec);
+        SheetPartSpec &spec = const_cast<SheetPartSpec &>(*m_spec);
+        spec.m_results.kept.reset(); // worked out on the half before the edit
+        return spec;
     }
 
     QString m_strCode;                 // the catalogue code; the priced item's code once priced
     std::int32_t m_nTextId = -1;       // the catalogue's text; the priced item's once priced
-    std::vector<double> m_arrValues;   // evaluated values
+    SheetPartValues m_arrValues;       // evaluated values
     std::vector<LamParameterValue> m_arrParameterValues; // by parameter, once evaluated
     std::uint8_t m_bIncluded = 0;
     std::uint8_t m_bAlternative = 0;

@@ -31,7 +31,7 @@ void WriteSectionEntry(CBaseSect &section, zolva::platform::CCoreGrid &grid)
     pricing->FillCostReport(grid, false);
 }
 
-std::int16_t AddPoints(std::int16_t counter, const std::vector<double> &values, size_t index)
+std::int16_t AddPoints(std::int16_t counter, const SheetPartValues &values, size_t index)
 {
     const double value = index < values.size() ? values[index] : 0.0;
     return std::int16_t(std::trunc(double(counter) + value));

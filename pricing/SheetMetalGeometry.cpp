@@ -1,12 +1,13 @@
 #include "pricing/SheetMetalGeometry.h"
 
+#include "model/SectionRecords.h"
 #include "pricing/FormulaMarkers.h"
 
 namespace zolva::pricing {
 
 namespace {
 
-double value(const std::vector<double> &v, size_t i) { return i < v.size() ? v[i] : 0.0; }
+double value(const SheetPartValues &v, size_t i) { return i < v.size() ? v[i] : 0.0; }
 
 // The first "@PG" of the text, or with `closed` the first "@PG@"; -1 for
 // none. Nearly every part formula is asked, and few hold it.
@@ -27,7 +28,7 @@ double BendAllowance(double thickness)
     return thickness > 1.5 ? a - 1.0 : a;
 }
 
-DevelopedSize Develop(const std::vector<double> &v, int kind, double allowance)
+DevelopedSize Develop(const SheetPartValues &v, int kind, double allowance)
 {
     if (kind == 4)
         return {value(v, 0), value(v, 1)};
@@ -43,7 +44,7 @@ DevelopedSize Develop(const std::vector<double> &v, int kind, double allowance)
     return d;
 }
 
-DevelopedSize SplitToBlank(std::vector<double> &v, int kind, double allowance)
+DevelopedSize SplitToBlank(SheetPartValues &v, int kind, double allowance)
 {
     if (v.size() < 15)
         v.resize(15, 0.0);

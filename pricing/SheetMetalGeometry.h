@@ -10,6 +10,8 @@
 
 #include <vector>
 
+class SheetPartValues;
+
 namespace zolva::pricing {
 
 // The largest blank, mm.
@@ -25,12 +27,12 @@ struct DevelopedSize {
 };
 // Kind 4 is cut flat: the base size; every other kind adds its flanges and
 // takes one allowance off per flange.
-DevelopedSize Develop(const std::vector<double> &values, int kind, double allowance);
+DevelopedSize Develop(const SheetPartValues &values, int kind, double allowance);
 
 // A developed sheet longer than 1 mm: above the blank length the base along
 // x is halved and the count doubled, then the same along y; once each at
 // most. Returns the developed size after the splits.
-DevelopedSize SplitToBlank(std::vector<double> &values, int kind, double allowance);
+DevelopedSize SplitToBlank(SheetPartValues &values, int kind, double allowance);
 
 // Every "@PG@" replaced by the allowance (at most 4 decimals). False when a
 // "@PG" has no "@" after it (the formula is then left as far as it got).

@@ -243,6 +243,42 @@ void readRows(CCachedRecordset<Accessor> &table, bool subassembly, int id, int m
     }
 }
 
+// A section size a formula read (BASE, ALT or GETLEN), with its value.
+struct StableSize {
+    std::size_t index; // of StableFormulaValues::kStableNames
+    QString name;      // as the formula writes it
+    double value;
+};
+using StableSizes = QVarLengthArray<StableSize, 3>;
+
+} // namespace
+} // namespace zolva::pricing
+
+// A part's evaluation over one catalogue half whose every formula read
+// nothing but the section's sizes: with the same sizes, material, bend
+// allowance and first formula, another part of that half comes out the
+// same. A few are kept (sections of one kind on a unit differ in length).
+struct SheetPartResults {
+    struct Entry {
+        zolva::pricing::StableSizes sizes;
+        int selector = 0;
+        quint64 allowance = 0; // its bits
+        int first = 0;
+        bool included = false;
+        bool asked = false; // whether a formula was evaluated (the evaluator is left on the section)
+        SheetPartValues values;
+        double amount = 0.0, developedX = 0.0, developedY = 0.0, factor = 1.0;
+        std::vector<LamParameterValue> parameters;
+        QString parameterText;
+    };
+    static constexpr std::size_t kEntries = 4;
+    std::vector<Entry> entries;
+    std::size_t next = 0; // the one replaced next
+};
+
+namespace zolva::pricing {
+namespace {
+
 // The values of the formulas that read nothing but a section's size and
 // length: with those fixed, such a formula's text stands for its value
 // whenever what it becomes is plain arithmetic. The catalogue writes the
@@ -253,8 +289,36 @@ class StableFormulaValues {
 public:
     StableFormulaValues(COffer &unit, CBaseSect &section) : m_unit(unit), m_section(section), m_stable(section) {}
 
+    // A part's formulas: whether every one asked since BeginPart had its
+    // value from the sizes alone, and the sizes they read.
+    void BeginPart()
+    {
+        m_partStable = true;
+        m_partAsked = false;
+        m_partSizes.clear();
+    }
+    bool PartAsked() const { return m_partAsked; }
+    bool PartStable() const { return m_partStable; }
+    const StableSizes &PartSizes() const { return m_partSizes; }
+    bool SameSizes(const StableSizes &sizes)
+    {
+        for (const StableSize &size : sizes) {
+            std::optional<double> &now = m_now[size.index];
+            if (!now)
+                now = m_stable.Find(size.name);
+            if (!now || !same(*now, size.value))
+                return false;
+        }
+        return true;
+    }
+    // The evaluator as the part's last formula would leave it.
+    void LeftAsEvaluated() { GlobalFormulaEvaluator().m_pSection = &m_section; }
+    // Whether formulas may be kept at all (not inside another evaluation).
+    static bool Keeps() { return GlobalFormulaEvaluator().KeepsPlainValues(); }
+
     double Evaluate(const QString &formula)
     {
+        m_partAsked = true;
         CFormulaEvaluator &evaluator = GlobalFormulaEvaluator();
         Known &known = kept();
         // Not inside another evaluation: that one charges its budget for every text.
@@ -262,22 +326,28 @@ public:
         Slot *slot = keep ? slotOf(formula) : nullptr;
         if (slot && slot->generation == known.generation && slot->text.constData() == formula.constData() &&
             slot->text.size() == formula.size()) {
-            if (const Entry &entry = known.entries[slot->entry]; sameSizes(entry)) {
+            if (const Entry &entry = known.entries[slot->entry]; SameSizes(entry.sizes)) {
                 evaluator.m_pSection = &m_section; // as the evaluation would leave it
+                note(entry.sizes);
                 return entry.value;
             }
         }
         const auto it = keep ? known.byText.constFind(formula) : known.byText.cend();
-        if (it != known.byText.cend() && sameSizes(known.entries[*it])) {
+        if (it != known.byText.cend() && SameSizes(known.entries[*it].sizes)) {
             remember(slot, formula, *it);
             evaluator.m_pSection = &m_section; // as the evaluation would leave it
+            note(known.entries[*it].sizes);
             return known.entries[*it].value;
         }
         const double value = EvaluateUnitFormula(m_unit, formula, &m_section, &m_stable);
+        m_partStable = m_partStable && keep;
         if (keep) {
             Entry entry;
             entry.value = value;
-            if (ReadsOnlyStableMarkers(formula, entry.sizes)) {
+            if (!ReadsOnlyStableMarkers(formula, entry.sizes))
+                m_partStable = false;
+            else {
+                note(entry.sizes);
                 // Found again: the evaluation may have kept other texts meanwhile.
                 if (const auto again = known.byText.constFind(formula); again != known.byText.cend()) {
                     known.entries[*again] = std::move(entry);
@@ -295,15 +365,18 @@ public:
     }
 
 private:
-    struct Size {
-        std::size_t index; // of kStableNames
-        QString name;      // as the formula writes it
-        double value;
-    };
     struct Entry {
         double value = 0.0;
-        QVarLengthArray<Size, 2> sizes; // the markers read, with their values
+        StableSizes sizes; // the markers read, with their values
     };
+
+    void note(const StableSizes &sizes)
+    {
+        for (const StableSize &size : sizes)
+            if (std::none_of(m_partSizes.cbegin(), m_partSizes.cend(),
+                             [&](const StableSize &s) { return s.index == size.index; }))
+                m_partSizes.append(size);
+    }
     struct Known {
         QHash<QString, std::size_t> byText; // into entries
         std::vector<Entry> entries;
@@ -361,19 +434,7 @@ private:
     // Compared bit for bit: the same bits write the same text.
     static bool same(double a, double b) { return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b); }
 
-    bool sameSizes(const Entry &entry)
-    {
-        for (const Size &size : entry.sizes) {
-            std::optional<double> &now = m_now[size.index];
-            if (!now)
-                now = m_stable.Find(size.name);
-            if (!now || !same(*now, size.value))
-                return false;
-        }
-        return true;
-    }
-
-    bool ReadsOnlyStableMarkers(const QString &formula, QVarLengthArray<Size, 2> &sizes)
+    bool ReadsOnlyStableMarkers(const QString &formula, StableSizes &sizes)
     {
         if (formula.contains(QLatin1Char('?')))
             return false;
@@ -393,7 +454,7 @@ private:
                     stableOnly = false;
                     return 0.0;
                 }
-                if (std::none_of(sizes.cbegin(), sizes.cend(), [&](const Size &s) { return s.index == index; }))
+                if (std::none_of(sizes.cbegin(), sizes.cend(), [&](const StableSize &s) { return s.index == index; }))
                     sizes.append({index, name, *value});
                 return *value;
             },
@@ -410,6 +471,8 @@ private:
     CBaseSect &m_section;
     StableSectionMarkers m_stable;
     std::array<std::optional<double>, 3> m_now; // this walk's, as read
+    bool m_partStable = false, m_partAsked = false;
+    StableSizes m_partSizes;
 };
 
 // Whether ReplaceFoldToken has a token to replace: "@PG" anywhere.
@@ -458,6 +521,85 @@ private:
 
     QVarLengthArray<Known, kMaxKnown> m_known;
 };
+
+bool HasHolePatterns(const SheetPartSpec &spec)
+{
+    return std::any_of(spec.m_arrParameters.cbegin(), spec.m_arrParameters.cend(),
+                       [](const LamParameter &p) { return p.m_nHolePattern > 0; });
+}
+
+// The kept evaluation of a part of that half on these inputs, if any.
+const SheetPartResults::Entry *findKept(StableFormulaValues &stable, const SheetPartSpec &spec, int selector,
+                                        quint64 allowance, int first)
+{
+    const SheetPartResults *kept = spec.m_results.kept.get();
+    if (!kept)
+        return nullptr;
+    for (const SheetPartResults::Entry &e : kept->entries)
+        if (e.selector == selector && e.allowance == allowance && e.first == first && stable.SameSizes(e.sizes))
+            return &e;
+    return nullptr;
+}
+
+// What the evaluation writes into the part, as it writes it: an excluded
+// part and values before the first formula keep what they had.
+void applyKept(const SheetPartResults::Entry &e, int kind, int first, CQuotaLamiera &p)
+{
+    p.m_bIncluded = e.included ? 1 : 0;
+    if (!e.included) {
+        p.m_arrValues[14] = 0.0;
+        return;
+    }
+    p.m_arrValues.resize(e.values.size());
+    std::copy(e.values.begin() + first, e.values.end(), p.m_arrValues.begin() + first);
+    p.m_dAmount = e.amount;
+    if (kind == 1 || kind == 3 || kind == 5)
+        return;
+    p.m_dDevelopedX = e.developedX;
+    p.m_dDevelopedY = e.developedY;
+    p.m_dFactor = e.factor;
+    if (kind != 2)
+        return;
+    p.m_arrParameterValues.resize(e.parameters.size());
+    for (size_t k = 0; k < e.parameters.size(); ++k) {
+        p.m_arrParameterValues[k].m_bActive = e.parameters[k].m_bActive;
+        if (e.parameters[k].m_bActive)
+            p.m_arrParameterValues[k].m_dValue = e.parameters[k].m_dValue;
+    }
+    p.m_strParamText = e.parameterText;
+}
+
+// The part's evaluation kept on its half when every formula it read was of
+// the sizes alone.
+void keep(const StableFormulaValues &stable, const SheetPartSpec &spec, const CQuotaLamiera &p, quint64 allowance,
+          int first)
+{
+    if (!stable.PartStable())
+        return;
+    std::shared_ptr<SheetPartResults> &kept = spec.m_results.kept;
+    if (!kept)
+        kept = std::make_shared<SheetPartResults>();
+    SheetPartResults::Entry e;
+    e.sizes = stable.PartSizes();
+    e.selector = p.m_nMaterial;
+    e.allowance = allowance;
+    e.first = first;
+    e.included = p.m_bIncluded != 0;
+    e.asked = stable.PartAsked();
+    e.values = p.m_arrValues;
+    e.amount = p.m_dAmount;
+    e.developedX = p.m_dDevelopedX;
+    e.developedY = p.m_dDevelopedY;
+    e.factor = p.m_dFactor;
+    e.parameters = p.m_arrParameterValues;
+    e.parameterText = p.m_strParamText;
+    if (kept->entries.size() < SheetPartResults::kEntries) {
+        kept->entries.push_back(std::move(e));
+    } else {
+        kept->entries[kept->next] = std::move(e);
+        kept->next = (kept->next + 1) % SheetPartResults::kEntries;
+    }
+}
 
 // A part's formula with the section's variables (the unit's without one).
 double evaluateWith(COffer &unit, CBaseSect *section, const QString &formula, StableFormulaValues *values)
@@ -559,6 +701,7 @@ double EvaluateSheetMetalParts(COffer &unit, CBaseSect *section, std::vector<CQu
         stableValues.emplace(unit, *section);
     StableFormulaValues *stable = stableValues ? &*stableValues : nullptr;
     MaterialSelectors materials;
+    const bool keepsParts = stable && StableFormulaValues::Keeps();
 
     for (int i = from; i < to; ++i) {
         CQuotaLamiera &p = parts[size_t(i)];
@@ -583,6 +726,23 @@ double EvaluateSheetMetalParts(COffer &unit, CBaseSect *section, std::vector<CQu
         p.m_dAmount = 0.0;
         p.m_arrValues.resize(size_t(std::max<qsizetype>(spec.m_arrFormulas.size(), 15)), 0.0);
 
+        int first = 0;
+        if (spec.m_nKind == 1 || spec.m_nKind == 3)
+            first = controlsOption && spec.m_nControls != 0 ? 1 : 14;
+        const quint64 allowanceBits = std::bit_cast<quint64>(allowance);
+        const bool keepPart = stable && keepsParts && !HasHolePatterns(spec);
+        if (keepPart) {
+            if (const SheetPartResults::Entry *kept = findKept(*stable, spec, p.m_nMaterial, allowanceBits, first)) {
+                applyKept(*kept, spec.m_nKind, first, p);
+                if (kept->asked)
+                    stable->LeftAsEvaluated();
+                if (spec.m_nKind == 2)
+                    result += p.m_dAmount * p.m_dFactor;
+                continue;
+            }
+            stable->BeginPart();
+        }
+
         bool included = true;
         if (!spec.m_strPrecondition.isEmpty() && evaluateWith(unit, section, spec.m_strPrecondition, stable) == 0.0)
             included = false;
@@ -591,12 +751,11 @@ double EvaluateSheetMetalParts(COffer &unit, CBaseSect *section, std::vector<CQu
         p.m_bIncluded = included ? 1 : 0;
         if (!included) {
             p.m_arrValues[14] = 0.0;
+            if (keepPart)
+                keep(*stable, spec, p, allowanceBits, first);
             continue;
         }
 
-        int first = 0;
-        if (spec.m_nKind == 1 || spec.m_nKind == 3)
-            first = controlsOption && spec.m_nControls != 0 ? 1 : 14;
         for (int f = first; f < int(spec.m_arrFormulas.size()); ++f) {
             // Read in place (the catalogue's own text); copied only to put
             // the fold allowance in.
@@ -619,6 +778,8 @@ double EvaluateSheetMetalParts(COffer &unit, CBaseSect *section, std::vector<CQu
         }
         if (spec.m_nKind == 1 || spec.m_nKind == 3 || spec.m_nKind == 5) {
             p.m_dAmount = p.m_arrValues[14];
+            if (keepPart)
+                keep(*stable, spec, p, allowanceBits, first);
             continue;
         }
         if (p.m_arrValues[0] > 1.0)
@@ -630,8 +791,11 @@ double EvaluateSheetMetalParts(COffer &unit, CBaseSect *section, std::vector<CQu
         p.m_dAmount = d.x * d.y * p.m_arrValues[14] / 1000.0 / 1000.0;
         const QString &factorText = spec.m_strFactor;
         p.m_dFactor = factorText.isEmpty() ? 1.0 : evaluateWith(unit, section, factorText, stable);
-        if (spec.m_nKind != 2)
+        if (spec.m_nKind != 2) {
+            if (keepPart)
+                keep(*stable, spec, p, allowanceBits, first);
             continue;
+        }
 
         result += p.m_dAmount * p.m_dFactor;
         QString text;
@@ -657,6 +821,8 @@ double EvaluateSheetMetalParts(COffer &unit, CBaseSect *section, std::vector<CQu
         if (!text.isEmpty())
             text.chop(2);
         p.m_strParamText = text;
+        if (keepPart)
+            keep(*stable, spec, p, allowanceBits, first);
     }
     return result;
 }

@@ -1,5 +1,7 @@
 #include "pricing/SheetMetalGeometry.h"
 
+#include "model/SectionRecords.h"
+
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +20,7 @@ TEST(SheetMetalGeometry, TheFoldAllowanceStepsAtOneAndAHalfMillimetres)
 TEST(SheetMetalGeometry, FlangesAddToTheBaseLessOneAllowanceEach)
 {
     //                          x     y    fx1 fx2 fx3 fx4 fy1 fy2 fy3 fy4
-    const std::vector<double> v{1000, 500, 20, 0, 30, 0, 15, 15, 0, 0};
+    const SheetPartValues v{1000, 500, 20, 0, 30, 0, 15, 15, 0, 0};
     DevelopedSize d = Develop(v, 0, 0.6);
     EXPECT_DOUBLE_EQ(d.x, 1000 + 20 + 30 - 2 * 0.6);
     EXPECT_DOUBLE_EQ(d.y, 500 + 30 - 2 * 0.6);
@@ -41,7 +43,8 @@ TEST(SheetMetalGeometry, SheetsLargerThanTheBlankAreHalvedOncePerDirection)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << 'x' << c.y);
-        std::vector<double> v(26, 0.0);
+        SheetPartValues v;
+        v.assign(26, 0.0);
         v[0] = c.x;
         v[1] = c.y;
         v[14] = c.count;

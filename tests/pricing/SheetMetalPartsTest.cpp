@@ -255,6 +255,66 @@ TEST_F(SheetParts, ASizeOnlyValueFollowsThePartsTextFromOneWalkToTheNext)
     }
 }
 
+// Parts of one catalogue half take the evaluation kept on it only while
+// what it read is the same: after the section's width changes (a condition
+// on it turning the part off and on again) or the screws' material and so
+// the sheet's thickness and fold do, each part of the shared half reads as a part of a half never
+// evaluated before.
+TEST_F(SheetParts, AKeptEvaluationFollowsTheSizesAndTheThicknessItRead)
+{
+    CBaseSect &section = p.section(0);
+    const auto made = [] {
+        CQuotaLamiera q = part(2, {{0, "@BASE@-40"}, {1, "@GETLEN@/2"}, {2, "@BASE@-@PG@"}, {14, "2"}}, -1.0);
+        q.EditSpec().m_strMaterial = QStringLiteral("-1"); // the screws' material: its thickness and fold
+        q.EditSpec().m_strCondition = QStringLiteral("@BASE@<1500");
+        q.EditSpec().m_strFactor = QStringLiteral("@BASE@/1000");
+        LamParameter width;
+        width.m_strName = QStringLiteral("Width");
+        width.m_strFormula = QStringLiteral("@BASE@+1");
+        q.EditSpec().m_arrParameters = {width};
+        return q;
+    };
+    const CQuotaLamiera shared = made();
+    const int width = p.unit->Base;
+    ASSERT_GT(width, 0);
+    ASSERT_LT(width + 100, 1500);
+    const int screws = p.unit->Viteria;
+    int excluded = 0;
+    // Stainless screws take a sheet of 1.0 mm, the others 1.2 mm.
+    const int other = screws == 3 ? 1 : 3;
+    for (const auto &[w, material] : {std::pair{width, screws}, std::pair{width + 100, screws}, std::pair{2000, screws},
+                                      std::pair{width, screws}, std::pair{width, other}, std::pair{width, screws}}) {
+        SCOPED_TRACE(testing::Message() << "width " << w << " screws " << material);
+        p.unit->Base = w;
+        p.unit->Viteria = std::int16_t(material);
+        section.m_arrSheetParts = {shared, shared};
+        const double kept = EvaluateSheetMetalParts(*p.unit, &section, nullptr, -1, nullptr);
+        std::vector<CQuotaLamiera> fresh{made()};
+        const double again = EvaluateSheetMetalParts(*p.unit, &section, &fresh, -1, nullptr);
+        EXPECT_DOUBLE_EQ(kept, 2 * again);
+        const CQuotaLamiera &f = fresh.front();
+        excluded += !f.m_bIncluded;
+        for (const CQuotaLamiera &q : section.m_arrSheetParts) {
+            EXPECT_EQ(q.m_bIncluded, f.m_bIncluded);
+            EXPECT_EQ(q.m_arrValues[14], f.m_arrValues[14]);
+            EXPECT_EQ(q.m_dAmount, f.m_dAmount);
+            if (!f.m_bIncluded)
+                continue;
+            EXPECT_EQ(std::vector<double>(q.m_arrValues.begin(), q.m_arrValues.end()),
+                      std::vector<double>(f.m_arrValues.begin(), f.m_arrValues.end()));
+            EXPECT_EQ(q.m_dDevelopedX, f.m_dDevelopedX);
+            EXPECT_EQ(q.m_dDevelopedY, f.m_dDevelopedY);
+            EXPECT_EQ(q.m_dFactor, f.m_dFactor);
+            EXPECT_EQ(q.m_strParamText, f.m_strParamText);
+            ASSERT_EQ(q.m_arrParameterValues.size(), 1u);
+            EXPECT_EQ(q.m_arrParameterValues[0].m_dValue, w + 1.0);
+        }
+    }
+    EXPECT_EQ(excluded, 1); // the width of 2000 alone
+    p.unit->Base = width;
+    p.unit->Viteria = std::int16_t(screws);
+}
+
 // Each part's material selector, the plain ones repeated between others.
 TEST_F(SheetParts, EachPartKeepsItsOwnMaterialSelector)
 {
