@@ -260,7 +260,7 @@ TEST_F(SheetParts, ASizeOnlyValueFollowsThePartsTextFromOneWalkToTheNext)
 // on it turning the part off and on again) or the screws' material and so
 // the sheet's thickness and fold do, each part of the shared half reads as a part of a half never
 // evaluated before.
-TEST_F(SheetParts, AKeptEvaluationFollowsTheSizesAndTheThicknessItRead)
+TEST_F(SheetParts, AKeptEvaluationFollowsTheSizesAndTheThicknessItReadOnAStandInSection)
 {
     CBaseSect &section = p.section(0);
     const auto made = [] {
