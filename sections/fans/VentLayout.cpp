@@ -321,10 +321,7 @@ int CVentMandata::GetLength()
     if (GetAccessoryValue(kStandbyMotor) == 880)
         m_nComputedLength += M;
     m_nComputedLength = ApplyLengthFactor(m_nComputedLength);
-    // The base refreshes the section row; its length rules are not the fan's.
-    const int computed = m_nComputedLength;
-    CBaseSect::GetLength();
-    m_nComputedLength = computed;
+    // The base's length rules are not the fan's: they are not run.
     return m_nLengthAddition + m_nComputedLength;
 }
 
