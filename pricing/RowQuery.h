@@ -85,6 +85,11 @@ inline bool FirstRowSilently(CDBCmdBase &session, const QString &jetSql, const Q
 {
     return ReadFirstRow(session, jetSql, params, row) == RowOutcome::Row;
 }
+inline bool FirstRowOncePerSession(CDBCmdBase &session, const QString &jetSql, const QVariantList &params,
+                                   QVariantList &row)
+{
+    return ReadFirstRowOncePerSession(session, jetSql, params, row) == RowOutcome::Row;
+}
 
 // Column n (1-based) of such a row, as the bound fields read it; 0 or empty
 // outside the row or for a null.
