@@ -277,12 +277,11 @@ protected:
     std::vector<std::array<double, 5>> Doors(svilPann panel, bool flag)
     {
         CArrayCad cad;
-        door->BuildDoors(unit, cad, panel, flag, false);
+        zolva::drawings::BuildDoors(*door, unit, cad, panel, flag, false);
         return Leaves(cad);
     }
 
     ScopedTestSections sections;
-    ScopedDrawings drawings;
     COffer unit;
     DoorSection *door = nullptr;
 };

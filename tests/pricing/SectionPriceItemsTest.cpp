@@ -441,7 +441,7 @@ TEST(SectionPriceLoad, ItemsOfBothListsFromTheDemoPriceList)
     s.m_arrPriceItems.assign(3, priceInfo());
     for (priceInfo &item : s.m_arrPriceItems)
         item.m_dQuantity = 0.0;
-    s.LoadPriceItems({QStringLiteral("-1"), QStringLiteral("MAN42"), QStringLiteral("NOSUCH")}, 0, false);
+    zolva::pricing::LoadPriceItems(s, {QStringLiteral("-1"), QStringLiteral("MAN42"), QStringLiteral("NOSUCH")}, false);
     const auto &items = s.m_arrPriceItems;
     EXPECT_EQ(items[0].m_curPrice, COleCurrency());
     EXPECT_EQ(items[0].m_dQuantity, 1.0);
@@ -467,7 +467,7 @@ TEST(SectionPriceLoad, ItemsOfBothListsFromTheDemoPriceList)
     // The second list: its own texts, no line for a row without a text id;
     // the weight counts both lists.
     s.m_arrAccessoryPriceItems.assign(1, priceInfo());
-    s.LoadPriceItems({QStringLiteral("MOTORE-4P-1.5")}, 0, true);
+    zolva::pricing::LoadPriceItems(s, {QStringLiteral("MOTORE-4P-1.5")}, true);
     const priceInfo &motor = s.m_arrAccessoryPriceItems[0];
     EXPECT_EQ(motor.m_curPrice, COleCurrency(420, 0));
     EXPECT_EQ(motor.m_strPriceCode, QStringLiteral("MOTORE-4P-1.5"));
@@ -476,12 +476,12 @@ TEST(SectionPriceLoad, ItemsOfBothListsFromTheDemoPriceList)
     EXPECT_EQ(s.m_arrArticleCodes, QStringList{QStringLiteral("M4P15")});
     EXPECT_EQ(s.m_arrBomLines.size(), 1u);
     EXPECT_DOUBLE_EQ(s.m_dExtraWeight, 0.35 + 14.5);
-    s.LoadPriceItems({QStringLiteral("MOTORE-4P-1.5")}, 0, true);
+    zolva::pricing::LoadPriceItems(s, {QStringLiteral("MOTORE-4P-1.5")}, true);
     EXPECT_DOUBLE_EQ(s.m_dExtraWeight, 0.35 + 14.5);
-    s.LoadPriceItems({}, 0, true); // nothing
+    zolva::pricing::LoadPriceItems(s, {}, true); // nothing
     EXPECT_EQ(s.m_arrArticleCodes.size(), 1);
     // More codes than items is an index error.
-    EXPECT_THROW(s.LoadPriceItems({QStringLiteral("-1"), QStringLiteral("-1")}, 0, true), std::out_of_range);
+    EXPECT_THROW(zolva::pricing::LoadPriceItems(s, {QStringLiteral("-1"), QStringLiteral("-1")}, true), std::out_of_range);
 }
 
 // The text of an item's line: the language's text of its id; without an id
@@ -491,9 +491,9 @@ TEST(SectionPriceLoad, BillOfMaterialsTextsInTheLanguage)
     PricedUnit p;
     ASSERT_TRUE(p.open({{SECT_INSPECTION, 500}}));
     CBaseSect &s = p.section(0);
-    EXPECT_EQ(PricingHooks().GetBomLineText(s, 700102, QStringLiteral("A1"), QStringLiteral("P1")),
+    EXPECT_EQ(zolva::pricing::BomLineText(700102, QStringLiteral("A1"), QStringLiteral("P1")),
               QStringLiteral("Handle for 42 mm panels (V1) pcs."));
     for (int none : {0, -1})
-        EXPECT_EQ(PricingHooks().GetBomLineText(s, none, QStringLiteral("A1"), QStringLiteral("P1")),
+        EXPECT_EQ(zolva::pricing::BomLineText(none, QStringLiteral("A1"), QStringLiteral("P1")),
                   QStringLiteral("Item CODART:A1 - CODPREZZO:P1"));
 }

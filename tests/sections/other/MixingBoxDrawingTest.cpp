@@ -3,7 +3,6 @@
 // strip, and the block names and part blocks of the layout drawing.
 
 #include "app/ZolvaApp.h"
-#include "model/EngineHooks.h"
 #include "model/OfferRecords.h"
 #include "support/ScopedDrawings.h"
 #include "support/TestSections.h"
