@@ -333,7 +333,7 @@ TEST_F(SectionDoorLeaves, AlternativeWidthBothSidesAndNone)
     door->bothSides = true;
     const auto both = Doors(Panel(600, 500), false);
     ASSERT_EQ(both.size(), 16u);
-    EXPECT_EQ(std::vector(both.begin() + 8, both.end()), Leaf(side + 500, 450, false));
+    EXPECT_EQ(std::vector(both.begin(), both.begin() + 8), Leaf(side + 500, 450, false));
     door->m_dDoorWidth = 0;
     door->m_dAltDoorWidth = 0;
     EXPECT_TRUE(Doors(Panel(600, 500), false).empty());
