@@ -251,19 +251,13 @@ protected:
     {
         unit.ESECUZIONE = 1;
         unit.Base = unit.Altezza = 1000;
-        auto *s = new DoorSection();
-        unit.m_arrSections.emplace_back(s);
-        ++unit.m_nSectionCount;
-        s->SetOffer(&unit);
-        s->Calculate(1);
-        unit.UpdateSectionLayout(false);
-        door = s;
+        door = &PlaceSection(unit, new DoorSection());
     }
-    static svilPann Panel(double w, double h)
+    // A door panel of that height (the door's width is the section's).
+    static svilPann Panel(double height)
     {
         svilPann p;
-        p.m_dW = p.m_dCutW = w;
-        p.m_dH = p.m_dCutH = h;
+        p.m_dH = height;
         return p;
     }
     // The leaf the drawings draw for a door of that height and width.
@@ -314,7 +308,7 @@ TEST_F(SectionDoorLeaves, HingeFlipHeightAndWidth)
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "hinge " << c.hinge << " panel " << c.panelHeight);
         door->m_nDoorHinge = c.hinge;
-        const auto drawn = Doors(Panel(600, c.panelHeight), c.flag);
+        const auto drawn = Doors(Panel(c.panelHeight), c.flag);
         EXPECT_EQ(door->m_nDoorHinge, c.hingeAfter);
         ASSERT_EQ(drawn.size(), 8u);
         EXPECT_EQ(drawn, Leaf(side + c.panelHeight, 600, c.flip));
@@ -329,17 +323,17 @@ TEST_F(SectionDoorLeaves, AlternativeWidthBothSidesAndNone)
     door->m_nDoorHinge = 1;
     door->altWidth = true;
     door->m_dAltDoorWidth = 450;
-    EXPECT_EQ(Doors(Panel(600, 500), false), Leaf(side + 500, 450, false));
+    EXPECT_EQ(Doors(Panel(500), false), Leaf(side + 500, 450, false));
     door->bothSides = true;
-    const auto both = Doors(Panel(600, 500), false);
+    const auto both = Doors(Panel(500), false);
     ASSERT_EQ(both.size(), 16u);
     EXPECT_EQ(std::vector(both.begin(), both.begin() + 8), Leaf(side + 500, 450, false));
     door->m_dDoorWidth = 0;
     door->m_dAltDoorWidth = 0;
-    EXPECT_TRUE(Doors(Panel(600, 500), false).empty());
+    EXPECT_TRUE(Doors(Panel(500), false).empty());
     door->door = false;
     door->m_dDoorWidth = 600;
-    EXPECT_TRUE(Doors(Panel(600, 500), false).empty());
+    EXPECT_TRUE(Doors(Panel(500), false).empty());
 }
 
 TEST_F(SectionDrawings, DamperShapes)

@@ -47,16 +47,7 @@ protected:
         for (int face : {1, 3})
             module.m_arrFaces[size_t(face)].m_arrPanels = {Panel(500, 800), Panel(900, 600), Panel(600, 900)};
     }
-    DoorSection &Place(int type)
-    {
-        auto *s = new DoorSection(type);
-        unit.m_arrSections.emplace_back(s);
-        ++unit.m_nSectionCount;
-        s->SetOffer(&unit);
-        s->Calculate(1);
-        unit.UpdateSectionLayout(false);
-        return *s;
-    }
+    DoorSection &Place(int type) { return PlaceSection(unit, new DoorSection(type)); }
     std::vector<svilPann> &Face(int i) { return module.m_arrFaces[size_t(i)].m_arrPanels; }
 
     COffer unit;
@@ -145,12 +136,7 @@ TEST_F(SectionDoors, DoorHeightFromThePanelOrTheStoredOffset)
         Partitioned() : DoorSection(11) {}
         int GetPartitionKind(int) override { return 2; }
     };
-    auto *second = new Partitioned();
-    unit.m_arrSections.emplace_back(second);
-    ++unit.m_nSectionCount;
-    second->SetOffer(&unit);
-    second->Calculate(1);
-    unit.UpdateSectionLayout(false);
+    Partitioned *second = &PlaceSection(unit, new Partitioned());
     svilPann panel = Panel(600, 700);
     EXPECT_EQ(first.GetDoorHeight(panel), 34 + 700);
     EXPECT_EQ(first.m_dDoorHeightOffset, 700);
