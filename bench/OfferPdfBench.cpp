@@ -9,6 +9,8 @@
 // cell borders and fills): a second floor replays every drawing call of the
 // pages (text, pictures, lines, fills, with their pens, brushes and clips)
 // into a plain QPdfWriter, the work no report of these pages can leave out.
+// What that work is made of, kind by kind: the calls of one kind alone
+// replayed (20 units).
 #include "BenchSmoke.h"
 #include "ProgramBench.h"
 #include "RealUnits.h"
@@ -26,10 +28,12 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <iterator>
 #include <vector>
 
 using namespace zolva::platform;
@@ -295,8 +299,9 @@ void Replay(QPainter &painter, const PaintRecorder::Item &item)
 }
 
 // The recorded pages replayed into a plain PDF writer, written as the
-// program writes its PDFs: their text items only, or every call in its state.
-bool ReplayPages(const RecordingWriter &recording, bool everything, const QString &path)
+// program writes its PDFs: their text items only, or every call in its state
+// (of the kind `onlyKind` alone when it is one).
+bool ReplayPages(const RecordingWriter &recording, bool everything, const QString &path, int onlyKind = -1)
 {
     const std::vector<PaintRecorder::Page> &pages = recording.Pages();
     QSaveFile out(path);
@@ -322,6 +327,8 @@ bool ReplayPages(const RecordingWriter &recording, bool everything, const QStrin
                         Replay(painter, item);
                     continue;
                 }
+                if (onlyKind >= 0 && int(item.kind) != onlyKind)
+                    continue;
                 const PaintRecorder::State &state = recording.States()[std::size_t(item.state)];
                 if (&state != applied) {
                     ApplyState(painter, applied, state);
@@ -388,23 +395,32 @@ void BM_OfferPdfPlateCopies(benchmark::State &state)
 }
 BENCHMARK(BM_OfferPdfPlateCopies)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
 
+// The pages of the offer's print of `units` copies recorded; false, the
+// benchmark skipped, when they could not be.
+bool RecordOffer(benchmark::State &state, int units, RecordingWriter &recording)
+{
+    QString error;
+    CPrnGridView *report = PrintedOffer(units, error);
+    if (!report) {
+        state.SkipWithError(qPrintable(error));
+        return false;
+    }
+    report->PreparePrinting();
+    if (!PaintReportPages(report->Grid(), recording).ok() || recording.Pages().empty()) {
+        state.SkipWithError("the report's pages were not recorded");
+        return false;
+    }
+    return true;
+}
+
 // The recorded pages of the offer's print replayed, `everything` or the
 // text alone.
 void ReplayFloor(benchmark::State &state, bool everything)
 {
-    QString error;
-    CPrnGridView *report = PrintedOffer(int(state.range(0)), error);
-    if (!report) {
-        state.SkipWithError(qPrintable(error));
-        return;
-    }
     QBuffer sink;
     RecordingWriter recording(&sink);
-    report->PreparePrinting();
-    if (!PaintReportPages(report->Grid(), recording).ok() || recording.Pages().empty()) {
-        state.SkipWithError("the report's pages were not recorded");
+    if (!RecordOffer(state, int(state.range(0)), recording))
         return;
-    }
     std::size_t texts = 0, calls = 0;
     for (const auto &page : recording.Pages())
         for (const auto &item : page.items) {
@@ -439,6 +455,53 @@ BENCHMARK(BM_OfferPdfPlateCopiesAllCallsReplayFloor)
     ->Arg(10)
     ->Arg(20)
     ->Arg(40)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(BenchRepetitions(5));
+
+// What each kind of drawing call of the pages costs: the calls of one kind
+// alone replayed in their states onto the pages (the last, no kind: the
+// empty pages alone, which every kind's time includes), with how many calls,
+// points or rectangles, and distinct pictures they are.
+const char *const kKindNames[] = {"text",  "images", "pixmaps",  "tiled pixmaps", "paths",   "polygons",
+                                  "rects", "lines",  "ellipses", "points",        "no call"};
+constexpr int kKinds = int(std::size(kKindNames));
+
+void BM_OfferPdfPlateCopiesOneKindReplay(benchmark::State &state)
+{
+    QBuffer sink;
+    RecordingWriter recording(&sink);
+    if (!RecordOffer(state, int(state.range(0)), recording))
+        return;
+    const int kind = int(state.range(1));
+    std::size_t calls = 0, elements = 0;
+    QSet<qint64> pictures;
+    for (const auto &page : recording.Pages())
+        for (const auto &item : page.items) {
+            if (int(item.kind) != kind)
+                continue;
+            ++calls;
+            elements += item.points.size() + item.rects.size() + item.lines.size() + std::size_t(item.path.elementCount());
+            if (!item.image.isNull())
+                pictures.insert(item.image.cacheKey());
+            if (!item.pixmap.isNull())
+                pictures.insert(item.pixmap.cacheKey());
+        }
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("replay.pdf"));
+    for (auto _ : state) {
+        if (!ReplayPages(recording, true, pdf, kind)) {
+            state.SkipWithError("the pages were not written");
+            break;
+        }
+    }
+    state.SetLabel(kKindNames[kind]);
+    state.counters["calls"] = double(calls);
+    state.counters["elements"] = double(elements);
+    state.counters["pictures"] = double(pictures.size());
+    state.counters["kB"] = double(QFileInfo(pdf).size()) / 1024.0;
+}
+BENCHMARK(BM_OfferPdfPlateCopiesOneKindReplay)
+    ->ArgsProduct({{20}, benchmark::CreateDenseRange(0, kKinds - 1, 1)})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(BenchRepetitions(5));
 

@@ -5,19 +5,7 @@
 
 using namespace zolva::drawings;
 
-void CDrawingEngine::BuildDimensionLines(CBaseSect &s, int which, const CRectD &rect, int view, CBaseSect *damper,
-                                         bool flag, infoPannelliSezione &module)
-{
-    zolva::drawings::BuildDimensionLines(s, which, rect, view, damper, flag, module);
-}
-
 QString CDrawingEngine::LoadPicture(CBaseSect &s, int kind) { return zolva::drawings::LoadPicture(s, kind != 0); }
-
-void CDrawingEngine::AddInclinedOutlineCad(COffer &unit, CArrayCad &cad, double height, double width, int position,
-                                           int side, bool flip, bool last, bool kind, double inset)
-{
-    zolva::drawings::AddInclinedOutlineCad(unit, cad, height, width, position, side, flip, last, kind, inset);
-}
 
 // ---- what a kind draws of its own ----------------------------------------
 

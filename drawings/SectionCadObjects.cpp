@@ -160,6 +160,38 @@ void AddInclinedOutlineCad(COffer &u, CArrayCad &cad, double x, double length, i
     add(q2, p1);
 }
 
+void BuildDoors(CBaseSect &s, COffer &unit, CArrayCad &cad, svilPann &panel, bool flag, bool last)
+{
+    const int t = s.m_nType;
+    const bool doorKind = IsHumidifierType(t) || t == SECT_FAN || t == SECT_PLATE_RECOVERY ||
+                          t == SECT_ROTARY_RECOVERY;
+    if (!s.HasInspectionDoor(0) && !doorKind)
+        return;
+    const double h = s.GetDoorHeight(panel);
+    bool flip;
+    if (s.m_nDoorHinge == 0)
+        flip = true;
+    else if (s.m_nDoorHinge == 1)
+        flip = false;
+    else
+        flip = (h != unit.GetPanelThickness(true)) ? flag : false;
+    s.m_nDoorHinge = flip ? 0 : 1;
+
+    const double w = s.GetDoorWidth(panel);
+    if (w <= 0.0)
+        return;
+    double drawn = w;
+    if (s.UsesAltDoorWidth()) {
+        const double alt = s.GetAltDoorWidth(panel);
+        if (alt > 0.0)
+            drawn = alt;
+    }
+    const bool flat = s.m_bDoorKind != 0;
+    AddInclinedOutlineCad(unit, cad, h, drawn, s.GetPosition(), unit.latoispezione, flip, last, flat, 0.0);
+    if (s.HasDoorOnBothSides())
+        AddInclinedOutlineCad(unit, cad, h, drawn, s.GetPosition(), unit.latoispezione, flip, last, flat, 0.0);
+}
+
 // ---- the damper objects of the section's own list ---------------------------
 
 namespace {

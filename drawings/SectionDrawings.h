@@ -21,6 +21,7 @@ class CArrayCad;
 struct CRectD;
 struct infoPannelliSezione;
 struct infoOggettiCad;
+struct svilPann;
 
 namespace zolva::cad {
 class CadError;
@@ -116,6 +117,13 @@ QString GetCadLabel(CBaseSect &section);
 void BuildCadOutline(CBaseSect &section, infoPannelliSezione &module, double x0, double length);
 void AddInclinedOutlineCad(COffer &unit, CArrayCad &cad, double x, double length, int position, int side,
                            bool sameSide, bool secondRow, bool flatDoor, double inset);
+// The section's door leaves on a door panel: the hinge from the section's
+// (0 flipped, 1 not, else the caller's flag, but never on a door at the
+// panel thickness), written back; its door width, or the alternative one
+// where the section uses it; a second leaf on the other side where the
+// section has doors on both. Nothing without an inspection door (but for
+// humidifiers, fans and the recoveries) or without a door width.
+void BuildDoors(CBaseSect &section, COffer &unit, CArrayCad &cad, svilPann &panel, bool flag, bool last);
 
 // The base damper objects of the section's own CAD list: `which` 0 top,
 // 1 side, 2 front, 3 dimensions, each with the values its operation takes.

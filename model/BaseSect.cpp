@@ -157,24 +157,6 @@ bool CBaseSect::HasExtraDoor() { return false; }
 
 double CBaseSect::GetMidLengthOffset() { return double(GetLength() / 2) - 50.0; }
 
-void CBaseSect::BuildDimensionLines(const CRectD &rect, int view, double, double, CBaseSect *damper, bool,
-                                    infoPannelliSezione &module, bool)
-{
-    DrawingHooks().BuildDimensionLines(*this, 1, rect, view, damper, false, module);
-}
-
-void CBaseSect::BuildDimensionLines2(const CRectD &rect, int view, double, double, CBaseSect *damper,
-                                     infoPannelliSezione &module, bool)
-{
-    DrawingHooks().BuildDimensionLines(*this, 2, rect, view, damper, false, module);
-}
-
-void CBaseSect::BuildDimensionLines3(const CRectD &rect, int view, double, double, CBaseSect *damper,
-                                     bool oppositeSide, bool, infoPannelliSezione &module)
-{
-    DrawingHooks().BuildDimensionLines(*this, 3, rect, view, damper, oppositeSide, module);
-}
-
 double CBaseSect::GetDimensionLineShift() { return 0.0; }
 bool CBaseSect::HasDimensionLineFlag() { return false; }
 double CBaseSect::MapDimensionValue(int, double value) { return value; }
@@ -467,14 +449,6 @@ void CBaseSect::AddBomLine(const QString &text, const priceInfo *item, const QSt
     line.m_strSectionTypeText = m_strTypeText;
     line.m_nPosition = std::int16_t(m_nPosition);
     m_arrBomLines.push_back(line);
-}
-
-void CBaseSect::AddBomLineByTextId(int textId, const priceInfo *item, const QString *code, const QString *priceCode,
-                                   double quantity)
-{
-    const QString text =
-        PricingHooks().GetBomLineText(*this, textId, code ? *code : QString(), priceCode ? *priceCode : QString());
-    AddBomLine(text, item, code, priceCode, quantity);
 }
 
 // ---- grid sections ----------------------------------------------------------

@@ -96,9 +96,6 @@ public:
     /*  35 */ virtual bool HasDimensionFlag();
     // 0, 1 or 2: whether a split section fits the stacked unit.
     /*  36 */ virtual std::int16_t GetSplitFit();
-    /*  40 */ virtual void BuildDoors(COffer &unit, CArrayCad &cad, svilPann &panel, bool flag, bool last);
-    /*  41 */ virtual void AddDoor(COffer &unit, CArrayCad &cad, double height, double width, int position, int side,
-                                   bool flip, bool last, bool kind, double value);
     /*  42 */ virtual bool HasDoorOnBothSides();
     /*  43 */ virtual double GetDoorWidth(svilPann &panel);
     /*  44 */ virtual double GetDoorHeight(svilPann &panel);
@@ -106,14 +103,6 @@ public:
     /*  47 */ virtual bool HasExtraDoor();
     /*  49 */ virtual double GetLevelOffset(double a, double b, int face);
     /*  50 */ virtual double GetMidLengthOffset();
-    // The damper dimension lines: rect (x1, x2, y1, y2) is the damper on its
-    // face, view 1 side or 4 top; they append to the module's CAD objects.
-    /*  55 */ virtual void BuildDimensionLines(const CRectD &rect, int view, double a, double b, CBaseSect *damper,
-                                               bool flag, infoPannelliSezione &module, bool flag2);
-    /*  56 */ virtual void BuildDimensionLines2(const CRectD &rect, int view, double a, double b, CBaseSect *damper,
-                                                infoPannelliSezione &module, bool flag);
-    /*  57 */ virtual void BuildDimensionLines3(const CRectD &rect, int view, double a, double b, CBaseSect *damper,
-                                                bool oppositeSide, bool flag, infoPannelliSezione &module);
     /*  58 */ virtual double GetDimensionLineShift();
     /*  59 */ virtual bool HasDimensionLineFlag();
     /*  60 */ virtual double MapDimensionValue(int kind, double value);
@@ -297,14 +286,12 @@ public:
     void LoadTimes(int id, bool append);
     // The [TEMPI MANODOPERA] rows of a catalogue id, appended as time records of that id.
     static void ReadTimeRows(int id, std::vector<tempi> &out);
-    void LoadPriceItems(const QStringList &codes, int ignored, bool secondList);
     bool FindDwgFile(const QString &name, double &a, double &b);
 
-    // Bill-of-materials lines (the pricing engine's line builder).
+    // A bill-of-materials line of the section (its text is the caller's:
+    // zolva::pricing::AddBomLineByTextId gives it the language's).
     void AddBomLine(const QString &text, const priceInfo *item, const QString *code, const QString *priceCode,
                     double quantity);
-    void AddBomLineByTextId(int textId, const priceInfo *item, const QString *code, const QString *priceCode,
-                            double quantity);
     QString &GetAccessoryValueText(int pos, const QString &code, QString &out);
 
     // The texts of the accessory rows that Save writes.

@@ -2,7 +2,6 @@
 
 #include "model/BaseSect.h"
 
-#include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "model/OfferRecords.h"
 
@@ -64,45 +63,6 @@ void CBaseSect::AssignDoorPanels(infoPannelliSezione &module)
     doorOn(firstFace);
     if (HasDoorOnBothSides())
         doorOn(firstFace == 1 ? 3 : 1);
-}
-
-void CBaseSect::BuildDoors(COffer &unit, CArrayCad &cad, svilPann &panel, bool flag, bool last)
-{
-    const int t = m_nType;
-    const bool doorKind = IsHumidifierType(t) || t == SECT_FAN || t == SECT_PLATE_RECOVERY ||
-                          t == SECT_ROTARY_RECOVERY;
-    if (!HasInspectionDoor(0) && !doorKind)
-        return;
-    const double h = GetDoorHeight(panel);
-    bool flip;
-    if (m_nDoorHinge == 0)
-        flip = true;
-    else if (m_nDoorHinge == 1)
-        flip = false;
-    else
-        flip = (h != unit.GetPanelThickness(true)) ? flag : false;
-    m_nDoorHinge = flip ? 0 : 1;
-
-    const double w = GetDoorWidth(panel);
-    if (w <= 0.0)
-        return;
-    double drawn = w;
-    if (UsesAltDoorWidth()) {
-        const double alt = GetAltDoorWidth(panel);
-        if (alt > 0.0)
-            drawn = alt;
-    }
-    AddDoor(unit, cad, h, drawn, m_nPosition, unit.latoispezione, flip, last, m_bDoorKind != 0, 0.0);
-    if (HasDoorOnBothSides())
-        AddDoor(unit, cad, h, drawn, m_nPosition, unit.latoispezione != 1 ? 1 : 0, flip, last, m_bDoorKind != 0,
-                0.0);
-}
-
-void CBaseSect::AddDoor(COffer &unit, CArrayCad &cad, double height, double width, int, int, bool flip, bool last,
-                        bool, double)
-{
-    DrawingHooks().AddInclinedOutlineCad(unit, cad, height, width, m_nPosition, unit.latoispezione, flip, last,
-                                         m_bDoorKind != 0, 0.0);
 }
 
 double CBaseSect::GetDoorHeight(svilPann &panel)

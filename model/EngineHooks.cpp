@@ -52,15 +52,6 @@ double CPricingHooks::EvaluateFormula(CBaseSect &section, const QString &formula
 QString CPricingHooks::GetTypeText(CBaseSect &section, int, const QString &) { return LookupText(section.m_nTypeTextId); }
 
 
-QString CPricingHooks::GetBomLineText(CBaseSect &, int textId, const QString &articleCode, const QString &priceCode)
-{
-    if (textId >= 1)
-        return LookupText(textId);
-    return LookupText(500000) + QStringLiteral(" CODART:") + articleCode + QStringLiteral(" - CODPREZZO:") +
-           priceCode;
-}
-
-bool CPricingHooks::LookupPriceRecord(COffer &, const QString &, priceInfo &) { return false; }
 double CPricingHooks::EvaluateSheetMetalParts(COffer &, CBaseSect &, int, int, bool) { return 0.0; }
 
 void CPricingHooks::LoadStructurePrices(COffer &) {}
@@ -69,15 +60,7 @@ void CPricingHooks::ResetUnitPricing(COffer &) {}
 
 CDrawingHooks::~CDrawingHooks() = default;
 
-void CDrawingHooks::BuildDimensionLines(CBaseSect &, int, const CRectD &, int, CBaseSect *, bool,
-                                        infoPannelliSezione &)
-{
-}
 QString CDrawingHooks::LoadPicture(CBaseSect &, int) { return QString(); }
-
-void CDrawingHooks::AddInclinedOutlineCad(COffer &, CArrayCad &, double, double, int, int, bool, bool, bool, double)
-{
-}
 
 namespace {
 HookSlot<CEcodesignHooks> g_ecodesign;

@@ -2,12 +2,12 @@
 
 // The plug-in points of the pricing engine and of the drawings in the
 // section and offer operations. The base bodies of the section's pricing
-// and drawing operations, and the unit's whole-unit calculation, casing
-// build-up and price lookups, belong to those subsystems: they install an
-// implementation at start-up and the model forwards to it. Until one is
-// installed the defaults answer as a unit that nothing has priced or drawn
-// yet: no price items, no parts, no CAD objects, zero prices, formulas
-// evaluated as plain arithmetic (a leading "=" skipped, no variables).
+// and drawing operations, and the unit's whole-unit calculation and casing
+// build-up, belong to those subsystems: they install an implementation at
+// start-up and the model forwards to it. Until one is installed the
+// defaults answer as a unit that nothing has priced or drawn yet: no parts,
+// no picture, zero prices, formulas evaluated as plain arithmetic (a
+// leading "=" skipped, no variables).
 // Base bodies the pricing engine has built are defined in pricing/ and
 // answer for every hooks object that does not override them: the module
 // layout and the whole-unit calculation (zolva::pricing::LayoutModules,
@@ -15,7 +15,10 @@
 // sheet-metal costing and the production minutes. What only a higher layer
 // calls it calls there itself: a section's formula variables and
 // attenuation are pricing's ISectionPricing, the price sheet is
-// zolva::pricing::CalcPriceSheet.
+// zolva::pricing::CalcPriceSheet, a section's price items and their
+// bill-of-materials lines zolva::pricing::LoadPriceItems, its door leaves
+// and damper dimension lines zolva::drawings::BuildDoors and
+// BuildDimensionLines.
 //
 // The hooks are not owned and live as long as the program; tests install
 // theirs for their own life (ScopedPricingHooks in tests/support).
@@ -30,12 +33,8 @@ class CBaseSect;
 class COffer;
 class QPainter;
 struct CQuotaLamiera;
-struct priceInfo;
-struct infoPannelliSezione;
 struct infoOggettiCad;
-class CArrayCad;
 struct infoControlItem;
-struct CRectD;
 namespace zolva::platform {
 class CCoreGrid;
 class CStatusWindow;
@@ -50,14 +49,8 @@ public:
     virtual double EvaluateFormula(CBaseSect &section, const QString &formula);
     virtual bool CanEndModuleAfter(CBaseSect &section, double runningLength, int level);
     virtual QString GetTypeText(CBaseSect &section, int pos, const QString &text);
-    // The language text of the item's description; ids below 1 compose
-    // text 500000 with the codes.
-    virtual QString GetBomLineText(CBaseSect &section, int textId, const QString &articleCode,
-                                   const QString &priceCode);
 
     // Unit operations of the pricing engine.
-    // Finds a price code in the unit's current price list; false when absent.
-    virtual bool LookupPriceRecord(COffer &unit, const QString &code, priceInfo &record);
     // Total of the section's sheet-metal parts first..last (-1 all).
     virtual double EvaluateSheetMetalParts(COffer &unit, CBaseSect &section, int first, int last, bool flag);
     // The whole-unit calculation; true when nothing failed.
@@ -76,15 +69,9 @@ class CDrawingHooks {
 public:
     virtual ~CDrawingHooks();
 
-    // which: 1, 2 or 3 for the three dimension-line builders.
-    virtual void BuildDimensionLines(CBaseSect &section, int which, const CRectD &rect, int view, CBaseSect *damper,
-                                     bool flag, infoPannelliSezione &module);
     // The picture's base name from the section definitions (a grid
     // section's constructor).
     virtual QString LoadPicture(CBaseSect &section, int kind);
-    // The door leaf of one door (CBaseSect::AddDoor hands it over).
-    virtual void AddInclinedOutlineCad(COffer &unit, CArrayCad &cad, double height, double width, int position,
-                                       int side, bool flip, bool last, bool kind, double inset);
 };
 
 // The Ecodesign (ErP) figures of the unit that the windows show. The

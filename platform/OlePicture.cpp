@@ -17,13 +17,23 @@
 
 namespace zolva::platform {
 
+namespace {
+
+// A vector picture's renderer: copies, and files of the same bytes, share
+// it, whatever thread draws them.
+struct SvgPicture {
+    explicit SvgPicture(const QByteArray &bytes) : renderer(bytes) {}
+    QSvgRenderer renderer;
+    mutable std::mutex drawing;
+};
+
+} // namespace
+
 struct COlePicture::Data {
     QString file;
     QImage image;                      // raster pictures
-    std::unique_ptr<QSvgRenderer> svg; // vector pictures
+    std::shared_ptr<SvgPicture> svg;   // vector pictures
     QSizeF natural;
-    // Copies share the renderer, whatever thread draws them.
-    mutable std::mutex drawing;
 };
 
 namespace {
@@ -114,8 +124,32 @@ bool COlePicture::LoadFile(const QString &path)
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    m_data = decode(f.readAll(), file);
-    if (m_data && !m_data->svg) {
+    const QByteArray bytes = f.readAll();
+    // A file of the same bytes as one read before (the drawings of copies of
+    // a unit, each unit's own file) is that very picture: its images are
+    // decoded once, and a PDF writer, which knows an image by its key, holds
+    // each once.
+    static QHash<QByteArray, std::shared_ptr<const Data>> sameBytes;
+    {
+        const std::lock_guard<std::mutex> lock(keptMutex);
+        if (const auto it = sameBytes.constFind(bytes); it != sameBytes.cend()) {
+            auto data = std::make_shared<Data>(**it);
+            data->file = file;
+            m_data = std::move(data);
+        }
+    }
+    if (!m_data) {
+        m_data = decode(bytes, file);
+        if (!m_data)
+            return true;
+        const std::lock_guard<std::mutex> lock(keptMutex);
+        if (sameBytes.size() >= 64)
+            sameBytes.clear();
+        sameBytes.insert(bytes, m_data);
+    }
+    // A vector picture is read again each time: its file is only looked up
+    // by its bytes.
+    if (!m_data->svg) {
         const std::lock_guard<std::mutex> lock(keptMutex);
         if (kept.size() >= 256)
             kept.clear();
@@ -129,12 +163,13 @@ std::shared_ptr<const COlePicture::Data> COlePicture::decode(const QByteArray &b
     auto data = std::make_shared<Data>();
     data->file = name;
     if (looksLikeSvg(name, bytes)) {
-        data->svg = std::make_unique<QSvgRenderer>(bytes);
-        if (data->svg->isValid()) {
-            data->svg->setAspectRatioMode(Qt::IgnoreAspectRatio);
-            data->natural = data->svg->defaultSize();
+        data->svg = std::make_shared<SvgPicture>(bytes);
+        QSvgRenderer &svg = data->svg->renderer;
+        if (svg.isValid()) {
+            svg.setAspectRatioMode(Qt::IgnoreAspectRatio);
+            data->natural = svg.defaultSize();
             if (data->natural.isEmpty())
-                data->natural = data->svg->viewBoxF().size();
+                data->natural = svg.viewBoxF().size();
         }
     } else {
         data->image = QImage::fromData(bytes);
@@ -219,8 +254,8 @@ bool COlePicture::RenderSource(QPainter &painter, const QRectF &dest, const QRec
         const QRectF whole(dest.x() - src.x() * kx, dest.y() - src.y() * ky, n.width() * kx, n.height() * ky);
         if (src != QRectF(QPointF(0, 0), n))
             painter.setClipRect(dest, Qt::IntersectClip);
-        const std::lock_guard<std::mutex> hold(m_data->drawing);
-        m_data->svg->render(&painter, whole);
+        const std::lock_guard<std::mutex> hold(m_data->svg->drawing);
+        m_data->svg->renderer.render(&painter, whole);
     } else {
         painter.drawImage(dest, m_data->image, src);
     }

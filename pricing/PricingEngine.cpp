@@ -71,20 +71,7 @@ double CPricingEngine::EvaluateFormula(CBaseSect &section, const QString &formul
 
 QString CPricingEngine::GetTypeText(CBaseSect &section, int, const QString &) { return GetTypeName(section); }
 
-QString CPricingEngine::GetBomLineText(CBaseSect &, int textId, const QString &articleCode, const QString &priceCode)
-{
-    if (textId > 0)
-        return LanguageText(AppLanguage(), textId);
-    return LanguageText(AppLanguage(), 500000) + QStringLiteral(" CODART:") + articleCode + QStringLiteral(" - CODPREZZO:")
-           + priceCode;
-}
-
 // ---- unit operations -----------------------------------------------------
-
-bool CPricingEngine::LookupPriceRecord(COffer &unit, const QString &code, priceInfo &record)
-{
-    return zolva::pricing::LookupPriceRecord(unit, code, record);
-}
 
 double CPricingEngine::EvaluateSheetMetalParts(COffer &unit, CBaseSect &section, int, int, bool)
 {

@@ -5,7 +5,7 @@
 // (InstallPricingEngine) and tests install for their own life
 // (ScopedPricingEngine). It answers the section and unit operations whose
 // base bodies belong to pricing: formula evaluation with the variables,
-// price lookups, sheet-metal parts, structure prices, price items and
+// sheet-metal parts, structure prices, price items and
 // totals, controls items and the base data-sheet texts. The operations
 // themselves live in the topic files beside it; later parts of the engine
 // derive from this class to add theirs.
@@ -18,11 +18,8 @@ public:
     // ---- section operations ------------------------------------------
     double EvaluateFormula(CBaseSect &section, const QString &formula) override;
     QString GetTypeText(CBaseSect &section, int pos, const QString &text) override;
-    QString GetBomLineText(CBaseSect &section, int textId, const QString &articleCode,
-                           const QString &priceCode) override;
 
     // ---- unit operations -----------------------------------------------
-    bool LookupPriceRecord(COffer &unit, const QString &code, priceInfo &record) override;
     double EvaluateSheetMetalParts(COffer &unit, CBaseSect &section, int first, int last, bool flag) override;
     void LoadStructurePrices(COffer &unit) override;
     void LoadMachineMultiplier(COffer &unit) override;

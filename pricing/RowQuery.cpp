@@ -52,6 +52,53 @@ const std::vector<QVariantList> &RowsOncePerSession(CDBCmdBase &session, const Q
     return SessionRowsOnce(session, jetSql).rows;
 }
 
+namespace {
+
+// The key of a statement with its values on a session.
+QString StatementKey(CDBCmdBase &session, const QString &jetSql, const QVariantList &params)
+{
+    QString key = session.SessionName() + QChar(0x1f) + jetSql;
+    for (const QVariant &p : params)
+        key += QChar(0x1f) + QString::number(p.typeId()) + QChar(0x1e) + p.toString();
+    return key;
+}
+
+// Reads kept while no statement without rows has run since, and not too many.
+template <class Kept>
+std::map<QString, Kept> &KeptSinceLastWrite(std::map<QString, Kept> &kept, quint64 &writes)
+{
+    if (writes != StatementsWithoutRowsRun() || kept.size() > 4096) {
+        kept.clear();
+        writes = StatementsWithoutRowsRun();
+    }
+    return kept;
+}
+
+} // namespace
+
+const std::vector<QVariantList> *RowsOncePerSession(CDBCmdBase &session, const QString &jetSql,
+                                                    const QVariantList &params)
+{
+    static std::map<QString, std::vector<QVariantList>> reads;
+    static quint64 writes = 0;
+    std::map<QString, std::vector<QVariantList>> &kept = KeptSinceLastWrite(reads, writes);
+    QString key = StatementKey(session, jetSql, params);
+    if (const auto at = kept.find(key); at != kept.end())
+        return &at->second;
+    CDynamicCommand cmd;
+    if (!RunRows(session, jetSql, params, cmd))
+        return nullptr;
+    std::vector<QVariantList> rows;
+    for (; !cmd.IsEOF(); cmd.MoveNext()) {
+        QVariantList row;
+        row.reserve(cmd.GetColumnCount());
+        for (int c = 1; c <= cmd.GetColumnCount(); ++c)
+            row.append(cmd.GetValue(c));
+        rows.push_back(std::move(row));
+    }
+    return &kept.emplace(std::move(key), std::move(rows)).first->second;
+}
+
 RowOutcome ReadFirstRowOncePerSession(CDBCmdBase &session, const QString &jetSql, const QVariantList &params,
                                       QVariantList &row)
 {
@@ -59,15 +106,10 @@ RowOutcome ReadFirstRowOncePerSession(CDBCmdBase &session, const QString &jetSql
         RowOutcome outcome;
         QVariantList row;
     };
-    static std::map<QString, Kept> kept;
+    static std::map<QString, Kept> reads;
     static quint64 writes = 0;
-    if (writes != StatementsWithoutRowsRun() || kept.size() > 4096) {
-        kept.clear();
-        writes = StatementsWithoutRowsRun();
-    }
-    QString key = session.SessionName() + QChar(0x1f) + jetSql;
-    for (const QVariant &p : params)
-        key += QChar(0x1f) + QString::number(p.typeId()) + QChar(0x1e) + p.toString();
+    std::map<QString, Kept> &kept = KeptSinceLastWrite(reads, writes);
+    QString key = StatementKey(session, jetSql, params);
     if (const auto at = kept.find(key); at != kept.end()) {
         row = at->second.row;
         return at->second.outcome;

@@ -70,6 +70,13 @@ const Derived &DerivedOncePerSession(CDBCmdBase &session, const QString &jetSql,
 RowOutcome ReadFirstRowOncePerSession(CDBCmdBase &session, const QString &jetSql, const QVariantList &params,
                                       QVariantList &row);
 
+// Every row of a catalogue statement with its values, read once for each
+// session while no statement without rows has run since (a table a
+// selection walks for every candidate it weighs). Null when the session is
+// closed or refuses the statement; a failure is not kept.
+const std::vector<QVariantList> *RowsOncePerSession(CDBCmdBase &session, const QString &jetSql,
+                                                    const QVariantList &params);
+
 // Statements ReadFirstRow and RunRows have sent to a database since the program started.
 quint64 RowQueriesRun();
 
@@ -77,6 +84,11 @@ inline bool FirstRowSilently(CDBCmdBase &session, const QString &jetSql, const Q
                              QVariantList &row)
 {
     return ReadFirstRow(session, jetSql, params, row) == RowOutcome::Row;
+}
+inline bool FirstRowOncePerSession(CDBCmdBase &session, const QString &jetSql, const QVariantList &params,
+                                   QVariantList &row)
+{
+    return ReadFirstRowOncePerSession(session, jetSql, params, row) == RowOutcome::Row;
 }
 
 // Column n (1-based) of such a row, as the bound fields read it; 0 or empty

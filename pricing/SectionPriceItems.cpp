@@ -286,7 +286,7 @@ void PricePartItem(CBaseSect &s, const COffer &unit, CQuotaLamiera &p, priceInfo
         const SheetPartSpec &spec = p.spec();
         if (p.m_nTextId > 0 && item.m_curPrice > COleCurrency() && !(spec.m_nKind == 1 && spec.m_dThickness == -2.0)) {
             const QString none;
-            s.AddBomLineByTextId(p.m_nTextId, &item, &item.m_strPriceCode, &none, p.m_dAmount);
+            AddBomLineByTextId(s, p.m_nTextId, &item, &item.m_strPriceCode, &none, p.m_dAmount);
             s.m_arrBomLines.back().m_strUnit = p.spec().m_strUnit;
         }
     } else {
@@ -384,7 +384,7 @@ void PriceFormulaAccessories(CBaseSect &s, const std::vector<int> &accessories, 
         s.m_arrAccessoryPriceItems.push_back(item);
         if (onRow && row.textId > 0) {
             priceInfo &added = s.m_arrAccessoryPriceItems.back();
-            s.AddBomLineByTextId(row.textId, &added, &added.m_strPriceCode, &added.m_strPriceCode, 1.0);
+            AddBomLineByTextId(s, row.textId, &added, &added.m_strPriceCode, &added.m_strPriceCode, 1.0);
             added.m_nBomLine = std::int16_t(s.m_arrBomLines.size() - 1);
         }
     }
@@ -414,6 +414,81 @@ void SetDoorFittingQuantities(CBaseSect &s, int last, int lines, bool hinges, bo
 }
 
 } // namespace
+
+QString BomLineText(int textId, const QString &articleCode, const QString &priceCode)
+{
+    if (textId > 0)
+        return LanguageText(AppLanguage(), textId);
+    return LanguageText(AppLanguage(), 500000) + QStringLiteral(" CODART:") + articleCode + QStringLiteral(" - CODPREZZO:")
+           + priceCode;
+}
+
+void AddBomLineByTextId(CBaseSect &s, int textId, const priceInfo *item, const QString *code, const QString *priceCode,
+                        double quantity)
+{
+    const QString text = BomLineText(textId, code ? *code : QString(), priceCode ? *priceCode : QString());
+    s.AddBomLine(text, item, code, priceCode, quantity);
+}
+
+void LoadPriceItems(CBaseSect &s, const QStringList &codes, bool secondList)
+{
+    if (codes.isEmpty())
+        return;
+    const int nSecond = int(s.m_arrAccessoryPriceItems.size());
+    if (secondList)
+        s.m_arrArticleCodes.resize(nSecond);
+    else
+        s.m_arrArticleCodes.resize(s.m_arrArticleCodes.size() + qsizetype(s.m_arrPriceItems.size()));
+    // The first list's texts follow the second list's.
+    const int textBase = secondList ? 0 : nSecond;
+
+    COffer *unit = s.GetOffer();
+    for (int i = 0; i < codes.size(); ++i) {
+        const QString &code = codes.at(i);
+        priceInfo &item = secondList ? s.m_arrAccessoryPriceItems.at(size_t(i)) : s.m_arrPriceItems.at(size_t(i));
+        item.m_dLoadedWeight = 0.0;
+        if (code == QLatin1String("-1")) {
+            if (secondList)
+                item.m_curPrice = COleCurrency();
+            else
+                item.SetPrice(COleCurrency());
+            item.m_nBomLine = -1;
+            item.m_nTextId = -1;
+            continue;
+        }
+        priceInfo record;
+        if (!unit || !LookupPriceRecord(*unit, code, record)) {
+            item.m_curPrice = MissingPriceMarker();
+            // The missing-price message names the code the list lacks.
+            item.m_strItemCode = code;
+            s.m_arrArticleCodes[textBase + i].clear();
+            continue;
+        }
+        if (secondList) {
+            item.m_curPrice = record.m_curPrice;
+            item.m_strPriceCode = record.m_strPriceCode;
+            item.m_dQuantity = s.GetAccessoryQuantity(code);
+        } else {
+            item.SetPrice(record.m_curPrice);
+        }
+        s.m_arrArticleCodes[textBase + i] = record.m_strArticleCode;
+        item.m_dLoadedWeight = record.m_dWeightPerUnit;
+        if (record.m_nTextId > 0) {
+            AddBomLineByTextId(s, record.m_nTextId, &record, &record.m_strArticleCode, &code, item.m_dQuantity);
+            item.m_nBomLine = std::int16_t(s.m_arrBomLines.size() - 1);
+            item.m_nTextId = record.m_nTextId;
+        } else {
+            item.m_nBomLine = -1;
+            item.m_nTextId = -1;
+        }
+    }
+    // The extra weight is that of the rows the section's items now come
+    // from: pricing again, by whatever road, rebuilds it and never adds to it.
+    s.m_dExtraWeight = 0.0;
+    for (const auto *items : {&s.m_arrPriceItems, &s.m_arrAccessoryPriceItems})
+        for (const priceInfo &priced : *items)
+            s.m_dExtraWeight += priced.m_dLoadedWeight;
+}
 
 void BuildPriceItems(CBaseSect &s)
 {
@@ -447,7 +522,7 @@ void BuildPriceItems(CBaseSect &s)
 
     if (!codes.isEmpty()) {
         s.m_arrAccessoryPriceItems.assign(size_t(codes.size()), priceInfo());
-        s.LoadPriceItems(codes, 0, true);
+        LoadPriceItems(s, codes, true);
     }
 
     const int linesBefore = int(s.m_arrBomLines.size());

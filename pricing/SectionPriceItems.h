@@ -12,6 +12,7 @@
 #include "model/SectionRecords.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -114,6 +115,21 @@ QString SizedPriceCode(CBaseSect &section, const QString &code);
 QString BaseSizedPriceCode(const CBaseSect &section, const QString &code);
 // CBaseSect::GetFormulaPriceItem.
 priceInfo GetFormulaPriceItem(CBaseSect &section, const QString &code);
+
+// The items of the section's first list (m_arrPriceItems) or of its second
+// (m_arrAccessoryPriceItems, secondList), one for each code and as many as
+// there are codes, priced from the unit's price list: "-1" is no item, a
+// code the list lacks gets the missing-price marker and its code; a row's
+// text id adds its bill-of-materials line. The section's extra weight is
+// then that of the rows its items come from.
+void LoadPriceItems(CBaseSect &section, const QStringList &codes, bool secondList);
+// The section's bill-of-materials line with the language text of its
+// description (BomLineText).
+void AddBomLineByTextId(CBaseSect &section, int textId, const priceInfo *item, const QString *code,
+                        const QString *priceCode, double quantity);
+// The language text of an item's description; ids below 1 compose text
+// 500000 with the codes.
+QString BomLineText(int textId, const QString &articleCode, const QString &priceCode);
 
 // CBaseSect::BuildPriceItems: the accessory-and-part items and the items
 // priced apart, with their bill-of-materials lines.

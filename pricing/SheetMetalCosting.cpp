@@ -215,7 +215,7 @@ COleCurrency BuildSubassemblyPriceItems(CBaseSect &s, std::int16_t id)
         priceInfo item;
         if (code == QLatin1String("-1")) {
             if (p.m_nTextId > 0 && p.spec().m_nKind == 3) {
-                s.AddBomLineByTextId(p.m_nTextId, &item, &p.m_strCode, &item.m_strPriceCode, p.m_dAmount);
+                zolva::pricing::AddBomLineByTextId(s, p.m_nTextId, &item, &p.m_strCode, &item.m_strPriceCode, p.m_dAmount);
                 s.m_arrBomLines.back().m_strUnit = p.spec().m_strUnit;
             }
             continue;
@@ -240,7 +240,7 @@ COleCurrency BuildSubassemblyPriceItems(CBaseSect &s, std::int16_t id)
         if (item.m_dWeightPerUnit > 0.0)
             p.m_dWeight = p.m_dAmount * item.m_dWeightPerUnit;
         if (p.m_nTextId > 0) {
-            s.AddBomLineByTextId(p.m_nTextId, &item, &item.m_strArticleCode, &code, item.m_dQuantity);
+            zolva::pricing::AddBomLineByTextId(s, p.m_nTextId, &item, &item.m_strArticleCode, &code, item.m_dQuantity);
             s.m_arrBomLines.back().m_strUnit = p.spec().m_strUnit;
         }
     }

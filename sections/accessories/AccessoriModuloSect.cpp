@@ -230,7 +230,7 @@ void CAccessoriModuloSect::CalcPrice()
     m_arrSlotCodes = codes;
 
     m_arrPriceItems.assign(8, priceInfo());
-    LoadPriceItems(codes, 0, false);
+    zolva::pricing::LoadPriceItems(*this, codes, false);
     m_dLiningArea = 0.0;
     if (outlets)
         m_arrPriceItems[5].m_dQuantity *= 2.0;

@@ -211,7 +211,7 @@ void CBatteriaElettricaSect::CalcPrice()
 {
     m_arrPriceItems.clear();
     m_arrPriceItems.assign(1, priceInfo());
-    LoadPriceItems({PriceCode()}, 0, false);
+    zolva::pricing::LoadPriceItems(*this, {PriceCode()}, false);
     CPrezzi q;
     // The multipliers of execution type 3 (tipo 1) hold for every heater.
     if (!q.Open(QStringLiteral("SELECT TELELET304, TELELET316 FROM MOLTIPLICATORIADD where IDBRAND = ? and tipo = ?"),

@@ -585,11 +585,15 @@ bool CVentMandata::CalcWeightsAndMounts()
     std::array<int, 4> ids{};
     std::array<QString, 4> codes, texts;
     for (int attempt = 0; attempt < 2; ++attempt) {
+        // Asked for every fan a selection weighs: the group's rows read once.
+        using namespace zolva::pricing;
         CDatabaseHolders *db = ActiveDatabases();
-        CDynamicCommand cmd;
-        if (!db || !zolva::pricing::RunRows(db->m_dbMacchine,
-                                            QStringLiteral("SELECT * FROM [AMMORTIZZATORI] WHERE GRUPPO=? ORDER BY CaricoMax"),
-                                            {group}, cmd))
+        const std::vector<QVariantList> *rows =
+            db ? RowsOncePerSession(db->m_dbMacchine,
+                                    QStringLiteral("SELECT * FROM [AMMORTIZZATORI] WHERE GRUPPO=? ORDER BY CaricoMax"),
+                                    {group})
+               : nullptr;
+        if (!rows)
             return false;
         struct Mount {
             int id;
@@ -597,9 +601,8 @@ bool CVentMandata::CalcWeightsAndMounts()
             QString code, text;
         };
         std::vector<Mount> mounts;
-        for (; !cmd.IsEOF(); cmd.MoveNext())
-            mounts.push_back({cmd.GetLong(1), cmd.GetDouble(6), cmd.GetString(7), cmd.GetString(8)});
-        cmd.Close();
+        for (const QVariantList &row : *rows)
+            mounts.push_back({ColumnAsInt(row, 1), ColumnAsDouble(row, 6), ColumnAsText(row, 7), ColumnAsText(row, 8)});
         int firstSplit = -1;
         for (size_t k = 0; k < 4; ++k) {
             qty[k] = 1;

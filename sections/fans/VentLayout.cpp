@@ -128,20 +128,21 @@ void CVentMandata::Calculate(int machineId)
     CDatabaseHolders *db = ActiveDatabases();
     QVariantList row;
     const int series = u.ESECUZIONE == 3 ? 2 : (u.ESECUZIONE == 2 ? 3 : 1);
-    if (db && zolva::pricing::FirstRowSilently(db->m_dbMacchine,
-                                               QStringLiteral("SELECT IdVentilatore,VentilatoreMaxPEAF FROM MACCHINE WHERE "
-                                                              "NumeroMacchina = ? and serie = ? and WBATT = ?"),
-                                               {machineId, series, u.WBATT}, row)) {
+    // The size's rows, asked at every calculation of every fan: read once.
+    if (db && zolva::pricing::FirstRowOncePerSession(db->m_dbMacchine,
+                                                     QStringLiteral("SELECT IdVentilatore,VentilatoreMaxPEAF FROM MACCHINE WHERE "
+                                                                    "NumeroMacchina = ? and serie = ? and WBATT = ?"),
+                                                     {machineId, series, u.WBATT}, row)) {
         m_nMachineFanId = std::int16_t(zolva::pricing::ColumnAsInt(row, 1));
         m_nMaxPeaf = std::int16_t(zolva::pricing::ColumnAsInt(row, 2));
     } else {
         m_nComputedLength = 0;
         m_bCalculated = 0;
     }
-    if (db && zolva::pricing::FirstRowSilently(db->m_dbMacchine,
-                                               QStringLiteral("SELECT L1,L2,L3,L4,L5,L6,L7,L8,L9,S1D,S2D,S3D,PESOSERR1,"
-                                                              "PESOSERR2,PESOSERR3 FROM `CAMERE_MISCELA`  WHERE IDMacchina = ?"),
-                                               {u.IDMacchinaReale}, row)) {
+    if (db && zolva::pricing::FirstRowOncePerSession(db->m_dbMacchine,
+                                                     QStringLiteral("SELECT L1,L2,L3,L4,L5,L6,L7,L8,L9,S1D,S2D,S3D,PESOSERR1,"
+                                                                    "PESOSERR2,PESOSERR3 FROM `CAMERE_MISCELA`  WHERE IDMacchina = ?"),
+                                                     {u.IDMacchinaReale}, row)) {
         for (int i = 0; i < 9; ++i)
             m_anPerSizeTable[size_t(i / 3)][size_t(i % 3)] = std::int16_t(zolva::pricing::ColumnAsInt(row, i + 1));
         for (int i = 0; i < 3; ++i) {
@@ -321,10 +322,7 @@ int CVentMandata::GetLength()
     if (GetAccessoryValue(kStandbyMotor) == 880)
         m_nComputedLength += M;
     m_nComputedLength = ApplyLengthFactor(m_nComputedLength);
-    // The base refreshes the section row; its length rules are not the fan's.
-    const int computed = m_nComputedLength;
-    CBaseSect::GetLength();
-    m_nComputedLength = computed;
+    // The base's length rules are not the fan's: they are not run.
     return m_nLengthAddition + m_nComputedLength;
 }
 

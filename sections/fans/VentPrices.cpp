@@ -52,11 +52,11 @@ bool CVentMandata::ReadInverterRow(int kind, double power, QVariantList &row) co
 {
     CDBCmdBase *db = PricesDatabase();
     const int p = std::clamp(m_motor.poleIndex, 0, 4);
+    // Asked for every fan a selection weighs: each row read once.
     return db
-        && zolva::pricing::FirstRowSilently(*db,
-                                            QStringLiteral("SELECT * FROM [INVERTER E SEZIONATORI] WHERE POLI%1 >= ? AND TIPO = ?")
-                                                .arg(p + 1),
-                                            {RoundValue(power, 2), kind}, row);
+        && zolva::pricing::FirstRowOncePerSession(
+               *db, QStringLiteral("SELECT * FROM [INVERTER E SEZIONATORI] WHERE POLI%1 >= ? AND TIPO = ?").arg(p + 1),
+               {RoundValue(power, 2), kind}, row);
 }
 
 COleCurrency CVentMandata::RowPrice(const QVariantList &row, int column)
@@ -247,8 +247,9 @@ void CVentMandata::CalcPrice()
     QVariantList fanRow;
     const QString table = m_nSupplier == FAN_NICOTRA_GEBHARDT ? QStringLiteral("PREZZI VENTILATORI NICOTRA")
                                                               : QStringLiteral("PREZZI VENTILATORI COMEFRI");
-    if (!db || !zolva::pricing::FirstRowSilently(*db, QStringLiteral("SELECT * FROM [%1] WHERE DIAMETRO = ?").arg(table),
-                                                 {int(m_nFanDiameter)}, fanRow))
+    if (!db
+        || !zolva::pricing::FirstRowOncePerSession(*db, QStringLiteral("SELECT * FROM [%1] WHERE DIAMETRO = ?").arg(table),
+                                                   {int(m_nFanDiameter)}, fanRow))
         return;
     const int n = FanCount();
     const double power = EffectivePower();

@@ -44,7 +44,7 @@ void CFiltri::CalcPrice()
             quantities[size_t(2 + k)] = m_aCelle[size_t(k)].nCelle;
         }
     m_arrPriceItems.assign(11, priceInfo());
-    LoadPriceItems(codes, 0, false);
+    zolva::pricing::LoadPriceItems(*this, codes, false);
     for (size_t i = 2; i <= 9; ++i)
         m_arrPriceItems[i].m_dQuantity = quantities[i];
 

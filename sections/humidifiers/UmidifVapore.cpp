@@ -204,7 +204,7 @@ void CUmidifVapore::CalcPrice()
     const bool atomised = Kind() == 537;
     m_arrPriceItems.assign(atomised ? 1 : 0, priceInfo());
     if (atomised) {
-        LoadPriceItems({QStringLiteral("UGELLIARIAATOM")}, 0, false);
+        zolva::pricing::LoadPriceItems(*this, {QStringLiteral("UGELLIARIAATOM")}, false);
         priceInfo &item = m_arrPriceItems[0];
         item.m_dQuantity = m_nNozzles;
         elemdistbase line;

@@ -291,12 +291,12 @@ void CCamereMiscela::AddListedDamperCad(CCamereMiscela &box, infoPannelliSezione
         }
         ComputeGeometry(&box, 1, R, 1, 0);
         c.x1 = x;
-        BuildDimensionLines(CRectD::FromEdges(R.x1, c.x2, sl0, sl0 + s2), 1, 0.0, 0.0, &box, false, M, false);
+        zolva::drawings::BuildDimensionLines(*this, 1, CRectD::FromEdges(R.x1, c.x2, sl0, sl0 + s2), 1, &box, false, M);
         R = CRectD::FromEdges(0.0, c.x2, c.y1, c.y2);
         ComputeGeometry(&box, 4, R, 1, 0);
         if (joint)
             R.x1 = m_nPosition == 1 ? -100.0 : 100.0;
-        BuildDimensionLines(R, 4, 0.0, 0.0, &box, false, M, false);
+        zolva::drawings::BuildDimensionLines(*this, 1, R, 4, &box, false, M);
     } else if (placement == 62 || placement == 740) {
         const bool other = placement == 740;
         CRectD g = c;
@@ -311,7 +311,7 @@ void CCamereMiscela::AddListedDamperCad(CCamereMiscela &box, infoPannelliSezione
         R.x1 = sl0 + M.m_dLength - t;
         // One chain in the end view: the view given does not change it, and
         // a second call wrote it again on the first.
-        BuildDimensionLines3(R, 1, 0.0, 0.0, &box, other, false, M);
+        zolva::drawings::BuildDimensionLines(*this, 3, R, 1, &box, other, M);
     } else if (placement == 61 || placement == 443) {
         fl0 -= t;
         c.y1 = 0.0;
@@ -333,10 +333,10 @@ void CCamereMiscela::AddListedDamperCad(CCamereMiscela &box, infoPannelliSezione
         CRectD R = CRectD::FromEdges(c.x1, c.x2, c.y1, c.x1);
         ComputeGeometry(&box, 1, R, 2, 0);
         R.x1 = x;
-        BuildDimensionLines2(R, 1, 0.0, 0.0, &box, M, false);
+        zolva::drawings::BuildDimensionLines(*this, 2, R, 1, &box, false, M);
         CRectD none = CRectD::FromEdges(-1.0, -1.0, -1.0, -1.0);
         ComputeGeometry(&box, 4, none, 2, 0);
-        BuildDimensionLines2(R, 4, 0.0, 0.0, &box, M, false);
+        zolva::drawings::BuildDimensionLines(*this, 2, R, 4, &box, false, M);
     }
 }
 
@@ -379,7 +379,7 @@ void CCamereMiscela::AddBoxDamperCad(CCamereMiscela &B, infoPannelliSezione &M, 
             zolva::drawings::AddDamperModulesCad(*this, M, B, x);
         }
         sl0 = b;
-        BuildDimensionLines3(c, 1, 0.0, 0.0, &B, placement == 741, false, M);
+        zolva::drawings::BuildDimensionLines(*this, 3, c, 1, &B, placement == 741, M);
     } else if (placement == 229) {
         c.x1 = 0.0;
         c.y1 = sl0 + b;
@@ -392,9 +392,9 @@ void CCamereMiscela::AddBoxDamperCad(CCamereMiscela &B, infoPannelliSezione &M, 
         c.x2 = c.x1 + s2;
         CRectD R = CRectD::FromEdges(0.0, c.x2, c.y1, c.y2);
         if (!u.Verticale)
-            BuildDimensionLines(R, 1, 0.0, 0.0, &B, false, M, false);
+            zolva::drawings::BuildDimensionLines(*this, 1, R, 1, &B, false, M);
         ComputeGeometry(&B, 4, R, 1, 0);
-        BuildDimensionLines(R, 4, 0.0, 0.0, &B, false, M, false);
+        zolva::drawings::BuildDimensionLines(*this, 1, R, 4, &B, false, M);
     } else if (placement == 93) {
         fl0 -= t;
         c.y1 = 0.0;
@@ -417,10 +417,10 @@ void CCamereMiscela::AddBoxDamperCad(CCamereMiscela &B, infoPannelliSezione &M, 
             o.y1 = o.y2 = c.y2 + 50.0;
             M.m_arrCad.AddObject(o);
         } else {
-            BuildDimensionLines2(R, 1, 0.0, 0.0, &B, M, false);
+            zolva::drawings::BuildDimensionLines(*this, 2, R, 1, &B, false, M);
         }
         ComputeGeometry(&B, 4, R, 2, 0);
-        BuildDimensionLines2(R, 4, 0.0, 0.0, &B, M, false);
+        zolva::drawings::BuildDimensionLines(*this, 2, R, 4, &B, false, M);
     } else if (placement == 473) {
         fl0 -= t;
         c.y1 = 0.0;
@@ -433,8 +433,8 @@ void CCamereMiscela::AddBoxDamperCad(CCamereMiscela &B, infoPannelliSezione &M, 
             zolva::drawings::AddDamperFrameCad(*this, M, B, near(true) ? x - M.m_dLength + 40.0 : x, false, t, 5, true);
         }
         CRectD R = CRectD::FromEdges(a + f, a + f + s2, c.y1, c.x1);
-        BuildDimensionLines2(R, 1, 0.0, 0.0, &B, M, false);
+        zolva::drawings::BuildDimensionLines(*this, 2, R, 1, &B, false, M);
         ComputeGeometry(&B, 5, R, 2, 0);
-        BuildDimensionLines2(R, 5, 0.0, 0.0, &B, M, false);
+        zolva::drawings::BuildDimensionLines(*this, 2, R, 5, &B, false, M);
     }
 }

@@ -85,7 +85,7 @@ void CCamereMiscela::CalcPrice()
     }
     m_arrCatalogueCodes = codes;
     m_arrPriceItems.assign(23, priceInfo());
-    LoadPriceItems(codes, 0, false);
+    zolva::pricing::LoadPriceItems(*this, codes, false);
     // The catalogue entries describe the dampers and grilles at no price: a
     // code the price list lacks is no missing price.
     for (priceInfo &item : m_arrPriceItems)

@@ -40,11 +40,12 @@ namespace {
 
 double StandardLoss(int n) { return CatalogueBlocks().m_dPerdite[std::size_t(n - 1)]; }
 
+// A catalogue row of the machine, asked at every weighing: read once.
 bool MachineRow(const QString &sql, int machineId, QVariantList &row)
 {
     row.clear();
     CDatabaseHolders *db = ActiveDatabases();
-    return db && ReadFirstRow(db->m_dbMacchine, sql, {machineId}, row) == RowOutcome::Row;
+    return db && zolva::pricing::ReadFirstRowOncePerSession(db->m_dbMacchine, sql, {machineId}, row) == RowOutcome::Row;
 }
 
 } // namespace

@@ -97,7 +97,7 @@ void CRecuperatoreSect::AddModuleCad(infoPannelliSezione *pModule)
         Record(module, 7, start, start + H, sectionHeight + 100, sectionHeight + 100, 4);
         CRectD r = CRectD::FromEdges(start, start + H, -1, -1);
         ComputeGeometry(&d, 4, r, 2, 0);
-        BuildDimensionLines2(r, 4, 0, 0, &d, module, false);
+        zolva::drawings::BuildDimensionLines(*this, 2, r, 4, &d, false, module);
     };
     const auto endGeometry = [&](CBaseSect &d, double lower, double at) {
         CRectD r{-1, -1, -1, -1};
@@ -111,7 +111,7 @@ void CRecuperatoreSect::AddModuleCad(infoPannelliSezione *pModule)
     };
     const auto dimensions = [&](CBaseSect &d, CRectD r) {
         ComputeGeometry(&d, 4, r, 1, 0);
-        BuildDimensionLines(r, 4, 0, 0, &d, false, module, false);
+        zolva::drawings::BuildDimensionLines(*this, 1, r, 4, &d, false, module);
     };
 
     if (u.Verticale) {

@@ -79,6 +79,27 @@ void ApplyDamperControlsRules(CRecuperatoreSect &r, const std::function<void(int
 
 namespace {
 
+// The unit's figures and strip after an opening's selection: asked at each
+// of its steps, worked out once when it is done, from what it left.
+class StripRedrawnOnce {
+public:
+    explicit StripRedrawnOnce(CRecuperatoreSect &s) : m_s(s) {}
+    ~StripRedrawnOnce()
+    {
+        if (!m_asked)
+            return;
+        RefreshUnitFigures(&m_s);
+        SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, 0, 0);
+    }
+    StripRedrawnOnce(const StripRedrawnOnce &) = delete;
+    StripRedrawnOnce &operator=(const StripRedrawnOnce &) = delete;
+    void Ask() { m_asked = true; }
+
+private:
+    CRecuperatoreSect &m_s;
+    bool m_asked = false;
+};
+
 void ApplyControlsRulesWithoutForm(CRecuperatoreSect &r)
 {
     ApplyDamperControlsRules(r, [&r](int d, int a, int v) { option_rows::Set(r.Damper(d), a, v); });
@@ -96,21 +117,18 @@ void ApplyAllOptionRows(CRecuperatoreSect &r)
 
 class PlateOpeningView : public IPlateSelectionView {
 public:
-    explicit PlateOpeningView(CRecupStaticoSect &s) : m_s(s) {}
+    PlateOpeningView(CRecupStaticoSect &s, StripRedrawnOnce &strip) : m_s(s), m_strip(strip) {}
     void TakeValues() override
     {
         ApplyAllOptionRows(m_s);
         if (m_s.m_nMarca != PLATE_TERVALO && m_s.m_nMarca != PLATE_ERI && m_s.m_nMarca != PLATE_HOVAL)
             m_s.m_nMarca = PLATE_NONE;
     }
-    void RedrawUnitStrip() override
-    {
-        RefreshUnitFigures(&m_s);
-        SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, 0, 0);
-    }
+    void RedrawUnitStrip() override { m_strip.Ask(); }
 
 private:
     CRecupStaticoSect &m_s;
+    StripRedrawnOnce &m_strip;
 };
 
 void OpenPlate(CRecupStaticoSect &s, RecoveryWindowStep step)
@@ -136,13 +154,16 @@ void OpenPlate(CRecupStaticoSect &s, RecoveryWindowStep step)
         } else if (s.m_nMarca == PLATE_TERVALO) {
             option_rows::Enable(s, 317);
         }
-        PlateOpeningView view(s);
-        CPlateSelection selection(s, zolva::suppliers::sirelib(), &view);
-        const bool listed = s.m_nMarca == PLATE_TERVALO || s.m_nMarca == PLATE_ERI || s.m_nMarca == PLATE_HOVAL;
-        selection.m_nSupplier = listed ? s.m_nMarca : PLATE_NONE;
-        selection.m_nKind = s.m_nTipoRend >= 1 && s.m_nTipoRend <= 5 ? s.m_nTipoRend : -1;
-        selection.m_bReselect = true;
-        selection.RestoreStoredChoice();
+        {
+            StripRedrawnOnce strip(s);
+            PlateOpeningView view(s, strip);
+            CPlateSelection selection(s, zolva::suppliers::sirelib(), &view);
+            const bool listed = s.m_nMarca == PLATE_TERVALO || s.m_nMarca == PLATE_ERI || s.m_nMarca == PLATE_HOVAL;
+            selection.m_nSupplier = listed ? s.m_nMarca : PLATE_NONE;
+            selection.m_nKind = s.m_nTipoRend >= 1 && s.m_nTipoRend <= 5 ? s.m_nTipoRend : -1;
+            selection.m_bReselect = true;
+            selection.RestoreStoredChoice();
+        }
         if (controls)
             ApplyControlsRulesWithoutForm(s);
         break;
@@ -157,16 +178,13 @@ bool ListedWheelMaker(int supplier)
 
 class RotaryOpeningView : public IRotarySelectionView {
 public:
-    explicit RotaryOpeningView(CRecupRotativoSect &s) : m_s(s) {}
+    RotaryOpeningView(CRecupRotativoSect &s, StripRedrawnOnce &strip) : m_s(s), m_strip(strip) {}
     void TakeValues() override { ApplyAllOptionRows(m_s); }
-    void RedrawUnitStrip() override
-    {
-        RefreshUnitFigures(&m_s);
-        SendMessage(Window::MainFrame, UM_REDRAW_SCHEMATIC, 0, 0);
-    }
+    void RedrawUnitStrip() override { m_strip.Ask(); }
 
 private:
     CRecupRotativoSect &m_s;
+    StripRedrawnOnce &m_strip;
 };
 
 void ApplyRotaryKind(CRecupRotativoSect &s)
@@ -219,7 +237,8 @@ void RotarySupplierRules(CRecupRotativoSect &s)
     ApplyRotaryKind(s);
     if (batch)
         return;
-    RotaryOpeningView view(s);
+    StripRedrawnOnce strip(s);
+    RotaryOpeningView view(s, strip);
     CRotarySelection selection(s, zolva::suppliers::sirelib(), &view);
     selection.m_nFinPitchPosition = s.m_nPassoAlette;
     selection.SelectRotaryRecovery();

@@ -60,15 +60,16 @@ void CRecuperatoreSect::Calculate(int machineId)
     for (auto &row : m_anFilterBankTable)
         row.fill(0);
     using zolva::pricing::ColumnAsInt;
-    using zolva::pricing::ReadFirstRow;
+    using zolva::pricing::ReadFirstRowOncePerSession;
     using zolva::pricing::RowOutcome;
     CDatabaseHolders *db = ActiveDatabases();
     QVariantList row;
     if (!db
-        || ReadFirstRow(db->m_dbMacchine,
-                        QStringLiteral("SELECT L1,L2,L3,L4,L5,L6,L7,L8,L9,L10,L11,L12,L13 FROM [SERRANDE_RECUPERATORI] "
-                                       "WHERE IDMacchina = ?"),
-                        {u.IDMacchinaReale}, row)
+        || ReadFirstRowOncePerSession(
+               db->m_dbMacchine,
+               QStringLiteral("SELECT L1,L2,L3,L4,L5,L6,L7,L8,L9,L10,L11,L12,L13 FROM [SERRANDE_RECUPERATORI] "
+                              "WHERE IDMacchina = ?"),
+               {u.IDMacchinaReale}, row)
                != RowOutcome::Row) {
         m_bCalculated = 0;
         zolva::platform::MessageBox(QStringLiteral("Tervalo Damper: Info unavailable"));
@@ -87,19 +88,20 @@ void CRecuperatoreSect::Calculate(int machineId)
         m_bCalculated = 0;
         zolva::platform::MessageBox(QStringLiteral("Tervalo Filters: Info unavailable"));
     };
-    if (ReadFirstRow(db->m_dbMacchine,
-                     QStringLiteral("SELECT INT100,MEZZ100,INT75,MEZZ75,INT50,MEZZ50,INT25,MEZZ25 FROM "
-                                    "[RECUPERATORI_FILTRI] WHERE IDMacchina = ?"),
-                     {u.IDMacchinaReale}, row)
+    if (ReadFirstRowOncePerSession(db->m_dbMacchine,
+                                   QStringLiteral("SELECT INT100,MEZZ100,INT75,MEZZ75,INT50,MEZZ50,INT25,MEZZ25 FROM "
+                                                  "[RECUPERATORI_FILTRI] WHERE IDMacchina = ?"),
+                                   {u.IDMacchinaReale}, row)
         != RowOutcome::Row) {
         filtersUnavailable();
         return;
     }
     for (int i = 0; i < 8; ++i)
         m_anFilterBankTable[size_t(i / 2)][size_t(i % 2)] = std::int16_t(ColumnAsInt(row, 1 + i));
-    if (ReadFirstRow(db->m_dbMacchine,
-                     QStringLiteral("SELECT BANCO100,BANCO75,BANCO50,BANCO25 FROM [RECUPERATORI_FILTRI] WHERE IDMacchina = ?"),
-                     {u.IDMacchinaReale}, row)
+    if (ReadFirstRowOncePerSession(
+            db->m_dbMacchine,
+            QStringLiteral("SELECT BANCO100,BANCO75,BANCO50,BANCO25 FROM [RECUPERATORI_FILTRI] WHERE IDMacchina = ?"),
+            {u.IDMacchinaReale}, row)
         != RowOutcome::Row) {
         filtersUnavailable();
         return;

@@ -178,10 +178,11 @@ bool WeightRow(const QString &table, int machineId, QVariantList &row)
 {
     row.clear();
     CDatabaseHolders *db = ActiveDatabases();
+    // Asked at every weighing of the unit: the machine's row read once.
     return db
-           && zolva::pricing::ReadFirstRow(db->m_dbMacchine,
-                                           QStringLiteral("SELECT * FROM %1  WHERE IDMACCHINA = ?").arg(table),
-                                           {machineId}, row)
+           && zolva::pricing::ReadFirstRowOncePerSession(db->m_dbMacchine,
+                                                         QStringLiteral("SELECT * FROM %1  WHERE IDMACCHINA = ?").arg(table),
+                                                         {machineId}, row)
                   == zolva::pricing::RowOutcome::Row;
 }
 

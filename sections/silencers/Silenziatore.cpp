@@ -271,7 +271,7 @@ void CSilenziatore::CalcPrice()
     const bool type3 = m_pOffer && m_pOffer->IsExecutionType3(false);
     m_arrPriceItems.assign(1, priceInfo());
     m_arrPriceItems[0].m_dQuantity = type3 ? m_nBaffles : 1.0;
-    LoadPriceItems({code}, 0, false);
+    zolva::pricing::LoadPriceItems(*this, {code}, false);
     m_arrPriceItems[0].m_dQuantity = type3 ? m_nBaffles : 1.0;
     m_arrPriceItems.emplace_back(CalcSheetMetalCost(m_pOffer ? m_pOffer->MatInterno : 1, GetPartValue(), nullptr, -1));
 }

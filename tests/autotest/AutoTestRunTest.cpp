@@ -3,6 +3,7 @@
 // offer's documents (mode A) and on the open unit (mode B).
 
 #include "AutoTestFixture.h"
+#include "../pricing/PricingCatalogue.h"
 
 #include "db/DatabaseHolders.h"
 #include "model/BaseSect.h"
@@ -13,6 +14,7 @@
 #include "db/DataSource.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -23,31 +25,6 @@ using zolva::test::UnitPart;
 namespace {
 
 constexpr int F = SECT_CELL_FILTER, C = SECT_COOLING_COIL, V = SECT_FAN;
-
-// The program's pricing engine over a stand-in price list that holds every
-// code at 1.00: the fixture's databases have no prices, and a section price
-// missing stops a run's outputs.
-class FlatPriceListEngine : public CPricingEngine {
-public:
-    FlatPriceListEngine()
-    {
-        SetPricingHooks(this);
-        SetFormulaTableFunctions(this);
-    }
-    ~FlatPriceListEngine() override
-    {
-        SetPricingHooks(nullptr);
-        SetFormulaTableFunctions(nullptr);
-    }
-    bool LookupPriceRecord(COffer &, const QString &code, priceInfo &record) override
-    {
-        record = priceInfo();
-        record.m_curPrice = COleCurrency(1, 0);
-        record.m_dQuantity = 1.0;
-        record.m_strPriceCode = code;
-        return true;
-    }
-};
 
 class AutoTestRunTest : public zolva::test::AutoTestFixture {
 protected:
@@ -402,7 +379,26 @@ TEST_P(AutoTestRunTest, ModeBEvaluatesTheOpenUnitAtItsSizeOrAtEverySizeOfItsSeri
     CDataSource source;
     ASSERT_TRUE(OpenDataSource(path, source, QString(), QString()));
 
-    FlatPriceListEngine engine;
+    // The program's engine over the demo price list with the rows of the
+    // test sections' accessory values, opened in the fixture's sessions: a
+    // section price missing would stop the run's outputs. The fixture's
+    // sessions are active again once the catalogue, which clears them, has
+    // gone ...
+    const auto restore = qScopeGuard([holders] { SetActiveDatabases(holders); });
+    zolva::test::PricingCatalogue prices;
+    ASSERT_TRUE(prices.open(QString(), QStringLiteral(
+        "INSERT INTO PREZZI (IDPREZZO, CODICE, CODINTERNO, PREZZO, UM, PESO, CODARTICOLO, IDDESCR) VALUES "
+        "(9060, 'ACC60', 'ACC60', 750000, 'PZ', 0.1, 'AT60', 0), (9061, 'ACC61', 'ACC61', 760000, 'PZ', 0.1, 'AT61', 0), "
+        "(9062, 'ACC62', 'ACC62', 770000, 'PZ', 0.1, 'AT62', 0), (9070, 'ACC70', 'ACC70', 850000, 'PZ', 0.1, 'AT70', 0), "
+        "(9071, 'ACC71', 'ACC71', 860000, 'PZ', 0.1, 'AT71', 0)")));
+    SetActiveDatabases(holders);
+    // ... and end on the catalogue's sources before those go.
+    const auto release = qScopeGuard([holders] {
+        holders->m_dbPrezzi.ReleaseSession();
+        holders->m_dbPrezzi2.ReleaseSession();
+    });
+    ASSERT_TRUE(holders->m_dbPrezzi.Open(prices.prices) && holders->m_dbPrezzi2.Open(prices.prices2));
+    ScopedPricingEngine engine;
     DocumentHost docs{unit};
     unit.ResetUnit(false);
     ASSERT_TRUE(unit.OpenOffer(offer1, unitA));

@@ -290,6 +290,49 @@ TEST(DBCmdBase, KeptRowsGoBackToTheirFirstRowAndSessionRowsAreReadOncePerSession
     EXPECT_EQ(made, 2);
 }
 
+// A catalogue statement with values (a machine's weight row, a group's
+// mounts) is read once for each value while nothing is written; a write
+// since, or another value, reads the rows afresh, and a failure is not kept.
+TEST(DBCmdBase, RowsWithValuesAreReadOncePerValueUntilAWrite)
+{
+    using namespace zolva::pricing;
+    Session s;
+    ASSERT_TRUE(s.open());
+    for (const char *name : {"a", "b", "c"})
+        ASSERT_TRUE(s.db.Execute(QStringLiteral("INSERT INTO PROVA (NOME) VALUES (?)"), {QString::fromLatin1(name)}));
+    const QString sql = QStringLiteral("SELECT NOME FROM PROVA WHERE IDPROVA > ? ORDER BY IDPROVA");
+    const auto names = [&](int after) {
+        QStringList out;
+        if (const std::vector<QVariantList> *rows = RowsOncePerSession(s.db, sql, {after}))
+            for (const QVariantList &row : *rows)
+                out << ColumnAsText(row, 1);
+        return out;
+    };
+    const auto first = [&](int after) {
+        QVariantList row;
+        return ReadFirstRowOncePerSession(s.db, sql, {after}, row) == RowOutcome::Row ? ColumnAsText(row, 1) : QString();
+    };
+    const quint64 before = RowQueriesRun();
+    EXPECT_EQ(names(1), (QStringList{QStringLiteral("b"), QStringLiteral("c")}));
+    EXPECT_EQ(first(1), QStringLiteral("b"));
+    EXPECT_EQ(names(1), names(1));
+    EXPECT_EQ(first(1), first(1));
+    EXPECT_EQ(RowQueriesRun(), before + 2);
+    EXPECT_EQ(names(2), QStringList{QStringLiteral("c")});
+    EXPECT_EQ(RowQueriesRun(), before + 3);
+
+    ASSERT_TRUE(s.db.Execute(QStringLiteral("DELETE FROM PROVA WHERE NOME = 'b'")));
+    ASSERT_TRUE(s.db.Execute(QStringLiteral("INSERT INTO PROVA (NOME) VALUES ('d')")));
+    EXPECT_EQ(names(1), (QStringList{QStringLiteral("c"), QStringLiteral("d")}));
+    EXPECT_EQ(first(1), QStringLiteral("c"));
+
+    const QString none = QStringLiteral("SELECT * FROM NOSUCH WHERE IDPROVA = ?");
+    const quint64 failing = RowQueriesRun();
+    EXPECT_EQ(RowsOncePerSession(s.db, none, {1}), nullptr);
+    EXPECT_EQ(RowsOncePerSession(s.db, none, {1}), nullptr);
+    EXPECT_EQ(RowQueriesRun(), failing + 2);
+}
+
 // A unit's load keeps its statements prepared: each command reads what a
 // new one would, and a waiting statement keeps no other session waiting.
 TEST(DBCmdBase, KeptStatementsReadWhatNewOnesRead)

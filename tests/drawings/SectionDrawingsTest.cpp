@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 using namespace zolva::test;
 
@@ -216,6 +218,122 @@ TEST_F(SectionDrawings, OutlineAndDoorLeaf)
     EXPECT_EQ(cad[1].layer, QStringLiteral("QUOTE"));
     EXPECT_EQ(cad[1].group, 3);
     EXPECT_EQ(cad[1].value1, 5.0);
+}
+
+namespace {
+
+// A section with an inspection door of 600 x 900 on the unit's inspection side.
+class DoorSection : public TestSection {
+public:
+    DoorSection() : TestSection(SECT_INSPECTION)
+    {
+        m_dDoorWidth = 600;
+        m_dDoorHeight = 900;
+    }
+    bool HasInspectionDoor(int) override { return door; }
+    bool HasDoorOnBothSides() override { return bothSides; }
+    bool UsesAltDoorWidth() override { return altWidth; }
+    bool door = true, bothSides = false, altWidth = false;
+};
+
+// The leaves' lines, their object numbers aside.
+std::vector<std::array<double, 5>> Leaves(const CArrayCad &cad)
+{
+    std::vector<std::array<double, 5>> out;
+    for (const infoOggettiCad &o : cad)
+        out.push_back({o.x1, o.y1, o.x2, o.y2, double(o.group)});
+    return out;
+}
+
+class SectionDoorLeaves : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        unit.ESECUZIONE = 1;
+        unit.Base = unit.Altezza = 1000;
+        door = &PlaceSection(unit, new DoorSection());
+    }
+    // A door panel of that height (the door's width is the section's).
+    static svilPann Panel(double height)
+    {
+        svilPann p;
+        p.m_dH = height;
+        return p;
+    }
+    // The leaf the drawings draw for a door of that height and width.
+    std::vector<std::array<double, 5>> Leaf(double height, double width, bool flip)
+    {
+        CArrayCad cad;
+        zolva::drawings::AddInclinedOutlineCad(unit, cad, height, width, door->GetPosition(), unit.latoispezione, flip,
+                                               false, false, 0.0);
+        return Leaves(cad);
+    }
+    std::vector<std::array<double, 5>> Doors(svilPann panel, bool flag)
+    {
+        CArrayCad cad;
+        zolva::drawings::BuildDoors(*door, unit, cad, panel, flag, false);
+        return Leaves(cad);
+    }
+
+    ScopedTestSections sections;
+    COffer unit;
+    DoorSection *door = nullptr;
+};
+
+} // namespace
+
+// The hinge: 0 flips the leaf, 1 does not, else the caller's flag but for a
+// door at the panel thickness; the section keeps the hinge drawn. The leaf
+// stands at the door's height (the side panel and the panel's) with the
+// door's width.
+TEST_F(SectionDoorLeaves, HingeFlipHeightAndWidth)
+{
+    const double side = unit.GetSidePanelThicknessValue();
+    ASSERT_EQ(side, unit.GetPanelThickness(true));
+    ASSERT_NE(Leaf(side + 500, 600, true), Leaf(side + 500, 600, false)); // the flip shows
+    struct Case {
+        int hinge;
+        double panelHeight;
+        bool flag;
+        bool flip;
+        int hingeAfter;
+    };
+    const Case cases[] = {
+        {0, 500, false, true, 0},
+        {1, 500, true, false, 1},
+        {-1, 0, true, false, 1},  // a door at the panel thickness: no flip
+        {-1, 500, true, true, 0}, // otherwise the caller's flag
+        {-1, 500, false, false, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "hinge " << c.hinge << " panel " << c.panelHeight);
+        door->m_nDoorHinge = c.hinge;
+        const auto drawn = Doors(Panel(c.panelHeight), c.flag);
+        EXPECT_EQ(door->m_nDoorHinge, c.hingeAfter);
+        ASSERT_EQ(drawn.size(), 8u);
+        EXPECT_EQ(drawn, Leaf(side + c.panelHeight, 600, c.flip));
+    }
+}
+
+// The alternative width where the section uses it, two leaves where it has
+// doors on both sides; nothing without a door width or without a door.
+TEST_F(SectionDoorLeaves, AlternativeWidthBothSidesAndNone)
+{
+    const double side = unit.GetSidePanelThicknessValue();
+    door->m_nDoorHinge = 1;
+    door->altWidth = true;
+    door->m_dAltDoorWidth = 450;
+    EXPECT_EQ(Doors(Panel(500), false), Leaf(side + 500, 450, false));
+    door->bothSides = true;
+    const auto both = Doors(Panel(500), false);
+    ASSERT_EQ(both.size(), 16u);
+    EXPECT_EQ(std::vector(both.begin(), both.begin() + 8), Leaf(side + 500, 450, false));
+    door->m_dDoorWidth = 0;
+    door->m_dAltDoorWidth = 0;
+    EXPECT_TRUE(Doors(Panel(500), false).empty());
+    door->door = false;
+    door->m_dDoorWidth = 600;
+    EXPECT_TRUE(Doors(Panel(500), false).empty());
 }
 
 TEST_F(SectionDrawings, DamperShapes)

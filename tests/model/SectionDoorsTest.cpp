@@ -1,8 +1,7 @@
-// Door panels of a casing module, the door objects with their hinge flip,
-// the door height and the omega profiles around a damper.
+// Door panels of a casing module, the door height and the omega profiles
+// around a damper (the door leaves are the drawings': SectionDrawingsTest).
 
 #include "model/BaseSect.h"
-#include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "support/TestSections.h"
 
@@ -30,24 +29,6 @@ public:
     std::vector<int> faces;
 };
 
-// Records the door leaves handed to the drawings.
-class DoorRecorder : public CDrawingHooks {
-public:
-    DoorRecorder() { SetDrawingHooks(this); }
-    ~DoorRecorder() override { SetDrawingHooks(nullptr); }
-    struct Door {
-        double height, width;
-        int position, side;
-        bool flip, kind;
-    };
-    void AddInclinedOutlineCad(COffer &, CArrayCad &, double height, double width, int position,
-                               int side, bool flip, bool, bool kind, double) override
-    {
-        doors.push_back({height, width, position, side, flip, kind});
-    }
-    std::vector<Door> doors;
-};
-
 svilPann Panel(double w, double h)
 {
     svilPann p;
@@ -66,16 +47,7 @@ protected:
         for (int face : {1, 3})
             module.m_arrFaces[size_t(face)].m_arrPanels = {Panel(500, 800), Panel(900, 600), Panel(600, 900)};
     }
-    DoorSection &Place(int type)
-    {
-        auto *s = new DoorSection(type);
-        unit.m_arrSections.emplace_back(s);
-        ++unit.m_nSectionCount;
-        s->SetOffer(&unit);
-        s->Calculate(1);
-        unit.UpdateSectionLayout(false);
-        return *s;
-    }
+    DoorSection &Place(int type) { return PlaceSection(unit, new DoorSection(type)); }
     std::vector<svilPann> &Face(int i) { return module.m_arrFaces[size_t(i)].m_arrPanels; }
 
     COffer unit;
@@ -155,59 +127,6 @@ TEST_F(SectionDoors, EndPanelsWithoutADoor)
     EXPECT_EQ(module.m_arrFaces[0].m_arrPanels[1].m_bFixed, 0);
 }
 
-TEST_F(SectionDoors, HingeFlipAndDoorObjects)
-{
-    DoorRecorder recorder;
-    DoorSection &s = Place(10);
-    struct Case {
-        int hinge;
-        double panelHeight; // the door stands at the side panel thickness plus this
-        bool flag;
-        bool flip;
-        int hingeAfter;
-    };
-    const Case cases[] = {
-        {0, 500, false, true, 0},
-        {1, 500, true, false, 1},
-        {-1, 0, true, false, 1},  // a door at the panel thickness: no flip
-        {-1, 500, true, true, 0}, // otherwise the caller's flag
-        {-1, 500, false, false, 1},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << "hinge " << c.hinge << " panel " << c.panelHeight);
-        recorder.doors.clear();
-        s.m_nDoorHinge = c.hinge;
-        svilPann panel = Panel(600, c.panelHeight);
-        CArrayCad cad;
-        s.BuildDoors(unit, cad, panel, c.flag, false);
-        EXPECT_EQ(s.m_nDoorHinge, c.hingeAfter);
-        ASSERT_EQ(recorder.doors.size(), 1u);
-        EXPECT_EQ(recorder.doors[0].flip, c.flip);
-        EXPECT_EQ(recorder.doors[0].height, 34 + c.panelHeight);
-        EXPECT_EQ(recorder.doors[0].width, 600);
-        EXPECT_EQ(recorder.doors[0].position, s.GetPosition());
-    }
-    // The alternative width, and a second door on the other side.
-    recorder.doors.clear();
-    s.altWidth = true;
-    s.m_dAltDoorWidth = 450;
-    s.bothSides = true;
-    svilPann panel = Panel(600, 500);
-    CArrayCad cad;
-    s.BuildDoors(unit, cad, panel, false, false);
-    ASSERT_EQ(recorder.doors.size(), 2u);
-    EXPECT_EQ(recorder.doors[1].width, 450);
-    // Without a door width nothing is drawn; without a door nothing at all.
-    recorder.doors.clear();
-    s.m_dDoorWidth = 0;
-    s.BuildDoors(unit, cad, panel, false, false);
-    EXPECT_TRUE(recorder.doors.empty());
-    s.door = false;
-    s.m_dDoorWidth = 600;
-    s.BuildDoors(unit, cad, panel, false, false);
-    EXPECT_TRUE(recorder.doors.empty());
-}
-
 TEST_F(SectionDoors, DoorHeightFromThePanelOrTheStoredOffset)
 {
     DoorSection &first = Place(10);
@@ -217,12 +136,7 @@ TEST_F(SectionDoors, DoorHeightFromThePanelOrTheStoredOffset)
         Partitioned() : DoorSection(11) {}
         int GetPartitionKind(int) override { return 2; }
     };
-    auto *second = new Partitioned();
-    unit.m_arrSections.emplace_back(second);
-    ++unit.m_nSectionCount;
-    second->SetOffer(&unit);
-    second->Calculate(1);
-    unit.UpdateSectionLayout(false);
+    Partitioned *second = &PlaceSection(unit, new Partitioned());
     svilPann panel = Panel(600, 700);
     EXPECT_EQ(first.GetDoorHeight(panel), 34 + 700);
     EXPECT_EQ(first.m_dDoorHeightOffset, 700);

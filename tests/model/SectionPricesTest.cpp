@@ -1,7 +1,7 @@
-// A section's sheet-metal weights, price items, actuator figures, labour
-// times, drawing files, part value and bill-of-materials lines.
+// A section's sheet-metal weights, actuator figures, labour times, drawing
+// files and part value (its price items and bill-of-materials lines are
+// pricing's: tests/pricing/SectionPriceItemsTest.cpp).
 
-#include "db/TextLookup.h"
 #include "model/BaseSect.h"
 #include "model/EngineHooks.h"
 #include "model/Offer.h"
@@ -27,36 +27,15 @@ CQuotaLamiera Part(int kind, const char *material, double thickness, double area
     return p;
 }
 
-// A price list of two codes and a record of the sheet-metal evaluations.
-class PriceList : public CPricingHooks {
+// A record of the sheet-metal evaluations.
+class PartEvaluations : public CPricingHooks {
 public:
-    PriceList() { SetPricingHooks(this); }
-    ~PriceList() override { SetPricingHooks(nullptr); }
-    bool LookupPriceRecord(COffer &, const QString &code, priceInfo &record) override
-    {
-        if (code == QLatin1String("FILT-A")) {
-            record.m_curPrice = COleCurrency(40, 0);
-            record.m_strPriceCode = QStringLiteral("FA-INT");
-            record.m_strArticleCode = QStringLiteral("ART-A");
-            record.m_dWeightPerUnit = 2.5;
-            record.m_nTextId = 77;
-            return true;
-        }
-        if (code == QLatin1String("FILT-B")) {
-            record.m_curPrice = COleCurrency(5, 0);
-            record.m_strArticleCode = QStringLiteral("ART-B");
-            return true;
-        }
-        return false;
-    }
+    PartEvaluations() { SetPricingHooks(this); }
+    ~PartEvaluations() override { SetPricingHooks(nullptr); }
     double EvaluateSheetMetalParts(COffer &, CBaseSect &, int first, int last, bool) override
     {
         evaluated.push_back({first, last});
         return 123.0;
-    }
-    QString GetBomLineText(CBaseSect &s, int id, const QString &a, const QString &p) override
-    {
-        return QStringLiteral("text %1").arg(id) + (id < 1 ? CPricingHooks::GetBomLineText(s, id, a, p) : QString());
     }
     std::vector<std::pair<int, int>> evaluated;
 };
@@ -101,46 +80,6 @@ TEST_F(SectionPrices, SheetMetalWeights)
     EXPECT_EQ(section->GetSheetMetalWeight(), 0.0);
 }
 
-TEST_F(SectionPrices, PriceItemsOfBothLists)
-{
-    PriceList prices;
-    section->m_arrPriceItems.resize(3);
-    for (priceInfo &item : section->m_arrPriceItems)
-        item.m_dQuantity = 0.0;
-    section->LoadPriceItems({QStringLiteral("-1"), QStringLiteral("FILT-A"), QStringLiteral("MISSING")}, 0, false);
-    const auto &items = section->m_arrPriceItems;
-    EXPECT_EQ(items[0].m_curPrice.m_cur, 0);
-    EXPECT_EQ(items[0].m_dQuantity, 1.0);
-    EXPECT_EQ(items[0].m_nBomLine, -1);
-    EXPECT_EQ(items[1].m_curPrice.m_cur, 400000);
-    EXPECT_EQ(items[1].m_nTextId, 77);
-    EXPECT_EQ(items[2].m_curPrice, MissingPriceMarker());
-    ASSERT_EQ(section->m_arrArticleCodes.size(), 3);
-    EXPECT_EQ(section->m_arrArticleCodes[1], QStringLiteral("ART-A"));
-    EXPECT_TRUE(section->m_arrArticleCodes[2].isEmpty());
-    EXPECT_EQ(section->m_dExtraWeight, 2.5);
-    ASSERT_EQ(section->m_arrBomLines.size(), 1u);
-    EXPECT_EQ(items[1].m_nBomLine, 0);
-    const elemdistbase &line = section->m_arrBomLines[0];
-    EXPECT_EQ(line.m_strDescription, QStringLiteral("text 77"));
-    EXPECT_EQ(line.m_dQuantity, 2.0); // one item times the two identical units
-    EXPECT_EQ(line.m_strUnit, QStringLiteral("N."));
-    EXPECT_EQ(line.m_nRowId, 31);
-    EXPECT_EQ(line.m_strArticleCode, QStringLiteral("ART-A"));
-    EXPECT_EQ(line.m_strPriceCode, QStringLiteral("FILT-A"));
-    EXPECT_EQ(line.m_strSectionTypeText, QStringLiteral("Filter"));
-
-    section->m_arrAccessoryPriceItems.resize(1);
-    section->LoadPriceItems({QStringLiteral("FILT-B")}, 0, true);
-    EXPECT_EQ(section->m_arrAccessoryPriceItems[0].m_curPrice.m_cur, 50000);
-    EXPECT_EQ(section->m_arrArticleCodes.size(), 1); // the second list's texts
-    EXPECT_EQ(section->m_arrArticleCodes[0], QStringLiteral("ART-B"));
-    section->LoadPriceItems({}, 0, true); // nothing
-    EXPECT_EQ(section->m_arrArticleCodes.size(), 1);
-    // More codes than items is an index error.
-    EXPECT_THROW(section->LoadPriceItems({QStringLiteral("-1"), QStringLiteral("-1")}, 0, true), std::out_of_range);
-}
-
 TEST_F(SectionPrices, ActuatorFigures)
 {
     priceInfo item;
@@ -182,9 +121,9 @@ TEST_F(SectionPrices, LabourTimesAndDrawingFiles)
     EXPECT_EQ(a, -1);
 }
 
-TEST_F(SectionPrices, PartValueAndBillOfMaterialLines)
+TEST_F(SectionPrices, PartValue)
 {
-    PriceList prices;
+    PartEvaluations prices;
     section->m_dSectionValue = 1.2345678;
     CQuotaLamiera last;
     last.EditSpec().m_arrFormulas = {QStringLiteral("f"), QStringLiteral("old")};
@@ -202,9 +141,4 @@ TEST_F(SectionPrices, PartValueAndBillOfMaterialLines)
     EXPECT_EQ(section->GetPartValue(), 0.0);
     EXPECT_EQ(prices.evaluated.size(), 2u);
 
-    SetTextLookup([](int id) { return id == 500000 ? QStringLiteral("Item") : QString(); });
-    CPricingHooks plain;
-    QString article = QStringLiteral("A1"), code = QStringLiteral("P1");
-    EXPECT_EQ(plain.GetBomLineText(*section, 0, article, code), QStringLiteral("Item CODART:A1 - CODPREZZO:P1"));
-    SetTextLookup({});
 }

@@ -6,9 +6,11 @@
 #include "support/ImageProbe.h"
 #include "support/TempDir.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -307,4 +309,49 @@ TEST(Pictures, AFileReadAgainIsReadAnewOnceItHasChanged)
     ASSERT_TRUE(QFile::remove(file));
     COlePicture gone;
     EXPECT_FALSE(gone.LoadFile(file));
+}
+
+// Files of the same bytes (the drawings of copies of a unit, each in its
+// own file) are one picture: a PDF holds its image once, a picture of other
+// bytes apart, and each keeps its own file's name.
+TEST(Pictures, FilesOfTheSameBytesAreOneImageInAPdf)
+{
+    zolva::test::TempDir dir;
+    const auto png = [](const QColor &c) {
+        QImage image(40, 30, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixelColor(x, y, QColor((c.red() + 5 * x) % 256, (c.green() + 7 * y) % 256, c.blue()));
+        QByteArray bytes;
+        QBuffer out(&bytes);
+        out.open(QIODevice::WriteOnly);
+        image.save(&out, "PNG");
+        return bytes;
+    };
+    const QByteArray red = png(Qt::red), blue = png(Qt::blue);
+    const QByteArray svg = QStringLiteral(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+                                          R"(width="40" height="30" viewBox="0 0 40 30"><image width="40" height="30" )"
+                                          R"(xlink:href="data:image/png;base64,%1"/></svg>)")
+                               .arg(QString::fromLatin1(png(Qt::green).toBase64()))
+                               .toUtf8();
+    const QStringList names{QStringLiteral("a.png"), QStringLiteral("b.png"), QStringLiteral("c.png"),
+                            QStringLiteral("a.svg"), QStringLiteral("b.svg")};
+    const QList<QByteArray> contents{red, red, blue, svg, svg};
+    for (int i = 0; i < names.size(); ++i)
+        writeFile(dir.file(names[i]), contents[i]);
+
+    QByteArray pdf;
+    {
+        QBuffer out(&pdf);
+        out.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&out);
+        QPainter painter(&writer);
+        for (int i = 0; i < names.size(); ++i) {
+            COlePicture picture;
+            ASSERT_TRUE(picture.LoadFile(dir.file(names[i])));
+            EXPECT_EQ(picture.FileName(), dir.file(names[i]));
+            EXPECT_TRUE(picture.RenderSource(painter, QRectF(i * 500, 0, 400, 300)));
+        }
+    }
+    EXPECT_EQ(pdf.count("/Subtype /Image"), 3) << "one image each for red, blue and the drawing's picture";
 }

@@ -422,3 +422,78 @@ TEST(TestSectionsPriceLines, TheSectionsHeldByAMixingBoxOrARecoveryCount)
     priceApart(fan);
     EXPECT_TRUE(zolva::pricing::HasPriceLines(fan));
 }
+
+// A section's items loaded from the demo price list: "-1" is no item, a
+// code the list lacks carries the missing-price marker and its code, a row
+// with a text id gives a bill-of-materials line in the language's text,
+// one without none; the extra weight is that of the rows loaded, again
+// the same when loaded again.
+TEST(SectionPriceLoad, ItemsOfBothListsFromTheDemoPriceList)
+{
+    PricedUnit p;
+    ASSERT_TRUE(p.open({{SECT_INSPECTION, 500}}));
+    CBaseSect &s = p.section(0);
+    p.unit->NMACCHINE = 2;
+    p.unit->IDOfferRighe = 31;
+    s.m_strTypeText = QStringLiteral("Inspection");
+    s.m_arrBomLines.clear();
+    s.m_arrArticleCodes.clear();
+    s.m_arrPriceItems.assign(3, priceInfo());
+    for (priceInfo &item : s.m_arrPriceItems)
+        item.m_dQuantity = 0.0;
+    zolva::pricing::LoadPriceItems(s, {QStringLiteral("-1"), QStringLiteral("MAN42"), QStringLiteral("NOSUCH")}, false);
+    const auto &items = s.m_arrPriceItems;
+    EXPECT_EQ(items[0].m_curPrice, COleCurrency());
+    EXPECT_EQ(items[0].m_dQuantity, 1.0);
+    EXPECT_EQ(items[0].m_nBomLine, -1);
+    EXPECT_EQ(items[1].m_curPrice, COleCurrency(9, 8000));
+    EXPECT_EQ(items[1].m_nTextId, 700102);
+    EXPECT_EQ(items[1].m_nBomLine, 0);
+    EXPECT_EQ(items[2].m_curPrice, MissingPriceMarker());
+    EXPECT_EQ(items[2].m_strItemCode, QStringLiteral("NOSUCH"));
+    EXPECT_EQ(s.m_arrArticleCodes, (QStringList{QString(), QStringLiteral("AM42"), QString()}));
+    EXPECT_DOUBLE_EQ(s.m_dExtraWeight, 0.35);
+    ASSERT_EQ(s.m_arrBomLines.size(), 1u);
+    const elemdistbase &line = s.m_arrBomLines[0];
+    EXPECT_EQ(line.m_strDescription, QStringLiteral("Handle for 42 mm panels (V1) pcs."));
+    EXPECT_EQ(line.m_dQuantity, 2.0); // one item times the two identical units
+    EXPECT_EQ(line.m_strUnit, QStringLiteral("N."));
+    EXPECT_EQ(line.m_nRowId, 31);
+    EXPECT_EQ(line.m_curItemPrice, COleCurrency(9, 8000));
+    EXPECT_EQ(line.m_strArticleCode, QStringLiteral("AM42"));
+    EXPECT_EQ(line.m_strPriceCode, QStringLiteral("MAN42"));
+    EXPECT_EQ(line.m_strSectionTypeText, QStringLiteral("Inspection"));
+
+    // The second list: its own texts, no line for a row without a text id;
+    // the weight counts both lists.
+    s.m_arrAccessoryPriceItems.assign(1, priceInfo());
+    zolva::pricing::LoadPriceItems(s, {QStringLiteral("MOTORE-4P-1.5")}, true);
+    const priceInfo &motor = s.m_arrAccessoryPriceItems[0];
+    EXPECT_EQ(motor.m_curPrice, COleCurrency(420, 0));
+    EXPECT_EQ(motor.m_strPriceCode, QStringLiteral("MOTORE-4P-1.5"));
+    EXPECT_EQ(motor.m_dQuantity, 1.0);
+    EXPECT_EQ(motor.m_nBomLine, -1);
+    EXPECT_EQ(s.m_arrArticleCodes, QStringList{QStringLiteral("M4P15")});
+    EXPECT_EQ(s.m_arrBomLines.size(), 1u);
+    EXPECT_DOUBLE_EQ(s.m_dExtraWeight, 0.35 + 14.5);
+    zolva::pricing::LoadPriceItems(s, {QStringLiteral("MOTORE-4P-1.5")}, true);
+    EXPECT_DOUBLE_EQ(s.m_dExtraWeight, 0.35 + 14.5);
+    zolva::pricing::LoadPriceItems(s, {}, true); // nothing
+    EXPECT_EQ(s.m_arrArticleCodes.size(), 1);
+    // More codes than items is an index error.
+    EXPECT_THROW(zolva::pricing::LoadPriceItems(s, {QStringLiteral("-1"), QStringLiteral("-1")}, true), std::out_of_range);
+}
+
+// The text of an item's line: the language's text of its id; without an id
+// the language's "Item" with the two codes.
+TEST(SectionPriceLoad, BillOfMaterialsTextsInTheLanguage)
+{
+    PricedUnit p;
+    ASSERT_TRUE(p.open({{SECT_INSPECTION, 500}}));
+    CBaseSect &s = p.section(0);
+    EXPECT_EQ(zolva::pricing::BomLineText(700102, QStringLiteral("A1"), QStringLiteral("P1")),
+              QStringLiteral("Handle for 42 mm panels (V1) pcs."));
+    for (int none : {0, -1})
+        EXPECT_EQ(zolva::pricing::BomLineText(none, QStringLiteral("A1"), QStringLiteral("P1")),
+                  QStringLiteral("Item CODART:A1 - CODPREZZO:P1"));
+}

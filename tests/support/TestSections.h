@@ -352,6 +352,19 @@ T *AddTestSection(COffer &unit, int type, int position = -1, int length = 500)
     return dynamic_cast<T *>(s);
 }
 
+// A section of the test's own class (the creators make only the test
+// kinds) placed last in the unit, calculated, the unit's layout updated.
+template <typename T>
+T &PlaceSection(COffer &unit, T *section)
+{
+    unit.m_arrSections.emplace_back(section);
+    ++unit.m_nSectionCount;
+    section->SetOffer(&unit);
+    section->Calculate(1);
+    unit.UpdateSectionLayout(false);
+    return *section;
+}
+
 // One section of a unit description: type code, length, upper level.
 struct UnitPart {
     int type;

@@ -116,6 +116,9 @@ TEST_P(FormKeepsOptions, AFormMadeOverAStoredSectionKeepsItsOptionRecords)
             form = page->findChild<CBaseGrid *>();
         ASSERT_NE(form, nullptr);
         QMap<int, std::string> before;
+        // Put back at the end: the next section's price is that of the unit
+        // as opened, and these codes are in no price list.
+        const auto opened = s->m_mapAccessori;
         for (auto it = s->m_mapAccessori.begin(); it != s->m_mapAccessori.end(); ++it) {
             it->m_strCodPrezzo = QStringLiteral("ACC-%1-0").arg(it.key());
             it->m_strTempo = QStringLiteral("T%1").arg(it.key());
@@ -128,5 +131,6 @@ TEST_P(FormKeepsOptions, AFormMadeOverAStoredSectionKeepsItsOptionRecords)
         for (auto it = before.cbegin(); it != before.cend(); ++it)
             EXPECT_EQ(RecordText(s->m_mapAccessori.value(it.key())), it.value()) << "option " << it.key();
         EXPECT_EQ(offer_outputs::UnitPrice(u), price);
+        s->m_mapAccessori = opened;
     }
 }

@@ -5,8 +5,8 @@
 
 #include "db/CachedTables.h"
 #include "db/DatabaseHolders.h"
-#include "model/EngineHooks.h"
 #include "pricing/RowQuery.h"
+#include "pricing/UnitPrices.h"
 
 #include <gtest/gtest.h>
 
@@ -266,7 +266,7 @@ TEST_F(FanDriveUnit, EveryDemoPulleyAndBeltIsPriced)
     int pulleys = 0;
     for (const infoPulegge &p : ActiveCachedTables()->m_arrPulegge) {
         const QString code = QStringLiteral("%1 %2%3").arg(p.nDiametro).arg(p.nGole).arg(p.strTipo.toUpper());
-        EXPECT_TRUE(PricingHooks().LookupPriceRecord(unit, code, item)) << code.toStdString();
+        EXPECT_TRUE(zolva::pricing::LookupPriceRecord(unit, code, item)) << code.toStdString();
         ++pulleys;
     }
     EXPECT_GT(pulleys, 300);
@@ -275,7 +275,7 @@ TEST_F(FanDriveUnit, EveryDemoPulleyAndBeltIsPriced)
                                         QStringLiteral("SELECT CODICE FROM [CINGHIE] WHERE ABILITATA <> 0"), {}, belts));
     int count = 0;
     for (; !belts.IsEOF(); belts.MoveNext(), ++count)
-        EXPECT_TRUE(PricingHooks().LookupPriceRecord(unit, belts.GetString(1), item)) << belts.GetString(1).toStdString();
+        EXPECT_TRUE(zolva::pricing::LookupPriceRecord(unit, belts.GetString(1), item)) << belts.GetString(1).toStdString();
     EXPECT_GT(count, 100);
 }
 

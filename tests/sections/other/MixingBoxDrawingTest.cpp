@@ -3,7 +3,6 @@
 // strip, and the block names and part blocks of the layout drawing.
 
 #include "app/ZolvaApp.h"
-#include "model/EngineHooks.h"
 #include "model/OfferRecords.h"
 #include "support/ScopedDrawings.h"
 #include "support/TestSections.h"
@@ -19,30 +18,6 @@
 using namespace zolva::test;
 
 namespace {
-
-// Records the dimension-line builders the box hands to the drawings,
-// answering nothing.
-class RecordingDrawingHooks : public CDrawingHooks {
-public:
-    RecordingDrawingHooks() : m_pPrevious(&DrawingHooks()) { SetDrawingHooks(this); }
-    ~RecordingDrawingHooks() override { SetDrawingHooks(m_pPrevious); }
-
-    struct Lines {
-        int which, view;
-        CRectD rect;
-        CBaseSect *damper;
-    };
-    void BuildDimensionLines(CBaseSect &, int which, const CRectD &rect, int view, CBaseSect *damper, bool,
-                             infoPannelliSezione &) override
-    {
-        lines.push_back({which, view, rect, damper});
-    }
-
-    std::vector<Lines> lines;
-
-private:
-    CDrawingHooks *m_pPrevious;
-};
 
 void Size(CBaseSect &box, double first, double second, double offsetX, double offsetY)
 {
@@ -62,6 +37,16 @@ std::vector<infoOggettiCad> Chain(const infoPannelliSezione &m)
     std::vector<infoOggettiCad> out;
     for (const infoOggettiCad &o : m.m_arrCad)
         if (o.kind == 6 && o.style == 1.0)
+            out.push_back(o);
+    return out;
+}
+// The damper's dimension objects the drawings add to the module, on the
+// dimension layer.
+std::vector<infoOggettiCad> DamperLines(const infoPannelliSezione &m, int kind, int view)
+{
+    std::vector<infoOggettiCad> out;
+    for (const infoOggettiCad &o : m.m_arrCad)
+        if (o.kind == kind && o.view == view && o.layer == QLatin1String("QUOTE"))
             out.push_back(o);
     return out;
 }
@@ -86,7 +71,7 @@ protected:
     double t() const { return unit.GetPanelThickness(true); }
 
     ScopedTestSections sections;
-    RecordingDrawingHooks hooks;
+    ScopedDrawings drawings;
     COffer unit;
 };
 
@@ -108,12 +93,13 @@ TEST_F(MixingBoxDrawing, OneDamperEndFaceDamperAtTheLastPositionAndElsewhere)
     EXPECT_EQ(box->m_infoSection.m_rcFace.x1, x);
     EXPECT_EQ(box->m_infoSection.m_rcFace.x2, 400.0);
     EXPECT_EQ(box->m_infoSection.m_arrOffsetX.front(), 50 - t());
-    // Two end-face dimension lines: the side view and the top view.
-    ASSERT_EQ(hooks.lines.size(), 2u);
-    EXPECT_EQ(hooks.lines[0].view, 1);
-    EXPECT_EQ(hooks.lines[0].rect.y1, 120.0);
-    EXPECT_EQ(hooks.lines[0].rect.y2, 520.0);
-    EXPECT_EQ(hooks.lines[1].view, 4);
+    // Two end-face dimension lines: the side view's over the damper's height
+    // from its offset, and the top view's.
+    const auto side = DamperLines(module, 5, 1);
+    ASSERT_EQ(side.size(), 1u);
+    EXPECT_EQ(side[0].y1, 120.0);
+    EXPECT_EQ(side[0].y2, 520.0);
+    EXPECT_EQ(DamperLines(module, 5, 4).size(), 1u);
 
     CCamereMiscela *middle = dynamic_cast<CCamereMiscela *>(AddTestSection(unit, SECT_MIXING_BOX_1, 2));
     ASSERT_NE(middle, nullptr);
@@ -138,10 +124,14 @@ TEST_F(MixingBoxDrawing, BottomFaceDamperLeavesTheKindAccessoryAsItWas)
     module.m_dLength = 1000;
     box->AddModuleCad(&module);
     EXPECT_EQ(box->GetAccessoryValue(21), 51);
-    // The top-face builders: side view and top view, the side view's left at the damper's x.
-    ASSERT_EQ(hooks.lines.size(), 2u);
-    EXPECT_EQ(hooks.lines[0].which, 2);
-    EXPECT_EQ(hooks.lines[0].rect.x1, float(1000 + t() + 120));
+    // The top-face lines: the side view's from the damper's x over its
+    // height and from the module's start to it, and the top view's.
+    const auto side = DamperLines(module, 7, 1);
+    ASSERT_EQ(side.size(), 2u);
+    EXPECT_EQ(side[0].x1, float(1000 + t() + 120));
+    EXPECT_EQ(side[0].x2, side[0].x1 + 400);
+    EXPECT_EQ(side[1].x2, side[0].x1);
+    EXPECT_EQ(DamperLines(module, 5, 4).size(), 1u);
 
     CCamereMiscela *three = dynamic_cast<CCamereMiscela *>(AddTestSection(unit, SECT_MIXING_BOX_3));
     ASSERT_NE(three, nullptr);
@@ -232,7 +222,9 @@ TEST_F(MixingBoxDrawing, SplitThreeDamperBoxPlacesItsThirdDamperOnTheSecondPart)
     EXPECT_EQ(first.m_infoSection.m_rcFace.x1, 800 + (X - 400) + 400 + t());
     EXPECT_EQ(first.m_infoSection.m_rcFace.x2, first.m_infoSection.m_rcFace.x1 + 500);
     EXPECT_TRUE(Across(part0).empty());
-    const auto ownCalls = hooks.lines.size();
+    const auto own = DamperLines(part0, 5, 1);
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(own[0].y2 - own[0].y1, 400.0);
 
     infoPannelliSezione part1;
     part1.m_nPart = 1;
@@ -240,9 +232,11 @@ TEST_F(MixingBoxDrawing, SplitThreeDamperBoxPlacesItsThirdDamperOnTheSecondPart)
     box->AddModuleCad(&part1);
     EXPECT_FALSE(second.m_bDamperPosGiven);
     EXPECT_EQ(second.m_infoSection.m_arrOffsetY.front(), 0.0);
-    EXPECT_GT(hooks.lines.size(), ownCalls);
-    for (size_t i = ownCalls; i < hooks.lines.size(); ++i)
-        EXPECT_EQ(hooks.lines[i].damper, &second);
+    // The second part's dimension line is the second box's damper's.
+    const auto third = DamperLines(part1, 5, 1);
+    ASSERT_EQ(third.size(), 1u);
+    EXPECT_EQ(third[0].y1, 0.0);
+    EXPECT_EQ(third[0].y2, 300.0);
     const auto across = Across(part1);
     ASSERT_EQ(across.size(), 1u);
     EXPECT_EQ(across[0].value1, 1200 - 150 - 400.0);
@@ -259,7 +253,6 @@ protected:
         AppState().m_bDrawScaled = true;
         AppState().m_bPrintScaledNow = false;
     }
-    ScopedDrawings drawings;
 };
 
 TEST_F(MixingBoxComposedPicture, ThreeDamperBoxAtTheStartDrawsTheOpeningPanelLeftOfItsBody)

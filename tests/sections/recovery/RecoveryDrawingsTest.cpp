@@ -4,7 +4,6 @@
 #include "../other/DemoSections.h"
 
 #include "app/ZolvaApp.h"
-#include "model/EngineHooks.h"
 #include "model/Offer.h"
 #include "sections/recovery/RecupRotativoSect.h"
 #include "sections/recovery/RecupStaticoSect.h"
@@ -71,31 +70,6 @@ protected:
     ScopedDrawings drawings;
     CRecupRotativoSect rotary;
     CRecupStaticoSect plate;
-};
-
-// Hands every dimension-line call on to the installed hooks and keeps the
-// rectangle each was given.
-class DimensionRecorder : public CDrawingHooks {
-public:
-    DimensionRecorder() : m_previous(&DrawingHooks()) { SetDrawingHooks(this); }
-    ~DimensionRecorder() override { SetDrawingHooks(m_previous); }
-    DimensionRecorder(const DimensionRecorder &) = delete;
-    DimensionRecorder &operator=(const DimensionRecorder &) = delete;
-    void BuildDimensionLines(CBaseSect &section, int which, const CRectD &rect, int view, CBaseSect *damper, bool flag,
-                             infoPannelliSezione &module) override
-    {
-        calls.push_back({which, view, damper, rect});
-        m_previous->BuildDimensionLines(section, which, rect, view, damper, flag, module);
-    }
-    struct Call {
-        int which, view;
-        CBaseSect *damper;
-        CRectD rect;
-    };
-    std::vector<Call> calls;
-
-private:
-    CDrawingHooks *m_previous;
 };
 
 struct PlatePicture {
@@ -357,18 +331,7 @@ TEST_F(RecoveryDrawings, ThePlatesTopDampersAreDimensionedOverTheirOpenings)
     plate.GetHeight();
     infoPannelliSezione module;
     module.m_dLength = 500;
-    DimensionRecorder recorder;
     plate.AddModuleCad(&module);
-    // Each top damper's plan dimensions get its opening across the unit and
-    // no bottom or top edge.
-    ASSERT_EQ(recorder.calls.size(), 2u);
-    for (const auto &call : recorder.calls) {
-        EXPECT_EQ(call.which, 2);
-        EXPECT_EQ(call.view, 4);
-        EXPECT_EQ(call.rect, CRectD::FromEdges(100.0, 900.0, -1.0, -1.0));
-    }
-    EXPECT_EQ(recorder.calls[0].damper, &a);
-    EXPECT_EQ(recorder.calls[1].damper, &b);
     const COffer &u = unit();
     const double P = u.GetPanelThickness(true);
     std::vector<infoOggettiCad> plan, top;
