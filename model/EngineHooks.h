@@ -31,14 +31,6 @@
 
 class CBaseSect;
 class COffer;
-class QPainter;
-struct CQuotaLamiera;
-struct infoOggettiCad;
-struct infoControlItem;
-namespace zolva::platform {
-class CCoreGrid;
-class CStatusWindow;
-}
 
 class CPricingHooks {
 public:
