@@ -188,8 +188,10 @@ void BuildDoors(CBaseSect &s, COffer &unit, CArrayCad &cad, svilPann &panel, boo
     }
     const bool flat = s.m_bDoorKind != 0;
     AddInclinedOutlineCad(unit, cad, h, drawn, s.GetPosition(), unit.latoispezione, flip, last, flat, 0.0);
+    // Doors on both sides: the second leaf on the side opposite the inspection side.
     if (s.HasDoorOnBothSides())
-        AddInclinedOutlineCad(unit, cad, h, drawn, s.GetPosition(), unit.latoispezione, flip, last, flat, 0.0);
+        AddInclinedOutlineCad(unit, cad, h, drawn, s.GetPosition(), unit.latoispezione != 1 ? 1 : 0, flip, last, flat,
+                              0.0);
 }
 
 // ---- the damper objects of the section's own list ---------------------------

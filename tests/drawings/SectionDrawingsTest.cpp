@@ -260,12 +260,14 @@ protected:
         p.m_dH = height;
         return p;
     }
-    // The leaf the drawings draw for a door of that height and width.
-    std::vector<std::array<double, 5>> Leaf(double height, double width, bool flip)
+    // The leaf the drawings draw for a door of that height and width, on
+    // the inspection side or the other.
+    std::vector<std::array<double, 5>> Leaf(double height, double width, bool flip, bool otherSide = false)
     {
         CArrayCad cad;
-        zolva::drawings::AddInclinedOutlineCad(unit, cad, height, width, door->GetPosition(), unit.latoispezione, flip,
-                                               false, false, 0.0);
+        const int side = otherSide ? (unit.latoispezione != 1 ? 1 : 0) : unit.latoispezione;
+        zolva::drawings::AddInclinedOutlineCad(unit, cad, height, width, door->GetPosition(), side, flip, false, false,
+                                               0.0);
         return Leaves(cad);
     }
     std::vector<std::array<double, 5>> Doors(svilPann panel, bool flag)
@@ -316,7 +318,8 @@ TEST_F(SectionDoorLeaves, HingeFlipHeightAndWidth)
 }
 
 // The alternative width where the section uses it, two leaves where it has
-// doors on both sides; nothing without a door width or without a door.
+// doors on both sides (the second on the other side); nothing without a door
+// width or without a door.
 TEST_F(SectionDoorLeaves, AlternativeWidthBothSidesAndNone)
 {
     const double side = unit.GetSidePanelThicknessValue();
@@ -328,6 +331,8 @@ TEST_F(SectionDoorLeaves, AlternativeWidthBothSidesAndNone)
     const auto both = Doors(Panel(500), false);
     ASSERT_EQ(both.size(), 16u);
     EXPECT_EQ(std::vector(both.begin(), both.begin() + 8), Leaf(side + 500, 450, false));
+    ASSERT_NE(Leaf(side + 500, 450, false, true), Leaf(side + 500, 450, false));
+    EXPECT_EQ(std::vector(both.begin() + 8, both.end()), Leaf(side + 500, 450, false, true));
     door->m_dDoorWidth = 0;
     door->m_dAltDoorWidth = 0;
     EXPECT_TRUE(Doors(Panel(500), false).empty());
