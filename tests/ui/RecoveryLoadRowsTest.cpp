@@ -1,12 +1,15 @@
 // A heat recovery loaded into the window reads its machine's weight and
 // damper rows once: a filter option then changed in its form, the unit
 // priced and saved, weighs and prices as the same unit opened afresh
-// without a window, and a catalogue write since the load is read again.
+// without a window (the demo units and units built in the window), and a
+// catalogue write since the load is read again.
 
 #include "BuiltUnitsFixture.h"
 #include "UnitFigures.h"
 
 #include "sections/UnitOpening.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +29,31 @@ protected:
         EXPECT_TRUE(u.OpenOffer(offerId, row));
         EXPECT_TRUE(OpenStoredUnit(u));
         return zolva::test::Figures(u);
+    }
+    // The stored unit loaded into the window, its recovery's filter changed
+    // in the form, priced with F3 and saved: it opens afresh, without and
+    // with the window, with the figures the window showed.
+    void ChangeTheFilterAfterTheLoad(int row, const char *what)
+    {
+        OpenRow(row);
+        if (HasFatalFailure())
+            return;
+        const std::vector<std::string> loaded = zolva::test::Figures(Unit());
+        ChangeTheFilter();
+        if (HasFatalFailure())
+            return;
+        ASSERT_FALSE(PriceWithF3().isEmpty());
+        const std::vector<std::string> changed = zolva::test::Figures(Unit());
+        EXPECT_NE(changed, loaded);
+        Save();
+        if (HasFatalFailure())
+            return;
+        const int saved = Unit().IDOfferRighe;
+        zolva::test::ExpectSame(Opened(saved), changed, what);
+        OpenRow(saved);
+        if (HasFatalFailure())
+            return;
+        zolva::test::ExpectSame(zolva::test::Figures(Unit()), changed, what);
     }
     // The filter option of the unit's heat recovery changed in its form.
     void ChangeTheFilter()
@@ -58,26 +86,34 @@ TEST_P(RecoveryLoadRows, AFilterChangedAfterTheLoadWeighsAsAFreshUnit)
         SCOPED_TRACE(reference);
         const int row = DemoRow(reference);
         ASSERT_GT(row, 0);
-        OpenRow(row);
+        ChangeTheFilterAfterTheLoad(row, reference);
         if (HasFatalFailure())
             return;
-        const std::vector<std::string> loaded = zolva::test::Figures(Unit());
-        ChangeTheFilter();
-        if (HasFatalFailure())
-            return;
-        ASSERT_FALSE(PriceWithF3().isEmpty());
-        const std::vector<std::string> changed = zolva::test::Figures(Unit());
-        EXPECT_NE(changed, loaded);
-        Save();
-        if (HasFatalFailure())
-            return;
-        const int saved = Unit().IDOfferRighe;
-        zolva::test::ExpectSame(Opened(saved), changed, reference);
-        OpenRow(saved);
-        if (HasFatalFailure())
-            return;
-        zolva::test::ExpectSame(zolva::test::Figures(Unit()), changed, reference);
     }
+}
+
+// The same on the plate and rotary units built in the window from scratch
+// (executions 0 and 3), each saved and then loaded into the window.
+TEST_P(RecoveryLoadRows, AFilterChangedAfterTheLoadOfABuiltUnitWeighsAsAFreshUnit)
+{
+    if (GetParam() != zolva::test::Engine::Sqlite)
+        GTEST_SKIP() << "the rows are read alike on every engine";
+    int built = 0;
+    for (const UnitCase &c : Units()) {
+        const bool recovery = std::find(c.types.begin(), c.types.end(), SECT_PLATE_RECOVERY) != c.types.end() ||
+                              std::find(c.types.begin(), c.types.end(), SECT_ROTARY_RECOVERY) != c.types.end();
+        if (!recovery)
+            continue;
+        SCOPED_TRACE(c.name);
+        BuildCase(c);
+        if (HasFatalFailure())
+            return;
+        ChangeTheFilterAfterTheLoad(Unit().IDOfferRighe, c.name);
+        if (HasFatalFailure())
+            return;
+        ++built;
+    }
+    EXPECT_EQ(built, 2);
 }
 
 // The damper weights of the unit's size written in the catalogue after a
