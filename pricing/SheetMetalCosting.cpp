@@ -13,6 +13,7 @@
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "pricing/FormulaVariables.h"
+#include "pricing/PlainFormulaValues.h"
 #include "pricing/SheetMetalParts.h"
 #include "pricing/UnitPrices.h"
 #include "pricing/UnitStructurePrices.h"
@@ -114,6 +115,9 @@ COleCurrency CalcSheetMetalCost(CBaseSect &section, double sheetValue, std::vect
         }
     }
 
+    // The material selectors, with the section's variables: the parts
+    // were evaluated with the unit's.
+    PlainFormulaValues materials;
     for (size_t i = 0; i < list->size(); ++i) {
         CQuotaLamiera &part = (*list)[i];
         if (parts && part.spec().m_nSectionId != filter)
@@ -134,7 +138,10 @@ COleCurrency CalcSheetMetalCost(CBaseSect &section, double sheetValue, std::vect
             continue;
         }
 
-        const int selector = int(EvaluateSectionFormula(section, part.spec().m_strMaterial));
+        const int selector = int(materials.Value(section.m_formulaEvaluator, &section, part.spec().m_strMaterial,
+                                                 [&section](const QString &formula) {
+                                                     return EvaluateSectionFormula(section, formula);
+                                                 }));
         double thickness = part.spec().m_dThickness;
         // The machine-size thickness (-5) is resolved as the unit's sheet cost resolves it.
         if (thickness == -1.0 || thickness == -5.0)
