@@ -45,9 +45,18 @@ double CBaseSect::GetSheetMetalWeight()
     if (!IsCalculated())
         return 0.0;
     double total = 0.0;
-    for (const CQuotaLamiera &part : m_arrSheetParts)
+    const std::vector<CQuotaLamiera> &parts = m_arrSheetParts;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        // The parts' catalogue halves lie apart on the heap, and a unit's
+        // weighing walks every part of every section several times: each
+        // is asked for some parts ahead.
+        constexpr std::size_t kAhead = 8;
+        if (i + kAhead < parts.size())
+            __builtin_prefetch(&parts[i + kAhead].spec().m_nKind);
+        const CQuotaLamiera &part = parts[i];
         if (!IsExcludedKind(part.spec().m_nKind) && part.Exists() && part.m_dWeight > 0.0)
             total += part.m_dWeight;
+    }
     return total;
 }
 

@@ -177,7 +177,14 @@ static double OwnOperationTimes(CBaseSect &s)
     zolva::pricing::ComponentTimesLookup componentTimes;
     constexpr int kCentres[] = {kPartOperations[0].costCentre, kPartOperations[1].costCentre,
                                 kPartOperations[2].costCentre, kPartOperations[3].costCentre};
-    for (const CQuotaLamiera &part : s.m_arrSheetParts) {
+    const std::vector<CQuotaLamiera> &parts = s.m_arrSheetParts;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        // Each part's code is read for its times and texts: the text is
+        // asked for some parts ahead, as it lies apart on the heap.
+        constexpr std::size_t kAhead = 4;
+        if (i + kAhead < parts.size())
+            __builtin_prefetch(parts[i + kAhead].m_strCode.constData());
+        const CQuotaLamiera &part = parts[i];
         const double count = PartValue(part, CQuotaLamiera::kExistsValue);
         if (count <= 0.0)
             continue;

@@ -590,8 +590,9 @@ void keep(const StableFormulaValues &stable, const SheetPartSpec &spec, const CQ
 // The catalogue halves of a section's parts, and their kept evaluations,
 // lie apart on the heap and are read once a walk: asked for some parts
 // ahead, in three steps as each step reads what the last one brought,
-// they arrive while the parts before them are evaluated.
-void askAhead(const std::vector<CQuotaLamiera> &parts, std::size_t i, std::size_t to)
+// they arrive while the parts before them are evaluated. Inlined where it
+// is asked: as a call that has no effect it would be dropped.
+[[gnu::always_inline]] inline void askAhead(const std::vector<CQuotaLamiera> &parts, std::size_t i, std::size_t to)
 {
     constexpr std::size_t kHalf = 6, kKept = 4, kEntry = 2;
     if (i + kHalf < to) {
