@@ -118,6 +118,10 @@ COleCurrency CalcSheetMetalCost(CBaseSect &section, double sheetValue, std::vect
     // The material selectors, with the section's variables: the parts
     // were evaluated with the unit's.
     PlainFormulaValues materials;
+    // A line for most parts of a list of hundreds: room made once rather
+    // than at every doubling.
+    if (std::vector<elemdistbase> &lines = section.m_arrBomLines; lines.capacity() < lines.size() + list->size())
+        lines.reserve(std::max(lines.size() + list->size(), 2 * lines.capacity()));
     for (size_t i = 0; i < list->size(); ++i) {
         CQuotaLamiera &part = (*list)[i];
         if (parts && part.spec().m_nSectionId != filter)
