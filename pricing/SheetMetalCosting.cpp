@@ -123,6 +123,14 @@ COleCurrency CalcSheetMetalCost(CBaseSect &section, double sheetValue, std::vect
     if (std::vector<elemdistbase> &lines = section.m_arrBomLines; lines.capacity() < lines.size() + list->size())
         lines.reserve(std::max(lines.size() + list->size(), 2 * lines.capacity()));
     for (size_t i = 0; i < list->size(); ++i) {
+        // The parts' catalogue halves lie apart on the heap, each read here
+        // for its kind and price code: asked for some parts ahead.
+        constexpr size_t kAhead = 6;
+        if (i + kAhead < list->size()) {
+            const SheetPartSpec &ahead = (*list)[i + kAhead].spec();
+            __builtin_prefetch(&ahead.m_nKind);
+            __builtin_prefetch(&ahead.m_strPriceCode);
+        }
         CQuotaLamiera &part = (*list)[i];
         if (parts && part.spec().m_nSectionId != filter)
             continue;
