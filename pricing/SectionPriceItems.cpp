@@ -330,7 +330,7 @@ void PricePartItems(CBaseSect &s, COffer &unit, int accessoryCodes)
         if (skippedKind(p.spec().m_nKind) || !p.m_bIncluded || controlsGateStops(unit, p))
             continue;
         const double factor = factorOf(s, p);
-        const QString code = p.spec().m_strPriceCode;
+        const QString &code = p.spec().m_strPriceCode;
 
         if (p.m_bAlternative) {
             PriceAlternativePart(s, unit, p, factor, code);

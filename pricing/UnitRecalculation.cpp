@@ -51,7 +51,7 @@ void ReloadLabourHoursRow(COffer &unit)
     state.labourHoursMachine = unit.IDMacchinaReale;
     state.labourHours.clear();
     if (CDatabaseHolders *db = ActiveDatabases())
-        FirstRowSilently(db->m_dbMacchine, QStringLiteral("SELECT * FROM [ORE LAVORAZIONE] WHERE IDMACCHINA = ?"),
+        FirstRowOncePerSession(db->m_dbMacchine, QStringLiteral("SELECT * FROM [ORE LAVORAZIONE] WHERE IDMACCHINA = ?"),
                          {unit.IDMacchinaReale}, state.labourHours);
 }
 

@@ -82,7 +82,7 @@ void CFiltri::Calculate(int machineId)
     m_nLastRealMachineId = u.IDMacchinaReale;
     CDatabaseHolders *db = ActiveDatabases();
     QVariantList row;
-    if (db && zolva::pricing::ReadFirstRow(db->m_dbMacchine, QStringLiteral("SELECT *  FROM `SEZIONI_FILTRANTI`  WHERE IDMacchina = ?"),
+    if (db && zolva::pricing::ReadFirstRowOncePerSession(db->m_dbMacchine, QStringLiteral("SELECT *  FROM `SEZIONI_FILTRANTI`  WHERE IDMacchina = ?"),
                                            {u.IDMacchinaReale}, row)
                   == zolva::pricing::RowOutcome::Row) {
         for (int c = 2; c <= 9; ++c)
