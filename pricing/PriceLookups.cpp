@@ -140,8 +140,7 @@ bool CurrentPriceRow(bool second, PriceRow &row)
 bool PricesRowOncePerSession(const QString &sql, const QVariantList &params, bool second, QVariantList &row)
 {
     CDBCmdBase *session = CPrezzi::SessionFor(second);
-    const RowOutcome outcome =
-        session ? ReadFirstRowOncePerSession(*session, sql, params, row) : RowOutcome::Failed;
+    const RowOutcome outcome = session ? ReadFirstRowOncePerSession(*session, sql, params, row) : RowOutcome::Failed;
     if (outcome != RowOutcome::Failed)
         return outcome == RowOutcome::Row;
     // Not kept: run again for the errors it shows.
@@ -158,8 +157,8 @@ double UnitMultiplier(int brand, bool second)
         return -1.0;
     QVariantList row;
     if (!FirstRowOncePerSession(second ? db->m_dbPrezzi2 : db->m_dbPrezzi,
-                          QStringLiteral("SELECT MOLTCENTRALI FROM MOLTIPLICATORIADD where IDBRAND = ? and tipo = ?"),
-                          {brand, second ? 1 : 0}, row))
+                                QStringLiteral("SELECT MOLTCENTRALI FROM MOLTIPLICATORIADD where IDBRAND = ? and tipo = ?"),
+                                {brand, second ? 1 : 0}, row))
         return -1.0;
     return ColumnAsDouble(row, 1);
 }

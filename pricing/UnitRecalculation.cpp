@@ -52,7 +52,7 @@ void ReloadLabourHoursRow(COffer &unit)
     state.labourHours.clear();
     if (CDatabaseHolders *db = ActiveDatabases())
         FirstRowOncePerSession(db->m_dbMacchine, QStringLiteral("SELECT * FROM [ORE LAVORAZIONE] WHERE IDMACCHINA = ?"),
-                         {unit.IDMacchinaReale}, state.labourHours);
+                               {unit.IDMacchinaReale}, state.labourHours);
 }
 
 } // namespace zolva::pricing
