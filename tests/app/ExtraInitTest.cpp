@@ -392,8 +392,16 @@ TEST(ExtraInit, APlateLibraryThatCannotRegisterOnlyWarns)
 // is before the regression run or an automation client's first call.
 TEST(ExtraInit, ThePlateLibraryIsRegisteredRightAfterTheFirstPaint)
 {
+    // The demo's store may hold the class from an earlier run of the demo.
+    const auto withoutPlateClass = [](StartupInstallation &i) {
+        i.useDemoEdition();
+        zolva::registry::Store store(i.machineStoreFile().toStdString());
+        ASSERT_TRUE(store.load());
+        store.deleteTree("Software\\Classes\\CLSID\\{7819A0A7-B315-4107-B35F-6ECC2D4317A2}");
+        ASSERT_TRUE(store.save());
+    };
     StartupInstallation inst;
-    inst.useDemoEdition();
+    withoutPlateClass(inst);
     StartupRun r = inst.run({QStringLiteral("--zd-paints")});
     SCOPED_TRACE(r.out.toStdString() + r.err.toStdString());
     EXPECT_EQ(r.value(QStringLiteral("ok")), QStringLiteral("1"));
@@ -402,7 +410,7 @@ TEST(ExtraInit, ThePlateLibraryIsRegisteredRightAfterTheFirstPaint)
 
     // Without a window to paint, it is there when start-up returns.
     StartupInstallation headless;
-    headless.useDemoEdition();
+    withoutPlateClass(headless);
     r = headless.run();
     EXPECT_EQ(r.value(QStringLiteral("ok")), QStringLiteral("1"));
     const std::string classKey = "Software\\Classes\\CLSID\\{7819A0A7-B315-4107-B35F-6ECC2D4317A2}\\InprocServer32";
