@@ -530,13 +530,17 @@ bool CZolvaApp::RunShell()
     // run then takes over and ends the program, else the main window shows.
     const bool processed = m_pShell && m_pShell->ProcessShellCommand(m_cmdInfo, *m_pDocTemplate);
     // The windows are made. The main window paints before the tables are in
-    // (what reads one waits for them); after its first paint they are
-    // finished, and a load that failed ends the program there. Without a
-    // window to paint, nothing goes on before they are in.
+    // (what reads one waits for them) and before the plate library is
+    // registered; after its first paint, before any input, both are done,
+    // and a load that failed ends the program there. Without a window to
+    // paint, nothing goes on before they are done.
     const bool afterPaint = processed && !m_bAutoTest && m_pShell->HasMainWindow()
-                            && m_pShell->RunAfterFirstPaint([this] { FinishCachesShown(); });
-    if (!afterPaint && !FinishCaches())
-        return false;
+                            && m_pShell->RunAfterFirstPaint([this] { FinishStartShown(); });
+    if (!afterPaint) {
+        RegisterPlateLibrary();
+        if (!FinishCaches())
+            return false;
+    }
     if (!processed) {
         WriteLog(QStringLiteral("Exit"));
         return false;

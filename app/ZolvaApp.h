@@ -180,7 +180,9 @@ private:
     void ForceEditionFolders(ExtraInitContext &ctx);
     void StartFanWebService();
     void FindDatabaseFolders(ExtraInitContext &ctx);
-    void RegisterPlateLibrary(const ExtraInitContext &ctx);
+    // Registers the plate library of the installation ExtraInit found, once;
+    // a failure is told and start-up goes on.
+    void RegisterPlateLibrary();
     void OpenLanguageReaders(const ExtraInitContext &ctx);
     bool OpenTestOffers(const ExtraInitContext &ctx);
     bool CheckVersionsOrStop();
@@ -190,14 +192,16 @@ private:
     // false when the sheet-metal prices could not be read.
     void LoadCaches();
     bool FinishCaches();
-    // FinishCaches once the main window is on screen: a failed load ends the
+    // What start-up leaves for once the main window is on screen: the plate
+    // library's registration, then FinishCaches; a failed load ends the
     // event loop with status 1.
-    void FinishCachesShown();
+    void FinishStartShown();
     CacheLoadSettings CacheSettings();
 
     QStringList m_args;
     QString m_strExePath;
     QString m_strInstallationFolder; // where the brand configuration was read
+    QString m_strPlateLibraryFolder; // the plate library still to register from there
     CZolvaShell *m_pShell = nullptr;
     CCommandLineInfo m_cmdInfo;
     std::unique_ptr<CSingleDocTemplate> m_pDocTemplate;

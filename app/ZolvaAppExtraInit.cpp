@@ -36,6 +36,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -243,7 +244,9 @@ bool CZolvaApp::ExtraInit()
     FindDatabaseFolders(ctx);
     if (!OpenDatabases(ctx.sharedMdbPath, ctx.sharedMdbPathOrig, ctx.provider))
         return false;
-    RegisterPlateLibrary(ctx);
+    // Only a plate exchanger's calculation reads the registration: it is
+    // written once the window is on screen (see RunShell).
+    m_strPlateLibraryFolder = ctx.cwd;
     OpenLanguageReaders(ctx);
     if (!OpenSessions() || !OpenTestOffers(ctx))
         return false;
@@ -401,11 +404,14 @@ void CZolvaApp::FindDatabaseFolders(ExtraInitContext &ctx)
     ctx.provider = GetProfileString(kOptions, QStringLiteral("Provider"), QStringLiteral("Microsoft.JET.OLEDB.4.0"));
 }
 
-void CZolvaApp::RegisterPlateLibrary(const ExtraInitContext &ctx)
+void CZolvaApp::RegisterPlateLibrary()
 {
     // Only the plate heat exchangers need the plate library: without it
     // start-up goes on after saying so.
-    if (!RegisterComLibrary(joinPath(ctx.cwd, QStringLiteral("Files.dll/libNorbato.so")), true))
+    if (m_strPlateLibraryFolder.isEmpty())
+        return;
+    const QString folder = std::exchange(m_strPlateLibraryFolder, QString());
+    if (!RegisterComLibrary(joinPath(folder, QStringLiteral("Files.dll/libNorbato.so")), true))
         MessageBox(QStringLiteral("Warning: DLL Library Norbato not register correct."), zolva::platform::MB_OK,
                    QStringLiteral("Register Library"));
 }
@@ -512,9 +518,11 @@ bool CZolvaApp::FinishCaches()
     return loaded;
 }
 
-void CZolvaApp::FinishCachesShown()
+void CZolvaApp::FinishStartShown()
 {
-    // The load has shown its boxes; the program ends as start-up would.
+    // In start-up's order: the plate library's boxes, then the tables'; a
+    // failed load ends the program as start-up would.
+    RegisterPlateLibrary();
     if (!FinishCaches())
         QCoreApplication::exit(1);
 }
@@ -536,9 +544,10 @@ bool CZolvaApp::OpenDatabases(const QString &shared, const QString &sharedOrig, 
     // completes each connection.
     const QString prices = resolveNoCase(joinPath(shared, QStringLiteral("PREZZI.MDB")));
     const QString installationFile = joinPath(InstallationFolder(), QStringLiteral("PelvaWIN.cfg"));
+    // Deciphered once for both.
+    const QString password = databasePassword("PrezziPassword") + QLatin1Char(';')
+                             + ReadEncryptedSetting(shared, installationFile, m_strUserPassphrase);
     for (CDataSource *ds : {&m_dataSources.m_dsPrezzi, &m_dataSources.m_dsPrezzi2}) {
-        const QString password = databasePassword("PrezziPassword") + QLatin1Char(';')
-                                 + ReadEncryptedSetting(shared, installationFile, m_strUserPassphrase);
         if (!OpenDataSource(prices, *ds, provider, password))
             return Fail(QStringLiteral("Unable to open %1").arg(QFileInfo(prices).absoluteFilePath()));
     }

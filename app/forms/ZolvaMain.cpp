@@ -112,11 +112,20 @@ void quitOnSignals(QCoreApplication &app)
 
 // The first text laid out reads every font the system has and matches the
 // application's font with its fallbacks: done here, on a thread of its own,
-// while the main thread reads the installation.
+// while the main thread reads the installation. So are the other faces the
+// main window draws with: the bold of its labels and the options bar's face
+// in its two weights.
 void PrepareFonts()
 {
     QFontDatabase::families();
-    QFontMetricsF(QApplication::font()).horizontalAdvance(QStringLiteral("Zolva"));
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    QFont bar = zolva::platform::LayoutFont(QStringLiteral("Verdana"));
+    bar.setPointSize(8);
+    QFont barBold = bar;
+    barBold.setBold(true);
+    for (const QFont &font : {QApplication::font(), bold, bar, barBold})
+        QFontMetricsF(font).horizontalAdvance(QStringLiteral("Zolva"));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -373,6 +374,49 @@ TEST(ExtraInit, APlateLibraryThatCannotRegisterOnlyWarns)
     EXPECT_EQ(r.value(QStringLiteral("ok")), QStringLiteral("1"));
     EXPECT_EQ(r.boxes, QStringList({QStringLiteral("Unable to register ") + norbatoPath(refusing),
                                     QStringLiteral("Warning: DLL Library Norbato not register correct.")}));
+
+    // A window that paints first has the same boxes, once it is painted, and
+    // start-up goes on.
+    r = refusing.run({QStringLiteral("--zd-paints")});
+    SCOPED_TRACE(r.out.toStdString());
+    EXPECT_EQ(r.value(QStringLiteral("ok")), QStringLiteral("1"));
+    EXPECT_EQ(r.boxes, QStringList({QStringLiteral("Unable to register ") + norbatoPath(refusing),
+                                    QStringLiteral("Warning: DLL Library Norbato not register correct.")}));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("PAINTED pending=1 plate=0/0 status=0")));
+    EXPECT_GT(r.out.indexOf(QStringLiteral("Warning: DLL Library Norbato")), r.out.indexOf(QStringLiteral("LOOP\n")));
+    EXPECT_GE(r.out.indexOf(QStringLiteral("LOOP\n")), 0);
+}
+
+// The plate library's registration is no part of the painted window: it is
+// written after the first paint, before the loop reads anything else, as it
+// is before the regression run or an automation client's first call.
+TEST(ExtraInit, ThePlateLibraryIsRegisteredRightAfterTheFirstPaint)
+{
+    // The demo's store may hold the class from an earlier run of the demo.
+    const auto withoutPlateClass = [](StartupInstallation &i) {
+        i.useDemoEdition();
+        zolva::registry::Store store(i.machineStoreFile().toStdString());
+        ASSERT_TRUE(store.load());
+        store.deleteTree("Software\\Classes\\CLSID\\{7819A0A7-B315-4107-B35F-6ECC2D4317A2}");
+        ASSERT_TRUE(store.save());
+    };
+    StartupInstallation inst;
+    withoutPlateClass(inst);
+    StartupRun r = inst.run({QStringLiteral("--zd-paints")});
+    SCOPED_TRACE(r.out.toStdString() + r.err.toStdString());
+    EXPECT_EQ(r.value(QStringLiteral("ok")), QStringLiteral("1"));
+    EXPECT_TRUE(r.boxes.isEmpty());
+    EXPECT_TRUE(r.out.contains(QStringLiteral("PAINTED pending=1 plate=0/1 status=0")));
+
+    // Without a window to paint, it is there when start-up returns.
+    StartupInstallation headless;
+    withoutPlateClass(headless);
+    r = headless.run();
+    EXPECT_EQ(r.value(QStringLiteral("ok")), QStringLiteral("1"));
+    const std::string classKey = "Software\\Classes\\CLSID\\{7819A0A7-B315-4107-B35F-6ECC2D4317A2}\\InprocServer32";
+    zolva::registry::View view(headless.machineStoreFile().toStdString(), headless.userStoreFile().toStdString());
+    ASSERT_TRUE(view.load());
+    EXPECT_EQ(view.getString(classKey, ""), QFileInfo(norbatoPath(headless)).canonicalFilePath().toStdString());
 }
 
 TEST(ExtraInit, AUserWhoCannotWriteTheMachineStoreRegistersThePlateLibraryForHimself)
@@ -488,7 +532,7 @@ TEST_P(CacheFailure, AWindowThatPaintsFirstHasTheTablesFinishedAfterItsPaint)
     SCOPED_TRACE(r.out.toStdString() + r.err.toStdString());
     EXPECT_EQ(r.value(QStringLiteral("ok")), QStringLiteral("1"));
     EXPECT_EQ(r.value(QStringLiteral("shown")), QStringLiteral("1"));
-    EXPECT_TRUE(r.out.contains(QStringLiteral("PAINTED pending=1 status=%1").arg(c.starts ? 0 : 1)));
+    EXPECT_TRUE(r.out.contains(QRegularExpression(QStringLiteral("PAINTED pending=1 plate=\\d/\\d status=%1").arg(c.starts ? 0 : 1))));
     ASSERT_FALSE(r.boxes.isEmpty());
     EXPECT_TRUE(r.boxes.last().contains(QLatin1String(c.lastBox))) << qPrintable(r.boxes.last());
     // The tables are in once the paint is over.

@@ -3,10 +3,12 @@
 // message box and a RESULT line on standard output.
 //   --zd-hold   after a good start, keep running until standard input closes
 //   --zd-crash  after a good start, die by SIGKILL (no clean-up at all)
-//   --zd-paints the shell paints its window, as the program's does: what
-//               start-up leaves for after the first paint runs in the event
-//               loop, then "PAINTED pending=<tables still loading before>
-//               status=<the loop's exit status>"
+//   --zd-paints the shell paints its window, as the program's does: "LOOP"
+//               as its event loop starts, what start-up leaves for after the
+//               first paint runs in that loop, then "PAINTED pending=<tables still loading before>
+//               plate=<plate library registered before>/<after the paint's
+//               step, before the loop reads anything else> status=<the
+//               loop's exit status>"
 
 #include "db/CachedTables.h"
 #include "pricing/PriceLookups.h"
@@ -20,6 +22,7 @@
 #include "app/ZolvaShell.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/Messages.h"
+#include "platform/registry/RegistryStore.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -108,6 +111,14 @@ int openResources()
     return n;
 }
 
+// The plate library's class as the registration writes it, in either store.
+bool plateLibraryRegistered()
+{
+    zolva::registry::View view;
+    return view.load()
+           && view.keyExists("Software\\Classes\\CLSID\\{7819A0A7-B315-4107-B35F-6ECC2D4317A2}\\InprocServer32");
+}
+
 QByteArray word(const QString &s)
 {
     QString t = s;
@@ -140,12 +151,17 @@ int main(int argc, char **argv)
     const bool ok = theApp.InitInstance();
     if (ok && shell.afterPaint) {
         const bool pending = CachedTablesPending();
+        const bool plateBefore = plateLibraryRegistered();
+        bool plateAfter = false;
         QTimer::singleShot(0, &app, [&] {
             shell.afterPaint();
+            plateAfter = plateLibraryRegistered();
             QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
         });
+        std::printf("LOOP\n");
+        std::fflush(stdout);
         const int status = app.exec();
-        std::printf("PAINTED pending=%d status=%d\n", pending, status);
+        std::printf("PAINTED pending=%d plate=%d/%d status=%d\n", pending, plateBefore, plateAfter, status);
     }
     std::printf("RESULT ok=%d shown=%d splash=%d brand=%d quiet=%d regolazione=%g valutaprezzi=%g "
                 "usaportata=%g nocloud=%d cloud=%d txp=%s pdf=%d autotest=%d cwd=%s\n",
