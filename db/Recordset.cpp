@@ -267,6 +267,8 @@ struct RowSerials {
     std::mutex mutex;
     QHash<const Recordset *, quint64> of;
     quint64 last = 0;
+    // Counts every change of `of`: a reader's memo of it holds until then.
+    std::atomic<quint64> changes{0};
 };
 
 RowSerials &rowSerials()
@@ -281,6 +283,7 @@ void renewRows(const Recordset *table)
     RowSerials &s = rowSerials();
     const std::lock_guard lock(s.mutex);
     s.of.insert(table, ++s.last);
+    s.changes.fetch_add(1, std::memory_order_release);
 }
 
 void forgetRows(const Recordset *table)
@@ -288,6 +291,7 @@ void forgetRows(const Recordset *table)
     RowSerials &s = rowSerials();
     const std::lock_guard lock(s.mutex);
     s.of.remove(table);
+    s.changes.fetch_add(1, std::memory_order_release);
 }
 
 IndexKey indexKey(const QVariant &v)
@@ -562,8 +566,31 @@ std::optional<bool> Recordset::readSqlite(const QSqlDatabase &session, const QSt
 quint64 RowsSerial(const Recordset &table)
 {
     RowSerials &s = rowSerials();
-    const std::lock_guard lock(s.mutex);
-    return s.of.value(&table, 0);
+    // The few tables a calculation asks about over and over (a price list
+    // at every price item), answered without the lock while no table was
+    // opened, closed or destroyed since.
+    struct Memo {
+        quint64 changes = ~quint64(0);
+        const Recordset *table[4] = {};
+        quint64 serial[4] = {};
+        unsigned next = 0;
+    };
+    thread_local Memo memo;
+    const quint64 changes = s.changes.load(std::memory_order_acquire);
+    if (memo.changes != changes)
+        memo = Memo{changes};
+    for (int i = 0; i < 4; ++i)
+        if (memo.table[i] == &table)
+            return memo.serial[i];
+    quint64 serial;
+    {
+        const std::lock_guard lock(s.mutex);
+        serial = s.of.value(&table, 0);
+    }
+    const unsigned i = memo.next++ % 4;
+    memo.table[i] = &table;
+    memo.serial[i] = serial;
+    return serial;
 }
 
 Recordset::Recordset() = default;

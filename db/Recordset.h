@@ -137,7 +137,7 @@ public:
 
     // The index Seek uses: the values of one column.
     bool SetIndex(const QString &column);
-    QString GetIndex() const { return m_indexColumn; }
+    const QString &GetIndex() const { return m_indexColumn; }
     // Stands on the first row, in table order, whose index value equals the
     // key (texts without regard to case) among the filtered rows; at the
     // end of the rows when there is none.

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 const QStringList kFormulaFunctions = {
@@ -448,7 +449,7 @@ void CBaseSect::AddBomLine(const QString &text, const priceInfo *item, const QSt
         line.m_strPriceCode = *priceCode;
     line.m_strSectionTypeText = m_strTypeText;
     line.m_nPosition = std::int16_t(m_nPosition);
-    m_arrBomLines.push_back(line);
+    m_arrBomLines.push_back(std::move(line));
 }
 
 // ---- grid sections ----------------------------------------------------------

@@ -45,9 +45,22 @@ double CBaseSect::GetSheetMetalWeight()
     if (!IsCalculated())
         return 0.0;
     double total = 0.0;
-    for (const CQuotaLamiera &part : m_arrSheetParts)
+    const std::vector<CQuotaLamiera> &parts = m_arrSheetParts;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        // A unit's weighing walks every part of every section several
+        // times. Most parts weigh nothing: passed over without reading their
+        // catalogue half, unless Exists() would have said their values are
+        // short. The halves of the others lie apart on the heap: each is
+        // asked for some parts ahead.
+        constexpr std::size_t kAhead = 8;
+        if (i + kAhead < parts.size() && parts[i + kAhead].m_dWeight > 0.0)
+            __builtin_prefetch(&parts[i + kAhead].spec().m_nKind);
+        const CQuotaLamiera &part = parts[i];
+        if (!(part.m_dWeight > 0.0) && (part.m_arrValues.empty() || part.m_arrValues.size() > CQuotaLamiera::kExistsValue))
+            continue;
         if (!IsExcludedKind(part.spec().m_nKind) && part.Exists() && part.m_dWeight > 0.0)
             total += part.m_dWeight;
+    }
     return total;
 }
 

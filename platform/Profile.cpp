@@ -1,12 +1,20 @@
 #include "platform/Profile.h"
+#include "platform/ProfileWrites.h"
 
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <atomic>
 #include <optional>
 
 namespace zolva::platform {
+
+namespace {
+std::atomic<quint64> g_writes{0};
+} // namespace
+
+quint64 ProfileWritesSoFar() { return g_writes.load(std::memory_order_acquire); }
 
 Profile::Profile() = default;
 Profile::~Profile() = default;
@@ -41,6 +49,7 @@ void Profile::setRegistryKey(const QString &key, const QString &appName)
     QDir().mkpath(folder);
     m_settings = std::make_unique<QSettings>(folder + QLatin1Char('/') + appName + QStringLiteral(".ini"),
                                              QSettings::IniFormat);
+    g_writes.fetch_add(1, std::memory_order_acq_rel);
 }
 
 bool Profile::isOpen() const
@@ -132,6 +141,9 @@ bool Profile::writeString(const QString &section, const QString &entry, const QS
     std::lock_guard lock(m_mutex);
     if (!m_settings)
         return false;
+    // Counted even when nothing is written: the sync below may read another
+    // program's changes.
+    g_writes.fetch_add(1, std::memory_order_acq_rel);
     // Start-up writes mostly what is stored already: each file write is a
     // synced rewrite of the whole profile. Compared with the file as it is
     // now (re-read only when another program changed it).

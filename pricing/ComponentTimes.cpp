@@ -56,12 +56,14 @@ ComponentTimeRow timesOf(const CTempiLamieratiAccessor &rec)
     return row;
 }
 
+} // namespace
+
 // The cached rows by code (without regard to case) and cost centre, in
 // table order, as "CODICE = code AND IDCC = centre" finds them. Read once
 // for the rows it came from: the price sheet asks four times for every
 // sheet-metal part. Null when a code is no text or a centre no number,
 // which only the filter compares rightly.
-struct TimeIndex {
+struct ComponentTimeIndex {
     using Rows = std::vector<std::pair<double, ComponentTimeRow>>;
     std::weak_ptr<const void> rows;
     bool usable = false;
@@ -80,13 +82,15 @@ struct TimeIndex {
     }
 };
 
-TimeIndex &timeIndex(CCachedRecordset<CTempiLamieratiAccessor> &table)
+namespace {
+
+ComponentTimeIndex &timeIndex(CCachedRecordset<CTempiLamieratiAccessor> &table)
 {
-    static TimeIndex index;
+    static ComponentTimeIndex index;
     const std::shared_ptr<const void> current = table.RowsIdentity().lock();
     if (index.rows.lock() == current && current)
         return index;
-    index = TimeIndex();
+    index = ComponentTimeIndex();
     index.rows = current;
     const int codeColumn = table.GetColumnIndex(QStringLiteral("CODICE"));
     const int centreColumn = table.GetColumnIndex(QStringLiteral("IDCC"));
@@ -118,8 +122,8 @@ double LookupComponentTime(const QString &code, double v, int costCentre)
     if (!cache || !cache->m_TempiComponenti.IsOpen())
         return 0.0;
     auto &table = cache->m_TempiComponenti;
-    if (TimeIndex &index = timeIndex(table); index.usable) {
-        const TimeIndex::Rows *rows = index.find(code);
+    if (ComponentTimeIndex &index = timeIndex(table); index.usable) {
+        const ComponentTimeIndex::Rows *rows = index.find(code);
         if (!rows)
             return 0.0;
         for (const auto &[centre, row] : *rows)
@@ -134,28 +138,41 @@ double LookupComponentTime(const QString &code, double v, int costCentre)
     return ComponentTimeAt(timesOf(table.m_rec), v, true, TimeInterpolationOn());
 }
 
-void LookupComponentTimes(const QString &code, double v, std::span<const int> centres, std::span<double> minutes)
+void ComponentTimesLookup::Times(const QString &code, double v, std::span<const int> centres,
+                                 std::span<double> minutes)
 {
-    CCachedTables *cache = ActiveCachedTables();
     std::fill(minutes.begin(), minutes.end(), 0.0);
-    if (!cache || !cache->m_TempiComponenti.IsOpen())
+    if (!m_ready) {
+        m_ready = true;
+        CCachedTables *cache = ActiveCachedTables();
+        if (cache && cache->m_TempiComponenti.IsOpen()) {
+            m_open = true;
+            if (ComponentTimeIndex &index = timeIndex(cache->m_TempiComponenti); index.usable)
+                m_index = &index;
+            m_interpolate = TimeInterpolationOn();
+        }
+    }
+    if (!m_open)
         return;
-    TimeIndex &index = timeIndex(cache->m_TempiComponenti);
-    if (!index.usable) {
+    if (!m_index) {
         for (size_t i = 0; i < centres.size() && i < minutes.size(); ++i)
             minutes[i] = LookupComponentTime(code, v, centres[i]);
         return;
     }
-    const TimeIndex::Rows *rows = index.find(code);
+    const ComponentTimeIndex::Rows *rows = m_index->find(code);
     if (!rows)
         return;
-    const bool interpolate = TimeInterpolationOn();
     for (size_t i = 0; i < centres.size() && i < minutes.size(); ++i)
         for (const auto &[centre, row] : *rows)
             if (centre == double(centres[i])) {
-                minutes[i] = ComponentTimeAt(row, v, true, interpolate);
+                minutes[i] = ComponentTimeAt(row, v, true, m_interpolate);
                 break;
             }
+}
+
+void LookupComponentTimes(const QString &code, double v, std::span<const int> centres, std::span<double> minutes)
+{
+    ComponentTimesLookup().Times(code, v, centres, minutes);
 }
 
 const std::vector<ComponentTimeRow> &CComponentTimeRows::RowsOf(const QString &code)

@@ -40,6 +40,19 @@ double LookupComponentTime(const QString &code, double v, int costCentre);
 // The same for several cost centres of one code: minutes[i] for centres[i].
 void LookupComponentTimes(const QString &code, double v, std::span<const int> centres, std::span<double> minutes);
 
+// Those lookups over the parts of one section: the cached table, its index
+// and "INTERPOLATEMPI" are read at the first and kept for the rest. For a
+// run that neither evaluates formulas nor reloads the cache in between.
+struct ComponentTimeIndex;
+class ComponentTimesLookup {
+public:
+    void Times(const QString &code, double v, std::span<const int> centres, std::span<double> minutes);
+
+private:
+    bool m_ready = false, m_open = false, m_interpolate = true;
+    ComponentTimeIndex *m_index = nullptr; // null: the table's filter answers
+};
+
 // The rows of one code read from the machines database, kept by the caller
 // over a whole price calculation so that repeated codes run one query.
 class CComponentTimeRows {

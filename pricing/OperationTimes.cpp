@@ -16,11 +16,14 @@
 #include "pricing/FormulaVariables.h"
 
 #include <QHash>
+#include <QMap>
 
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -83,6 +86,67 @@ const OperationTexts &OperationTextsOf(const QString &code)
     return *found;
 }
 
+// The text ids of a section's option values, sorted for a binary search:
+// the map is the catalogue's, shared by every section of a type, and a
+// walk down its tree for each option of each section was most of the
+// accessories' time.
+class ValueTextIds {
+public:
+    explicit ValueTextIds(const QMap<int, int> &map) : m_source(map)
+    {
+        m_ids.reserve(size_t(map.size()));
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            m_ids.emplace_back(it.key(), it.value());
+    }
+    bool Reads(const QMap<int, int> &map) const { return m_source.isSharedWith(map); }
+    const int *Find(int value) const
+    {
+        const auto at = std::lower_bound(m_ids.cbegin(), m_ids.cend(), value,
+                                         [](const std::pair<int, int> &id, int v) { return id.first < v; });
+        return at != m_ids.cend() && at->first == value ? &at->second : nullptr;
+    }
+
+private:
+    // Held, so that the map cannot change or be freed while it is read
+    // here: a section that changes its own detaches it first.
+    QMap<int, int> m_source;
+    std::vector<std::pair<int, int>> m_ids;
+};
+
+// Those of the map, made once while the map is not changed. Shared: a
+// formula of an accessory may time another section meanwhile. The main
+// thread prices.
+std::shared_ptr<const ValueTextIds> ValueTextIdsOf(const QMap<int, int> &map)
+{
+    static std::vector<std::shared_ptr<const ValueTextIds>> made;
+    static size_t next = 0;
+    constexpr size_t kKept = 32; // the section types of a few units
+    for (const std::shared_ptr<const ValueTextIds> &ids : made)
+        if (ids->Reads(map))
+            return ids;
+    auto ids = std::make_shared<const ValueTextIds>(map);
+    if (made.size() < kKept) {
+        made.push_back(ids);
+    } else {
+        made[next] = ids;
+        next = (next + 1) % kKept;
+    }
+    return ids;
+}
+
+// The text id of an option value. A map of the section's own (not shared)
+// is read as it is: made sorted, it would be made again at every run.
+const int *TextIdOf(const QMap<int, int> &map, int value, std::shared_ptr<const ValueTextIds> &sorted)
+{
+    if (map.isDetached()) {
+        const auto text = map.constFind(value);
+        return text == map.cend() ? nullptr : &*text;
+    }
+    if (!sorted || !sorted->Reads(map)) // a formula may change the map meanwhile
+        sorted = ValueTextIdsOf(map);
+    return sorted->Find(value);
+}
+
 } // namespace
 
 // The section's own minutes.
@@ -110,26 +174,36 @@ static double OwnOperationTimes(CBaseSect &s)
         records.reserve(std::size(kPartOperations) * s.m_arrSheetParts.size());
     size_t at = 0;
     const COffer *unit = s.GetOffer();
+    zolva::pricing::ComponentTimesLookup componentTimes;
     constexpr int kCentres[] = {kPartOperations[0].costCentre, kPartOperations[1].costCentre,
                                 kPartOperations[2].costCentre, kPartOperations[3].costCentre};
-    for (const CQuotaLamiera &part : s.m_arrSheetParts) {
+    const std::vector<CQuotaLamiera> &parts = s.m_arrSheetParts;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        // Each part's code is read for its times and texts: the text is
+        // asked for some parts ahead, as it lies apart on the heap.
+        constexpr std::size_t kAhead = 4;
+        if (i + kAhead < parts.size())
+            __builtin_prefetch(parts[i + kAhead].m_strCode.constData());
+        const CQuotaLamiera &part = parts[i];
         const double count = PartValue(part, CQuotaLamiera::kExistsValue);
         if (count <= 0.0)
             continue;
         double minutes[std::size(kPartOperations)] = {};
         if (unit)
-            zolva::pricing::LookupComponentTimes(part.m_strCode, PartValue(part, 0), kCentres, minutes);
+            componentTimes.Times(part.m_strCode, PartValue(part, 0), kCentres, minutes);
         const OperationTexts *texts = nullptr; // sought once a part, when a record needs them
         for (size_t k = 0; k < std::size(kPartOperations); ++k, ++at) {
             const PartOperation &op = kPartOperations[k];
             const double time = unit ? minutes[k] * count : 0.0;
-            if (at == records.size())
+            const bool made = at == records.size();
+            if (made)
                 records.emplace_back();
             tempi &t = records[at];
-            if (IsOperationText(t.m_strDescription, op.text, part.m_strCode)) {
+            if (!made && IsOperationText(t.m_strDescription, op.text, part.m_strCode)) {
                 ResetKeepingText(t);
             } else {
-                t = tempi();
+                if (!made)
+                    t = tempi();
                 if (!texts)
                     texts = &OperationTextsOf(part.m_strCode);
                 t.m_strDescription = (*texts)[k];
@@ -151,11 +225,12 @@ static double OwnOperationTimes(CBaseSect &s)
     // accessories, whatever a formula does to the section's.
     const QMap<int, CAccessorioInfo> accessories = s.m_mapAccessori;
     s.m_arrAccessoryTimes.reserve(size_t(accessories.size()));
+    std::shared_ptr<const ValueTextIds> textIds;
     for (auto it = accessories.cbegin(); it != accessories.cend(); ++it) {
         const int id = it.key();
         const CAccessorioInfo &a = it.value();
         tempi t;
-        if (const auto text = s.m_mapValueTextIds.constFind(a.m_nIdValAccessorio); text != s.m_mapValueTextIds.cend())
+        if (const int *text = TextIdOf(s.m_mapValueTextIds, a.m_nIdValAccessorio, textIds))
             t.m_strDescription = zolva::pricing::LanguageText(AppPrintLanguage(), *text);
         const double minutes = a.m_strTempo.startsWith(QLatin1Char('='))
                                    ? zolva::pricing::EvaluateSectionFormula(s, a.m_strTempo)

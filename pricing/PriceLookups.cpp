@@ -91,11 +91,11 @@ CCachedRecordset<CPrezziAccessor> *PriceList(bool second)
     return second ? &cache->m_Prezzi2 : &cache->m_Prezzi;
 }
 
-bool SeekPriceRow(bool second, const QString &code, PriceRow &row)
+const PriceRow *FindPriceRow(bool second, const QString &code)
 {
     CCachedRecordset<CPrezziAccessor> *list = PriceList(second);
     if (!list || !list->IsOpen())
-        return false;
+        return nullptr;
     KeptRows &kept = rowsOf(second, *list);
     auto it = kept.codes.constFind(code);
     if (it == kept.codes.constEnd()) {
@@ -113,9 +113,15 @@ bool SeekPriceRow(bool second, const QString &code, PriceRow &row)
         kept.pending.row = it->row;
         kept.pending.code = code;
     }
-    if (it->row < 0)
+    return it->row < 0 ? nullptr : &it->price;
+}
+
+bool SeekPriceRow(bool second, const QString &code, PriceRow &row)
+{
+    const PriceRow *found = FindPriceRow(second, code);
+    if (!found)
         return false;
-    row = it->price;
+    row = *found;
     return true;
 }
 
@@ -131,15 +137,28 @@ bool CurrentPriceRow(bool second, PriceRow &row)
     return true;
 }
 
+bool PricesRowOncePerSession(const QString &sql, const QVariantList &params, bool second, QVariantList &row)
+{
+    CDBCmdBase *session = CPrezzi::SessionFor(second);
+    const RowOutcome outcome = session ? ReadFirstRowOncePerSession(*session, sql, params, row) : RowOutcome::Failed;
+    if (outcome != RowOutcome::Failed)
+        return outcome == RowOutcome::Row;
+    // Not kept: run again for the errors it shows.
+    CPrezzi q;
+    q.Open(sql, params, second);
+    row.clear();
+    return false;
+}
+
 double UnitMultiplier(int brand, bool second)
 {
     CDatabaseHolders *db = ActiveDatabases();
     if (!db)
         return -1.0;
     QVariantList row;
-    if (!FirstRowSilently(second ? db->m_dbPrezzi2 : db->m_dbPrezzi,
-                          QStringLiteral("SELECT MOLTCENTRALI FROM MOLTIPLICATORIADD where IDBRAND = ? and tipo = ?"),
-                          {brand, second ? 1 : 0}, row))
+    if (!FirstRowOncePerSession(second ? db->m_dbPrezzi2 : db->m_dbPrezzi,
+                                QStringLiteral("SELECT MOLTCENTRALI FROM MOLTIPLICATORIADD where IDBRAND = ? and tipo = ?"),
+                                {brand, second ? 1 : 0}, row))
         return -1.0;
     return ColumnAsDouble(row, 1);
 }
@@ -148,11 +167,11 @@ double MachineMultiplier(int machineId, int realMachineId, int brand, bool secon
 {
     if (machineId < 0)
         return -1.0;
-    CPrezzi q;
-    if (!q.Open(QStringLiteral("SELECT * FROM MOLTIPLICATORI WHERE IDMACCHINA = ? and IDBRAND = ? and tipo = ?"),
-                {realMachineId, brand, second ? 1 : 0}, second))
+    QVariantList row;
+    if (!PricesRowOncePerSession(QStringLiteral("SELECT * FROM MOLTIPLICATORI WHERE IDMACCHINA = ? and IDBRAND = ? and tipo = ?"),
+                                 {realMachineId, brand, second ? 1 : 0}, second, row))
         return -1.0;
-    return q.GetDouble(2);
+    return ColumnAsDouble(row, 2);
 }
 
 bool MarkedForInternalUse(const QString &internalUse) { return internalUse.isEmpty(); }

@@ -10,6 +10,7 @@
 #include "platform/UserLevels.h"
 
 #include <QString>
+#include <QVariantList>
 
 class CPrezziAccessor;
 template <typename Binding>
@@ -39,8 +40,17 @@ CCachedRecordset<CPrezziAccessor> *PriceList(bool second);
 // current row is read there, not from the list's record. False, and `row`
 // untouched, when absent.
 bool SeekPriceRow(bool second, const QString &code, PriceRow &row);
+// The same seek, the row found handed out in place (null when absent):
+// valid until the next seek, for a reader that copies what it needs.
+const PriceRow *FindPriceRow(bool second, const QString &code);
 // The row the list stands on after its last lookup; false off the rows.
 bool CurrentPriceRow(bool second, PriceRow &row);
+
+// The first row of a prices statement on the session CPrezzi runs it on,
+// read once per session while nothing is written (ReadFirstRowOncePerSession):
+// the multipliers every section and price sheet asks again. False without
+// a row; a refused statement shows the database errors, as CPrezzi does.
+bool PricesRowOncePerSession(const QString &sql, const QVariantList &params, bool second, QVariantList &row);
 
 // MOLTCENTRALI of the brand and list, read silently; -1.0 without a row.
 double UnitMultiplier(int brand, bool second);

@@ -9,7 +9,9 @@
 #include "pricing/FormulaVariables.h"
 #include "pricing/MaterialCost.h"
 #include "pricing/PriceSheet.h"
+#include "pricing/PriceLookups.h"
 #include "pricing/PriceSheetPhases.h"
+#include "pricing/RowQuery.h"
 #include "pricing/UnitPrices.h"
 
 namespace zolva::pricing {
@@ -25,11 +27,11 @@ constexpr int kForcedListType = 1;
 // A column of the brand's MOLTIPLICATORIADD row; false without a row.
 bool ReadMultiplier(const QString &columns, int column, double &value)
 {
-    CPrezzi row;
-    if (!row.Open(QStringLiteral("SELECT %1 FROM MOLTIPLICATORIADD where IDBRAND = ? and tipo = ?").arg(columns),
-                  {AppState().m_nBrand, kForcedListType}, true))
+    QVariantList row;
+    if (!PricesRowOncePerSession(QStringLiteral("SELECT %1 FROM MOLTIPLICATORIADD where IDBRAND = ? and tipo = ?").arg(columns),
+                                 {AppState().m_nBrand, kForcedListType}, true, row))
         return false;
-    value = row.GetDouble(column);
+    value = ColumnAsDouble(row, column);
     return true;
 }
 

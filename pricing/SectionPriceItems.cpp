@@ -330,7 +330,7 @@ void PricePartItems(CBaseSect &s, COffer &unit, int accessoryCodes)
         if (skippedKind(p.spec().m_nKind) || !p.m_bIncluded || controlsGateStops(unit, p))
             continue;
         const double factor = factorOf(s, p);
-        const QString code = p.spec().m_strPriceCode;
+        const QString &code = p.spec().m_strPriceCode;
 
         if (p.m_bAlternative) {
             PriceAlternativePart(s, unit, p, factor, code);
@@ -456,27 +456,30 @@ void LoadPriceItems(CBaseSect &s, const QStringList &codes, bool secondList)
             item.m_nTextId = -1;
             continue;
         }
-        priceInfo record;
-        if (!unit || !LookupPriceRecord(*unit, code, record)) {
+        // The row in place: what the item takes of it is copied before
+        // anything else may seek the list again.
+        const PriceRow *record = unit ? FindPriceRow(IsSecondPriceList(*unit), code) : nullptr;
+        if (!record) {
             item.m_curPrice = MissingPriceMarker();
             // The missing-price message names the code the list lacks.
             item.m_strItemCode = code;
             s.m_arrArticleCodes[textBase + i].clear();
             continue;
         }
+        const int textId = record->textId;
+        item.m_dLoadedWeight = record->weight;
+        s.m_arrArticleCodes[textBase + i] = record->articleCode;
         if (secondList) {
-            item.m_curPrice = record.m_curPrice;
-            item.m_strPriceCode = record.m_strPriceCode;
+            item.m_curPrice = record->price;
+            item.m_strPriceCode = record->priceCode;
             item.m_dQuantity = s.GetAccessoryQuantity(code);
         } else {
-            item.SetPrice(record.m_curPrice);
+            item.SetPrice(record->price);
         }
-        s.m_arrArticleCodes[textBase + i] = record.m_strArticleCode;
-        item.m_dLoadedWeight = record.m_dWeightPerUnit;
-        if (record.m_nTextId > 0) {
-            AddBomLineByTextId(s, record.m_nTextId, &record, &record.m_strArticleCode, &code, item.m_dQuantity);
+        if (textId > 0) {
+            AddBomLineByTextId(s, textId, &item, &s.m_arrArticleCodes.at(textBase + i), &code, item.m_dQuantity);
             item.m_nBomLine = std::int16_t(s.m_arrBomLines.size() - 1);
-            item.m_nTextId = record.m_nTextId;
+            item.m_nTextId = textId;
         } else {
             item.m_nBomLine = -1;
             item.m_nTextId = -1;

@@ -13,6 +13,7 @@
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "pricing/FormulaVariables.h"
+#include "pricing/PlainFormulaValues.h"
 #include "pricing/SheetMetalParts.h"
 #include "pricing/UnitPrices.h"
 #include "pricing/UnitStructurePrices.h"
@@ -114,7 +115,22 @@ COleCurrency CalcSheetMetalCost(CBaseSect &section, double sheetValue, std::vect
         }
     }
 
+    // The material selectors, with the section's variables: the parts
+    // were evaluated with the unit's.
+    PlainFormulaValues materials;
+    // A line for most parts of a list of hundreds: room made once rather
+    // than at every doubling.
+    if (std::vector<elemdistbase> &lines = section.m_arrBomLines; lines.capacity() < lines.size() + list->size())
+        lines.reserve(std::max(lines.size() + list->size(), 2 * lines.capacity()));
     for (size_t i = 0; i < list->size(); ++i) {
+        // The parts' catalogue halves lie apart on the heap, each read here
+        // for its kind and price code: asked for some parts ahead.
+        constexpr size_t kAhead = 6;
+        if (i + kAhead < list->size()) {
+            const SheetPartSpec &ahead = (*list)[i + kAhead].spec();
+            __builtin_prefetch(&ahead.m_nKind);
+            __builtin_prefetch(&ahead.m_strPriceCode);
+        }
         CQuotaLamiera &part = (*list)[i];
         if (parts && part.spec().m_nSectionId != filter)
             continue;
@@ -134,7 +150,10 @@ COleCurrency CalcSheetMetalCost(CBaseSect &section, double sheetValue, std::vect
             continue;
         }
 
-        const int selector = int(EvaluateSectionFormula(section, part.spec().m_strMaterial));
+        const int selector = int(materials.Value(section.m_formulaEvaluator, &section, part.spec().m_strMaterial,
+                                                 [&section](const QString &formula) {
+                                                     return EvaluateSectionFormula(section, formula);
+                                                 }));
         double thickness = part.spec().m_dThickness;
         // The machine-size thickness (-5) is resolved as the unit's sheet cost resolves it.
         if (thickness == -1.0 || thickness == -5.0)

@@ -7,11 +7,13 @@
 #include "db/OleDbErrors.h"
 #include "platform/Options.h"
 #include "platform/AppState.h"
+#include "platform/ProfileWrites.h"
 #include "model/BaseSect.h"
 #include "model/Offer.h"
 #include "model/FormulaEvaluator.h"
 #include "pricing/FormulaMarkers.h"
 #include "pricing/FormulaVariables.h"
+#include "pricing/PlainFormulaValues.h"
 #include "pricing/RowQuery.h"
 #include "pricing/SheetMetalGeometry.h"
 #include "pricing/UnitPricingState.h"
@@ -201,10 +203,22 @@ const std::vector<CQuotaLamiera> &sharedRows(CCachedRecordset<Accessor> &table, 
     return templates.back().parts;
 }
 
+// Whether the kind-4 parts are read (an option). Asked at every build of
+// every section's parts: read again only when the profile has been written
+// since (the options dialog writes it).
+bool kind4Option()
+{
+    static quint64 readAt = ~quint64(0);
+    static bool on = false;
+    if (const quint64 writes = zolva::platform::ProfileWritesSoFar(); writes != readAt) {
+        on = AppState().GetProfileInt(QStringLiteral("Options"), QStringLiteral("LAMTIPO4"), 0) == 1;
+        readAt = writes;
+    }
+    return on;
+}
+
 // The records of an id into the target. An extra condition needs the
 // filter itself.
-// Whether the kind-4 parts are read (an option).
-bool kind4Option() { return AppState().GetProfileInt(QStringLiteral("Options"), QStringLiteral("LAMTIPO4"), 0) == 1; }
 
 template <typename Accessor>
 void readRows(CCachedRecordset<Accessor> &table, bool subassembly, int id, int machine, bool withAnySection,
@@ -216,7 +230,16 @@ void readRows(CCachedRecordset<Accessor> &table, bool subassembly, int id, int m
         const std::vector<CQuotaLamiera> &rows = sharedRows(table, subassembly, id, machine, withAnySection, kind4);
         // Room for what follows as well, so that the list is not moved again.
         target.reserve(target.size() + rows.size() + room);
-        target.insert(target.end(), rows.begin(), rows.end());
+        // Each copy counts one more holder of the part's half and code:
+        // those are asked for a few parts ahead.
+        constexpr std::size_t kAhead = 4;
+        for (std::size_t j = 0; j < rows.size(); ++j) {
+            if (j + kAhead < rows.size()) {
+                __builtin_prefetch(rows[j + kAhead].SharedSpec().get(), 1);
+                __builtin_prefetch(rows[j + kAhead].m_strCode.constData(), 1);
+            }
+            target.push_back(rows[j]);
+        }
         return;
     }
 
@@ -485,43 +508,6 @@ bool hasFoldToken(QStringView text)
     return false;
 }
 
-// The parts' material selectors, worked out with the unit's variables: a
-// few plain numbers for all of a section's parts, whose value is the text's.
-class MaterialSelectors {
-public:
-    double Evaluate(COffer &unit, const QString &formula)
-    {
-        CFormulaEvaluator &evaluator = GlobalFormulaEvaluator();
-        const bool keep = evaluator.KeepsPlainValues();
-        if (keep)
-            for (const Known &k : m_known)
-                if (k.text == formula) {
-                    evaluator.m_pSection = nullptr; // as the evaluation would leave it
-                    return k.value;
-                }
-        const double value = EvaluateUnitFormula(unit, formula, nullptr);
-        if (keep && m_known.size() < kMaxKnown && isPlain(formula))
-            m_known.append({formula, value});
-        return value;
-    }
-
-private:
-    struct Known {
-        QString text;
-        double value;
-    };
-    static constexpr qsizetype kMaxKnown = 4;
-
-    static bool isPlain(const QString &formula)
-    {
-        if (HasMarkerCharacter(formula))
-            return false;
-        return CFormulaEvaluator::IsPlainArithmetic(formula.startsWith(QLatin1Char('=')) ? formula.mid(1) : formula);
-    }
-
-    QVarLengthArray<Known, kMaxKnown> m_known;
-};
-
 bool HasHolePatterns(const SheetPartSpec &spec)
 {
     return std::any_of(spec.m_arrParameters.cbegin(), spec.m_arrParameters.cend(),
@@ -599,6 +585,28 @@ void keep(const StableFormulaValues &stable, const SheetPartSpec &spec, const CQ
         kept->entries[kept->next] = std::move(e);
         kept->next = (kept->next + 1) % SheetPartResults::kEntries;
     }
+}
+
+// The catalogue halves of a section's parts, and their kept evaluations,
+// lie apart on the heap and are read once a walk: asked for some parts
+// ahead, in three steps as each step reads what the last one brought,
+// they arrive while the parts before them are evaluated. Inlined where it
+// is asked: as a call that has no effect it would be dropped.
+[[gnu::always_inline]] inline void askAhead(const std::vector<CQuotaLamiera> &parts, std::size_t i, std::size_t to)
+{
+    constexpr std::size_t kHalf = 6, kKept = 4, kEntry = 2;
+    if (i + kHalf < to) {
+        const SheetPartSpec *spec = parts[i + kHalf].SharedSpec().get();
+        __builtin_prefetch(spec);
+        __builtin_prefetch(&spec->m_nControls);
+        __builtin_prefetch(&spec->m_results);
+    }
+    if (i + kKept < to)
+        if (const SheetPartResults *kept = parts[i + kKept].spec().m_results.kept.get())
+            __builtin_prefetch(kept);
+    if (i + kEntry < to)
+        if (const SheetPartResults *kept = parts[i + kEntry].spec().m_results.kept.get(); kept && !kept->entries.empty())
+            __builtin_prefetch(kept->entries.data());
 }
 
 // A part's formula with the section's variables (the unit's without one).
@@ -700,10 +708,12 @@ double EvaluateSheetMetalParts(COffer &unit, CBaseSect *section, std::vector<CQu
     if (section)
         stableValues.emplace(unit, *section);
     StableFormulaValues *stable = stableValues ? &*stableValues : nullptr;
-    MaterialSelectors materials;
+    // The material selectors, with the unit's variables.
+    PlainFormulaValues materials;
     const bool keepsParts = stable && StableFormulaValues::Keeps();
 
     for (int i = from; i < to; ++i) {
+        askAhead(parts, size_t(i), size_t(to));
         CQuotaLamiera &p = parts[size_t(i)];
         const SheetPartSpec &spec = p.spec();
         if (section)
@@ -717,7 +727,9 @@ double EvaluateSheetMetalParts(COffer &unit, CBaseSect *section, std::vector<CQu
             continue;
         }
         if (spec.m_nKind < 100) {
-            const int selector = int(std::trunc(materials.Evaluate(unit, spec.m_strMaterial)));
+            const int selector = int(std::trunc(materials.Value(
+                GlobalFormulaEvaluator(), nullptr, spec.m_strMaterial,
+                [&unit](const QString &formula) { return EvaluateUnitFormula(unit, formula, nullptr); })));
             p.m_nMaterial = std::int16_t(selector);
             allowance = GetBendAllowance(unit, spec.m_dThickness, selector);
         } else {

@@ -190,14 +190,14 @@ QString DripTrayCode(int material)
 
 std::optional<QVariantList> StructureRowByCode(CDBCmdBase &session, const QString &code, bool reportErrors)
 {
+    const QString sql = QStringLiteral("SELECT * FROM [COMPONENTI STRUTTURA]  WHERE Codice = ?");
     QVariantList row;
-    QSqlError error;
-    switch (ReadFirstRow(session, QStringLiteral("SELECT * FROM [COMPONENTI STRUTTURA]  WHERE Codice = ?"), {code}, row,
-                         &error)) {
+    switch (ReadFirstRowOncePerSession(session, sql, {code}, row)) {
     case RowOutcome::Row:
         return row;
     case RowOutcome::Failed:
-        if (reportErrors)
+        // Not kept: run again for its errors.
+        if (QSqlError error; reportErrors && ReadFirstRow(session, sql, {code}, row, &error) == RowOutcome::Failed)
             ShowOleDbErrors(error);
         return std::nullopt;
     case RowOutcome::NoRow:

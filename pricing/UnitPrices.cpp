@@ -12,17 +12,17 @@ bool IsSecondPriceList(const COffer &unit) { return unit.ESECUZIONE == 3; }
 
 bool LookupPriceRecord(const COffer &unit, const QString &code, priceInfo &item)
 {
-    PriceRow row;
-    if (!SeekPriceRow(IsSecondPriceList(unit), code, row))
+    const PriceRow *row = FindPriceRow(IsSecondPriceList(unit), code);
+    if (!row)
         return false;
-    item.m_curPrice = row.price;
+    item.m_curPrice = row->price;
     item.m_dQuantity = 1.0;
-    item.m_strPriceCode = row.priceCode;
-    item.m_strArticleCode = row.articleCode;
-    item.m_nTextId = row.textId;
-    item.m_dWeightPerUnit = row.weight;
-    item.m_dExtra1 = row.extra1;
-    item.m_dExtra2 = row.extra2;
+    item.m_strPriceCode = row->priceCode;
+    item.m_strArticleCode = row->articleCode;
+    item.m_nTextId = row->textId;
+    item.m_dWeightPerUnit = row->weight;
+    item.m_dExtra1 = row->extra1;
+    item.m_dExtra2 = row->extra2;
     item.m_nExtraA = -1;
     item.m_nExtraB = -1;
     return true;
@@ -30,10 +30,10 @@ bool LookupPriceRecord(const COffer &unit, const QString &code, priceInfo &item)
 
 bool LookupPrice(const COffer &unit, const QString &code, COleCurrency &price)
 {
-    PriceRow row;
-    if (!SeekPriceRow(IsSecondPriceList(unit), code, row))
+    const PriceRow *row = FindPriceRow(IsSecondPriceList(unit), code);
+    if (!row)
         return false;
-    price = row.price;
+    price = row->price;
     return true;
 }
 

@@ -51,8 +51,8 @@ void ReloadLabourHoursRow(COffer &unit)
     state.labourHoursMachine = unit.IDMacchinaReale;
     state.labourHours.clear();
     if (CDatabaseHolders *db = ActiveDatabases())
-        FirstRowSilently(db->m_dbMacchine, QStringLiteral("SELECT * FROM [ORE LAVORAZIONE] WHERE IDMACCHINA = ?"),
-                         {unit.IDMacchinaReale}, state.labourHours);
+        FirstRowOncePerSession(db->m_dbMacchine, QStringLiteral("SELECT * FROM [ORE LAVORAZIONE] WHERE IDMACCHINA = ?"),
+                               {unit.IDMacchinaReale}, state.labourHours);
 }
 
 } // namespace zolva::pricing

@@ -15,6 +15,7 @@
 #include "db/Prezzi.h"
 #include "platform/AppState.h"
 #include "model/Offer.h"
+#include "pricing/PriceLookups.h"
 #include "pricing/RowQuery.h"
 #include "pricing/SectionPriceItems.h"
 #include "pricing/SheetLines.h"
@@ -299,13 +300,14 @@ namespace {
 // MOLTFORN1, BATVERN, BATVERN2, MOLTARI of the edition; false when the row is missing.
 bool ReadCoilMultipliers(std::array<double, 4> &m)
 {
-    CPrezzi q;
-    if (!q.Open(QStringLiteral("SELECT MOLTFORN1, BATVERN, BATVERN2, MOLTARI FROM MOLTIPLICATORIADD where IDBRAND = ? "
-                               "and tipo = ?"),
-                {AppState().m_nBrand, 1}, true))
+    QVariantList row;
+    if (!zolva::pricing::PricesRowOncePerSession(
+            QStringLiteral("SELECT MOLTFORN1, BATVERN, BATVERN2, MOLTARI FROM MOLTIPLICATORIADD where IDBRAND = ? "
+                           "and tipo = ?"),
+            {AppState().m_nBrand, 1}, true, row))
         return false;
     for (int i = 0; i < 4; ++i)
-        m[size_t(i)] = q.GetDouble(i + 1);
+        m[size_t(i)] = zolva::pricing::ColumnAsDouble(row, i + 1);
     return true;
 }
 } // namespace

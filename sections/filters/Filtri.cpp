@@ -82,8 +82,10 @@ void CFiltri::Calculate(int machineId)
     m_nLastRealMachineId = u.IDMacchinaReale;
     CDatabaseHolders *db = ActiveDatabases();
     QVariantList row;
-    if (db && zolva::pricing::ReadFirstRow(db->m_dbMacchine, QStringLiteral("SELECT *  FROM `SEZIONI_FILTRANTI`  WHERE IDMacchina = ?"),
-                                           {u.IDMacchinaReale}, row)
+    // Read once per session: every filter section of every unit asks it.
+    if (db && zolva::pricing::ReadFirstRowOncePerSession(
+                  db->m_dbMacchine, QStringLiteral("SELECT *  FROM `SEZIONI_FILTRANTI`  WHERE IDMacchina = ?"),
+                  {u.IDMacchinaReale}, row)
                   == zolva::pricing::RowOutcome::Row) {
         for (int c = 2; c <= 9; ++c)
             m_anLunghezze[size_t(c - 2)] = std::int16_t(zolva::pricing::ColumnAsInt(row, c));

@@ -91,3 +91,46 @@ TEST(OperationTimes, LabourPartsAndAccessories)
     EXPECT_DOUBLE_EQ(s.m_arrAccessoryTimes[3].m_dTime, 0.0);
     EXPECT_TRUE(s.m_arrAccessoryTimes[3].m_strDescription.isEmpty());
 }
+
+// The option texts of a map shared by sections (the catalogue's) are read
+// from a sorted copy made once; a changed map, shared or the section's own,
+// is read afresh.
+TEST(OperationTimes, AnOptionsTextFollowsTheSectionsMapAsItChanges)
+{
+    PricedUnit p;
+    ASSERT_TRUE(p.open({{SECT_MULTIZONE, 600}, {SECT_MULTIZONE, 600}}, QString::fromUtf8(kTimes)));
+    CBaseSect &s = p.section(0), &other = p.section(1);
+    for (CBaseSect *section : {&s, &other}) {
+        section->m_mapAccessori.clear();
+        CAccessorioInfo a;
+        a.m_nIdValAccessorio = 50;
+        a.m_strTempo = QStringLiteral("15");
+        section->m_mapAccessori.insert(5, a);
+    }
+    const auto text = [](CBaseSect &section) {
+        zolva::pricing::CalcOperationTimes(section);
+        return section.m_arrAccessoryTimes.empty() ? QStringLiteral("(no record)")
+                                                   : section.m_arrAccessoryTimes[0].m_strDescription;
+    };
+    QMap<int, int> catalogue;
+    catalogue.insert(50, 700130);
+    catalogue.insert(60, 700110);
+    s.m_mapValueTextIds = other.m_mapValueTextIds = catalogue;
+    EXPECT_EQ(text(s), QStringLiteral("Stainless screws"));
+    EXPECT_EQ(text(other), QStringLiteral("Stainless screws"));
+
+    // The section's own map, changed in place.
+    s.m_mapValueTextIds.insert(50, 700110);
+    EXPECT_EQ(text(s), QStringLiteral("Stainless drip separator"));
+    EXPECT_EQ(text(other), QStringLiteral("Stainless screws"));
+
+    // A new shared map, and the first one changed once the catalogue lets it go.
+    const QMap<int, int> held = s.m_mapValueTextIds;
+    EXPECT_EQ(text(s), QStringLiteral("Stainless drip separator"));
+    catalogue.clear();
+    other.m_mapValueTextIds.insert(50, 700131);
+    EXPECT_EQ(text(other), QStringLiteral("Inspection window"));
+    other.m_mapValueTextIds.remove(50);
+    EXPECT_EQ(text(other), QString());
+    EXPECT_EQ(text(s), QStringLiteral("Stainless drip separator"));
+}

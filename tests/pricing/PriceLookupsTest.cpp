@@ -1,9 +1,13 @@
 #include "pricing/PriceLookups.h"
+#include "pricing/RowQuery.h"
 
 #include "PricingCatalogue.h"
 #include "platform/Messages.h"
 
 #include "PricingPrinters.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +80,43 @@ TEST(PriceLookups, MultipliersByBrandListAndMachine)
     EXPECT_TRUE(boxes.texts().isEmpty());
 }
 
+// The multipliers every section and price sheet asks again are read once
+// until the prices are written or read again from their database (a
+// catalogue reload opens a new session): a changed row is read then.
+TEST(PriceLookups, KeptMultipliersAreReadAgainAfterAWriteOrAReload)
+{
+    zolva::test::PricingCatalogue c;
+    ASSERT_TRUE(c.open());
+    MessageRecorder boxes;
+    ASSERT_DOUBLE_EQ(UnitMultiplier(1, false), 1.0);
+    ASSERT_DOUBLE_EQ(MachineMultiplier(2, 102, 1, false), 102.0);
+    QVariantList row;
+    const QString sql = QStringLiteral("SELECT MOLTCENTRALI FROM MOLTIPLICATORIADD where IDBRAND = ? and tipo = ?");
+    ASSERT_TRUE(PricesRowOncePerSession(sql, {1, 0}, false, row));
+    ASSERT_DOUBLE_EQ(ColumnAsDouble(row, 1), 1.0);
+
+    // Changed behind the program's back: no write it counts.
+    QSqlQuery raw(QSqlDatabase::database(c.db.m_dbPrezzi.SessionName(), false));
+    ASSERT_TRUE(raw.exec(QStringLiteral("UPDATE MOLTIPLICATORIADD SET MOLTCENTRALI = 2 WHERE IDBRAND = 1 AND TIPO = 0")));
+    ASSERT_TRUE(raw.exec(QStringLiteral("UPDATE MOLTIPLICATORI SET MOLTIPLICATORE = 5 WHERE IDMACCHINA = 102 "
+                                        "AND IDBRAND = 1 AND TIPO = 0")));
+    raw.finish();
+    EXPECT_DOUBLE_EQ(UnitMultiplier(1, false), 1.0);
+    EXPECT_DOUBLE_EQ(MachineMultiplier(2, 102, 1, false), 102.0);
+
+    ASSERT_TRUE(c.db.m_dbPrezzi.Open(c.prices));
+    EXPECT_DOUBLE_EQ(UnitMultiplier(1, false), 2.0);
+    EXPECT_DOUBLE_EQ(MachineMultiplier(2, 102, 1, false), 5.0);
+    ASSERT_TRUE(PricesRowOncePerSession(sql, {1, 0}, false, row));
+    EXPECT_DOUBLE_EQ(ColumnAsDouble(row, 1), 2.0);
+
+    ASSERT_TRUE(c.db.m_dbPrezzi.Execute(QStringLiteral("UPDATE MOLTIPLICATORI SET MOLTIPLICATORE = 6 WHERE IDMACCHINA = 102 "
+                                                       "AND IDBRAND = 1 AND TIPO = 0")));
+    EXPECT_DOUBLE_EQ(MachineMultiplier(2, 102, 1, false), 6.0);
+    EXPECT_FALSE(PricesRowOncePerSession(sql, {9, 0}, false, row)); // a brand without a row
+    EXPECT_TRUE(boxes.texts().isEmpty());
+}
+
 TEST(PriceLookups, MissingMultiplierTablesAreSilentForTheUnitOnly)
 {
     zolva::test::PricingCatalogue c;
@@ -85,6 +126,10 @@ TEST(PriceLookups, MissingMultiplierTablesAreSilentForTheUnitOnly)
     EXPECT_TRUE(boxes.texts().isEmpty());
     EXPECT_DOUBLE_EQ(MachineMultiplier(1, 101, 1, false), -1.0);
     EXPECT_FALSE(boxes.texts().isEmpty()); // a refused query is reported
+    // ... each time: a failure is not kept.
+    const qsizetype reported = boxes.texts().size();
+    EXPECT_DOUBLE_EQ(MachineMultiplier(1, 101, 1, false), -1.0);
+    EXPECT_GT(boxes.texts().size(), reported);
 }
 
 TEST(PriceLookups, InternalAccessByUserLevelExecutionTypeAndBrand)

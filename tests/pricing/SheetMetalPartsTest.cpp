@@ -8,6 +8,8 @@
 #include "pricing/SheetMetalParts.h"
 
 #include "PricingPrinters.h"
+#include "platform/AppState.h"
+#include "support/OfferteDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -415,6 +417,24 @@ TEST_F(SheetParts, EveryBuildFollowsTheRowsAsTheyAreRead)
     QStringList added = first;
     added.prepend(QStringLiteral("ADDED"));
     EXPECT_EQ(codes(s.m_arrSheetParts), added);
+}
+
+// The kind-4 rows follow the profile value as the options dialog writes it,
+// at the next build after each write.
+TEST_F(SheetParts, AKind4PartFollowsTheProfileValueAtTheNextBuild)
+{
+    zolva::test::UseTestProfile();
+    CBaseSect &s = p.section(0);
+    const auto builtWith = [&](int value) {
+        EXPECT_TRUE(AppState().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("LAMTIPO4"), value));
+        zolva::pricing::BuildSectionParts(*p.unit, s, -1, p.unit->IDMacchina);
+        return codes(s.m_arrSheetParts).contains(QStringLiteral("FLAT"));
+    };
+    EXPECT_FALSE(builtWith(0));
+    EXPECT_TRUE(builtWith(1));
+    EXPECT_FALSE(builtWith(2)); // only 1 reads them
+    EXPECT_TRUE(builtWith(1));
+    EXPECT_FALSE(builtWith(0));
 }
 
 // The price sheet's pass holds a section's evaluated parts: asked again for
