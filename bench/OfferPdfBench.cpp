@@ -22,6 +22,7 @@
 #include "ui/OfferOutputs.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPaintEngine>
 #include <QPainter>
@@ -34,6 +35,8 @@
 #include <benchmark/benchmark.h>
 
 #include <iterator>
+#include <map>
+#include <memory>
 #include <vector>
 
 using namespace zolva::platform;
@@ -395,32 +398,45 @@ void BM_OfferPdfPlateCopies(benchmark::State &state)
 }
 BENCHMARK(BM_OfferPdfPlateCopies)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
 
-// The pages of the offer's print of `units` copies recorded; false, the
-// benchmark skipped, when they could not be.
-bool RecordOffer(benchmark::State &state, int units, RecordingWriter &recording)
+// The pages of the offer's print of `units` copies, recorded once for the
+// process: the replays of a unit count (the text, every call, each kind)
+// share them, so a run pays the recording once per unit count. Null, the
+// benchmark skipped, when they could not be recorded.
+const RecordingWriter *RecordedOffer(benchmark::State &state, int units)
 {
-    QString error;
-    CPrnGridView *report = PrintedOffer(units, error);
-    if (!report) {
-        state.SkipWithError(qPrintable(error));
-        return false;
+    struct Recorded {
+        QBuffer sink;
+        RecordingWriter recording{&sink};
+        QString error;
+    };
+    static std::map<int, std::unique_ptr<Recorded>> offers;
+    // Their pictures and fonts go while the program still runs.
+    [[maybe_unused]] static const QMetaObject::Connection dropped =
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { offers.clear(); });
+    std::unique_ptr<Recorded> &kept = offers[units];
+    if (!kept) {
+        kept = std::make_unique<Recorded>();
+        if (CPrnGridView *report = PrintedOffer(units, kept->error)) {
+            report->PreparePrinting();
+            if (!PaintReportPages(report->Grid(), kept->recording).ok() || kept->recording.Pages().empty())
+                kept->error = QStringLiteral("the report's pages were not recorded");
+        }
     }
-    report->PreparePrinting();
-    if (!PaintReportPages(report->Grid(), recording).ok() || recording.Pages().empty()) {
-        state.SkipWithError("the report's pages were not recorded");
-        return false;
+    if (!kept->error.isEmpty()) {
+        state.SkipWithError(qPrintable(kept->error));
+        return nullptr;
     }
-    return true;
+    return &kept->recording;
 }
 
 // The recorded pages of the offer's print replayed, `everything` or the
 // text alone.
 void ReplayFloor(benchmark::State &state, bool everything)
 {
-    QBuffer sink;
-    RecordingWriter recording(&sink);
-    if (!RecordOffer(state, int(state.range(0)), recording))
+    const RecordingWriter *recorded = RecordedOffer(state, int(state.range(0)));
+    if (!recorded)
         return;
+    const RecordingWriter &recording = *recorded;
     std::size_t texts = 0, calls = 0;
     for (const auto &page : recording.Pages())
         for (const auto &item : page.items) {
@@ -468,10 +484,10 @@ constexpr int kKinds = int(std::size(kKindNames));
 
 void BM_OfferPdfPlateCopiesOneKindReplay(benchmark::State &state)
 {
-    QBuffer sink;
-    RecordingWriter recording(&sink);
-    if (!RecordOffer(state, int(state.range(0)), recording))
+    const RecordingWriter *recorded = RecordedOffer(state, int(state.range(0)));
+    if (!recorded)
         return;
+    const RecordingWriter &recording = *recorded;
     const int kind = int(state.range(1));
     std::size_t calls = 0, elements = 0;
     QSet<qint64> pictures;

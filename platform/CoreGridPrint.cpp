@@ -59,9 +59,8 @@ QSizeF CCoreGrid::PageSize(bool landscape) const
 double CCoreGrid::HeaderFooterLineHeight() const
 {
     QImage ref = referenceDevice();
-    CGridDrawContext ctx{&ref, 1.0, 1.0, false};
-    const QFontMetricsF fm(CGXControl::MakeFont(m_param.print.headerFooterFont, ctx), &ref);
-    return fm.height();
+    const CGridDrawContext ctx{&ref, 1.0, 1.0, false};
+    return CGXControl::LineHeight(m_param.print.headerFooterFont, ctx);
 }
 
 int CCoreGrid::UsedLines(const std::map<std::pair<int, int>, QString> &table) const
@@ -340,13 +339,17 @@ void CCoreGrid::drawTable(QPainter &painter, const CGridPageInfo &info,
     CGridDrawContext ctx{painter.device(), ds, 1.0, true};
     painter.setFont(CGXControl::MakeFont(m_param.print.headerFooterFont, ctx));
     painter.setPen(m_param.print.headerFooterFont.GetTextColor());
+    const QFontMetricsF fm(painter.font(), painter.device());
     for (const auto &[pos, text] : table) {
         if (text.isEmpty() || pos.first < 1)
             continue;
         const QRectF line(info.drawRect.left(), top + (pos.first - 1) * lineH, info.drawRect.width(), lineH);
         const int align = pos.second <= 1 ? Qt::AlignLeft : (pos.second == 2 ? Qt::AlignHCenter : Qt::AlignRight);
-        painter.drawText(line, align | Qt::AlignVCenter | Qt::TextSingleLine,
-                         expandPageFields(text, info.page, info.pageCount));
+        const int flags = align | Qt::AlignVCenter | Qt::TextSingleLine;
+        const QString shown = expandPageFields(text, info.page, info.pageCount);
+        // Every page sets these lines: a plain one is placed without a layout.
+        if (!CGXControl::DrawPlainLine(painter, line, flags, shown, fm.horizontalAdvance(shown)))
+            painter.drawText(line, flags, shown);
     }
 }
 

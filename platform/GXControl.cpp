@@ -38,9 +38,10 @@ bool CGXControl::IsTooSmall(const QRectF &rect, const CGridDrawContext &ctx)
 void CGXControl::DrawBackground(QPainter &painter, const QRectF &rect, const CGridStyle &style,
                                 const CGridDrawContext &ctx)
 {
+    static const QColor white(255, 255, 255);
     const QColor interior = style.GetInterior();
     // The page is white already; filling white would only bloat a PDF.
-    if (interior != QColor(255, 255, 255))
+    if (interior != white)
         painter.fillRect(rect, interior);
 
     for (GridSide side : {GridSide::Left, GridSide::Top, GridSide::Right, GridSide::Bottom}) {
@@ -98,6 +99,7 @@ struct TextWidths {
     QHash<QString, double> made;
     QHash<QString, PaintedText> painted;
     double ascent = -1.0, descent = 0.0;
+    double height = -1.0;
 };
 
 constexpr qsizetype kMaxFonts = 256;
@@ -170,6 +172,14 @@ double CGXControl::TextWidth(const CGridStyle &style, const CGridDrawContext &ct
     return Measured(WidthsOf(style, ctx).made, text, [&] {
         return QFontMetricsF(MakeFont(style, ctx), ctx.device).horizontalAdvance(text);
     });
+}
+
+double CGXControl::LineHeight(const CGridStyle &style, const CGridDrawContext &ctx)
+{
+    TextWidths &widths = WidthsOf(style, ctx);
+    if (widths.height < 0.0)
+        widths.height = QFontMetricsF(MakeFont(style, ctx), ctx.device).height();
+    return widths.height;
 }
 
 int CGXControl::AlignmentFlags(const CGridStyle &style)

@@ -69,6 +69,8 @@ public:
     static QFont MakeFont(const CGridStyle &style, const CGridDrawContext &ctx);
     // The width of `text` in the style's font on the context's device.
     static double TextWidth(const CGridStyle &style, const CGridDrawContext &ctx, const QString &text);
+    // The height of a line of the style's font on the context's device.
+    static double LineHeight(const CGridStyle &style, const CGridDrawContext &ctx);
     static int AlignmentFlags(const CGridStyle &style);
     // `text` drawn as painter.drawText(rect, flags, text) draws it, when it
     // is one plain line of Latin letters inside `rect`; `width` is its width

@@ -5,6 +5,7 @@
 #include "platform/InstallationFonts.h"
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygonF>
 
@@ -167,6 +168,8 @@ private:
     void YLabels();
     void Curves();
     QPolygonF DrawCurve(const CFanChartControl::Curve &c);
+    QPen SolidPen(const QColor &colour, double width) const;
+    static QPolygonF WithoutInnerPoints(const QPolygonF &drawn);
     void LabelCurve(const CFanChartControl::Curve &c, const QPolygonF &drawn);
     void AxisTitles();
     void Titles();
@@ -210,8 +213,7 @@ void ChartPainter::Draw()
 // 5. Frame.
 void ChartPainter::Frame()
 {
-    QPen black(Qt::black, 0);
-    painter.setPen(black);
+    painter.setPen(SolidPen(Qt::black, 0));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(QPolygonF({QPointF(left + L, top + T), QPointF(left + L, bottom - B),
                                     QPointF(right - R, bottom - B), QPointF(right - R, top + T),
@@ -315,6 +317,38 @@ void ChartPainter::Curves()
     }
 }
 
+// A solid pen of the chart. A hairline (width 0) is cosmetic: a PDF writer maps
+// its every point onto the page, as fractions of the page's units. In a PDF
+// a width under the file's precision is written as the same hairline, "0 w",
+// and the line keeps the chart's whole pixels under the chart's scale. A
+// dotted pen stays cosmetic: its dots would grow with the scale.
+QPen ChartPainter::SolidPen(const QColor &colour, double width) const
+{
+    const bool pdf = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf;
+    return QPen(colour, width == 0.0 && pdf ? 1e-12 : width);
+}
+
+// The curve's points without those that lie on the straight line between
+// the points on either side: the same path, from fewer points. The points
+// are whole pixels, so the test is exact.
+QPolygonF ChartPainter::WithoutInnerPoints(const QPolygonF &drawn)
+{
+    QPolygonF path;
+    path.reserve(drawn.size());
+    for (qsizetype i = 0; i < drawn.size(); ++i) {
+        if (path.size() >= 1 && i + 1 < drawn.size()) {
+            const QPointF a = path.back(), p = drawn[i], b = drawn[i + 1];
+            const QPointF ap = p - a, pb = b - p;
+            const bool straight = ap.x() * pb.y() - ap.y() * pb.x() == 0.0;
+            const bool between = QPointF::dotProduct(ap, pb) > 0.0;
+            if (straight && between)
+                continue;
+        }
+        path << drawn[i];
+    }
+    return path;
+}
+
 // A curve as a polyline, a single point as a dot; what was drawn, in pixels.
 QPolygonF ChartPainter::DrawCurve(const CFanChartControl::Curve &c)
 {
@@ -332,10 +366,10 @@ QPolygonF ChartPainter::DrawCurve(const CFanChartControl::Curve &c)
             y = std::max(y, y0);
             drawn << QPointF(px(x), py(y));
         }
-        painter.setPen(QPen(colour, c.kind == 0 ? 2 : 0));
+        painter.setPen(SolidPen(colour, c.kind == 0 ? 2 : 0));
         painter.setBrush(Qt::NoBrush);
         if (drawn.size() >= 2)
-            painter.drawPolyline(drawn);
+            painter.drawPolyline(WithoutInnerPoints(drawn));
     } else if (c.points.size() == 1) {
         double x = c.points[0].x(), y = c.points[0].y();
         if (log) {
@@ -372,7 +406,7 @@ void ChartPainter::LabelCurve(const CFanChartControl::Curve &c, const QPolygonF 
         if (c.kind == 1 || chart.m_nChartKind == 3) {
             const double d = log ? 0.05 : (chart.m_nChartKind == 3 ? -40.0 : 200.0);
             const int xe = int((x1 - d - x0) / sx + left + L + 20);
-            painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 0));
+            painter.setPen(SolidPen(QColor(0x80, 0x80, 0x80), 0));
             painter.drawLine(QPointF(last.x(), last.y()), QPointF(xe, last.y()));
             align = Align::Right;
             at = QPointF(xe, last.y() - h / 2);

@@ -911,6 +911,11 @@ void CPrnGridView::PreparePrinting()
     for (int row : std::as_const(m_arrFitRows))
         if (row >= 1 && row <= m_grid.GetRowCount())
             m_grid.FitRowHeight(row);
+    // The steps below ask page after page which rows print something; no
+    // value changes meanwhile, so each row is asked once.
+    m_textRowsUpTo.assign(1, 0);
+    for (int r = 1; r <= m_grid.GetRowCount(); ++r)
+        m_textRowsUpTo.push_back(m_textRowsUpTo.back() + (RowsEmpty(r, r) ? 0 : 1));
     m_pages = m_grid.Paginate();
     // A block that overflowed its page by empty rows alone and is followed by
     // a forced break would leave a blank page: the next block fills it.
@@ -974,6 +979,7 @@ void CPrnGridView::PreparePrinting()
             break;
     }
     KeepBlocksTogether();
+    m_textRowsUpTo.clear();
     m_nLastPage = int(m_pages.size());
     std::vector<int> firstRows;
     for (const auto &page : m_pages)
@@ -987,6 +993,10 @@ void CPrnGridView::PreparePrinting()
 
 int CPrnGridView::TextRows(int first, int last) const
 {
+    if (first > last)
+        return 0;
+    if (first >= 1 && last < int(m_textRowsUpTo.size()))
+        return m_textRowsUpTo[size_t(last)] - m_textRowsUpTo[size_t(first) - 1];
     int rows = 0;
     for (int r = first; r <= last; ++r)
         rows += RowsEmpty(r, r) ? 0 : 1;
@@ -1063,6 +1073,8 @@ void CPrnGridView::KeepBlocksTogether()
 
 bool CPrnGridView::RowsEmpty(int first, int last) const
 {
+    if (first >= 1 && last < int(m_textRowsUpTo.size()))
+        return TextRows(first, last) == 0;
     for (int r = first; r <= last; ++r)
         for (int c = 1; c <= m_grid.GetColCount(); ++c) {
             // A chart without curves or a picture cell without a name draws nothing either.

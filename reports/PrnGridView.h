@@ -227,6 +227,8 @@ protected:
         QString dateFix;
     };
     std::optional<FooterSettings> m_footerSettings;
+    // While a print is prepared: how many of the rows 1..r print something.
+    std::vector<int> m_textRowsUpTo;
 private:
     // FillTemplateVariables' cells of the drawing codes ("/Z", "/S"), the fan chart ("/Y")
     // and the unit's drawing ("/w"); the last true when it took out the cell's covered rows.

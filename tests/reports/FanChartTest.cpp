@@ -15,8 +15,10 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPageSize>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QTextItem>
 
 #include <gtest/gtest.h>
@@ -330,4 +332,76 @@ TEST(FanCurveReport, OnePagePdfWithTheChart)
     EXPECT_TRUE(text.contains(QLatin1String("24-0015")));
     EXPECT_FALSE(text.contains(QLatin1String("/v")));
     theApp.m_strReportPath = previous;
+}
+
+// A chart's curves written into a PDF and read back by a PDF reader's
+// rasteriser lie, column by column, where the curve's own points put them,
+// and a curve of width 0 stays a hairline: a curve drawn from fewer points
+// than it bends at, or a hairline given a width, shows here.
+TEST(FanChart, CurvesInAPdfLieOnTheirPointsAndStayHairlines)
+{
+    const QSize size(600, 400);
+    CFanChartControl chart(nullptr);
+    auto axes = Curve({{4500, 600}, {12000, 100}}, 1200, 1, 4500, 12000);
+    axes.color = 0x00FF00;
+    axes.showLabel = false;
+    chart.AddCurve(axes);
+    // Two straight legs of many points each, with a bend between them.
+    std::vector<QPointF> points;
+    for (int i = 0; i <= 20; ++i)
+        points.emplace_back(4500 + 175.0 * i, 420 + 3.0 * i);
+    for (int i = 1; i <= 20; ++i)
+        points.emplace_back(8000 + 200.0 * i, 480 - 12.0 * i);
+    auto bent = Curve(points, 900, 1, 4500, 12000);
+    bent.color = 0x0000FF;
+    bent.showLabel = false;
+    chart.AddCurve(bent);
+
+    zolva::test::TempDir dir;
+    const QString pdf = dir.file(QStringLiteral("chart.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(96);
+        writer.setPageSize(QPageSize(QSizeF(size.width() * 72.0 / 96, size.height() * 72.0 / 96), QPageSize::Point));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter(&writer);
+        chart.DrawChart(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    const std::vector<QImage> pages = zolva::test::pdfPageImages(pdf, 96);
+    ASSERT_EQ(pages.size(), 1u);
+    const QImage read = pages[0].convertToFormat(QImage::Format_RGB32);
+
+    // Where the chart puts a flow and a pressure (its plot area and scales).
+    const auto a = CFanChartControl::ComputeAxes({axes, bent}, false);
+    const int W = size.width() - chart.m_nMarginRight - chart.m_nMarginLeft - 20;
+    const int H = size.height() - chart.m_nMarginBottom - chart.m_nMarginTop;
+    const double sx = (a.x1 - a.x0) / W, sy = (a.y1 - a.y0) / H;
+    const auto pressureAt = [&points](double flow) {
+        for (size_t i = 1; i < points.size(); ++i)
+            if (flow <= points[i].x()) {
+                const QPointF p = points[i - 1], q = points[i];
+                return p.y() + (q.y() - p.y()) * (flow - p.x()) / (q.x() - p.x());
+            }
+        return points.back().y();
+    };
+    const auto red = zolva::test::near(QColor(255, 0, 0), 90);
+    const int from = int((points.front().x() - a.x0) / sx) + chart.m_nMarginLeft + 20 + 2;
+    const int to = int((points.back().x() - a.x0) / sx) + chart.m_nMarginLeft + 20 - 2;
+    ASSERT_GT(to - from, 300);
+    ASSERT_LT(to, read.width());
+    for (int x = from; x <= to; ++x) {
+        SCOPED_TRACE(x);
+        int n = 0;
+        double sum = 0;
+        for (int y = 0; y < read.height(); ++y)
+            if (red(read.pixel(x, y))) {
+                ++n;
+                sum += y;
+            }
+        ASSERT_GT(n, 0);
+        EXPECT_LE(n, 3);
+        const double expected = H - (pressureAt((x - chart.m_nMarginLeft - 20) * sx + a.x0) - a.y0) / sy + chart.m_nMarginTop;
+        // Points are whole pixels (cut, not rounded) and the line is antialiased.
+        EXPECT_NEAR(sum / n, expected, 2.5);
+    }
 }
