@@ -205,7 +205,7 @@ const std::vector<CQuotaLamiera> &sharedRows(CCachedRecordset<Accessor> &table, 
 
 // Whether the kind-4 parts are read (an option). Asked at every build of
 // every section's parts: read again only when the profile has been written
-// since (the options dialog writes it).
+// since (any write, or the profile pointed at another file).
 bool kind4Option()
 {
     static quint64 readAt = ~quint64(0);
