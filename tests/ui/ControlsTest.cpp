@@ -370,40 +370,24 @@ TEST(Splash, ShowsTheEditionPictureAndHidesOnInput)
     ASSERT_TRUE(CSplashWnd::ShowSplashScreen(&hidden));
     EXPECT_EQ(CSplashWnd::Current()->geometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
     CSplashWnd::HideSplashScreen();
-    QDir::setCurrent(previous);
-    CSplashWnd::EnableSplash(false);
-    // Another brand has no picture.
-    EXPECT_TRUE(CSplashWnd::PictureFile(4).isEmpty());
-}
-
-// The splash over a main window that is not yet on screen, as start-up shows
-// it: it stands over that window as its transient and goes with it, and its
-// own exposure leaves the main window unmapped (a main window marked mapped
-// is painted before it is on screen, then again once it is).
-TEST(Splash, StandsOverTheHiddenMainWindowWithoutMappingIt)
-{
-    zolva::test::TempDir dir;
-    const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir().mkpath(dir.file(QStringLiteral("bmp"))));
-    QFile svg(dir.file(QStringLiteral("bmp/Mirten.svg")));
-    ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
-    svg.write("<svg xmlns='http://www.w3.org/2000/svg' width='300' height='200'><rect width='300' height='200' fill='navy'/></svg>");
-    svg.close();
-    QDir::setCurrent(dir.path());
-    CSplashWnd::EnableSplash(true);
-    auto main = std::make_unique<QWidget>();
-    main->winId();
-    ASSERT_TRUE(CSplashWnd::ShowSplashScreen(main.get()));
+    // Over a main window not yet on screen, as start-up shows it: it stands
+    // over that window as its transient and goes with it, and its own
+    // exposure leaves the main window unmapped (a main window marked mapped
+    // is painted before it is on screen, then again once it is).
+    auto unshown = std::make_unique<QWidget>();
+    unshown->winId();
+    ASSERT_TRUE(CSplashWnd::ShowSplashScreen(unshown.get()));
     CSplashWnd *splash = CSplashWnd::Current();
     ASSERT_NE(splash, nullptr);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(splash));
     QCoreApplication::processEvents();
-    EXPECT_FALSE(main->testAttribute(Qt::WA_Mapped));
+    EXPECT_FALSE(unshown->testAttribute(Qt::WA_Mapped));
     ASSERT_NE(splash->windowHandle(), nullptr);
-    EXPECT_EQ(splash->windowHandle()->transientParent(), main->windowHandle());
-    EXPECT_EQ(splash->geometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
-    main.reset();
+    EXPECT_EQ(splash->windowHandle()->transientParent(), unshown->windowHandle());
+    unshown.reset();
     EXPECT_EQ(CSplashWnd::Current(), nullptr);
     QDir::setCurrent(previous);
     CSplashWnd::EnableSplash(false);
+    // Another brand has no picture.
+    EXPECT_TRUE(CSplashWnd::PictureFile(4).isEmpty());
 }
