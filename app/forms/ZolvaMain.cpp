@@ -12,9 +12,9 @@
 
 #include <QApplication>
 #include <QDBusConnection>
-#include <QImageReader>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QImageReader>
 #include <QSocketNotifier>
 
 #include <clocale>
