@@ -1,6 +1,7 @@
 #include "db/DatabaseVersion.h"
 
 #include "db/DBCmdBase.h"
+#include "db/KeptReads.h"
 
 #include <QSqlDatabase>
 #include <QStringList>
@@ -9,14 +10,15 @@ QString GetDatabaseVersion(CDBCmdBase *holder)
 {
     if (!holder)
         return QStringLiteral("-23");
-    CDynamicCommand q;
-    if (!holder->QueryQuietly(q, QStringLiteral("SELECT VERSIONE FROM VERSIONE"))) {
-        const QSqlDatabase db = holder->Session();
-        if (db.isOpen() && !db.tables().contains(QStringLiteral("VERSIONE"), Qt::CaseInsensitive))
-            return QStringLiteral("-21");
-        return QStringLiteral("-221");
+    // Asked at every load and status line: read again only after a write.
+    QVariant version;
+    switch (zolva::db::FirstValueUntilWrite(*holder, QStringLiteral("SELECT VERSIONE FROM VERSIONE"), {}, version)) {
+    case zolva::db::KeptRead::Value: return version.isNull() ? QString() : version.toString();
+    case zolva::db::KeptRead::NoRow: return QStringLiteral("-22");
+    case zolva::db::KeptRead::Failed: break;
     }
-    if (q.IsEOF())
-        return QStringLiteral("-22");
-    return q.GetString(1);
+    const QSqlDatabase db = holder->Session();
+    if (db.isOpen() && !db.tables().contains(QStringLiteral("VERSIONE"), Qt::CaseInsensitive))
+        return QStringLiteral("-21");
+    return QStringLiteral("-221");
 }

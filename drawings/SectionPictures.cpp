@@ -89,10 +89,10 @@ QString LoadPicture(CBaseSect &s, bool reset)
     if (!s.m_strPictureBaseName.isEmpty()) {
         for (QString &p : s.m_arrPictureParts)
             p.clear();
-        QList<int> ids = s.m_mapAccessori.keys();
-        std::sort(ids.begin(), ids.end()); // a later accessory overwrites an earlier one in its slot
-        for (int id : ids) {
-            const auto value = s.m_mapValAccessori.constFind(s.m_mapAccessori.value(id).m_nIdValAccessorio);
+        // In the order of the accessory ids: a later accessory overwrites an
+        // earlier one in its slot.
+        for (auto it = s.m_mapAccessori.cbegin(); it != s.m_mapAccessori.cend(); ++it) {
+            const auto value = s.m_mapValAccessori.constFind(it->m_nIdValAccessorio);
             if (value == s.m_mapValAccessori.cend() || value->m_strFile.isEmpty())
                 continue;
             const QString text = value->m_strFile;

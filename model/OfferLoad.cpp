@@ -7,6 +7,7 @@
 
 #include "db/CachedTables.h"
 #include "db/DatabaseHolders.h"
+#include "db/KeptReads.h"
 #include "platform/AppState.h"
 #include "model/OrderSystemHooks.h"
 #include "model/BaseSect.h"
@@ -296,7 +297,17 @@ void COffer::LoadPackagingTime()
 {
     m_dPackagingTime = 0.0;
     CDatabaseHolders *h = ActiveDatabases();
-    if (h && h->m_dbMacchine.OpenQuery(sql::kSelectPackagingTime, {IDMacchina}) && !h->m_dbMacchine.m_cmd.IsEOF())
+    if (!h)
+        return;
+    // Asked at every recalculation of the unit: read again only after a write.
+    QVariant time;
+    switch (zolva::db::FirstValueUntilWrite(h->m_dbMacchine, sql::kSelectPackagingTime, {IDMacchina}, time)) {
+    case zolva::db::KeptRead::Value: m_dPackagingTime = zolva::db::VariantToDouble(time); return;
+    case zolva::db::KeptRead::NoRow: return;
+    case zolva::db::KeptRead::Failed: break;
+    }
+    // Run again for the errors it shows.
+    if (h->m_dbMacchine.OpenQuery(sql::kSelectPackagingTime, {IDMacchina}) && !h->m_dbMacchine.m_cmd.IsEOF())
         m_dPackagingTime = h->m_dbMacchine.m_cmd.GetDouble(1);
 }
 

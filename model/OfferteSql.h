@@ -93,10 +93,11 @@ inline const QString kSelectUnitNotes = QStringLiteral("SELECT NOTETEC FROM OFFE
 inline const QString kSelectSections =
     QStringLiteral("SELECT IDSezOfferta,IDOfferRighe,IDSezione,Posizione, Crea, MTOP, LENCUSTOM, NOEUROVENT "
                    "FROM offerta_sezioni WHERE IDOfferRighe = ? ORDER BY Posizione ASC ");
+// The rows of the unit's sections, section by section: read on the section
+// index in its order, each section's rows as they were stored, with no sort.
 inline const QString kSelectSectionAccessories = QStringLiteral(
-    "SELECT IDAccessorio, IDValAccessorio, OFFERTA_SEZIONI.IDSezOfferta,ESCLUSO FROM OFFERTA_SEZIONI INNER JOIN "
-    "SEZIONE_ACCESSORI ON OFFERTA_SEZIONI.IDSezOfferta=SEZIONE_ACCESSORI.IDSezOfferta  WHERE "
-    "OFFERTA_SEZIONI.IDOfferRighe=? ORDER BY OFFERTA_SEZIONI.IDSezOfferta,posizione");
+    "SELECT IDAccessorio, IDValAccessorio, IDSezOfferta, ESCLUSO FROM SEZIONE_ACCESSORI WHERE IDSezOfferta IN "
+    "(SELECT IDSezOfferta FROM OFFERTA_SEZIONI WHERE IDOfferRighe = ?) ORDER BY IDSezOfferta");
 inline const QString kSelectExtraPrices =
     QStringLiteral("SELECT * FROM EXTRA_PREZZI WHERE IDOFFERTA = ? AND (TIPO = 0 OR ISNULL(TIPO))");
 inline const QString kSelectModuleExtraPrices =

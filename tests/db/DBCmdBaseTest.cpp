@@ -1,5 +1,7 @@
 #include "db/DBCmdBase.h"
 #include "db/DynamicCommand.h"
+#include "db/DatabaseVersion.h"
+#include "db/KeptReads.h"
 #include "db/OleDbErrors.h"
 #include "KeptStatementsCheck.h"
 #include "pricing/RowQuery.h"
@@ -335,6 +337,65 @@ TEST(DBCmdBase, RowsWithValuesAreReadOncePerValueUntilAWrite)
 
 // A unit's load keeps its statements prepared: each command reads what a
 // new one would, and a waiting statement keeps no other session waiting.
+// A catalogue value asked at every load (a machine's packaging time, a
+// database's version) is read once: a change the program writes since, on
+// any session, or a session opened again reads it afresh; no row and a
+// refused statement are told apart, and a refusal is not kept.
+TEST(DBCmdBase, FirstValuesAreReadOnceUntilAWriteOrAnotherSession)
+{
+    using zolva::db::FirstValueUntilWrite;
+    using zolva::db::KeptRead;
+    Session s;
+    ASSERT_TRUE(s.open());
+    ASSERT_TRUE(s.db.Execute(QStringLiteral("CREATE TABLE VERSIONE (VERSIONE VARCHAR(50))")));
+    ASSERT_TRUE(s.db.Execute(QStringLiteral("INSERT INTO VERSIONE (VERSIONE) VALUES ('3.3.1.43')")));
+    ASSERT_TRUE(s.db.Execute(QStringLiteral("INSERT INTO PROVA (NOME) VALUES ('a')")));
+    const QString sql = QStringLiteral("SELECT NOME FROM PROVA WHERE IDPROVA = ?");
+    const auto read = [&](CDBCmdBase &db, int id) {
+        QVariant value;
+        const KeptRead r = FirstValueUntilWrite(db, sql, {id}, value);
+        return r == KeptRead::Value ? value.toString() : r == KeptRead::NoRow ? QStringLiteral("none") : QStringLiteral("failed");
+    };
+    // Changed behind the program's commands: what was read stays.
+    const auto behind = [&](const char *statement) {
+        ASSERT_TRUE(QSqlQuery(s.db.Session()).exec(QString::fromLatin1(statement)));
+    };
+    EXPECT_EQ(read(s.db, 1), QStringLiteral("a"));
+    EXPECT_EQ(read(s.db, 2), QStringLiteral("none"));
+    EXPECT_EQ(GetDatabaseVersion(&s.db), QStringLiteral("3.3.1.43"));
+    behind("UPDATE PROVA SET NOME = 'b' WHERE IDPROVA = 1");
+    behind("UPDATE VERSIONE SET VERSIONE = '3.3.1.44'");
+    EXPECT_EQ(read(s.db, 1), QStringLiteral("a"));
+    EXPECT_EQ(GetDatabaseVersion(&s.db), QStringLiteral("3.3.1.43"));
+
+    // Another session on the same file reads what is there now.
+    CDBOfferte other;
+    ASSERT_TRUE(other.Open(s.ds));
+    EXPECT_EQ(read(other, 1), QStringLiteral("b"));
+    EXPECT_EQ(GetDatabaseVersion(&other), QStringLiteral("3.3.1.44"));
+
+    // A write of the program drops every value kept.
+    ASSERT_TRUE(s.db.Execute(QStringLiteral("INSERT INTO PROVA (NOME) VALUES ('c')")));
+    EXPECT_EQ(read(s.db, 1), QStringLiteral("b"));
+    EXPECT_EQ(read(s.db, 2), QStringLiteral("c"));
+    EXPECT_EQ(GetDatabaseVersion(&s.db), QStringLiteral("3.3.1.44"));
+
+    // The same holder opened again is a new session.
+    behind("UPDATE VERSIONE SET VERSIONE = '3.3.1.45'");
+    ASSERT_TRUE(s.db.Open(s.ds));
+    EXPECT_EQ(GetDatabaseVersion(&s.db), QStringLiteral("3.3.1.45"));
+
+    MessageRecorder boxes;
+    EXPECT_EQ(read(s.db, 1), QStringLiteral("b"));
+    QVariant value;
+    EXPECT_EQ(FirstValueUntilWrite(s.db, QStringLiteral("SELECT * FROM NOSUCH WHERE X = ?"), {1}, value), KeptRead::Failed);
+    behind("CREATE TABLE NOSUCH (X INTEGER)");
+    behind("INSERT INTO NOSUCH (X) VALUES (1)");
+    EXPECT_EQ(FirstValueUntilWrite(s.db, QStringLiteral("SELECT * FROM NOSUCH WHERE X = ?"), {1}, value), KeptRead::Value);
+    EXPECT_EQ(value.toInt(), 1);
+    EXPECT_TRUE(boxes.texts().isEmpty());
+}
+
 TEST(DBCmdBase, KeptStatementsReadWhatNewOnesRead)
 {
     Session s;
