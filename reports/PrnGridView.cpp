@@ -815,9 +815,11 @@ void CPrnGridView::UpdateFooterForPage(int page, int pageCount)
     // Consecutive pages mostly print the same texts: each is made again
     // only when what it is made of changes.
     FooterTexts &last = m_footerTexts;
-    if (last.brand != brand) {
+    const QString language = AppPrintLanguage().TableName();
+    if (last.brand != brand || last.language != language) {
         last = {};
         last.brand = brand;
+        last.language = language;
         last.maxRowsKey = QStringLiteral("MAXROWRIEPB%1").arg(brand);
         last.headRowsKey = QStringLiteral("MAXROWINTESTRIEPB%1").arg(brand);
     }

@@ -227,10 +227,11 @@ protected:
         QString dateFix;
     };
     std::optional<FooterSettings> m_footerSettings;
-    // The footer's texts of the last page with what they were made of; a
-    // print begins without them.
+    // The footer's texts of the last page with what they were made of (the
+    // edition and the print language among them); a print begins without them.
     struct FooterTexts {
         int brand = -1;
+        QString language;
         bool programMade = false;
         QString program;
         int c = 0, r = 0;
