@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyleOptionButton>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -487,6 +488,16 @@ bool CSplashWnd::ShowSplashScreen(QWidget *parent)
         WriteDrawnImages(cache, {image});
     }
     g_splash.window = new CSplashWnd(QPixmap::fromImage(image), parent);
+    // A window of its own, not a child of the main window: the exposure of
+    // a child window marks its parents mapped, and the main window, not yet
+    // on screen, was painted once for nothing before its own exposure. It
+    // stays over the main window as that window's transient, and goes with it.
+    if (parent) {
+        g_splash.window->winId();
+        if (QWindow *over = parent->window()->windowHandle())
+            g_splash.window->windowHandle()->setTransientParent(over);
+        QObject::connect(parent, &QObject::destroyed, g_splash.window, [splash = g_splash.window] { delete splash; });
+    }
     g_splash.window->show();
     return true;
 }
@@ -503,8 +514,8 @@ void CSplashWnd::HideSplashScreen()
         main->repaint();
 }
 
-CSplashWnd::CSplashWnd(const QPixmap &picture, QWidget *parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_picture(picture)
+CSplashWnd::CSplashWnd(const QPixmap &picture, QWidget *over)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_picture(picture)
 {
     setObjectName(QStringLiteral("CSplashWnd"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -512,9 +523,9 @@ CSplashWnd::CSplashWnd(const QPixmap &picture, QWidget *parent)
     resize(picture.size());
     // A main window not yet shown opens maximised on the screen's free area.
     const QScreen *screen = QGuiApplication::primaryScreen();
-    const QRect area = parent && parent->isVisible() ? parent->geometry()
-                       : screen                     ? (parent ? screen->availableGeometry() : screen->geometry())
-                                                    : QRect();
+    const QRect area = over && over->isVisible() ? over->geometry()
+                       : screen                 ? (over ? screen->availableGeometry() : screen->geometry())
+                                                : QRect();
     move(area.center() - rect().center());
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, [] { HideSplashScreen(); });

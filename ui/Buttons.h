@@ -94,7 +94,8 @@ protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
-    explicit CSplashWnd(const QPixmap &picture, QWidget *parent);
+    // Centred over `over` (where it opens maximised while hidden).
+    CSplashWnd(const QPixmap &picture, QWidget *over);
     ~CSplashWnd() override;
     QPixmap m_picture;
     QTimer m_timer;

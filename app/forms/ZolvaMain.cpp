@@ -11,8 +11,10 @@
 #include "platform/InstallationFonts.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QImageReader>
 #include <QSocketNotifier>
 
 #include <clocale>
@@ -128,6 +130,19 @@ void PrepareFonts()
         QFontMetricsF(font).horizontalAdvance(QStringLiteral("Zolva"));
 }
 
+// Two waits of the toolkit on the way to the first paint, met here on a
+// thread of their own while the installation is read: on a desktop
+// platform the theme asks the session bus for a global menu bar as the
+// window's menu bar is made (where no bus is advertised, the bus library
+// first tries to start one), and the first picture read loads the image
+// plugins.
+void PrepareToolkitServices(bool desktop)
+{
+    if (desktop)
+        QDBusConnection::sessionBus();
+    QImageReader::supportedImageFormats();
+}
+
 } // namespace
 
 bool DisplayAvailable(int argc, char **argv)
@@ -163,6 +178,7 @@ int ZolvaMain(int &argc, char **argv, const std::function<void(QWidget *)> &onSh
     // resolve to the fonts the installation carries.
     zolva::platform::RegisterInstallationFonts(zolva::platform::InstallationFontFolder());
     std::jthread fonts(&PrepareFonts);
+    std::jthread toolkit(&PrepareToolkitServices, !headlessPlatform());
     QCoreApplication::setApplicationName(QString::fromLatin1(CZolvaApp::kAppName));
     quitOnSignals(app);
 

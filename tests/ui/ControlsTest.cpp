@@ -12,8 +12,11 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -367,6 +370,22 @@ TEST(Splash, ShowsTheEditionPictureAndHidesOnInput)
     ASSERT_TRUE(CSplashWnd::ShowSplashScreen(&hidden));
     EXPECT_EQ(CSplashWnd::Current()->geometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
     CSplashWnd::HideSplashScreen();
+    // Over a main window not yet on screen, as start-up shows it: it stands
+    // over that window as its transient and goes with it, and its own
+    // exposure leaves the main window unmapped (a main window marked mapped
+    // is painted before it is on screen, then again once it is).
+    auto unshown = std::make_unique<QWidget>();
+    unshown->winId();
+    ASSERT_TRUE(CSplashWnd::ShowSplashScreen(unshown.get()));
+    CSplashWnd *splash = CSplashWnd::Current();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(splash));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(unshown->testAttribute(Qt::WA_Mapped));
+    ASSERT_NE(splash->windowHandle(), nullptr);
+    EXPECT_EQ(splash->windowHandle()->transientParent(), unshown->windowHandle());
+    unshown.reset();
+    EXPECT_EQ(CSplashWnd::Current(), nullptr);
     QDir::setCurrent(previous);
     CSplashWnd::EnableSplash(false);
     // Another brand has no picture.
