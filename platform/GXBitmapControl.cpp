@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <utility>
+
 namespace zolva::platform {
 
 void CGXBitmapControl::Draw(QPainter &painter, const QRectF &rect, int, int, const CGridStyle &style,
@@ -16,7 +18,14 @@ void CGXBitmapControl::Draw(QPainter &painter, const QRectF &rect, int, int, con
     const bool natural = name.endsWith(QLatin1String("#N"));
     if (natural)
         name.chop(2);
-    if (name != m_strFile || !m_dib.HasPalette()) {
+    if (name != m_strFile && name == m_strOtherFile && m_otherDib.HasPalette()) {
+        // Cells alternating between two pictures (a logo and a drawing on
+        // every page) read each once.
+        std::swap(m_dib, m_otherDib);
+        std::swap(m_strFile, m_strOtherFile);
+    } else if (name != m_strFile || !m_dib.HasPalette()) {
+        std::swap(m_dib, m_otherDib);
+        std::swap(m_strFile, m_strOtherFile);
         m_dib.Close();
         m_strFile = name;
         if (!m_dib.LoadFile(name))

@@ -4,7 +4,8 @@
 // file. "name#N" draws the picture at its own size at the top-left corner
 // of the cell's text rectangle; any other name is stretched to the text
 // rectangle. The picture is reloaded only when the name changes, so a
-// column of cells showing one picture reads it once.
+// column of cells showing one picture reads it once; the picture before it
+// is kept too.
 
 #include "platform/Dib.h"
 #include "platform/GXControl.h"
@@ -23,6 +24,9 @@ public:
 private:
     CDib m_dib;
     QString m_strFile;
+    // The picture loaded before the current one.
+    CDib m_otherDib;
+    QString m_strOtherFile;
 };
 
 } // namespace zolva::platform

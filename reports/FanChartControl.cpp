@@ -125,7 +125,10 @@ private:
     // Where a text would stand: the point is its top centre, top right or top left.
     QRectF TextRect(double x, double y, const QString &s, Align a) const
     {
-        const double w = fm.horizontalAdvance(s);
+        return TextRect(x, y, fm.horizontalAdvance(s), a);
+    }
+    QRectF TextRect(double x, double y, double w, Align a) const
+    {
         const double tx = a == Align::Left ? x : a == Align::Right ? x - w : x - w / 2.0;
         return QRectF(tx, y, w, h);
     }
@@ -142,10 +145,12 @@ private:
     {
         if (s.trimmed().isEmpty())
             return false;
+        // Measured once for the places tried.
+        const double w = fm.horizontalAdvance(s);
         for (const double dy : {0.0, -h, h}) {
             if (dy != 0.0 && !mayMove)
                 break;
-            QRectF r = TextRect(x, y + dy, s, a);
+            QRectF r = TextRect(x, y + dy, w, a);
             // Inside the chart's rectangle.
             r.moveLeft(std::clamp(r.left(), double(left), std::max(double(left), right - r.width())));
             r.moveTop(std::clamp(r.top(), double(top), std::max(double(top), bottom - r.height())));

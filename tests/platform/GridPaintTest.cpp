@@ -326,6 +326,48 @@ TEST(GridControls, BitmapCellLoadsOnlyWhenTheNameChanges)
     EXPECT_EQ(bitmap->GetLoadedName(), blue);
 }
 
+// A page's logo and drawing cells alternate: the two pictures loaded last
+// are kept, a third one pushes out the older.
+TEST(GridControls, BitmapCellsAlternatingBetweenTwoPicturesReadEachOnce)
+{
+    zolva::test::TempDir dir;
+    const QString red = solidPng(dir.file(QStringLiteral("red.png")), QSize(8, 8), Qt::red);
+    const QString blue = solidPng(dir.file(QStringLiteral("blue.png")), QSize(8, 8), Qt::blue);
+    const QString green = solidPng(dir.file(QStringLiteral("green.png")), QSize(8, 8), Qt::green);
+    OneCell c(1, 4);
+    c.grid.RegisterControl(GridControlId::Bitmap, std::make_unique<CGXBitmapControl>(&c.grid));
+    c.grid.SetStyleRange(CGridRange::Rows(1, 1), CGridStyle().SetControl(GridControlId::Bitmap));
+    for (int col : {1, 3})
+        c.grid.SetValueRange(CGridRange::Cell(1, col), red);
+    for (int col : {2, 4})
+        c.grid.SetValueRange(CGridRange::Cell(1, col), blue);
+    const auto drawn = [&](const QImage &page, int col, const QColor &colour) {
+        return countPixels(page, near(colour, 60), c.cellRect(1, col)) > 4000;
+    };
+    QImage page = c.grid.RenderPage(0, 96);
+    for (int col : {1, 3})
+        EXPECT_TRUE(drawn(page, col, Qt::red)) << col;
+    for (int col : {2, 4})
+        EXPECT_TRUE(drawn(page, col, Qt::blue)) << col;
+
+    // Their files gone, both still draw: neither is read again.
+    ASSERT_TRUE(QFile::remove(red));
+    ASSERT_TRUE(QFile::remove(blue));
+    page = c.grid.RenderPage(0, 96);
+    for (int col : {1, 3})
+        EXPECT_TRUE(drawn(page, col, Qt::red)) << col;
+    for (int col : {2, 4})
+        EXPECT_TRUE(drawn(page, col, Qt::blue)) << col;
+
+    // Green read after blue pushes out red, whose file is gone.
+    c.grid.SetValueRange(CGridRange::Cell(1, 1), green);
+    page = c.grid.RenderPage(0, 96);
+    EXPECT_TRUE(drawn(page, 1, Qt::green));
+    EXPECT_TRUE(drawn(page, 2, Qt::blue));
+    EXPECT_EQ(countPixels(page, near(Qt::red, 60), c.cellRect(1, 3)), 0);
+    EXPECT_TRUE(drawn(page, 4, Qt::blue));
+}
+
 TEST(GridControls, MissingPictureLeavesOnlyTheBackground)
 {
     OneCell c;

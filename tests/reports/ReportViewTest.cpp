@@ -442,6 +442,16 @@ TEST(ReportView, FooterCodeAndPageTexts)
     view.UpdateFooterForPage(2, 3);
     EXPECT_TRUE(view.Grid().GetFooterText(2, 1).endsWith(QLatin1String("/0350")));
     theApp.m_nBrand = brand;
+    // The footer follows the offer from one page to the next: its discount,
+    // date and number as they are now, not as the page before printed them.
+    view.UpdateFooterForPage(2, 3);
+    offer.Sconto = 0.4;
+    offer.DataOfferta = QDateTime(QDate(2021, 5, 6), QTime(0, 0));
+    offer.Progr = 43;
+    view.UpdateFooterForPage(2, 3);
+    EXPECT_TRUE(view.Grid().GetFooterText(2, 1).startsWith(QLatin1String("AHU1000/0400/")));
+    EXPECT_EQ(view.Grid().GetFooterText(3, 1), QStringLiteral("06-05-2021-") +
+                                                   zolva::pricing::PrintLanguage::GetText(28010) + QStringLiteral("21-0043/B"));
 }
 
 class UnitReport : public ::testing::Test {
