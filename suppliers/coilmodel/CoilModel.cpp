@@ -96,23 +96,34 @@ void WangJF(const Surface &s, int rows, double re, double &j, double &f)
 
 // Schmidt's equivalent circular fin (staggered tubes; a single row as in
 // line). m = sqrt(2 h / (k delta)); for a wet fin the caller scales h by
-// the saturation slope over cp (Threlkeld's enthalpy form).
-double FinEfficiency(const Surface &s, int rows, double h, double k)
+// the saturation slope over cp (Threlkeld's enthalpy form). The fin's
+// shape is worked out once per rating, the efficiency for each h.
+struct FinShape {
+    double r = 0.0, phi = 0.0;
+};
+
+FinShape MakeFinShape(const Surface &s, int rows)
 {
-    const double r = s.collar / 2.0;
+    FinShape fin;
+    fin.r = s.collar / 2.0;
     const double xm = s.pt / 2.0;
     double ratio;
     if (rows == 1) {
         const double xl = s.pl / 2.0;
-        ratio = 1.28 * xm / r * std::sqrt(std::max(xl / xm - 0.2, 0.05));
+        ratio = 1.28 * xm / fin.r * std::sqrt(std::max(xl / xm - 0.2, 0.05));
     } else {
         const double xl = std::sqrt(xm * xm + s.pl * s.pl) / 2.0;
-        ratio = 1.27 * xm / r * std::sqrt(std::max(xl / xm - 0.3, 0.05));
+        ratio = 1.27 * xm / fin.r * std::sqrt(std::max(xl / xm - 0.3, 0.05));
     }
     ratio = std::max(ratio, 1.0001);
-    const double phi = (ratio - 1.0) * (1.0 + 0.35 * std::log(ratio));
+    fin.phi = (ratio - 1.0) * (1.0 + 0.35 * std::log(ratio));
+    return fin;
+}
+
+double FinEfficiency(const Surface &s, const FinShape &fin, double h, double k)
+{
     const double m = std::sqrt(2.0 * h / (k * s.delta));
-    const double x = m * r * phi;
+    const double x = m * fin.r * fin.phi;
     return x < 1e-9 ? 1.0 : std::tanh(x) / x;
 }
 
@@ -207,7 +218,8 @@ Rating Rate(const CoilSpec &c, const Conditions &in)
     const double airFactor = c.airSideFactor > 0.0 ? c.airSideFactor : 1.0;
     const double ho = airFactor * j * g * cpMoist / std::pow(pr, 2.0 / 3.0);
     const double kFin = FinConductivity(c.finMaterial);
-    const double etaDry = FinEfficiency(s, c.rows, ho, kFin);
+    const FinShape fin = MakeFinShape(s, c.rows);
+    const double etaDry = FinEfficiency(s, fin, ho, kFin);
     const double etaoDry = 1.0 - s.finArea / s.outsideArea * (1.0 - etaDry);
 
     // Liquid side, properties at the mean temperature (two passes).
@@ -271,7 +283,7 @@ Rating Rate(const CoilSpec &c, const Conditions &in)
                                                          SaturationHumidity(in.liquidTemperature + 0.05, p)) - hsIn) / 0.05;
             tMean = 0.5 * (in.liquidTemperature + tl2);
             liquidSide();
-            const double etaWet = FinEfficiency(s, c.rows, ho * cs / cpMoist, kFin);
+            const double etaWet = FinEfficiency(s, fin, ho * cs / cpMoist, kFin);
             etaoWet = 1.0 - s.finArea / s.outsideArea * (1.0 - etaWet);
             const double uaStar =
                 1.0 / (cpMoist / (etaoWet * ho * s.outsideArea) + cs * (wallResistance + 1.0 / (hi * s.insideArea)));

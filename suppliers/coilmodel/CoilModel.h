@@ -4,7 +4,7 @@
 // plain continuous fins on staggered round tubes, the air crossing the
 // rows against the liquid (cross-counterflow), water or a glycol mixture
 // inside. Dry and wet (dehumidifying) surfaces; SI units throughout
-// except where a name says otherwise. Plain C++, no state: any thread.
+// except where a name says otherwise. Plain C++, no shared state: any thread.
 
 #include <array>
 

@@ -3,7 +3,9 @@
 #include "suppliers/coilmodel/CoilModel.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace zolva::coilmodel {
 
@@ -49,23 +51,43 @@ double SaturationTemperatureFromEnthalpy(double h, double p)
     double lo = -40.0, hi = 100.0;
     for (int i = 0; i < 80; ++i) {
         const double mid = 0.5 * (lo + hi);
-        if (MoistEnthalpy(mid, SaturationHumidity(mid, p)) > h)
+        if (MoistEnthalpy(mid, SaturationHumidity(mid, p)) > h) {
+            if (hi == mid)
+                break; // a step that moves nothing repeats itself to the end
             hi = mid;
-        else
+        } else {
+            if (lo == mid)
+                break;
             lo = mid;
+        }
     }
     return 0.5 * (lo + hi);
 }
 
 double DewPoint(double w, double p)
 {
+    // A coil is rated over and over for one inlet air (a flow sought by
+    // bisection, a circuit count): the last answer is kept per thread.
+    struct Last {
+        std::uint64_t w = 0, p = 0;
+        double t = 0.0;
+        bool set = false;
+    };
+    thread_local Last last;
+    const auto wBits = std::bit_cast<std::uint64_t>(w), pBits = std::bit_cast<std::uint64_t>(p);
+    if (last.set && last.w == wBits && last.p == pBits)
+        return last.t;
     const double pw = p * w / (kRatio + w);
     double lo = -60.0, hi = 100.0;
     for (int i = 0; i < 80; ++i) {
         const double mid = 0.5 * (lo + hi);
-        (SaturationPressure(mid) > pw ? hi : lo) = mid;
+        double &side = SaturationPressure(mid) > pw ? hi : lo;
+        if (side == mid)
+            break; // as above
+        side = mid;
     }
-    return 0.5 * (lo + hi);
+    last = {wBits, pBits, 0.5 * (lo + hi), true};
+    return last.t;
 }
 
 // ch. 1 eq. 28: specific volume per kg of dry air.

@@ -194,4 +194,36 @@ TEST(CoilModel, PropertiesAgainstReferenceValues)
     EXPECT_GT(eg.viscosity, w.viscosity);
 }
 
+// The searches against the plain 80-step bisections they stop early on:
+// every answer to the bit, the kept dew point never another air's.
+TEST(CoilModel, SaturationSearchesGiveThePlainBisectionsAnswers)
+{
+    const auto bisect = [](double lo, double hi, const auto &above) {
+        for (int i = 0; i < 80; ++i) {
+            const double mid = 0.5 * (lo + hi);
+            (above(mid) ? hi : lo) = mid;
+        }
+        return 0.5 * (lo + hi);
+    };
+    // One air after another, each pair differing in the humidity or the pressure only.
+    const std::vector<std::pair<double, double>> airs{{0.0, 101325.0},    {1e-5, 101325.0},   {0.002, 101325.0},
+                                                      {0.002, 90000.0},   {0.0075, 90000.0},  {0.0075, 101325.0},
+                                                      {0.012, 101325.0},  {0.03, 101325.0},   {0.03, 90000.0},
+                                                      {0.2, 90000.0}};
+    for (const auto &[w, p] : airs) {
+        const double pw = p * w / (0.621945 + w);
+        const double dew = bisect(-60.0, 100.0, [&](double t) { return cm::SaturationPressure(t) > pw; });
+        EXPECT_EQ(cm::DewPoint(w, p), dew) << w << " " << p;
+        EXPECT_EQ(cm::DewPoint(w, p), dew) << "again " << w << " " << p;
+    }
+    for (double p : {101325.0, 90000.0}) {
+        for (double h : {-60000.0, -5000.0, 0.0, 9473.0, 31000.0, 57000.0, 1e6}) {
+            const double t = bisect(-40.0, 100.0, [&](double m) {
+                return cm::MoistEnthalpy(m, cm::SaturationHumidity(m, p)) > h;
+            });
+            EXPECT_EQ(cm::SaturationTemperatureFromEnthalpy(h, p), t) << h << " " << p;
+        }
+    }
+}
+
 } // namespace
