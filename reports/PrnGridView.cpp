@@ -811,79 +811,51 @@ void CPrnGridView::UpdateFooterForPage(int page, int pageCount)
             Profile("Settings", "Version"),
             AppState().GetProfileInt(QStringLiteral("Options"), QStringLiteral("SYSTABLE"), 100),
             Profile("Settings", "DataVersFix").trimmed()};
-    FooterSettings &settings = *m_footerSettings;
-    // Consecutive pages mostly print the same texts: each is made again
-    // only when what it is made of changes.
-    FooterTexts &last = m_footerTexts;
+    const FooterSettings &settings = *m_footerSettings;
+    // What depends only on the edition and the print language is made once
+    // per print (and again if either changes); the page's own texts each page.
+    FooterTexts &kept = m_footerTexts;
     const QString language = AppPrintLanguage().TableName();
-    if (last.brand != brand || last.language != language) {
-        last = {};
-        last.brand = brand;
-        last.language = language;
-        last.maxRowsKey = QStringLiteral("MAXROWRIEPB%1").arg(brand);
-        last.headRowsKey = QStringLiteral("MAXROWINTESTRIEPB%1").arg(brand);
+    if (kept.brand != brand || kept.language != language) {
+        const EditionStrings *edition = EditionStringsFor(brand);
+        // The program as the edition names it in the window and the about box.
+        kept = {brand, language,
+                (edition ? edition->productName : PrintLanguage::GetText(12639)) + QLatin1Char(' ') + settings.version,
+                QStringLiteral("MAXROWRIEPB%1").arg(brand), QStringLiteral("MAXROWINTESTRIEPB%1").arg(brand),
+                PrintLanguage::GetText(28010)};
     }
     const int c = settings.sysTable * 10;
     const int r = int(offer->Sconto * 1000.0);
     if (page >= 1) {
-        if (!last.programMade) {
-            // The program as the edition names it in the window and the about box.
-            const EditionStrings *edition = EditionStringsFor(brand);
-            last.program =
-                (edition ? edition->productName : PrintLanguage::GetText(12639)) + QLatin1Char(' ') + settings.version;
-        }
-        const bool shortCode = brand == 2 || brand == 3 || brand == 7;
-        const double p = shortCode ? PriceCodeValue(wholeOffer && page == 1 ? total : price)
-                                   : PriceCodeValue(wholeOffer && page <= 2 ? total : price);
-        if (!last.programMade || last.c != c || last.r != r || last.p != p) {
-            last.code = shortCode ? QString::asprintf("%.3f/%04d", p, r) : QString::asprintf("AHU%04d/%04d/%.3f", c, r, p);
-            last.c = c;
-            last.r = r;
-            last.p = p;
-        }
-        last.programMade = true;
-        m_grid.SetFooterText(1, 1, last.program);
-        m_grid.SetFooterText(2, 1, last.code);
+        const double p = PriceCodeValue(wholeOffer && page <= 2 ? total : price);
+        QString code = QString::asprintf("AHU%04d/%04d/%.3f", c, r, p);
+        if (brand == 2 || brand == 3 || brand == 7)
+            code = QString::asprintf("%.3f/%04d", PriceCodeValue(wholeOffer && page == 1 ? total : price), r);
+        m_grid.SetFooterText(1, 1, kept.program);
+        m_grid.SetFooterText(2, 1, code);
     }
 
     // The price summary pages in front of a whole-offer print carry no offer number.
-    const double maxRows = GetOptionValue(last.maxRowsKey);
-    const double headRows = GetOptionValue(last.headRowsKey);
+    const double maxRows = GetOptionValue(kept.maxRowsKey);
+    const double headRows = GetOptionValue(kept.headRowsKey);
     int t = 0;
     if (maxRows != 0.0)
         t = int(std::ceil((double(m_job.units.size()) + headRows) / maxRows) + 1);
     else
         t = m_job.units.empty() ? 0 : m_job.units.front().m_nPage - 1;
+    QString pageText;
     // An offer not saved yet has no number to print.
-    if (last.anno != offer->Anno || last.progr != offer->Progr || !last.numberMade) {
-        last.number = offer->OfferNumberText();
-        last.anno = offer->Anno;
-        last.progr = offer->Progr;
-        last.numberMade = true;
-        last.pageKind = -1;
-    }
-    const QString &number = last.number;
-    // 0: no offer number, 1: the summary's, 2: a unit's.
-    const int kind = page == 0 || (wholeOffer && page <= t) || number.isEmpty() ? 0
-                     : page == pageCount && m_job.options.summary          ? 1
-                                                                            : 2;
-    const QString &fixed = settings.dateFix;
-    const QDateTime &offered = offer->DataOfferta;
-    if (kind != last.pageKind || (kind == 2 && last.unitPos != m_nCurrentUnitPos) || last.offered != offered ||
-        last.dateFix != fixed) {
-        QString pageText;
-        if (kind == 1)
-            pageText = PrintLanguage::GetText(28010) + number;
-        else if (kind == 2)
-            pageText = PrintLanguage::GetText(28010) + number + QLatin1Char('/') + UnitLetters(m_nCurrentUnitPos);
-        const QString date = fixed.isEmpty() ? offered.toString(QStringLiteral("dd-MM-yyyy")) : fixed;
-        last.dateLine = pageText.isEmpty() ? date : date + QLatin1Char('-') + pageText;
-        last.pageKind = kind;
-        last.unitPos = m_nCurrentUnitPos;
-        last.offered = offered;
-        last.dateFix = fixed;
-    }
-    m_grid.SetFooterText(3, 1, last.dateLine);
+    const QString number = offer->OfferNumberText();
+    if (page == 0 || (wholeOffer && page <= t) || number.isEmpty())
+        pageText.clear();
+    else if (page == pageCount && m_job.options.summary)
+        pageText = kept.offerNumber + number;
+    else
+        pageText = kept.offerNumber + number + QLatin1Char('/') + UnitLetters(m_nCurrentUnitPos);
+    QString date = offer->DataOfferta.toString(QStringLiteral("dd-MM-yyyy"));
+    if (!settings.dateFix.isEmpty())
+        date = settings.dateFix;
+    m_grid.SetFooterText(3, 1, pageText.isEmpty() ? date : date + QLatin1Char('-') + pageText);
 }
 
 void CPrnGridView::DrawPageDecoration(QPainter &painter, const CGridPageInfo &info)

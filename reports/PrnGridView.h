@@ -227,24 +227,14 @@ protected:
         QString dateFix;
     };
     std::optional<FooterSettings> m_footerSettings;
-    // The footer's texts of the last page with what they were made of (the
-    // edition and the print language among them); a print begins without them.
+    // The footer's texts that follow only from the edition and the print
+    // language; a print begins without them.
     struct FooterTexts {
         int brand = -1;
         QString language;
-        bool programMade = false;
         QString program;
-        int c = 0, r = 0;
-        double p = 0.0;
-        QString code;
         QString maxRowsKey, headRowsKey;
-        bool numberMade = false;
-        int anno = 0, progr = 0;
-        QString number;
-        int pageKind = -1, unitPos = 0;
-        QDateTime offered;
-        QString dateFix;
-        QString dateLine;
+        QString offerNumber;
     };
     FooterTexts m_footerTexts;
     // While a print is prepared: how many of the rows 1..r print something.
