@@ -1,11 +1,16 @@
 #include "db/KeptReads.h"
 
 #include "db/DBCmdBase.h"
-#include "db/DynamicCommand.h"
-
-#include <map>
 
 namespace zolva::db {
+
+QString StatementKey(CDBCmdBase &session, const QString &jetSql, const QVariantList &params)
+{
+    QString key = session.SessionName() + QChar(0x1f) + jetSql;
+    for (const QVariant &p : params)
+        key += QChar(0x1f) + QString::number(p.typeId()) + QChar(0x1e) + p.toString();
+    return key;
+}
 
 KeptRead FirstValueUntilWrite(CDBCmdBase &session, const QString &jetSql, const QVariantList &params, QVariant &value)
 {
@@ -13,15 +18,10 @@ KeptRead FirstValueUntilWrite(CDBCmdBase &session, const QString &jetSql, const 
         KeptRead read;
         QVariant value;
     };
-    static std::map<QString, Kept> kept;
+    static std::map<QString, Kept> reads;
     static quint64 writes = 0;
-    if (writes != StatementsWithoutRowsRun() || kept.size() > 1024) {
-        kept.clear();
-        writes = StatementsWithoutRowsRun();
-    }
-    QString key = session.SessionName() + QChar(0x1f) + jetSql;
-    for (const QVariant &p : params)
-        key += QChar(0x1f) + QString::number(p.typeId()) + QChar(0x1e) + p.toString();
+    std::map<QString, Kept> &kept = KeptSinceLastWrite(reads, writes, 1024);
+    QString key = StatementKey(session, jetSql, params);
     if (const auto at = kept.find(key); at != kept.end()) {
         value = at->second.value;
         return at->second.read;

@@ -3,6 +3,7 @@
 #include "platform/AppState.h"
 #include "db/DBCmdBase.h"
 #include "db/DynamicCommand.h"
+#include "db/KeptReads.h"
 #include "db/OleDbErrors.h"
 
 #include <map>
@@ -52,37 +53,13 @@ const std::vector<QVariantList> &RowsOncePerSession(CDBCmdBase &session, const Q
     return SessionRowsOnce(session, jetSql).rows;
 }
 
-namespace {
-
-// The key of a statement with its values on a session.
-QString StatementKey(CDBCmdBase &session, const QString &jetSql, const QVariantList &params)
-{
-    QString key = session.SessionName() + QChar(0x1f) + jetSql;
-    for (const QVariant &p : params)
-        key += QChar(0x1f) + QString::number(p.typeId()) + QChar(0x1e) + p.toString();
-    return key;
-}
-
-// Reads kept while no statement without rows has run since, and not too many.
-template <class Kept>
-std::map<QString, Kept> &KeptSinceLastWrite(std::map<QString, Kept> &kept, quint64 &writes)
-{
-    if (writes != StatementsWithoutRowsRun() || kept.size() > 4096) {
-        kept.clear();
-        writes = StatementsWithoutRowsRun();
-    }
-    return kept;
-}
-
-} // namespace
-
 const std::vector<QVariantList> *RowsOncePerSession(CDBCmdBase &session, const QString &jetSql,
                                                     const QVariantList &params)
 {
     static std::map<QString, std::vector<QVariantList>> reads;
     static quint64 writes = 0;
-    std::map<QString, std::vector<QVariantList>> &kept = KeptSinceLastWrite(reads, writes);
-    QString key = StatementKey(session, jetSql, params);
+    std::map<QString, std::vector<QVariantList>> &kept = zolva::db::KeptSinceLastWrite(reads, writes, 4096);
+    QString key = zolva::db::StatementKey(session, jetSql, params);
     if (const auto at = kept.find(key); at != kept.end())
         return &at->second;
     CDynamicCommand cmd;
@@ -108,8 +85,8 @@ RowOutcome ReadFirstRowOncePerSession(CDBCmdBase &session, const QString &jetSql
     };
     static std::map<QString, Kept> reads;
     static quint64 writes = 0;
-    std::map<QString, Kept> &kept = KeptSinceLastWrite(reads, writes);
-    QString key = StatementKey(session, jetSql, params);
+    std::map<QString, Kept> &kept = zolva::db::KeptSinceLastWrite(reads, writes, 4096);
+    QString key = zolva::db::StatementKey(session, jetSql, params);
     if (const auto at = kept.find(key); at != kept.end()) {
         row = at->second.row;
         return at->second.outcome;
