@@ -454,6 +454,43 @@ TEST(ReportView, FooterCodeAndPageTexts)
                                                    zolva::pricing::PrintLanguage::GetText(28010) + QStringLiteral("21-0043/B"));
 }
 
+// The print language changed between two pages of a print (the print
+// dialog's language): the next page's footer speaks it, not the kept one.
+TEST(ReportView, FooterTextsFollowThePrintLanguage)
+{
+    zolva::test::PricingCatalogue catalogue;
+    ASSERT_TRUE(catalogue.openLanguages());
+    const QString previous = AppPrintLanguage().TableName();
+    COffer offer;
+    offer.Anno = 2021;
+    offer.Progr = 42;
+    offer.DataOfferta = QDateTime(QDate(2021, 3, 4), QTime(0, 0));
+    CPrnGridView view;
+    view.SetOffer(&offer);
+    view.PreparePrinting();
+    for (int pos : {1, 2}) {
+        infoQuota1 unit;
+        unit.m_nPosition = pos;
+        unit.m_nPage = pos;
+        view.m_job.units.push_back(unit);
+    }
+    QString labels[2];
+    const char *languages[] = {"Italiano", "English"};
+    for (int page : {1, 2}) {
+        ASSERT_TRUE(AppPrintLanguage().Open(QLatin1String(languages[page - 1])));
+        labels[page - 1] = zolva::pricing::PrintLanguage::GetText(28010);
+        view.UpdateFooterForPage(page, 2);
+        EXPECT_EQ(view.Grid().GetFooterText(3, 1).toStdString(),
+                  (QStringLiteral("04-03-2021-") + labels[page - 1] + QStringLiteral("21-0042/") +
+                   CPrnGridView::UnitLetters(page))
+                      .toStdString())
+            << languages[page - 1];
+    }
+    EXPECT_NE(labels[0], labels[1]);
+    if (!previous.isEmpty())
+        AppPrintLanguage().Open(previous);
+}
+
 class UnitReport : public ::testing::Test {
 protected:
     void SetUp() override
