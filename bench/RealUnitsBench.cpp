@@ -7,8 +7,8 @@
 //   offer. Prices writes every unit's prices back (mode 3; the total of what
 //   it writes is reported as "prices"), lists writes the transport and
 //   control list rows (mode 1, to the null device).
-// - A unit loaded into the window with its views, as choosing it in the
-//   units combo box loads it: the demo units, the regression set's, and
+// - A unit loaded into the window with its views, chosen in the units combo
+//   box while another is shown (from the choice to the views shown): the demo units, the regression set's, and
 //   units of 10, 20 and 40 sections built as a designer builds them. A unit
 //   loaded again takes the maker's plate list and the coil ratings the
 //   session was given; the first opening's variant forgets them before each
@@ -46,6 +46,7 @@
 #include "ui/MainFrame.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 
@@ -162,8 +163,30 @@ QString UnsettledPrice(COffer &u)
                           : QStringLiteral("the load priced %1, a second price sheet %2").arg(price).arg(again);
 }
 
-// The stored unit loaded into the window with its views, as choosing it in
-// the units combo box loads it, over and over.
+// A unit of the window's offer chosen in the units combo box while another
+// is shown, as the user chooses it, the question answered yes (the box itself
+// is not shown): the old unit's sections go, the unit is read and loaded, the
+// status bar and the views follow. True when it is the window's unit now;
+// what was said beside the question goes to `said`.
+bool ChooseUnit(MessageRecorder &boxes, int row, QStringList &said)
+{
+    COffer &u = WindowUnit();
+    QComboBox *combo = ProgramFrame().UnitsCombo();
+    const int index = combo ? combo->findData(row) : -1;
+    if (index < 0)
+        return false;
+    u.IDOfferRighe = -1;
+    boxes.clear();
+    boxes.queueAnswer(IDYES);
+    emit combo->activated(index);
+    QStringList texts = boxes.texts();
+    if (!texts.isEmpty())
+        texts.removeFirst();
+    said += texts;
+    return u.IDOfferRighe == row && u.m_bUnitLoaded;
+}
+
+// The stored unit chosen in the units combo box, over and over.
 void LoadIntoWindow(benchmark::State &state, std::optional<UnitRow> unit, bool firstOpening = false)
 {
     MessageRecorder boxes;
@@ -175,25 +198,26 @@ void LoadIntoWindow(benchmark::State &state, std::optional<UnitRow> unit, bool f
     u.ResetUnit(false);
     if (!u.OpenOffer(offerId, rowId))
         return Fail(state, QStringLiteral("the offer was not opened"));
+    // The units combo box lists the offer's units.
+    frame.UpdateStatusBar(false);
     bool loaded = true;
+    QStringList said;
     for (auto _ : state) {
         state.PauseTiming();
         // The program's event loop delivers what the last load posted before
-        // the user loads another unit.
+        // the user chooses another unit.
         QCoreApplication::sendPostedEvents();
         if (firstOpening) {
             ForgetPlateListings();
             zolva::coils::ForgetOpeningCoilRatings();
         }
-        loaded = u.LoadUnit(rowId);
-        u.IDOfferRighe = rowId;
         state.ResumeTiming();
-        if (!loaded || !(loaded = frame.LoadCurrentUnit(nullptr)))
+        if (!(loaded = ChooseUnit(boxes, rowId, said)))
             break;
     }
     QCoreApplication::sendPostedEvents();
     if (!loaded)
-        return Fail(state, QStringLiteral("the unit was not loaded: ") + boxes.texts().join(u'|'));
+        return Fail(state, QStringLiteral("the unit was not loaded: ") + said.join(u'|'));
     int shown = 0;
     for (int i = 0; i < u.GetSectionCount(); ++i)
         shown += u.GetSection(i)->m_nType != SECT_MODULE_ACCESSORIES;
@@ -207,10 +231,10 @@ void LoadIntoWindow(benchmark::State &state, std::optional<UnitRow> unit, bool f
                 not_ << QString::number(u.GetSection(i)->m_nType);
         return Fail(state, QStringLiteral("the loaded unit is not calculated and priced: %1 %2 base %3 [%4] %5")
                                .arg(CurrencyToDouble(u.m_curUnitPrice)).arg(u.PrezzoMacchina).arg(u.Base).arg(not_.join(u','))
-                               .arg(boxes.texts().join(u'|')));
+                               .arg(said.join(u'|')));
     }
-    if (!boxes.texts().isEmpty())
-        return Fail(state, QStringLiteral("the load said: ") + boxes.texts().join(u'|'));
+    if (!said.isEmpty())
+        return Fail(state, QStringLiteral("the load said: ") + said.join(u'|'));
     const double price = CurrencyToDouble(u.m_curUnitPrice);
     if (const QString fault = UnsettledPrice(u); !fault.isEmpty())
         return Fail(state, fault);
@@ -250,15 +274,15 @@ void BM_LoadIntoWindowRegressionSetUnits(benchmark::State &state)
     u.ResetUnit(false);
     if (!u.OpenOffer(offerId, rows.front()))
         return Fail(state, QStringLiteral("the offer was not opened"));
+    ProgramFrame().UpdateStatusBar(false);
+    QStringList said;
     for (auto _ : state) {
         for (int row : rows) {
             state.PauseTiming();
             QCoreApplication::sendPostedEvents();
-            const bool read = u.LoadUnit(row);
-            u.IDOfferRighe = row;
             state.ResumeTiming();
-            if (!read || !ProgramFrame().LoadCurrentUnit(nullptr))
-                return Fail(state, QStringLiteral("unit %1 was not loaded: ").arg(row) + boxes.texts().join(u'|'));
+            if (!ChooseUnit(boxes, row, said))
+                return Fail(state, QStringLiteral("unit %1 was not loaded: ").arg(row) + said.join(u'|'));
             state.PauseTiming();
             const QString fault = UnsettledPrice(u);
             state.ResumeTiming();
@@ -267,8 +291,8 @@ void BM_LoadIntoWindowRegressionSetUnits(benchmark::State &state)
         }
     }
     QCoreApplication::sendPostedEvents();
-    if (!boxes.texts().isEmpty())
-        return Fail(state, QStringLiteral("the load said: ") + boxes.texts().join(u'|'));
+    if (!said.isEmpty())
+        return Fail(state, QStringLiteral("the load said: ") + said.join(u'|'));
     state.counters["units"] = double(rows.size());
 }
 BENCHMARK(BM_LoadIntoWindowRegressionSetUnits)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
