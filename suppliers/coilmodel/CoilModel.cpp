@@ -171,6 +171,23 @@ double Effectiveness(int rows, double ntu, double cMin, double cMax, bool airIsM
     return (1.0 - e) / (1.0 - cr * e);
 }
 
+// The wet rating's saturation slope over the liquid's span, from its inlet
+// at tIn (saturated enthalpy hsIn) to tl2.
+double SaturationSlope(double tIn, double tl2, double hsIn, double p)
+{
+    const double span = tl2 - tIn;
+    const double hs2 = MoistEnthalpy(tl2, SaturationHumidity(tl2, p));
+    return std::abs(span) > 0.05 ? (hs2 - hsIn) / span
+                                 : (MoistEnthalpy(tIn + 0.05, SaturationHumidity(tIn + 0.05, p)) - hsIn) / 0.05;
+}
+
+// A wet surface's overall efficiency: the fin's with h scaled by the slope over cp.
+double WetSurfaceEfficiency(const Surface &s, const FinShape &fin, double ho, double cs, double cpMoist, double kFin)
+{
+    const double etaWet = FinEfficiency(s, fin, ho * cs / cpMoist, kFin);
+    return 1.0 - s.finArea / s.outsideArea * (1.0 - etaWet);
+}
+
 // What a rating works out from the coil, the inlet air and the liquid's
 // inlet state alone, before the liquid flow enters. A flow sought by
 // bisection rates one coil in one air some 49 times with only the flow
@@ -180,7 +197,7 @@ struct Inlet {
     bool buildable = false;
     Surface s;
     FinShape fin;
-    double rhoDa = 0.0, mDa = 0.0, rhoIn = 0.0, cpMoist = 0.0, cAir = 0.0;
+    double mDa = 0.0, rhoIn = 0.0, cpMoist = 0.0, cAir = 0.0;
     double g = 0.0, f = 0.0, ho = 0.0, kFin = 0.0, etaoDry = 0.0, wallResistance = 0.0;
     LiquidProperties liqIn; // at the liquid's inlet temperature: the dry rating's first pass
     // The wet rating's first pass: its outlet guess and what follows from it.
@@ -211,9 +228,9 @@ Inlet MakeInlet(const CoilSpec &c, const Conditions &in)
     a.buildable = true;
     const double p = in.pressure;
     const double wIn = in.airHumidity;
-    a.rhoDa = DryAirDensity(in.airTemperature, wIn, p);
-    a.mDa = in.airVolumeFlow * a.rhoDa;
-    a.rhoIn = a.rhoDa * (1.0 + wIn);
+    const double rhoDa = DryAirDensity(in.airTemperature, wIn, p);
+    a.mDa = in.airVolumeFlow * rhoDa;
+    a.rhoIn = rhoDa * (1.0 + wIn);
     a.cpMoist = kCpAir + kCpVapour * wIn;
     a.cAir = a.mDa * a.cpMoist;
 
@@ -237,15 +254,10 @@ Inlet MakeInlet(const CoilSpec &c, const Conditions &in)
     a.hIn = MoistEnthalpy(in.airTemperature, wIn);
     a.hsIn = MoistEnthalpy(in.liquidTemperature, SaturationHumidity(in.liquidTemperature, p));
     a.tl2 = in.liquidTemperature + std::max(0.5, 0.3 * (in.airTemperature - in.liquidTemperature));
-    const double span = a.tl2 - in.liquidTemperature;
-    const double hs2 = MoistEnthalpy(a.tl2, SaturationHumidity(a.tl2, p));
-    a.cs = std::abs(span) > 0.05 ? (hs2 - a.hsIn) / span
-                                 : (MoistEnthalpy(in.liquidTemperature + 0.05,
-                                                  SaturationHumidity(in.liquidTemperature + 0.05, p)) - a.hsIn) / 0.05;
+    a.cs = SaturationSlope(in.liquidTemperature, a.tl2, a.hsIn, p);
     a.tMean = 0.5 * (in.liquidTemperature + a.tl2);
     a.liqWet = Liquid(in.liquidKind, in.glycolMassFraction, a.tMean);
-    const double etaWet = FinEfficiency(s, a.fin, a.ho * a.cs / a.cpMoist, a.kFin);
-    a.etaoWet = 1.0 - s.finArea / s.outsideArea * (1.0 - etaWet);
+    a.etaoWet = WetSurfaceEfficiency(s, a.fin, a.ho, a.cs, a.cpMoist, a.kFin);
     return a;
 }
 
@@ -364,15 +376,10 @@ Rating Rate(const CoilSpec &c, const Conditions &in)
                 liquidSide(&a.liqWet);
                 etaoWet = a.etaoWet;
             } else {
-                const double span = tl2 - in.liquidTemperature;
-                const double hs2 = MoistEnthalpy(tl2, SaturationHumidity(tl2, p));
-                cs = std::abs(span) > 0.05 ? (hs2 - hsIn) / span
-                                            : (MoistEnthalpy(in.liquidTemperature + 0.05,
-                                                             SaturationHumidity(in.liquidTemperature + 0.05, p)) - hsIn) / 0.05;
+                cs = SaturationSlope(in.liquidTemperature, tl2, hsIn, p);
                 tMean = 0.5 * (in.liquidTemperature + tl2);
                 liquidSide(nullptr);
-                const double etaWet = FinEfficiency(s, fin, ho * cs / cpMoist, kFin);
-                etaoWet = 1.0 - s.finArea / s.outsideArea * (1.0 - etaWet);
+                etaoWet = WetSurfaceEfficiency(s, fin, ho, cs, cpMoist, kFin);
             }
             const double uaStar =
                 1.0 / (cpMoist / (etaoWet * ho * s.outsideArea) + cs * (wallResistance + 1.0 / (hi * s.insideArea)));
