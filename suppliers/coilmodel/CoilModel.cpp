@@ -261,7 +261,9 @@ Inlet MakeInlet(const CoilSpec &c, const Conditions &in)
     return a;
 }
 
-const Inlet &InletOf(const CoilSpec &c, const Conditions &in)
+// Out of line, so that the rating holds the kept block's address rather
+// than look the thread's storage up at every use.
+[[gnu::noipa]] const Inlet &InletOf(const CoilSpec &c, const Conditions &in)
 {
     struct Kept {
         InletKey key{};

@@ -75,12 +75,10 @@ private:
     std::array<Entry, 1u << kBits> m_kept;
 };
 
-} // namespace
-
-double SaturationTemperatureFromEnthalpy(double h, double p)
+// Kept out of line so that the thread's table is looked up once a search,
+// not at every step.
+[[gnu::noipa]] double SaturationSearch(SaturatedEnthalpies &saturated, double h, double p)
 {
-    thread_local SaturatedEnthalpies kept;
-    SaturatedEnthalpies &saturated = kept; // one look-up of the thread's table a search
     double lo = -40.0, hi = 100.0;
     for (int i = 0; i < 80; ++i) {
         const double mid = 0.5 * (lo + hi);
@@ -95,6 +93,14 @@ double SaturationTemperatureFromEnthalpy(double h, double p)
         }
     }
     return 0.5 * (lo + hi);
+}
+
+} // namespace
+
+double SaturationTemperatureFromEnthalpy(double h, double p)
+{
+    thread_local SaturatedEnthalpies kept;
+    return SaturationSearch(kept, h, p);
 }
 
 double DewPoint(double w, double p)
