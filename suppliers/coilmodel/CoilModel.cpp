@@ -5,7 +5,10 @@
 #include "suppliers/coilmodel/CoilModel.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace zolva::coilmodel {
 
@@ -168,6 +171,112 @@ double Effectiveness(int rows, double ntu, double cMin, double cMax, bool airIsM
     return (1.0 - e) / (1.0 - cr * e);
 }
 
+// The wet rating's saturation slope over the liquid's span, from its inlet
+// at tIn (saturated enthalpy hsIn) to tl2.
+double SaturationSlope(double tIn, double tl2, double hsIn, double p)
+{
+    const double span = tl2 - tIn;
+    const double hs2 = MoistEnthalpy(tl2, SaturationHumidity(tl2, p));
+    return std::abs(span) > 0.05 ? (hs2 - hsIn) / span
+                                 : (MoistEnthalpy(tIn + 0.05, SaturationHumidity(tIn + 0.05, p)) - hsIn) / 0.05;
+}
+
+// A wet surface's overall efficiency: the fin's with h scaled by the slope over cp.
+double WetSurfaceEfficiency(const Surface &s, const FinShape &fin, double ho, double cs, double cpMoist, double kFin)
+{
+    const double etaWet = FinEfficiency(s, fin, ho * cs / cpMoist, kFin);
+    return 1.0 - s.finArea / s.outsideArea * (1.0 - etaWet);
+}
+
+// What a rating works out from the coil, the inlet air and the liquid's
+// inlet state alone, before the liquid flow enters. A flow sought by
+// bisection rates one coil in one air some 49 times with only the flow
+// changed: the last block is kept per thread, keyed by the exact bits of
+// every input it reads.
+struct Inlet {
+    bool buildable = false;
+    Surface s;
+    FinShape fin;
+    double mDa = 0.0, rhoIn = 0.0, cpMoist = 0.0, cAir = 0.0;
+    double g = 0.0, f = 0.0, ho = 0.0, kFin = 0.0, etaoDry = 0.0, wallResistance = 0.0;
+    LiquidProperties liqIn; // at the liquid's inlet temperature: the dry rating's first pass
+    // The wet rating's first pass: its outlet guess and what follows from it.
+    double hIn = 0.0, hsIn = 0.0, tl2 = 0.0, tMean = 0.0, cs = 0.0, etaoWet = 0.0;
+    LiquidProperties liqWet;
+};
+
+using InletKey = std::array<std::uint64_t, 19>;
+
+InletKey KeyOf(const CoilSpec &c, const Conditions &in)
+{
+    const auto b = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+    const auto n = [](int x) { return std::uint64_t(std::int64_t(x)); };
+    return {b(c.geometry.tubePitch), b(c.geometry.rowPitch), b(c.geometry.tubeOd), n(c.rows), n(c.tubesPerRow),
+            b(c.finnedLength),       b(c.finPitch),          b(c.finThickness),   b(c.tubeWall), n(c.finMaterial),
+            n(c.tubeMaterial),       b(c.airSideFactor),     b(in.airVolumeFlow), b(in.airTemperature),
+            b(in.airHumidity),       b(in.pressure),         b(in.liquidTemperature), n(in.liquidKind),
+            b(in.glycolMassFraction)};
+}
+
+Inlet MakeInlet(const CoilSpec &c, const Conditions &in)
+{
+    Inlet a;
+    a.s = MakeSurface(c);
+    const Surface &s = a.s;
+    if (s.minArea <= 0.0 || s.finArea <= 0.0)
+        return a;
+    a.buildable = true;
+    const double p = in.pressure;
+    const double wIn = in.airHumidity;
+    const double rhoDa = DryAirDensity(in.airTemperature, wIn, p);
+    a.mDa = in.airVolumeFlow * rhoDa;
+    a.rhoIn = rhoDa * (1.0 + wIn);
+    a.cpMoist = kCpAir + kCpVapour * wIn;
+    a.cAir = a.mDa * a.cpMoist;
+
+    // Air side at the inlet state.
+    const double mu = AirViscosity(in.airTemperature);
+    a.g = a.mDa * (1.0 + wIn) / s.minArea; // mass velocity in the narrowest section
+    const double re = a.g * s.collar / mu;
+    const double pr = a.cpMoist * mu / AirConductivity(in.airTemperature);
+    double j = 0.0;
+    WangJF(s, c.rows, re, j, a.f);
+    const double airFactor = c.airSideFactor > 0.0 ? c.airSideFactor : 1.0;
+    a.ho = airFactor * j * a.g * a.cpMoist / std::pow(pr, 2.0 / 3.0);
+    a.kFin = FinConductivity(c.finMaterial);
+    a.fin = MakeFinShape(s, c.rows);
+    const double etaDry = FinEfficiency(s, a.fin, a.ho, a.kFin);
+    a.etaoDry = 1.0 - s.finArea / s.outsideArea * (1.0 - etaDry);
+    a.wallResistance = std::log(c.geometry.tubeOd / 1000.0 / s.di)
+                       / (2.0 * kPi * TubeConductivity(c.tubeMaterial) * double(c.rows) * c.tubesPerRow * c.finnedLength);
+    a.liqIn = Liquid(in.liquidKind, in.glycolMassFraction, in.liquidTemperature);
+
+    a.hIn = MoistEnthalpy(in.airTemperature, wIn);
+    a.hsIn = MoistEnthalpy(in.liquidTemperature, SaturationHumidity(in.liquidTemperature, p));
+    a.tl2 = in.liquidTemperature + std::max(0.5, 0.3 * (in.airTemperature - in.liquidTemperature));
+    a.cs = SaturationSlope(in.liquidTemperature, a.tl2, a.hsIn, p);
+    a.tMean = 0.5 * (in.liquidTemperature + a.tl2);
+    a.liqWet = Liquid(in.liquidKind, in.glycolMassFraction, a.tMean);
+    a.etaoWet = WetSurfaceEfficiency(s, a.fin, a.ho, a.cs, a.cpMoist, a.kFin);
+    return a;
+}
+
+// Out of line, so that the rating holds the kept block's address rather
+// than look the thread's storage up at every use.
+[[gnu::noipa]] const Inlet &InletOf(const CoilSpec &c, const Conditions &in)
+{
+    struct Kept {
+        InletKey key{};
+        Inlet inlet;
+        bool set = false;
+    };
+    thread_local Kept kept;
+    const InletKey key = KeyOf(c, in);
+    if (!kept.set || kept.key != key)
+        kept = {key, MakeInlet(c, in), true};
+    return kept.inlet;
+}
+
 } // namespace
 
 bool FindGeometry(int code, Geometry &g)
@@ -192,57 +301,43 @@ Rating Rate(const CoilSpec &c, const Conditions &in)
         || c.geometry.tubeOd <= 2.0 * c.tubeWall || in.airVolumeFlow <= 0.0 || (!uniform && in.liquidMassFlow <= 0.0)
         || !std::isfinite(in.airTemperature) || !std::isfinite(in.liquidTemperature) || in.airHumidity < 0.0)
         return r;
-    const Surface s = MakeSurface(c);
-    if (s.minArea <= 0.0 || s.finArea <= 0.0)
+    const Inlet &a = InletOf(c, in);
+    if (!a.buildable)
         return r;
+    const Surface &s = a.s;
+    const FinShape &fin = a.fin;
 
     const double p = in.pressure;
     const double wIn = in.airHumidity;
-    const double rhoDa = DryAirDensity(in.airTemperature, wIn, p);
-    const double mDa = in.airVolumeFlow * rhoDa;
-    const double rhoIn = rhoDa * (1.0 + wIn);
-    const double cpMoist = kCpAir + kCpVapour * wIn;
-    const double cAir = mDa * cpMoist;
+    const double mDa = a.mDa, rhoIn = a.rhoIn, cpMoist = a.cpMoist, cAir = a.cAir;
+    const double g = a.g, f = a.f, ho = a.ho, kFin = a.kFin, etaoDry = a.etaoDry;
     r.faceVelocity = in.airVolumeFlow / s.faceArea;
     r.outsideArea = s.outsideArea;
     r.dryAirMassFlow = mDa;
     r.internalVolume = double(c.rows) * c.tubesPerRow * kPi * s.di * s.di / 4.0 * c.finnedLength;
-
-    // Air side at the inlet state.
-    const double mu = AirViscosity(in.airTemperature);
-    const double g = mDa * (1.0 + wIn) / s.minArea; // mass velocity in the narrowest section
-    const double re = g * s.collar / mu;
-    const double pr = cpMoist * mu / AirConductivity(in.airTemperature);
-    double j = 0.0, f = 0.0;
-    WangJF(s, c.rows, re, j, f);
-    const double airFactor = c.airSideFactor > 0.0 ? c.airSideFactor : 1.0;
-    const double ho = airFactor * j * g * cpMoist / std::pow(pr, 2.0 / 3.0);
-    const double kFin = FinConductivity(c.finMaterial);
-    const FinShape fin = MakeFinShape(s, c.rows);
-    const double etaDry = FinEfficiency(s, fin, ho, kFin);
-    const double etaoDry = 1.0 - s.finArea / s.outsideArea * (1.0 - etaDry);
 
     // Liquid side, properties at the mean temperature (two passes).
     const double tubesPerCircuit = double(c.rows) * c.tubesPerRow / c.circuits;
     const double circuitLength = tubesPerCircuit * c.finnedLength;
     const double bends = std::max(tubesPerCircuit - 1.0, 0.0);
     const double flowArea = kPi * s.di * s.di / 4.0;
-    const double wallResistance = std::log(c.geometry.tubeOd / 1000.0 / s.di)
-                                  / (2.0 * kPi * TubeConductivity(c.tubeMaterial) * double(c.rows) * c.tubesPerRow * c.finnedLength);
+    const double wallResistance = a.wallResistance;
     double tMean = in.liquidTemperature;
     LiquidProperties liq;
     double hi = 0.0, fi = 0.0, velocity = 0.0;
     // A fluid changing phase keeps its temperature: an endless capacity rate.
     const double liquidFlow = uniform ? 1.0e9 : in.liquidMassFlow;
-    const auto liquidSide = [&] {
+    // `known`: the properties at tMean when the inlet block holds them.
+    const auto liquidSide = [&](const LiquidProperties *known) {
         if (uniform) {
-            liq = Liquid(0, 0.0, 20.0);
+            static const LiquidProperties kWater20 = Liquid(0, 0.0, 20.0);
+            liq = kWater20;
             hi = in.uniformInsideCoefficient;
             fi = 0.0;
             velocity = 0.0;
             return;
         }
-        liq = Liquid(in.liquidKind, in.glycolMassFraction, tMean);
+        liq = known ? *known : Liquid(in.liquidKind, in.glycolMassFraction, tMean);
         velocity = in.liquidMassFlow / c.circuits / (liq.density * flowArea);
         const double reL = liq.density * velocity * s.di / liq.viscosity;
         const double prL = liq.cp * liq.viscosity / liq.conductivity;
@@ -254,7 +349,7 @@ Rating Rate(const CoilSpec &c, const Conditions &in)
     // Dry rating.
     double qDry = 0.0, tlOutDry = in.liquidTemperature;
     for (int pass = 0; pass < 3; ++pass) {
-        liquidSide();
+        liquidSide(pass == 0 ? &a.liqIn : nullptr);
         const double ua = 1.0 / (1.0 / (etaoDry * ho * s.outsideArea) + wallResistance + 1.0 / (hi * s.insideArea));
         const double cLiq = liquidFlow * liq.cp;
         const double cMin = std::min(cAir, cLiq), cMax = std::max(cAir, cLiq);
@@ -269,22 +364,25 @@ Rating Rate(const CoilSpec &c, const Conditions &in)
 
     // Wet rating (Braun, Klein & Mitchell, ASHRAE Trans. 95(2) 1989): air
     // enthalpy as the potential, the saturation slope over the liquid's span.
-    const double hIn = MoistEnthalpy(in.airTemperature, wIn);
+    // The first pass rests on the inlet block's guess alone.
+    const double hIn = a.hIn;
     if (in.liquidTemperature < DewPoint(wIn, p)) {
-        const double hsIn = MoistEnthalpy(in.liquidTemperature, SaturationHumidity(in.liquidTemperature, p));
-        double tl2 = in.liquidTemperature + std::max(0.5, 0.3 * (in.airTemperature - in.liquidTemperature));
+        const double hsIn = a.hsIn;
+        double tl2 = a.tl2;
         double qWet = 0.0, etaoWet = etaoDry, cs = 0.0;
         tMean = in.liquidTemperature;
         for (int pass = 0; pass < 8; ++pass) {
-            const double span = tl2 - in.liquidTemperature;
-            const double hs2 = MoistEnthalpy(tl2, SaturationHumidity(tl2, p));
-            cs = std::abs(span) > 0.05 ? (hs2 - hsIn) / span
-                                        : (MoistEnthalpy(in.liquidTemperature + 0.05,
-                                                         SaturationHumidity(in.liquidTemperature + 0.05, p)) - hsIn) / 0.05;
-            tMean = 0.5 * (in.liquidTemperature + tl2);
-            liquidSide();
-            const double etaWet = FinEfficiency(s, fin, ho * cs / cpMoist, kFin);
-            etaoWet = 1.0 - s.finArea / s.outsideArea * (1.0 - etaWet);
+            if (pass == 0) {
+                cs = a.cs;
+                tMean = a.tMean;
+                liquidSide(&a.liqWet);
+                etaoWet = a.etaoWet;
+            } else {
+                cs = SaturationSlope(in.liquidTemperature, tl2, hsIn, p);
+                tMean = 0.5 * (in.liquidTemperature + tl2);
+                liquidSide(nullptr);
+                etaoWet = WetSurfaceEfficiency(s, fin, ho, cs, cpMoist, kFin);
+            }
             const double uaStar =
                 1.0 / (cpMoist / (etaoWet * ho * s.outsideArea) + cs * (wallResistance + 1.0 / (hi * s.insideArea)));
             const double cAirStar = mDa, cLiqStar = liquidFlow * liq.cp / cs;

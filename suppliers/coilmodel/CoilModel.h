@@ -4,7 +4,11 @@
 // plain continuous fins on staggered round tubes, the air crossing the
 // rows against the liquid (cross-counterflow), water or a glycol mixture
 // inside. Dry and wet (dehumidifying) surfaces; SI units throughout
-// except where a name says otherwise. Plain C++, no shared state: any thread.
+// except where a name says otherwise. Plain C++, no state shared between
+// threads: any thread. What a thread keeps from one call for the next (a
+// rating's inlet block, a dew point, saturated enthalpies) is keyed by the
+// exact bits of the inputs it rests on, so every answer is the one a fresh
+// thread gives.
 
 #include <array>
 

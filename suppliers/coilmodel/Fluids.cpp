@@ -3,6 +3,7 @@
 #include "suppliers/coilmodel/CoilModel.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -46,12 +47,42 @@ double HumidityFromWetBulb(double t, double twb, double p)
     return ((2501.0 - 2.326 * twb) * ws - 1.006 * (t - twb)) / (2501.0 + 1.86 * t - 4.186 * twb);
 }
 
-double SaturationTemperatureFromEnthalpy(double h, double p)
+namespace {
+
+// The saturated air's enthalpy, for the search below: every search starts
+// from one bracket, and a coil's successive ratings seek nearly the same
+// state, so the same midpoints come back over and over. Answers are kept
+// per thread, keyed by the exact bits of t and p (a slot a later pair
+// takes is worked out again).
+class SaturatedEnthalpies {
+public:
+    double operator()(double t, double p)
+    {
+        const auto tBits = std::bit_cast<std::uint64_t>(t), pBits = std::bit_cast<std::uint64_t>(p);
+        Entry &e = m_kept[((tBits ^ (pBits >> 7)) * 0x9E3779B97F4A7C15u) >> (64 - kBits)];
+        if (!e.set || e.t != tBits || e.p != pBits)
+            e = {tBits, pBits, MoistEnthalpy(t, SaturationHumidity(t, p)), true};
+        return e.h;
+    }
+
+private:
+    struct Entry {
+        std::uint64_t t = 0, p = 0;
+        double h = 0.0;
+        bool set = false;
+    };
+    static constexpr int kBits = 10;
+    std::array<Entry, 1u << kBits> m_kept;
+};
+
+// Kept out of line so that the thread's table is looked up once a search,
+// not at every step.
+[[gnu::noipa]] double SaturationSearch(SaturatedEnthalpies &saturated, double h, double p)
 {
     double lo = -40.0, hi = 100.0;
     for (int i = 0; i < 80; ++i) {
         const double mid = 0.5 * (lo + hi);
-        if (MoistEnthalpy(mid, SaturationHumidity(mid, p)) > h) {
+        if (saturated(mid, p) > h) {
             if (hi == mid)
                 break; // a step that moves nothing repeats itself to the end
             hi = mid;
@@ -62,6 +93,14 @@ double SaturationTemperatureFromEnthalpy(double h, double p)
         }
     }
     return 0.5 * (lo + hi);
+}
+
+} // namespace
+
+double SaturationTemperatureFromEnthalpy(double h, double p)
+{
+    thread_local SaturatedEnthalpies kept;
+    return SaturationSearch(kept, h, p);
 }
 
 double DewPoint(double w, double p)
@@ -106,9 +145,9 @@ LiquidProperties Water(double t)
     t = std::clamp(t, 0.0, 100.0);
     LiquidProperties w;
     w.density = 1000.0 * (1.0 - (t + 288.9414) / (508929.2 * (t + 68.12963)) * (t - 3.9863) * (t - 3.9863));
-    w.cp = 1000.0 * (4.2174 - 0.0056181 * t + 0.0012992 * std::pow(t, 1.5) - 0.00011535 * t * t
-                     + 4.14964e-6 * std::pow(t, 2.5));
-    w.conductivity = 0.5650285 + 0.0026363895 * t - 0.00012516934 * std::pow(t, 1.5) - 1.5154915e-6 * t * t
+    const double t15 = std::pow(t, 1.5); // both fits' t^1.5
+    w.cp = 1000.0 * (4.2174 - 0.0056181 * t + 0.0012992 * t15 - 0.00011535 * t * t + 4.14964e-6 * std::pow(t, 2.5));
+    w.conductivity = 0.5650285 + 0.0026363895 * t - 0.00012516934 * t15 - 1.5154915e-6 * t * t
                      - 0.0009412945 * std::sqrt(t);
     w.viscosity = 2.414e-5 * std::pow(10.0, 247.8 / (t + 133.15));
     w.freezing = 0.0;
