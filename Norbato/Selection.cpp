@@ -19,6 +19,7 @@
 #include "Norbato/Series1011Evaluation.h"
 #include "Norbato/Series3Evaluation.h"
 #include "Norbato/SeriesCandidates.h"
+#include "Norbato/ThermalModel.h"
 #include "Norbato/UnitPrice.h"
 #include "Norbato/Weights.h"
 
@@ -940,6 +941,7 @@ std::int16_t Selezione(PiastreData &d)
     int weightBypass = d.CodiceTipoByPass;
     if (mode == 1) {
         d.NrApp_AHU = 1;
+        ForgetCellSweeps();
         result = SearchCandidates(d, run, series);
     } else if (mode == 2) {
         result = VerifyChosenModel(d, run, series, P, tAfter, rhAfter, weightBypass);
