@@ -168,16 +168,16 @@ TEST(NorbatoResultTable, TheFiveHundredthRecordIsTheLast)
     int index = 498;
     EXPECT_EQ(RecordCandidate(run, in, 4, index), 0);
     EXPECT_EQ(index, 499);
-    EXPECT_EQ(table.rec[499].CodiceSerie, 2);
-    EXPECT_DOUBLE_EQ(table.rec[499].Rendimento, 55);
+    EXPECT_EQ(table.read(499).CodiceSerie, 2);
+    EXPECT_DOUBLE_EQ(table.read(499).Rendimento, 55);
     in.perf.efficiency = 66;
     EXPECT_EQ(RecordCandidate(run, in, 4, index), 4);
     EXPECT_EQ(index, 499);
-    EXPECT_DOUBLE_EQ(table.rec[499].Rendimento, 55);
+    EXPECT_DOUBLE_EQ(table.read(499).Rendimento, 55);
     in.series = 5; // read back as series 1
     index = 0;
     RecordCandidate(run, in, 0, index);
-    EXPECT_EQ(table.rec[1].CodiceSerie, 1);
+    EXPECT_EQ(table.read(1).CodiceSerie, 1);
     table.clear();
 }
 
