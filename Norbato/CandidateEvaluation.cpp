@@ -89,7 +89,7 @@ int testPriceStore(const RunSettings &run, const Candidate &c, Series3Case &sc, 
     if (index + 1 >= kResultCapacity)
         return 4;
     ++index;
-    PlateResultRecord &r = run.table->rec[index];
+    PlateResultRecord &r = run.table->write(index);
     r = w;
     r.OpzioneFiancoSelected = std::int16_t(sc.sideCode);
     r.OpzioneCDselected = std::int16_t(sc.sideCode == 1 || sc.sideCode == 2 ? 1 : 0);
@@ -236,7 +236,7 @@ int EvaluateCandidate(const RunSettings &run, const Candidate &c, int &index)
     int code = EvaluateLimitedCandidate(run, c, run.lengthLimit, 0, index);
     if (code != 0)
         return code;
-    double bl = run.table->rec[index].LunghezzaByPass;
+    double bl = run.table->read(index).LunghezzaByPass;
     for (int guard = 0; guard < 500; ++guard) {
         --index;
         const double next = bl + 10;

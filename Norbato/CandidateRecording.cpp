@@ -192,7 +192,7 @@ int RecordCandidate(const RunSettings &run, const RecordInput &in, int fullCode,
         return fullCode;
     const double price = PriceCandidate(run, in);
     ++index;
-    PlateResultRecord &r = run.table->rec[index];
+    PlateResultRecord &r = run.table->write(index);
     r = PlateResultRecord{};
     FillRecord(run, in, price, r);
     return 0;

@@ -91,7 +91,7 @@ struct Scalar<144> { // TipoFiancoChanged: the put stores, the get reads record 
         if (!p)
             return E_POINTER;
         const Lock lock(moduleMutex());
-        *p = module().table.rec[0].TipoFiancoChanged;
+        *p = module().table.read(0).TipoFiancoChanged;
         return S_OK;
     }
     static HRESULT put(short &field, short v)
@@ -274,7 +274,7 @@ HRESULT CPiastre::getResult(short index, T *pVal, Read read)
     if (!recordIndex(index))
         return E_INVALIDARG;
     const Lock lock(moduleMutex());
-    *pVal = T(read(module().table.rec[index]));
+    *pVal = T(read(module().table.read(index)));
     return S_OK;
 }
 
@@ -488,7 +488,7 @@ HRESULT CPiastre::CalcolaPeso(short Index, short NrApparecchi, double *Peso)
     return guarded([&] {
         const Lock lock(moduleMutex());
         *Peso = 0;
-        *Peso = norbato::CalcolaPeso(m_data, module().table.rec[Index], NrApparecchi);
+        *Peso = norbato::CalcolaPeso(m_data, module().table.read(Index), NrApparecchi);
         return S_OK;
     });
 }
@@ -501,7 +501,7 @@ HRESULT CPiastre::PressDifferenzialeMax(short Index, short *StringIndex)
         return E_INVALIDARG;
     const Lock lock(moduleMutex());
     std::int16_t v = 0;
-    if (norbato::PressDifferenzialeMax(m_data, module().table.rec[Index], v))
+    if (norbato::PressDifferenzialeMax(m_data, module().table.read(Index), v))
         *StringIndex = v;
     return S_OK;
 }
@@ -514,7 +514,7 @@ HRESULT CPiastre::PressDifferenzialeMax(short Index, short *StringIndex)
         if (!recordIndex(Index))                                                                                   \
             return E_INVALIDARG;                                                                                   \
         const Lock lock(moduleMutex());                                                                            \
-        *out = norbato::name(m_data, module().table.rec[Index]);                                                   \
+        *out = norbato::name(m_data, module().table.read(Index));                                                   \
         return S_OK;                                                                                               \
     }
 NB_RECORD_METHOD(QuotaC, C)
@@ -531,7 +531,7 @@ HRESULT CPiastre::ParametriBypass(short Index, short Riga, double *valore)
     if (!recordIndex(Index))
         return E_INVALIDARG;
     const Lock lock(moduleMutex());
-    *valore = norbato::ParametriBypass(module().table.rec[Index], Riga);
+    *valore = norbato::ParametriBypass(module().table.read(Index), Riga);
     return S_OK;
 }
 

@@ -7,8 +7,9 @@ namespace norbato {
 
 void PlateResultTable::clear()
 {
-    for (PlateResultRecord &r : rec)
-        r = PlateResultRecord{};
+    for (int i = 0; i < written; ++i)
+        rec[i] = PlateResultRecord{};
+    written = 0;
 }
 
 bool RecordFinite(const PlateResultRecord &r)

@@ -71,9 +71,24 @@ bool RecordFinite(const PlateResultRecord &r);
 
 inline constexpr int kResultCapacity = 500;
 
-struct PlateResultTable {
-    PlateResultRecord rec[kResultCapacity];
+// Records are written through write(), so that clear() zeroes only those a
+// run may have written (a run fills a few of the 500, and a listing runs
+// dozens of times).
+class PlateResultTable {
+public:
+    const PlateResultRecord &read(int i) const { return rec[i]; }
+    PlateResultRecord &write(int i)
+    {
+        if (i >= written)
+            written = i + 1;
+        return rec[i];
+    }
+    // Every record zero, as at the start.
     void clear();
+
+private:
+    PlateResultRecord rec[kResultCapacity];
+    int written = kResultCapacity; // the records from here on are zero
 };
 
 } // namespace norbato

@@ -14,7 +14,7 @@
 
 namespace norbato {
 
-struct PlateResultTable;
+class PlateResultTable;
 
 struct RunSettings {
     double P = 1; // atm

@@ -19,6 +19,7 @@
 #include "Norbato/Series1011Evaluation.h"
 #include "Norbato/Series3Evaluation.h"
 #include "Norbato/SeriesCandidates.h"
+#include "Norbato/ThermalModel.h"
 #include "Norbato/UnitPrice.h"
 #include "Norbato/Weights.h"
 
@@ -423,7 +424,7 @@ void SearchLongestBypass(SearchState &st, Candidate &cc)
         if (st.index == before)
             break;
         stored = true;
-        bl = st.run.table->rec[st.index].LunghezzaByPass + 10;
+        bl = st.run.table->read(st.index).LunghezzaByPass + 10;
         --st.index;
     }
     if (stored) {
@@ -607,7 +608,7 @@ int SearchCandidates(const PiastreData &d, RunSettings &run, int workingSeries)
     }
     // Completion of the stored records.
     for (int i = 0; i <= st.index; ++i)
-        completeRecord(run, run.table->rec[i]);
+        completeRecord(run, run.table->write(i));
     const int kind = std::fabs(run.lengthLimit) >= 12000 ? 0 : run.lengthFlag;
     return SearchResultCode(st.index, st.status, kind);
 }
@@ -617,7 +618,7 @@ int EvaluateChosenModel(const PiastreData &d, RunSettings &run, int series)
     ModuleState &m = module();
     m.customerMarker = d.ScMo == 3078 ? 3078 : 0;
     ImpostaGrigliaCalcolo(d.Precision);
-    PlateResultRecord &rec = run.table->rec[0];
+    PlateResultRecord &rec = run.table->write(0);
     rec.TipoFiancoChanged = 0;
     const int model = run.chosenModel, pitch = run.chosenPitch;
     double bl = run.givenBypass;
@@ -751,7 +752,7 @@ double ChosenDiscountOf(const PiastreData &d, const RunSettings &run, int series
 void RateDryRecordWet(const PiastreData &d, const RunSettings &run, int series, double P, double tAfter,
                       double rhAfter)
 {
-    PlateResultRecord &r0 = module().table.rec[0];
+    PlateResultRecord &r0 = module().table.write(0);
     int s0 = r0.CodiceSerie;
     if (s0 == 2 && (r0.CodiceModello >= 7 || series == 3))
         s0 = 3;
@@ -823,7 +824,7 @@ int VerifyChosenModel(PiastreData &d, RunSettings &run, int series, double P, do
     int result = 0;
     if (series == 3) {
         result = EvaluateSeries3(run, d.ModelloScelto, d.CodiceDelPassoScelto, d.TipoLunghezzaScelta,
-                                 run.chosenLength, discount, d.ModoCalcolo, m.table.rec[0]);
+                                 run.chosenLength, discount, d.ModoCalcolo, m.table.write(0));
     } else if (series == 10 || series == 11) {
         Series1011Input in;
         in.series = series;
@@ -833,7 +834,7 @@ int VerifyChosenModel(PiastreData &d, RunSettings &run, int series, double P, do
         in.chosenLength = run.chosenLength;
         in.discount = discount;
         in.arrangement = d.ModoCalcolo;
-        result = EvaluateSeries1011(run, in, m.table.rec[0]);
+        result = EvaluateSeries1011(run, in, m.table.write(0));
     } else {
         run.chosenDiscount = discount;
         result = EvaluateChosenModel(d, run, series);
@@ -849,7 +850,7 @@ int VerifyChosenModel(PiastreData &d, RunSettings &run, int series, double P, do
     // The chosen record's outlets close as a search record's do, at the
     // real humidities whatever the rating ran at.
     if (result >= 1 && result <= 899)
-        closeOutletStates(run, m.table.rec[0]);
+        closeOutletStates(run, m.table.write(0));
     return result;
 }
 
@@ -859,19 +860,19 @@ void CompleteRecordTotals(const PiastreData &d, const RunSettings &run, int mode
 {
     ModuleState &m = module();
     for (int i = 0; i < result && i < kResultCapacity && (mode == 1 || i == 0); ++i) {
-        PlateResultRecord &r = m.table.rec[i];
+        PlateResultRecord &r = m.table.write(i);
         r.VelocitaFrontaleRinnovo /= run.kF;
         r.VelocitaFrontaleEspulsa /= run.kE;
     }
     if (mode == 1) {
         for (int i = 0; i < result && i < kResultCapacity; ++i) {
-            PlateResultRecord &r = m.table.rec[i];
+            PlateResultRecord &r = m.table.write(i);
             r.LunghezzaTotale = r.NumeroRecuperatori * r.LunghezzaTotale;
             r.PesoTotale = TotalWeight(r, std::max<int>(r.NumeroRecuperatori, 1), wo);
             r.DP_diff_incremento = DifferentialPressureIncrement(r, d.OpzioneXS, d.DP_diff_int);
         }
     } else if (mode == 2 && result >= 1) {
-        PlateResultRecord &r = m.table.rec[0];
+        PlateResultRecord &r = m.table.write(0);
         if (d.ModoCalcolo == 1) {
             r.LunghezzaTotale = r.NumeroRecuperatori * r.LunghezzaTotale;
         } else if (d.ModoCalcolo == 2) {
@@ -940,6 +941,7 @@ std::int16_t Selezione(PiastreData &d)
     int weightBypass = d.CodiceTipoByPass;
     if (mode == 1) {
         d.NrApp_AHU = 1;
+        ForgetCellSweeps();
         result = SearchCandidates(d, run, series);
     } else if (mode == 2) {
         result = VerifyChosenModel(d, run, series, P, tAfter, rhAfter, weightBypass);
@@ -961,15 +963,15 @@ std::int16_t Selezione(PiastreData &d)
     // Inputs the checks let through may still lie outside what the model
     // rates (below absolute zero, say): no record that holds no number.
     for (int i = 0; i < result && i < kResultCapacity; ++i) {
-        if (!RecordFinite(m.table.rec[i])) {
+        if (!RecordFinite(m.table.read(i))) {
             m.table.clear();
             d.slot[0] = SlotCopy{};
             d.Eta_dry_Qae_bal = 0;
             return abi::NREC_NO_NUMBER_OUT;
         }
     }
-    d.Eta_dry_Qae_bal = m.table.rec[0].EtaDryQaeBal;
-    d.slot[0].EtaWetBal = m.table.rec[0].EtaWetQarBalDesignT;
+    d.Eta_dry_Qae_bal = m.table.read(0).EtaDryQaeBal;
+    d.slot[0].EtaWetBal = m.table.read(0).EtaWetQarBalDesignT;
     return std::int16_t(result);
 }
 

@@ -11,6 +11,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string>
+#include <unordered_map>
 
 namespace norbato {
 
@@ -215,8 +218,76 @@ double WetCell(double t1, double rh1, double a1, double q1, double t2, double rh
     return 0;
 }
 
+namespace {
+
+// What a sweep leaves: its answer, the grid it filled and the geometry after
+// it (the pack's setup may prepare the pitch).
+struct KeptSweep {
+    int flag = 0;
+    SweepResult out;
+    double t1[6][6], phi1[6][6], x1[6][6], t2[6][6], phi2[6][6], x2[6][6];
+    CalcContext ctx;
+    Geometry1011 geo;
+};
+
+// The sweeps of a search and the ratings after it: a search asks the same
+// pack at the same airs again (the frost start's steps, the chosen pack's
+// rating), each sweep some 25 cells of psychrometric searches.
+constexpr std::size_t kKeptSweeps = 1024;
+thread_local std::unordered_map<std::string, KeptSweep> t_sweeps;
+
+template <typename T>
+void append(std::string &key, const T &v)
+{
+    key.append(reinterpret_cast<const char *>(&v), sizeof v);
+}
+
+void copyGrid(double (&to)[6][6], const double (&from)[6][6]) { std::memcpy(to, from, sizeof to); }
+
+} // namespace
+
+void ForgetCellSweeps() { t_sweeps.clear(); }
+
 int SweepCellGrid(int mode, double P, int series, int model, double side, int pitch, double length, double q1,
                   double t1, double rh1, double q2, double t2, double rh2, double surfaceFactor, SweepResult &out)
+{
+    // The key: every argument's bits, and the whole context and series 10/11
+    // geometry the setup reads (their bytes as they stand).
+    std::string key;
+    key.reserve(4 * sizeof(int) + 10 * sizeof(double) + sizeof(CalcContext) + sizeof(Geometry1011));
+    for (int code : {mode, series, model, pitch})
+        append(key, code);
+    for (double v : {P, side, length, q1, t1, rh1, q2, t2, rh2, surfaceFactor})
+        append(key, v);
+    ModuleState &m = module();
+    append(key, m.ctx);
+    append(key, m.geo1011);
+    FiveGrid &g = m.five;
+    if (const auto kept = t_sweeps.find(key); kept != t_sweeps.end()) {
+        const KeptSweep &k = kept->second;
+        copyGrid(g.t1, k.t1), copyGrid(g.phi1, k.phi1), copyGrid(g.x1, k.x1);
+        copyGrid(g.t2, k.t2), copyGrid(g.phi2, k.phi2), copyGrid(g.x2, k.x2);
+        m.ctx = k.ctx;
+        m.geo1011 = k.geo;
+        out = k.out;
+        return k.flag;
+    }
+    KeptSweep k;
+    k.flag = SweepCellGridOnce(mode, P, series, model, side, pitch, length, q1, t1, rh1, q2, t2, rh2, surfaceFactor,
+                               k.out);
+    out = k.out;
+    copyGrid(k.t1, g.t1), copyGrid(k.phi1, g.phi1), copyGrid(k.x1, g.x1);
+    copyGrid(k.t2, g.t2), copyGrid(k.phi2, g.phi2), copyGrid(k.x2, g.x2);
+    k.ctx = m.ctx;
+    k.geo = m.geo1011;
+    if (t_sweeps.size() >= kKeptSweeps)
+        t_sweeps.clear();
+    t_sweeps.emplace(std::move(key), k);
+    return k.flag;
+}
+
+int SweepCellGridOnce(int mode, double P, int series, int model, double side, int pitch, double length, double q1,
+                      double t1, double rh1, double q2, double t2, double rh2, double surfaceFactor, SweepResult &out)
 {
     out = SweepResult{};
     const CellSetup s = CellSetupOf(P, series, model, side, pitch, length, q1, t1, rh1, q2, t2, rh2, surfaceFactor);

@@ -44,8 +44,17 @@ double WetCell(double t1, double rh1, double a1, double q1, double t2, double rh
                double &sensible, double share);
 // Mode 0 full rating; modes 1 and 2 stop at the first frosted cell.
 // Returns 1 when frost was found (or ended the sweep).
+// A sweep asked again with the same arguments on the same pack geometry
+// (context and series 10/11 geometry, to the bit) gives the answer and leaves
+// the grid and the geometry as the first one did; the sweeps are kept from
+// one search to the next (the ratings after a search rate its packs again).
 int SweepCellGrid(int mode, double P, int series, int model, double side, int pitch, double length, double q1,
                   double t1, double rh1, double q2, double t2, double rh2, double surfaceFactor, SweepResult &out);
+// The sweep itself, nothing kept.
+int SweepCellGridOnce(int mode, double P, int series, int model, double side, int pitch, double length, double q1,
+                      double t1, double rh1, double q2, double t2, double rh2, double surfaceFactor, SweepResult &out);
+// Drops the kept sweeps of this thread (a search begins).
+void ForgetCellSweeps();
 // (o) eff1: the stream-1 temperature efficiency (%); returns eff1 x C1 / Cmin.
 double DryTemperatureEfficiency(int series, int model, double side, int pitch, double length, double surfaceFactor,
                                 double P, double q1, double t1, double rh1, double q2, double t2, double rh2,

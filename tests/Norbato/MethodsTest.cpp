@@ -26,7 +26,7 @@ protected:
         p->Release();
     }
     CPiastre *p = new CPiastre(nullptr);
-    PlateResultRecord &rec(int i) { return module().table.rec[i]; }
+    PlateResultRecord &rec(int i) { return module().table.write(i); }
 };
 
 } // namespace

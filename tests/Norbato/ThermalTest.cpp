@@ -12,7 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
 
 using namespace norbato;
 
@@ -168,17 +173,35 @@ TEST(NorbatoResultTable, TheFiveHundredthRecordIsTheLast)
     int index = 498;
     EXPECT_EQ(RecordCandidate(run, in, 4, index), 0);
     EXPECT_EQ(index, 499);
-    EXPECT_EQ(table.rec[499].CodiceSerie, 2);
-    EXPECT_DOUBLE_EQ(table.rec[499].Rendimento, 55);
+    EXPECT_EQ(table.read(499).CodiceSerie, 2);
+    EXPECT_DOUBLE_EQ(table.read(499).Rendimento, 55);
     in.perf.efficiency = 66;
     EXPECT_EQ(RecordCandidate(run, in, 4, index), 4);
     EXPECT_EQ(index, 499);
-    EXPECT_DOUBLE_EQ(table.rec[499].Rendimento, 55);
+    EXPECT_DOUBLE_EQ(table.read(499).Rendimento, 55);
     in.series = 5; // read back as series 1
     index = 0;
     RecordCandidate(run, in, 0, index);
-    EXPECT_EQ(table.rec[1].CodiceSerie, 1);
+    EXPECT_EQ(table.read(1).CodiceSerie, 1);
     table.clear();
+}
+
+// A clear zeroes every record written since the last one, however far in the
+// table, and the records written after it are zeroed by the next.
+TEST(NorbatoResultTable, AClearZeroesEveryRecordWrittenSinceTheLast)
+{
+    PlateResultTable &table = module().table;
+    table.clear();
+    table.write(3).Potenza = 2;
+    table.write(499).Rendimento = 1;
+    table.clear();
+    EXPECT_EQ(table.read(3).Potenza, 0);
+    EXPECT_EQ(table.read(499).Rendimento, 0);
+    table.write(0).CodiceSerie = 2;
+    table.write(40).PrezzoUnitario = 5;
+    table.clear();
+    EXPECT_EQ(table.read(0).CodiceSerie, 0);
+    EXPECT_EQ(table.read(40).PrezzoUnitario, 0);
 }
 
 // The psychrometric searches keep their answers under the exact bits of
@@ -213,4 +236,83 @@ TEST(ExactMemo, GivesTheValueComputedForTheSameBitsOnly)
         DewPointFromHumidityRatio(1.0, 15.0 + i * 0.1, 0.005 + i * 1e-5);
     EXPECT_EQ(DewPointFromHumidityRatio(1.0, 21.3, 0.0071), first);
     EXPECT_NEAR(first, 9.2, 0.5);
+}
+
+namespace {
+
+struct SweepArgs {
+    int mode = 0, series = 2, model = 4, pitch = 2;
+    double P = 1.0, side = 400, length = 1000, q1 = 1200, t1 = -5, rh1 = 80, q2 = 1100, t2 = 22, rh2 = 60, sf = 1;
+};
+
+// What a sweep gives and leaves: its flag, its answer and the grid, bit for bit.
+std::vector<std::uint64_t> SweepBits(const SweepArgs &a, bool kept)
+{
+    SweepResult r;
+    const int flag = (kept ? SweepCellGrid : SweepCellGridOnce)(a.mode, a.P, a.series, a.model, a.side, a.pitch,
+                                                                 a.length, a.q1, a.t1, a.rh1, a.q2, a.t2, a.rh2, a.sf, r);
+    std::vector<std::uint64_t> bits{std::uint64_t(flag)};
+    const auto put = [&bits](double v) { bits.push_back(std::bit_cast<std::uint64_t>(v)); };
+    for (double v : {r.t1, r.rh1, r.t2, r.rh2, r.heat, r.dryHeat, r.condensate, r.frost})
+        put(v);
+    const FiveGrid &g = module().five;
+    for (const auto *m : {&g.t1, &g.phi1, &g.x1, &g.t2, &g.phi2, &g.x2})
+        for (const auto &row : *m)
+            for (double v : row)
+                put(v);
+    return bits;
+}
+
+} // namespace
+
+// A kept sweep answers only for its own arguments and pack context: the same
+// sweep asked again is the sweep run afresh, and each argument moved by its
+// last bit (a code or the length by a step that shows), or the context
+// changed, gives the fresh sweep of the new case, never the kept one.
+TEST(NorbatoCellSweeps, AKeptSweepAnswersOnlyForItsOwnArgumentsAndContext)
+{
+    ForgetCellSweeps();
+    const CalcContext saved = ctx();
+    const SweepArgs base;
+    const std::vector<std::uint64_t> first = SweepBits(base, true);
+    EXPECT_EQ(SweepBits(base, true), first);
+    EXPECT_EQ(SweepBits(base, false), first);
+    EXPECT_GT(module().five.t1[0][5], base.t1); // the fresh air warmed
+
+    const auto up = [](double &v) { v = std::nextafter(v, 1e300); };
+    using Change = std::function<void(SweepArgs &)>;
+    const std::vector<std::pair<const char *, Change>> changes{
+        {"mode", [](SweepArgs &a) { a.mode = 2; }},
+        {"series", [](SweepArgs &a) { a.series = 10; }},
+        {"model", [](SweepArgs &a) { a.model = 3; }},
+        {"pitch", [](SweepArgs &a) { a.pitch = 1; }},
+        {"P", [&](SweepArgs &a) { up(a.P); }},
+        {"side", [&](SweepArgs &a) { up(a.side); }},
+        {"length", [](SweepArgs &a) { a.length += 100; }}, // its last bit moves no plate count
+        {"q1", [&](SweepArgs &a) { up(a.q1); }},
+        {"t1", [&](SweepArgs &a) { up(a.t1); }},
+        {"rh1", [&](SweepArgs &a) { up(a.rh1); }},
+        {"q2", [&](SweepArgs &a) { up(a.q2); }},
+        {"t2", [&](SweepArgs &a) { up(a.t2); }},
+        {"rh2", [&](SweepArgs &a) { up(a.rh2); }},
+        {"surface factor", [&](SweepArgs &a) { up(a.sf); }},
+        {"cut pack", [](SweepArgs &) { ctx().CutPack = 1; }},
+        {"area mode", [](SweepArgs &) { ctx().AreaMode = 1; }},
+    };
+    for (const auto &[name, change] : changes) {
+        SCOPED_TRACE(name);
+        ForgetCellSweeps();
+        ctx() = saved;
+        SweepBits(base, true); // kept
+        SweepArgs a = base;
+        change(a);
+        const CalcContext before = ctx();
+        const std::vector<std::uint64_t> kept = SweepBits(a, true);
+        ctx() = before;
+        const std::vector<std::uint64_t> fresh = SweepBits(a, false);
+        EXPECT_NE(fresh, first); // the change shows in the answer
+        EXPECT_EQ(kept, fresh);
+    }
+    ctx() = saved;
+    ForgetCellSweeps();
 }
