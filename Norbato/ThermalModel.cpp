@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 
 namespace norbato {
@@ -243,6 +244,9 @@ void append(std::string &key, const T &v)
 }
 
 void copyGrid(double (&to)[6][6], const double (&from)[6][6]) { std::memcpy(to, from, sizeof to); }
+
+// The key holds their bytes: nothing in them may point elsewhere.
+static_assert(std::is_trivially_copyable_v<CalcContext> && std::is_trivially_copyable_v<Geometry1011>);
 
 } // namespace
 
