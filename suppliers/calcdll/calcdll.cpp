@@ -4,6 +4,7 @@
 // condensing (3) coils are rated, and the run-around pair (ordinals 6, 7, 11).
 
 #include "suppliers/calcdll/calcdll.h"
+#include "suppliers/calcdll/RatingKey.h"
 #include "suppliers/StandInSupport.h"
 
 #include "suppliers/coilmodel/CoilModel.h"
@@ -286,6 +287,20 @@ bool Admissible(const Request &r, const Candidate &c)
     return c.rating.liquidVelocity <= kMaxVelocity && (r.dpLimit <= 0.0 || c.rating.liquidPressureDrop <= r.dpLimit);
 }
 
+zolva::calcdll::RatingKey KeyOf(const Request &r, const cm::CoilSpec &coil)
+{
+    zolva::calcdll::RatingKey k;
+    k.coil = coil;
+    k.requestCoil = r.coil;
+    k.air = r.air;
+    k.quantity = r.quantity;
+    k.duty = r.duty;
+    k.liquidFlow = r.liquidFlow;
+    k.liquidOut = r.liquidOut;
+    k.dutyValue = r.dutyValue;
+    return k;
+}
+
 // The fewest circuits that keep the liquid within its limits (binary
 // search: more circuits, slower liquid, smaller drop).
 int RateWithCircuits(const Request &r, cm::CoilSpec coil, Candidate &best)
@@ -298,10 +313,29 @@ int RateWithCircuits(const Request &r, cm::CoilSpec coil, Candidate &best)
             return kVelocity;
         return kOk;
     }
+    // The last rating asks again for a count the search has rated (each a
+    // whole flow bisection): the candidates it rated are kept for it.
+    struct Kept {
+        zolva::calcdll::RatingKey key;
+        Candidate candidate;
+    };
+    std::vector<Kept> kept;
+    const auto rateKept = [&](const cm::CoilSpec &at, Candidate &c) {
+        const zolva::calcdll::RatingKey key = KeyOf(r, at);
+        for (const Kept &k : kept)
+            if (zolva::calcdll::SameBits(k.key, key)) {
+                c = k.candidate;
+                return true;
+            }
+        if (!RateAt(r, at, c))
+            return false;
+        kept.push_back({key, c});
+        return true;
+    };
     int lo = 1, hi = coil.tubesPerRow;
     Candidate atHi;
     coil.circuits = hi;
-    if (!RateAt(r, coil, atHi))
+    if (!rateKept(coil, atHi))
         return kTemperatures;
     if (!Admissible(r, atHi))
         return atHi.rating.liquidVelocity > kMaxVelocity ? kVelocity : kDpUnreachable;
@@ -309,13 +343,13 @@ int RateWithCircuits(const Request &r, cm::CoilSpec coil, Candidate &best)
         const int mid = (lo + hi) / 2;
         coil.circuits = mid;
         Candidate c;
-        if (RateAt(r, coil, c) && Admissible(r, c))
+        if (rateKept(coil, c) && Admissible(r, c))
             hi = mid;
         else
             lo = mid + 1;
     }
     coil.circuits = lo;
-    if (!RateAt(r, coil, best))
+    if (!rateKept(coil, best))
         return kTemperatures;
     if (best.rating.liquidVelocity < kMinVelocity)
         return kVelocity;
