@@ -4,7 +4,6 @@
 // condensing (3) coils are rated, and the run-around pair (ordinals 6, 7, 11).
 
 #include "suppliers/calcdll/calcdll.h"
-#include "suppliers/calcdll/RatingKey.h"
 #include "suppliers/StandInSupport.h"
 
 #include "suppliers/coilmodel/CoilModel.h"
@@ -15,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 ZOLVA_SUPPLIER_API const char *ZolvaLibraryVersion(void) { return ZOLVA_LIBRARY_VERSION; }
@@ -287,20 +287,6 @@ bool Admissible(const Request &r, const Candidate &c)
     return c.rating.liquidVelocity <= kMaxVelocity && (r.dpLimit <= 0.0 || c.rating.liquidPressureDrop <= r.dpLimit);
 }
 
-zolva::calcdll::RatingKey KeyOf(const Request &r, const cm::CoilSpec &coil)
-{
-    zolva::calcdll::RatingKey k;
-    k.coil = coil;
-    k.requestCoil = r.coil;
-    k.air = r.air;
-    k.quantity = r.quantity;
-    k.duty = r.duty;
-    k.liquidFlow = r.liquidFlow;
-    k.liquidOut = r.liquidOut;
-    k.dutyValue = r.dutyValue;
-    return k;
-}
-
 // The fewest circuits that keep the liquid within its limits (binary
 // search: more circuits, slower liquid, smaller drop).
 int RateWithCircuits(const Request &r, cm::CoilSpec coil, Candidate &best)
@@ -313,23 +299,19 @@ int RateWithCircuits(const Request &r, cm::CoilSpec coil, Candidate &best)
             return kVelocity;
         return kOk;
     }
-    // The last rating asks again for a count the search has rated (each a
-    // whole flow bisection): the candidates it rated are kept for it.
-    struct Kept {
-        zolva::calcdll::RatingKey key;
-        Candidate candidate;
-    };
-    std::vector<Kept> kept;
+    // The search ends on a count it has rated already (each rating a whole
+    // flow bisection): within it only the circuits change, so what each
+    // count gave is kept for it.
+    std::vector<std::pair<int, Candidate>> kept;
     const auto rateKept = [&](const cm::CoilSpec &at, Candidate &c) {
-        const zolva::calcdll::RatingKey key = KeyOf(r, at);
-        for (const Kept &k : kept)
-            if (zolva::calcdll::SameBits(k.key, key)) {
-                c = k.candidate;
+        for (const auto &[circuits, candidate] : kept)
+            if (circuits == at.circuits) {
+                c = candidate;
                 return true;
             }
         if (!RateAt(r, at, c))
             return false;
-        kept.push_back({key, c});
+        kept.emplace_back(at.circuits, c);
         return true;
     };
     int lo = 1, hi = coil.tubesPerRow;
