@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 ZOLVA_SUPPLIER_API const char *ZolvaLibraryVersion(void) { return ZOLVA_LIBRARY_VERSION; }
@@ -298,10 +299,25 @@ int RateWithCircuits(const Request &r, cm::CoilSpec coil, Candidate &best)
             return kVelocity;
         return kOk;
     }
+    // The search ends on a count it has rated already (each rating a whole
+    // flow bisection): within it only the circuits change, so what each
+    // count gave is kept for it.
+    std::vector<std::pair<int, Candidate>> kept;
+    const auto rateKept = [&](const cm::CoilSpec &at, Candidate &c) {
+        for (const auto &[circuits, candidate] : kept)
+            if (circuits == at.circuits) {
+                c = candidate;
+                return true;
+            }
+        if (!RateAt(r, at, c))
+            return false;
+        kept.emplace_back(at.circuits, c);
+        return true;
+    };
     int lo = 1, hi = coil.tubesPerRow;
     Candidate atHi;
     coil.circuits = hi;
-    if (!RateAt(r, coil, atHi))
+    if (!rateKept(coil, atHi))
         return kTemperatures;
     if (!Admissible(r, atHi))
         return atHi.rating.liquidVelocity > kMaxVelocity ? kVelocity : kDpUnreachable;
@@ -309,13 +325,13 @@ int RateWithCircuits(const Request &r, cm::CoilSpec coil, Candidate &best)
         const int mid = (lo + hi) / 2;
         coil.circuits = mid;
         Candidate c;
-        if (RateAt(r, coil, c) && Admissible(r, c))
+        if (rateKept(coil, c) && Admissible(r, c))
             hi = mid;
         else
             lo = mid + 1;
     }
     coil.circuits = lo;
-    if (!RateAt(r, coil, best))
+    if (!rateKept(coil, best))
         return kTemperatures;
     if (best.rating.liquidVelocity < kMinVelocity)
         return kVelocity;

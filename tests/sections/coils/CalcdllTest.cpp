@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace zs = zolva::suppliers;
 
@@ -176,6 +178,31 @@ TEST_F(Calcdll, StatusesOfImpossibleRequests)
     EXPECT_EQ(Rate(in, r), 0);
     EXPECT_EQ(int(r[24]), 7001);
     EXPECT_EQ(zs::calcdll().CheckCoilPair(in.data()), -1);
+}
+
+// The circuit search keeps the candidates it rated and hands back the one it
+// ends on: the same answer, to the bit, as that coil rated at its circuits
+// from nothing.
+TEST_F(Calcdll, CircuitSearchAnswersAsTheCoilRatedAtItsCircuits)
+{
+    for (double rows : {2.0, 4.0, 6.0}) {
+        auto in = CoolingRequest();
+        in[22] = 0.0;
+        in[14] = rows;
+        in[16] = 2.1;
+        Result searched;
+        ASSERT_NE(Rate(in, searched), 0) << searched[24];
+        ASSERT_GT(searched[26], 1.0); // more than one count was tried
+        in[17] = searched[26];
+        Result direct;
+        ASSERT_NE(Rate(in, direct), 0) << direct[24];
+        for (int k = 0; k < CALC_RESULT_SLOTS; ++k) {
+            EXPECT_EQ(searched.v[size_t(k)].vt, direct.v[size_t(k)].vt) << rows << " rows, slot " << k;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(searched[k]), std::bit_cast<std::uint64_t>(direct[k]))
+                << rows << " rows, slot " << k << ": " << searched[k] << " / " << direct[k];
+            EXPECT_EQ(searched.Text(k), direct.Text(k)) << rows << " rows, slot " << k;
+        }
+    }
 }
 
 TEST_F(Calcdll, NearMissesAndTheirRefusalUnderAhri)
