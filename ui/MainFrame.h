@@ -164,6 +164,9 @@ public:
     qintptr OnAddSection(quintptr wParam, qintptr lParam);
     bool CreateSectionView(int type, CBaseSect *section, int position);
     qintptr OnShowSectionView(int index, int hint);
+    // The section's form shown as a click on it in the schematic shows it;
+    // false when the section has no form.
+    bool ShowSectionForm(const CBaseSect *section);
     qintptr ShowPaletteBarView(int index, int mode);
     qintptr CloseSectionViews();
     // Every section's form made again from its section (its texts taken

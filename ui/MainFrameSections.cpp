@@ -98,6 +98,10 @@ qintptr CMainFrame::OnAddSection(quintptr wParam, qintptr lParam)
             AppState().m_bViewsReady = false;
         RefreshViews(0, 0);
         AppState().m_bViewsReady = ready;
+        // Added by the user: its form is what they fill in next, not the
+        // empty pane (the re-layout's own junctions come with hints off).
+        if (lParam > 60000)
+            ShowSectionForm(section);
     }
     return 1;
 }
@@ -371,6 +375,17 @@ void CMainFrame::OnViewDistBase()
         SendInitialUpdate(view);
     }
     OnShowSectionView(1002, 1002);
+}
+
+bool CMainFrame::ShowSectionForm(const CBaseSect *section)
+{
+    const auto at = std::find_if(m_sectionSlots.begin(), m_sectionSlots.end(),
+                                 [section](const SectionSlot &slot) { return slot.section == section; });
+    if (!section || at == m_sectionSlots.end())
+        return false;
+    const int index = int(at - m_sectionSlots.begin());
+    OnShowSectionView(index, index);
+    return true;
 }
 
 qintptr CMainFrame::ShowPaletteBarView(int index, int mode)

@@ -796,6 +796,9 @@ void CMainFrame::OnUnitSizeSelect()
     UpdateStatusBar(true);
     if (GetOptionValue(QStringLiteral("REGOLAZIONE")) > 0)
         zolva::sections::UpdateControls(offer, true, 0);
+    // The sized unit shows a form, as an opened one does, not the empty pane.
+    if (m_pSectionPane->CurrentView() == m_pSectionPane->Placeholder() && SectionViewCount() > 0)
+        OnShowSectionView(0, 0);
 }
 
 void CMainFrame::OnPriceCalc()

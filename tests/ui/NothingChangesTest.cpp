@@ -18,6 +18,7 @@
 #include "dialogs/SelAHUDlgPage3.h"
 #include "dialogs/SelAHUDlgPage4.h"
 #include "exchange/forms/ExchangeCommands.h"
+#include "model/SectionHostView.h"
 #include "sections/coils/forms/BatteriaCondView.h"
 #include "sections/coils/forms/BatteriaEvapView.h"
 #include "sections/filters/Filtri.h"
@@ -471,6 +472,56 @@ TEST_P(NothingChanges, ALanguageSwitchChangesNothingOfAnyKindOrExecution)
         SwitchKeepsTheUnit(c);
         if (HasFatalFailure())
             return;
+    }
+}
+
+// The section pane shows a form, not its empty placeholder, while a unit is
+// built in the window: the form of the section the user adds (a fan's, not
+// the plenum's the window adds after it), and the first section's once the
+// size selection finds the pane empty. On a unit of every kind and
+// execution, built and saved, each form shown in turn changes nothing of the
+// unit, what its forms show or the offers database.
+TEST_P(NothingChanges, AFormShownChangesNothingOfAnyKindOrExecution)
+{
+    if (GetParam() != zolva::test::Engine::Sqlite)
+        GTEST_SKIP() << "showing a form is the same on every engine";
+    // The form made for the section (a heat recovery's host names it as its
+    // form does).
+    const auto viewOf = [this](const CBaseSect *section) -> QWidget * {
+        for (CTabFormView *view : frame->SectionViews())
+            if (auto *form = dynamic_cast<ISectionForm *>(view);
+                (section->m_pHostView && dynamic_cast<ISectionHostView *>(view) == section->m_pHostView) || (form && form->GetSection() == section))
+                return view;
+        return nullptr;
+    };
+    Key(QKeySequence(Qt::CTRL | Qt::Key_N));
+    for (int type : {SECT_CELL_FILTER, SECT_FAN}) {
+        Command(CommandOf(type));
+        ASSERT_NE(Last(type), nullptr) << type;
+        EXPECT_EQ(frame->SectionPane()->CurrentView(), viewOf(Last(type))) << type;
+    }
+    frame->send(Window::MainFrame, UM_SHOW_SECTION_VIEW, 1000, 0);
+    SizeTheUnit(5000, 3, 0);
+    ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+    EXPECT_EQ(frame->SectionPane()->CurrentView(), viewOf(Unit().GetSection(0)));
+
+    for (const UnitCase &c : Units()) {
+        SCOPED_TRACE(c.name);
+        BuildCase(c);
+        if (HasFatalFailure())
+            return;
+        const std::vector<std::string> figures = Figures(Unit());
+        const std::vector<std::string> rows = m_db->Rows();
+        const std::vector<std::string> shown = Shown();
+        for (int i = 0; i < Unit().GetSectionCount(); ++i)
+            if (frame->ShowSectionForm(Unit().GetSection(i))) {
+                QApplication::processEvents();
+                EXPECT_EQ(frame->SectionPane()->CurrentView(), viewOf(Unit().GetSection(i))) << i;
+            }
+        ExpectSame(Figures(Unit()), figures, "each form shown");
+        ExpectSame(Shown(), shown, "each form shown");
+        EXPECT_EQ(m_db->Rows(), rows);
+        EXPECT_FALSE(doc->IsModified());
     }
 }
 

@@ -76,9 +76,14 @@ TEST_F(SectionViewsTest, AddSectionPositions)
     EXPECT_EQ(Types(), (std::vector<int>{35, 25, 26, 20, 16}));
     EXPECT_EQ(ViewTypes(), Types());
     EXPECT_EQ(frame->SectionViewCount(), 5);
-    // Ids by the view count at creation; "Grid" as window name.
-    EXPECT_EQ(frame->SectionViews()[1]->objectName(), QStringLiteral("id32007"));
+    // Ids by the view count at creation; "Grid" as window name. Each form
+    // the user added came on show and took the pane's own id for its own, as
+    // a view on show does: the placeholder holds the first form's.
+    EXPECT_EQ(frame->SectionPane()->CurrentView(), frame->SectionViews()[3]);
+    EXPECT_EQ(frame->SectionViews()[3]->objectName(), frame_ids::WindowName(frame_ids::kPlaceholder));
+    EXPECT_EQ(frame->SectionPane()->Placeholder()->objectName(), QStringLiteral("id32007"));
     EXPECT_EQ(frame->SectionViews()[0]->objectName(), QStringLiteral("id32010"));
+    EXPECT_EQ(frame->SectionViews()[2]->objectName(), QStringLiteral("id32008"));
     EXPECT_EQ(frame->SectionViews()[0]->windowTitle(), QStringLiteral("Grid"));
 }
 
@@ -89,6 +94,8 @@ TEST_F(SectionViewsTest, AFanGetsItsPlenumAtTheEnd)
     Add(21, 65001); // in the middle
     EXPECT_EQ(Types(), (std::vector<int>{25, 21, 26, 24}));
     EXPECT_EQ(ViewTypes(), Types());
+    // The fan's form is on show, not the plenum's the frame added after it.
+    EXPECT_EQ(frame->SectionPane()->CurrentView(), frame->SectionViews()[1]);
 }
 
 TEST_F(SectionViewsTest, SectionListCommands)
