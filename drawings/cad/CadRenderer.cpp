@@ -128,7 +128,10 @@ private:
         CadPrimitives prims;
         AppendPrimitives(g, prims, map);
         const QPen pen = penFor(g, l);
-        m_p.setTransform(m_toDevice);
+        // A PDF page begins its graphics state anew at every transform set,
+        // even the same one: set only when a text left another.
+        if (m_p.transform() != m_toDevice)
+            m_p.setTransform(m_toDevice);
         for (const CadFill &f : prims.fills) {
             QBrush brush(pen.color(), brushOf(f.pattern));
             m_p.setPen(Qt::NoPen);
