@@ -93,9 +93,9 @@ void CAppShell::ShowMainWindow()
 bool CAppShell::RunAfterFirstPaint(std::function<void()> then)
 {
     // The splash goes up over the painted main window, before the other
-    // steps and before any input (the first press hides it): made and
-    // mapped before, it was a second window the main window's first paint
-    // waited for, a round of requests to the display each.
+    // steps and before any input (the first press hides it). Shown before,
+    // it was a second window the first paint waited for: its making, its
+    // cursor and its own paint, each a round of requests to the display.
     m_bSplashAfterPaint = m_pFrame && m_pFrame->AfterFirstPaint([this, then = std::move(then)] {
         CSplashWnd::ShowSplashScreen(m_pFrame.get());
         then();
