@@ -9,7 +9,20 @@
 #include <QSqlQuery>
 #include <QUrl>
 
+#include <sqlite3.h>
+
 #include <atomic>
+
+namespace {
+
+// SQLite counts every allocation of every connection under one lock of its
+// own: the cache stage's reads and the window's text lookups, on two
+// threads, took turns at it, and a thread that lost its processor holding
+// it held up the other. Nothing reads the counts. Set as the program
+// loads, before SQLite starts.
+const bool g_sqliteWithoutAllocationCounts = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+
+} // namespace
 
 namespace zolva::db {
 

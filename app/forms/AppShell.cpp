@@ -76,12 +76,15 @@ void CAppShell::ShowMainWindow()
 {
     if (!m_pFrame)
         return;
-    // The splash first: a splash window shown before the event loop runs
-    // processes the pending events, and with the main window already up
-    // that painted the whole frame once more. The frame's native window is
-    // made first so that the splash stands over it.
-    m_pFrame->winId();
-    CSplashWnd::ShowSplashScreen(m_pFrame.get());
+    // Without steps after the first paint, the splash first: a splash window
+    // shown before the event loop runs processes the pending events, and
+    // with the main window already up that painted the whole frame once
+    // more. The frame's native window is made first so that the splash
+    // stands over it.
+    if (!m_bSplashAfterPaint) {
+        m_pFrame->winId();
+        CSplashWnd::ShowSplashScreen(m_pFrame.get());
+    }
     m_pFrame->ActivateFrame();
     if (m_onShown)
         m_onShown(m_pFrame.get());
@@ -89,7 +92,15 @@ void CAppShell::ShowMainWindow()
 
 bool CAppShell::RunAfterFirstPaint(std::function<void()> then)
 {
-    return m_pFrame && m_pFrame->AfterFirstPaint(std::move(then));
+    // The splash goes up over the painted main window, before the other
+    // steps and before any input (the first press hides it). Shown before,
+    // it was a second window the first paint waited for: its making, its
+    // cursor and its own paint, each a round of requests to the display.
+    m_bSplashAfterPaint = m_pFrame && m_pFrame->AfterFirstPaint([this, then = std::move(then)] {
+        CSplashWnd::ShowSplashScreen(m_pFrame.get());
+        then();
+    });
+    return m_bSplashAfterPaint;
 }
 
 void CAppShell::UpdateMainWindow()

@@ -32,6 +32,8 @@ public:
 
 private:
     bool m_bSplash = false;
+    // The splash waits for the main window's first paint.
+    bool m_bSplashAfterPaint = false;
     std::unique_ptr<CZolvaDoc> m_pDoc;
     std::unique_ptr<CMainFrame> m_pFrame;
     std::function<void(QWidget *)> m_onShown;

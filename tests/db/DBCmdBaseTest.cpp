@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sqlite3.h>
+
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +98,19 @@ TEST(DataSource, FindsTheFileWithoutRegardToCaseAndThroughADataLink)
     // The lower-case spelling found the one file; it made no second one.
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.mdb"), QStringLiteral("*.MDB")}, QDir::Files),
               QStringList{QStringLiteral("MACCHINE.MDB")});
+}
+
+// Open sessions allocate without SQLite's counts: it kept them under one
+// lock of its own, shared by every connection, and the cache stage and the
+// window, reading on two threads, took turns at it.
+TEST(DataSource, SqliteAllocatesWithoutCountingUnderItsSharedLock)
+{
+    Session s;
+    ASSERT_TRUE(s.open());
+    sqlite3_int64 used = -1, highest = -1;
+    ASSERT_EQ(sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &used, &highest, 0), SQLITE_OK);
+    EXPECT_EQ(used, 0);
+    EXPECT_EQ(highest, 0);
 }
 
 TEST(DBCmdBase, AHolderNeverOpenedFailsSilently)

@@ -1,5 +1,8 @@
 #include "FrameFixture.h"
 
+#include "app/CommandLineInfo.h"
+#include "app/SingleDocTemplate.h"
+#include "app/forms/AppShell.h"
 #include "db/CachedTables.h"
 #include "db/EditionStrings.h"
 #include "model/EngineHooks.h"
@@ -10,6 +13,7 @@
 #include "support/TempDir.h"
 #include "support/TestSections.h"
 #include "support/WindowMessages.h"
+#include "ui/Buttons.h"
 #include "ui/FrameDialogs.h"
 #include "ui/FrameIds.h"
 #include "ui/MainFrame.h"
@@ -335,6 +339,49 @@ TEST_F(MainFrameTest, TheFirstPaintDoesNotWaitForTheCachedTables)
     }
     SetCachedTablesWait(nullptr);
     SetActiveCachedTables(before);
+}
+
+// The program's splash goes up over its painted main window: not on the way
+// to the first paint, but in the step that follows it, before the start's
+// other steps and before any input, which hides it.
+TEST_F(MainFrameTest, TheSplashGoesUpOverThePaintedWindowBeforeAnyInput)
+{
+    theApp.m_nBrand = 1;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir().mkpath(m_dir.file(QStringLiteral("bmp"))));
+    QFile svg(m_dir.file(QStringLiteral("bmp/Mirten.svg")));
+    ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+    svg.write("<svg xmlns='http://www.w3.org/2000/svg' width='300' height='200'><rect width='300' height='200' "
+              "fill='navy'/></svg>");
+    svg.close();
+    QDir::setCurrent(m_dir.path());
+    {
+        CAppShell shell;
+        shell.EnableSplash(true);
+        const CSingleDocTemplate docTemplate(128, QStringLiteral("CZolvaDoc"), QStringLiteral("CMainFrame"),
+                                             QStringLiteral("CZolvaView"));
+        ASSERT_TRUE(shell.ProcessShellCommand(CCommandLineInfo(), docTemplate));
+        bool ran = false, splashUp = false;
+        ASSERT_TRUE(shell.RunAfterFirstPaint([&] {
+            ran = true;
+            splashUp = CSplashWnd::Current() && CSplashWnd::Current()->isVisible();
+        }));
+        shell.ShowMainWindow();
+        CMainFrame *frame = shell.MainFrame();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(CSplashWnd::Current(), nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ran; }, 3000));
+        EXPECT_TRUE(splashUp);
+        ASSERT_NE(CSplashWnd::Current(), nullptr);
+        EXPECT_EQ(CSplashWnd::Current()->windowHandle()->transientParent(), frame->windowHandle());
+        EXPECT_EQ(CSplashWnd::Current()->geometry().center(), frame->geometry().center());
+        QTest::keyClick(frame, Qt::Key_Escape);
+        EXPECT_FALSE(CSplashWnd::Current() && CSplashWnd::Current()->isVisible());
+        CSplashWnd::HideSplashScreen();
+    }
+    CSplashWnd::EnableSplash(false);
+    QDir::setCurrent(previous);
 }
 
 // The options bar gives the unit's outer height as the data sheet does:
