@@ -490,7 +490,6 @@ TEST(SectionPriceLoad, BillOfMaterialsTextsInTheLanguage)
 {
     PricedUnit p;
     ASSERT_TRUE(p.open({{SECT_INSPECTION, 500}}));
-    CBaseSect &s = p.section(0);
     EXPECT_EQ(zolva::pricing::BomLineText(700102, QStringLiteral("A1"), QStringLiteral("P1")),
               QStringLiteral("Handle for 42 mm panels (V1) pcs."));
     for (int none : {0, -1})
