@@ -8,8 +8,9 @@
 //   it writes is reported as "prices"), lists writes the transport and
 //   control list rows (mode 1, to the null device).
 // - A unit loaded into the window with its views, chosen in the units combo
-//   box while another is shown (from the choice to the views shown): the demo units, the regression set's, and
-//   units of 10, 20 and 40 sections built as a designer builds them. A unit
+//   box while another is shown (from the choice to the views shown): the
+//   demo units, the regression set's, and units of 10, 20 and 40 sections
+//   built as a designer builds them. A unit
 //   loaded again takes the maker's plate list and the coil ratings the
 //   session was given; the first opening's variant forgets them before each
 //   load.

@@ -379,9 +379,11 @@ void CMainFrame::OnViewDistBase()
 
 bool CMainFrame::ShowSectionForm(const CBaseSect *section)
 {
+    if (!section)
+        return false;
     const auto at = std::find_if(m_sectionSlots.begin(), m_sectionSlots.end(),
                                  [section](const SectionSlot &slot) { return slot.section == section; });
-    if (!section || at == m_sectionSlots.end())
+    if (at == m_sectionSlots.end())
         return false;
     const int index = int(at - m_sectionSlots.begin());
     OnShowSectionView(index, index);

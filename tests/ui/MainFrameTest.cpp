@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSet>
 #include <QScrollBar>
@@ -347,7 +348,11 @@ TEST_F(MainFrameTest, TheFirstPaintDoesNotWaitForTheCachedTables)
 TEST_F(MainFrameTest, TheSplashGoesUpOverThePaintedWindowBeforeAnyInput)
 {
     theApp.m_nBrand = 1;
-    const QString previous = QDir::currentPath();
+    // The folder and the splash switch go back however the test ends.
+    const auto restore = qScopeGuard([previous = QDir::currentPath()] {
+        CSplashWnd::EnableSplash(false);
+        QDir::setCurrent(previous);
+    });
     ASSERT_TRUE(QDir().mkpath(m_dir.file(QStringLiteral("bmp"))));
     QFile svg(m_dir.file(QStringLiteral("bmp/Mirten.svg")));
     ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
@@ -380,8 +385,6 @@ TEST_F(MainFrameTest, TheSplashGoesUpOverThePaintedWindowBeforeAnyInput)
         EXPECT_FALSE(CSplashWnd::Current() && CSplashWnd::Current()->isVisible());
         CSplashWnd::HideSplashScreen();
     }
-    CSplashWnd::EnableSplash(false);
-    QDir::setCurrent(previous);
 }
 
 // The options bar gives the unit's outer height as the data sheet does:
