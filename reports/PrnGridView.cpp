@@ -28,6 +28,7 @@
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QScreen>
@@ -112,6 +113,11 @@ Status PaintReportPages(CCoreGrid &grid, QPagedPaintDevice &device)
     const auto layoutFor = [&](bool landscape) {
         return QPageLayout(paper, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
     };
+    // A print preview records its pages as pictures and shows them all on
+    // the first page's sheet: a page of the other orientation is laid turned
+    // on that sheet, as a printer lays it, instead of running off its edge.
+    const bool oneSheet = device.paintEngine() && device.paintEngine()->type() == QPaintEngine::Picture;
+    bool sheetLandscape = false;
     QPainter painter;
     for (int i = 0; i < int(pages.size()); ++i) {
         CGridPageInfo info = grid.PreparePageInfo(pages, i);
@@ -119,8 +125,12 @@ Status PaintReportPages(CCoreGrid &grid, QPagedPaintDevice &device)
             FillLandscapeSheet(grid, info);
         // The next page's sheet is set before it starts, when it changes: a
         // printer refuses any change once it prints.
-        if (const QPageLayout layout = layoutFor(info.landscape); i == 0 || !device.pageLayout().isEquivalentTo(layout))
-            device.setPageLayout(layout);
+        if (i == 0 || !oneSheet) {
+            if (const QPageLayout layout = layoutFor(info.landscape);
+                i == 0 || !device.pageLayout().isEquivalentTo(layout))
+                device.setPageLayout(layout);
+            sheetLandscape = info.landscape;
+        }
         if (i == 0) {
             if (!painter.begin(&device))
                 return Error::literal(QStringLiteral("Unable to print the report"));
@@ -128,7 +138,20 @@ Status PaintReportPages(CCoreGrid &grid, QPagedPaintDevice &device)
             painter.end();
             return Error::literal(QStringLiteral("Unable to print the report"));
         }
+        if (info.landscape == sheetLandscape) {
+            grid.PaintPage(painter, info);
+            continue;
+        }
+        painter.save();
+        if (info.landscape) { // its top to the sheet's left edge
+            painter.translate(0.0, device.height());
+            painter.rotate(-90.0);
+        } else {
+            painter.translate(device.width(), 0.0);
+            painter.rotate(90.0);
+        }
         grid.PaintPage(painter, info);
+        painter.restore();
     }
     if (painter.isActive())
         painter.end();

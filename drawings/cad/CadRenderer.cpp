@@ -57,7 +57,8 @@ class Painter {
 public:
     Painter(const CCadRenderer &renderer, const CadPaintOptions &options, QPainter &p, CCadDrawing &d,
             const QTransform &toDevice)
-        : m_r(renderer), m_o(options), m_p(p), m_d(d), m_toDevice(toDevice)
+        : m_r(renderer), m_o(options), m_p(p), m_d(d), m_toDevice(toDevice), m_outer(p.transform()),
+          m_drawn(toDevice * m_outer)
     {
         for (const auto &l : d.Layers().Items())
             m_layers.insert(l->Name().toLower(),
@@ -130,8 +131,8 @@ private:
         const QPen pen = penFor(g, l);
         // A PDF page begins its graphics state anew at every transform set,
         // even the same one: set only when a text left another.
-        if (m_p.transform() != m_toDevice)
-            m_p.setTransform(m_toDevice);
+        if (m_p.transform() != m_drawn)
+            m_p.setTransform(m_drawn);
         for (const CadFill &f : prims.fills) {
             QBrush brush(pen.color(), brushOf(f.pattern));
             m_p.setPen(Qt::NoPen);
@@ -155,7 +156,7 @@ private:
             m_p.setBrush(Qt::NoBrush);
         }
         if (!prims.texts.empty()) {
-            m_p.resetTransform();
+            m_p.setTransform(m_outer);
             for (const CadTextRun &t : prims.texts)
                 text(t, pen.color());
         }
@@ -186,6 +187,10 @@ private:
     QPainter &m_p;
     CCadDrawing &m_d;
     QTransform m_toDevice;
+    // What the caller's painter already applies (a page laid turned, say):
+    // the drawing is placed within it.
+    QTransform m_outer;
+    QTransform m_drawn;
     QHash<QString, LayerLook> m_layers;
     double m_scale = 1.0;
 };

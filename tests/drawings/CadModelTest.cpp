@@ -261,3 +261,50 @@ TEST(CadModel, PainterDrawsVisibleLayersAndMirroredInserts)
     q.end();
     EXPECT_EQ(zolva::test::countPixels(blank, zolva::test::isInk), 0);
 }
+
+// A page laid turned (as the print preview lays a landscape sheet on a
+// portrait one) turns the drawing with it, its texts included: nothing is
+// drawn where the unturned page would put it.
+TEST(CadModel, PainterDrawsWithinTheTransformItIsGiven)
+{
+    auto d = CCadDrawing::Create();
+    d->Layers().Add(QStringLiteral("red"), QVariant(std::int32_t(1)));
+    CCadGraphics &g = d->Graphics();
+    CadGraphicRef red = g.AddRectangle(0, 0, 100, 40, QStringLiteral("red"));
+    red->Properties().Set(QStringLiteral("BrushStyle"), QStringLiteral("SOLID"));
+    g.AddText(QStringLiteral("WWWW"), 110, 10, 0, 20);
+    CCadBox box;
+    box.Add(0, 0);
+    box.Add(200, 100);
+    const QTransform fit = CCadRenderer::FitTransform(box, QRectF(0, 0, 200, 100), 0);
+    const auto draw = [&](QImage &image, bool turned) {
+        image.fill(Qt::white);
+        QPainter p(&image);
+        if (turned) { // the page's top to the sheet's left edge
+            p.translate(0, image.height());
+            p.rotate(-90);
+        }
+        CadPaintOptions onPage; // as a printed page draws it
+        onPage.fillBackground = false;
+        CCadRenderer(onPage).Paint(p, *d, fit);
+    };
+    QImage upright(200, 100, QImage::Format_ARGB32), turned(100, 200, QImage::Format_ARGB32);
+    draw(upright, false);
+    draw(turned, true);
+    const auto isRed = zolva::test::near(QColor(255, 0, 0));
+    const auto isText = [](QRgb px) { return qGray(px) < 100 && qRed(px) < 100; };
+    const QRect redUp = zolva::test::boundingBox(upright, isRed), textUp = zolva::test::boundingBox(upright, isText);
+    ASSERT_FALSE(redUp.isNull());
+    ASSERT_FALSE(textUp.isNull());
+    // The upright page turned by hand: (x, y) goes to (y, 199 - x).
+    const auto turn = [](const QRect &r) { return QRect(QPoint(r.top(), 199 - r.right()), QPoint(r.bottom(), 199 - r.left())); };
+    const QRect redTurned = zolva::test::boundingBox(turned, isRed), textTurned = zolva::test::boundingBox(turned, isText);
+    ASSERT_FALSE(redTurned.isNull());
+    ASSERT_FALSE(textTurned.isNull());
+    for (const auto &[got, want] : {std::pair{redTurned, turn(redUp)}, std::pair{textTurned, turn(textUp)}}) {
+        EXPECT_NEAR(got.left(), want.left(), 2);
+        EXPECT_NEAR(got.right(), want.right(), 2);
+        EXPECT_NEAR(got.top(), want.top(), 2);
+        EXPECT_NEAR(got.bottom(), want.bottom(), 2);
+    }
+}

@@ -34,11 +34,17 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QGraphicsView>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QSet>
 #include <QTest>
 
+using zolva::platform::CCoreGrid;
+using zolva::platform::CGridRange;
+using zolva::platform::CGridStyle;
 using zolva::reports::CXlsxTemplate;
 
 namespace {
@@ -414,4 +420,60 @@ TEST(SheetMetalExportButton, WritesTheUnitsPartListIntoTheExcelFolder)
     AppState().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("LAMTIPO4"), 0);
     AppState().m_strExcelPath = excel;
     AppState().m_nBrand = brand;
+}
+
+// The print preview shows every page on one sheet: the CAD sheet's landscape
+// page is laid turned on it, whole, instead of running off the paper.
+TEST(ReportPreview, ALandscapePageLiesTurnedWholeOnThePortraitSheet)
+{
+    COffer offer;
+    CPrnGridView view;
+    view.SetOffer(&offer);
+    view.m_job.options.cadSheet = 1;
+    CCoreGrid block;
+    block.SetRowCount(40);
+    block.SetColCount(12);
+    for (int r = 1; r <= 40; ++r)
+        block.SetValueRange(CGridRange::Cell(r, 1), QStringLiteral("row %1").arg(r));
+    view.AppendReportPage(block, false);
+    CCoreGrid &grid = view.Grid();
+    grid.SetRowBreaks({21});
+    view.m_arrLandscapeRows = {20}; // the second page
+    // The landscape page dark across its width, so that any of it off the paper shows.
+    grid.SetStyleRange(CGridRange::Cells(21, 1, 40, 12), CGridStyle().SetInterior(Qt::black));
+
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewWidget preview(&printer);
+    QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, &preview,
+                     [&grid](QPrinter *p) { EXPECT_TRUE(PaintReportOnPrinter(grid, *p).ok()); });
+    preview.resize(700, 900);
+    preview.setViewMode(QPrintPreviewWidget::SinglePageView);
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    preview.updatePreview();
+    ASSERT_EQ(preview.pageCount(), 2);
+    preview.fitInView();
+    const auto isDark = [](QRgb px) { return qGray(px) < 60; };
+    for (const int page : {1, 2}) {
+        SCOPED_TRACE(page);
+        preview.setCurrentPage(page);
+        QTest::qWait(50);
+        const QImage shot = preview.grab().toImage();
+        // The pages' pane without its scroll bars, and the paper on it.
+        const QWidget *pane = preview.findChild<QGraphicsView *>()->viewport();
+        const QRect region(pane->mapTo(&preview, QPoint()), pane->size());
+        const QRect paper = zolva::test::boundingBox(shot, zolva::test::near(Qt::white, 8), region);
+        ASSERT_FALSE(paper.isNull());
+        EXPECT_LT(paper.width(), paper.height()) << "a portrait sheet";
+        // Nothing dark beside the paper but its shadow, a few pixels wide.
+        const QRect withShadow = paper.adjusted(0, 0, 8, 8) & region;
+        EXPECT_EQ(zolva::test::countPixels(shot, isDark, region), zolva::test::countPixels(shot, isDark, withShadow));
+        if (page == 2) {
+            // Turned: the page's width runs down the sheet.
+            const QRect dark = zolva::test::boundingBox(shot, isDark, paper.adjusted(2, 2, -2, -2));
+            ASSERT_FALSE(dark.isNull());
+            EXPECT_GT(dark.height(), dark.width());
+            EXPECT_GT(dark.height(), paper.height() * 6 / 10);
+        }
+    }
 }
