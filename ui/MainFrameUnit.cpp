@@ -318,6 +318,12 @@ void CMainFrame::OnUnitSelected(int index)
         UpdateStatusBar(false);
         return;
     }
+    // The unit on show is replaced: its unsaved changes are saved or
+    // dropped as the user says, or it stays.
+    if (!m_pDoc->QuerySaveChanges(true)) {
+        UpdateStatusBar(false);
+        return;
+    }
     const CadModeKept cad(*this);
     m_pSchematic->OnResetSchematic();
     if (offer.LoadUnit(id)) {

@@ -162,12 +162,43 @@ TEST_P(UnitLoadTest, ChoosingAnotherUnitAsksAndLoadsIt)
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(Types(), (std::vector<int>{F, C}));
 
+    // Yes with the unit changed: its changes are not dropped unasked, and
+    // Annulla on that question keeps the unit, changed, and the database.
+    const auto rows = [&] {
+        return std::pair{m_db->Count(QStringLiteral("OFFERTE_RIGHE"), QStringLiteral("IDOFFER = ?"), {offer}),
+                         m_db->Count(QStringLiteral("offerta_sezioni"), QString(), {})};
+    };
+    const auto before = rows();
+    m_boxes.clear();
     m_boxes.queueAnswer(IDYES);
+    m_boxes.queueAnswer(IDCANCEL);
     emit combo->activated(1);
+    ASSERT_EQ(m_boxes.texts().size(), 2);
+    EXPECT_EQ(m_boxes.texts()[1], QStringLiteral("T130680"));
+    EXPECT_EQ(Unit().IDOfferRighe, first);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(Types(), (std::vector<int>{F, C}));
+    EXPECT_EQ(combo->currentIndex(), 0);
+    EXPECT_EQ(rows(), before);
+
+    // No to saving: the changes are dropped and the other unit loaded.
+    m_boxes.clear();
+    m_boxes.queueAnswer(IDYES);
+    m_boxes.queueAnswer(IDNO);
+    emit combo->activated(1);
+    EXPECT_EQ(m_boxes.texts().size(), 2);
     EXPECT_EQ(Unit().IDOfferRighe, second);
     EXPECT_EQ(Types(), (std::vector<int>{V, P}));
     ExpectViewsFollowTheSections();
     EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(rows(), before);
+
+    // An unchanged unit is replaced on the one question.
+    m_boxes.clear();
+    m_boxes.queueAnswer(IDYES);
+    emit combo->activated(0);
+    EXPECT_EQ(m_boxes.texts().size(), 1);
+    EXPECT_EQ(Unit().IDOfferRighe, first);
 }
 
 TEST_P(UnitLoadTest, OpeningAPresetOfferShowsNoChooser)
