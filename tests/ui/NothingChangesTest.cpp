@@ -7,6 +7,8 @@
 
 #include "BuiltUnitsFixture.h"
 #include "UnitFigures.h"
+#include "WindowTexts.h"
+#include "../reports/LanguageWords.h"
 
 #include "db/DynamicCommand.h"
 #include "db/EditionStrings.h"
@@ -26,6 +28,7 @@
 #include "sections/recovery/forms/RecoveryForms.h"
 #include "sections/recovery/forms/RecupStaticoView.h"
 #include "ui/BaseGrid.h"
+#include "ui/NumberEntry.h"
 #include "ui/SectionGrid.h"
 
 #include <QScopeGuard>
@@ -472,6 +475,85 @@ TEST_P(NothingChanges, ALanguageSwitchChangesNothingOfAnyKindOrExecution)
         SwitchKeepsTheUnit(c);
         if (HasFatalFailure())
             return;
+    }
+}
+
+// A refused figure in any field of any form, in Italian and in English, on
+// a unit of every kind and execution built in the window: letters, and a
+// figure no range takes typed with either decimal separator. One box says
+// why in the window's language and writes the figure as that language does;
+// the field shows its figure again; the unit, its options, what its forms
+// show, the offers database and the modified flag stay as they were.
+TEST_P(NothingChanges, ARefusedFigureInAnyFormSaysWhyInTheWindowsLanguageAndChangesNothing)
+{
+    if (GetParam() != zolva::test::Engine::Sqlite)
+        GTEST_SKIP() << "a refusal leaves the database alone on every engine";
+    const zolva::test::DemoWordLists words =
+        zolva::test::DemoLanguageWords(catalogue->dir.file(QStringLiteral("LANGUAGE.MDB")));
+    ASSERT_FALSE(words.italian.isEmpty());
+    for (const UnitCase &c : Units()) {
+        SCOPED_TRACE(c.name);
+        BuildCase(c);
+        if (HasFatalFailure())
+            return;
+        const std::vector<std::string> figures = Figures(Unit()), options = zolva::test::OptionRecords(Unit());
+        const std::vector<std::string> rows = m_db->Rows();
+        const std::vector<std::string> shown = Shown();
+        for (const QString &language : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
+            SCOPED_TRACE(qPrintable(language));
+            if (AppState().m_strLanguage != language)
+                SwitchLanguage(language);
+            if (HasFatalFailure())
+                return;
+            const QSet<QString> &foreign = language == QLatin1String("English") ? words.italian : words.english;
+            // The typed figure as the window writes it (no groups of thousands).
+            const QString written = QStringLiteral("-99999") + QLocale().decimalPoint() + QLatin1Char('5');
+            int fields = 0;
+            const std::vector<CTabFormView *> views = frame->SectionViews();
+            for (size_t i = 0; i < views.size(); ++i) {
+                frame->send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(i), 0);
+                QApplication::processEvents();
+                for (int tab = 0; views[i] && tab < views[i]->count(); ++tab) {
+                    views[i]->setCurrentIndex(tab);
+                    QApplication::processEvents();
+                    QWidget *page = views[i]->widget(tab);
+                    for (QLineEdit *edit : page->findChildren<QLineEdit *>()) {
+                        if (!edit->isVisibleTo(page) || !edit->isEnabled() || edit->isReadOnly() || !CNumberEntry::Of(edit))
+                            continue;
+                        ++fields;
+                        for (const char *typed : {"12a", "-99999,5", "-99999.5"}) {
+                            SCOPED_TRACE(testing::Message() << "section " << i << " tab " << tab << " "
+                                                            << qPrintable(edit->objectName()) << " \"" << typed << "\"");
+                            const QString before = edit->text();
+                            m_boxes.clear();
+                            edit->setFocus();
+                            edit->selectAll();
+                            edit->insert(QString::fromLatin1(typed));
+                            emit edit->editingFinished();
+                            QApplication::processEvents();
+                            ASSERT_EQ(m_boxes.texts().size(), 1) << qPrintable(boxes());
+                            const QString box = m_boxes.texts().front();
+                            EXPECT_EQ(zolva::test::ForeignWords(box, foreign, {}), QStringList()) << qPrintable(box);
+                            EXPECT_EQ(zolva::test::FigureFaults(box, QLocale()), QStringList()) << qPrintable(box);
+                            if (box.contains(QStringLiteral("99999"))) {
+                                EXPECT_TRUE(box.contains(written)) << qPrintable(box);
+                            }
+                            EXPECT_EQ(edit->text(), before);
+                            ExpectSame(Figures(Unit()), figures, typed);
+                            EXPECT_EQ(zolva::test::OptionRecords(Unit()), options);
+                            EXPECT_FALSE(doc->IsModified());
+                        }
+                    }
+                }
+            }
+            EXPECT_GT(fields, 0);
+            EXPECT_EQ(m_db->Rows(), rows);
+        }
+        SwitchLanguage(QStringLiteral("Italiano"));
+        if (HasFatalFailure())
+            return;
+        ExpectSame(Shown(), shown, "the forms after the refusals");
+        EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
     }
 }
 
