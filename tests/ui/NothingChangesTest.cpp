@@ -478,6 +478,47 @@ TEST_P(NothingChanges, ALanguageSwitchChangesNothingOfAnyKindOrExecution)
     }
 }
 
+// A language switch with a form of several tabs on show, its last tab
+// chosen (a box's dampers, a recovery's dampers): the same form shows the
+// same tab, re-labelled, in English and in Italian again.
+TEST_P(NothingChanges, ALanguageSwitchKeepsTheFormAndTheTabOnShow)
+{
+    if (GetParam() != zolva::test::Engine::Sqlite)
+        GTEST_SKIP() << "the language switch is the same on every engine";
+    int forms = 0;
+    for (const UnitCase &c : {Units()[2], Units()[4]}) {
+        SCOPED_TRACE(c.name);
+        BuildCase(c);
+        if (HasFatalFailure())
+            return;
+        for (size_t i = 0; i < frame->SectionViews().size(); ++i) {
+            frame->send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(i), 0);
+            QApplication::processEvents();
+            CTabFormView *view = frame->SectionViews()[i];
+            if (!view || view->count() < 2)
+                continue;
+            SCOPED_TRACE(testing::Message() << "section " << i);
+            ++forms;
+            const int tab = view->count() - 1;
+            view->setCurrentIndex(tab);
+            QApplication::processEvents();
+            const QString italian = view->tabText(tab);
+            for (const QString &language : {QStringLiteral("English"), QStringLiteral("Italiano")}) {
+                SwitchLanguage(language);
+                if (HasFatalFailure())
+                    return;
+                CTabFormView *shown = frame->SectionViews()[i];
+                ASSERT_NE(shown, nullptr);
+                EXPECT_EQ(frame->SectionPane()->CurrentView(), shown) << qPrintable(language);
+                EXPECT_EQ(shown->currentIndex(), tab) << qPrintable(language);
+                EXPECT_EQ(shown->tabText(tab) == italian, language == QLatin1String("Italiano")) << qPrintable(shown->tabText(tab));
+            }
+            EXPECT_FALSE(doc->IsModified());
+        }
+    }
+    EXPECT_GE(forms, 3) << "the three-damper box and the plate's forms have tabs of their own";
+}
+
 // A refused figure in any field of any form, in Italian and in English, on
 // a unit of every kind and execution built in the window: letters, and a
 // figure no range takes typed with either decimal separator. One box says
