@@ -478,6 +478,85 @@ TEST_P(NothingChanges, ALanguageSwitchChangesNothingOfAnyKindOrExecution)
     }
 }
 
+// A language switch on units built in Italian with the controls tabs: every
+// form's tab, each label, button, list entry, grid heading and cell shown,
+// reads in the language switched to, and in Italian again once switched back.
+TEST_P(NothingChanges, ALanguageSwitchReLabelsEveryTabOfEveryForm)
+{
+    if (GetParam() != zolva::test::Engine::Sqlite)
+        GTEST_SKIP() << "the language switch is the same on every engine";
+    const double controls = GetOptionValue(QStringLiteral("REGOLAZIONE"));
+    SetOptionValue(QStringLiteral("REGOLAZIONE"), 1.0);
+    const auto keptControls = qScopeGuard([controls] { SetOptionValue(QStringLiteral("REGOLAZIONE"), controls); });
+    const zolva::test::DemoWordLists words =
+        zolva::test::DemoLanguageWords(catalogue->dir.file(QStringLiteral("LANGUAGE.MDB")));
+    ASSERT_FALSE(words.italian.isEmpty());
+    // What a page shows in words.
+    const auto texts = [](QWidget *page) {
+        QStringList out;
+        for (QWidget *w : page->findChildren<QWidget *>()) {
+            // The valve button's and the custom section's RESET captions are
+            // their own, in every language.
+            if (!w->isVisibleTo(page) || w->objectName() == QLatin1String("id1392")
+                || w->objectName() == QLatin1String("id1283"))
+                continue;
+            if (auto *label = qobject_cast<QLabel *>(w)) {
+                out << label->text();
+            } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+                out << button->text();
+            } else if (auto *list = qobject_cast<QComboBox *>(w)) {
+                for (int k = 0; k < list->count(); ++k)
+                    out << list->itemText(k);
+            } else if (auto *view = qobject_cast<QAbstractItemView *>(w); view && view->model()) {
+                const QAbstractItemModel &m = *view->model();
+                for (int c = 0; c < m.columnCount(); ++c) {
+                    out << m.headerData(c, Qt::Horizontal).toString();
+                    for (int r = 0; r < m.rowCount(); ++r)
+                        out << m.index(r, c).data().toString();
+                }
+            }
+        }
+        return out.join(QLatin1Char('\n'));
+    };
+    for (const UnitCase &c : {Units()[0], Units()[3]}) {
+        SCOPED_TRACE(c.name);
+        BuildCase(c);
+        if (HasFatalFailure())
+            return;
+        const std::vector<std::string> figures = Figures(Unit()), saved = m_db->Rows(true);
+        int pages = 0;
+        for (const QString &language : {QStringLiteral("English"), QStringLiteral("Italiano")}) {
+            SwitchLanguage(language);
+            if (HasFatalFailure())
+                return;
+            const QSet<QString> &foreign = language == QLatin1String("English") ? words.italian : words.english;
+            const std::vector<CTabFormView *> views = frame->SectionViews();
+            for (size_t i = 0; i < views.size(); ++i) {
+                frame->send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(i), 0);
+                QApplication::processEvents();
+                for (int tab = 0; views[i] && tab < views[i]->count(); ++tab) {
+                    views[i]->setCurrentIndex(tab);
+                    QApplication::processEvents();
+                    ++pages;
+                    const QStringList found = zolva::test::ForeignWords(texts(views[i]->widget(tab)), foreign, {});
+                    EXPECT_TRUE(found.isEmpty())
+                        << qPrintable(found.join(QLatin1Char('\n'))) << "\n"
+                        << qPrintable(language) << ": section " << i << " (type " << Unit().GetSection(int(i))->m_nType
+                        << "), tab \"" << qPrintable(views[i]->tabText(tab)) << "\"";
+                }
+            }
+            ExpectSame(Figures(Unit()), figures, qPrintable(language));
+            EXPECT_FALSE(doc->IsModified());
+        }
+        EXPECT_GT(pages, 2 * int(frame->SectionViews().size())) << "each form with its controls tab";
+        // Saved again in Italian, the unit stores what it stored.
+        Save();
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(m_db->Rows(true), saved);
+    }
+}
+
 // A language switch with a form of several tabs on show, its last tab
 // chosen (a box's dampers, a recovery's dampers): the same form shows the
 // same tab, re-labelled, in English and in Italian again.
