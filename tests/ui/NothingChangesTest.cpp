@@ -530,21 +530,14 @@ TEST_P(NothingChanges, ALanguageSwitchReLabelsEveryTabOfEveryForm)
             if (HasFatalFailure())
                 return;
             const QSet<QString> &foreign = language == QLatin1String("English") ? words.italian : words.english;
-            const std::vector<CTabFormView *> views = frame->SectionViews();
-            for (size_t i = 0; i < views.size(); ++i) {
-                frame->send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(i), 0);
-                QApplication::processEvents();
-                for (int tab = 0; views[i] && tab < views[i]->count(); ++tab) {
-                    views[i]->setCurrentIndex(tab);
-                    QApplication::processEvents();
-                    ++pages;
-                    const QStringList found = zolva::test::ForeignWords(texts(views[i]->widget(tab)), foreign, {});
-                    EXPECT_TRUE(found.isEmpty())
-                        << qPrintable(found.join(QLatin1Char('\n'))) << "\n"
-                        << qPrintable(language) << ": section " << i << " (type " << Unit().GetSection(int(i))->m_nType
-                        << "), tab \"" << qPrintable(views[i]->tabText(tab)) << "\"";
-                }
-            }
+            ForEachFormPage([&](size_t i, int tab, QWidget *page) {
+                ++pages;
+                const QStringList found = zolva::test::ForeignWords(texts(page), foreign, {});
+                EXPECT_TRUE(found.isEmpty()) << qPrintable(found.join(QLatin1Char('\n'))) << "\n"
+                                             << qPrintable(language) << ": section " << i << " (type "
+                                             << Unit().GetSection(int(i))->m_nType << "), tab \""
+                                             << qPrintable(frame->SectionViews()[i]->tabText(tab)) << "\"";
+            });
             ExpectSame(Figures(Unit()), figures, qPrintable(language));
             EXPECT_FALSE(doc->IsModified());
         }
@@ -629,43 +622,36 @@ TEST_P(NothingChanges, ARefusedFigureInAnyFormSaysWhyInTheWindowsLanguageAndChan
             // The typed figure as the window writes it (no groups of thousands).
             const QString written = QStringLiteral("-99999") + QLocale().decimalPoint() + QLatin1Char('5');
             int fields = 0;
-            const std::vector<CTabFormView *> views = frame->SectionViews();
-            for (size_t i = 0; i < views.size(); ++i) {
-                frame->send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(i), 0);
-                QApplication::processEvents();
-                for (int tab = 0; views[i] && tab < views[i]->count(); ++tab) {
-                    views[i]->setCurrentIndex(tab);
-                    QApplication::processEvents();
-                    QWidget *page = views[i]->widget(tab);
-                    for (QLineEdit *edit : page->findChildren<QLineEdit *>()) {
-                        if (!edit->isVisibleTo(page) || !edit->isEnabled() || edit->isReadOnly() || !CNumberEntry::Of(edit))
-                            continue;
-                        ++fields;
-                        for (const char *typed : {"12a", "-99999,5", "-99999.5"}) {
-                            SCOPED_TRACE(testing::Message() << "section " << i << " tab " << tab << " "
-                                                            << qPrintable(edit->objectName()) << " \"" << typed << "\"");
-                            const QString before = edit->text();
-                            m_boxes.clear();
-                            edit->setFocus();
-                            edit->selectAll();
-                            edit->insert(QString::fromLatin1(typed));
-                            emit edit->editingFinished();
-                            QApplication::processEvents();
-                            ASSERT_EQ(m_boxes.texts().size(), 1) << qPrintable(boxes());
-                            const QString box = m_boxes.texts().front();
-                            EXPECT_EQ(zolva::test::ForeignWords(box, foreign, {}), QStringList()) << qPrintable(box);
-                            EXPECT_EQ(zolva::test::FigureFaults(box, QLocale()), QStringList()) << qPrintable(box);
-                            if (box.contains(QStringLiteral("99999"))) {
-                                EXPECT_TRUE(box.contains(written)) << qPrintable(box);
-                            }
-                            EXPECT_EQ(edit->text(), before);
-                            ExpectSame(Figures(Unit()), figures, typed);
-                            EXPECT_EQ(zolva::test::OptionRecords(Unit()), options);
-                            EXPECT_FALSE(doc->IsModified());
+            ForEachFormPage([&](size_t i, int tab, QWidget *page) {
+                for (QLineEdit *edit : page->findChildren<QLineEdit *>()) {
+                    if (!edit->isVisibleTo(page) || !edit->isEnabled() || edit->isReadOnly() || !CNumberEntry::Of(edit))
+                        continue;
+                    ++fields;
+                    for (const char *typed : {"12a", "-99999,5", "-99999.5"}) {
+                        SCOPED_TRACE(testing::Message() << "section " << i << " tab " << tab << " "
+                                                        << qPrintable(edit->objectName()) << " \"" << typed << "\"");
+                        const QString before = edit->text();
+                        m_boxes.clear();
+                        edit->setFocus();
+                        edit->selectAll();
+                        edit->insert(QString::fromLatin1(typed));
+                        emit edit->editingFinished();
+                        QApplication::processEvents();
+                        const QStringList said = m_boxes.texts();
+                        EXPECT_EQ(said.size(), 1) << qPrintable(boxes());
+                        const QString box = said.value(0);
+                        EXPECT_EQ(zolva::test::ForeignWords(box, foreign, {}), QStringList()) << qPrintable(box);
+                        EXPECT_EQ(zolva::test::FigureFaults(box, QLocale()), QStringList()) << qPrintable(box);
+                        if (box.contains(QStringLiteral("99999"))) {
+                            EXPECT_TRUE(box.contains(written)) << qPrintable(box);
                         }
+                        EXPECT_EQ(edit->text(), before);
+                        ExpectSame(Figures(Unit()), figures, typed);
+                        EXPECT_EQ(zolva::test::OptionRecords(Unit()), options);
+                        EXPECT_FALSE(doc->IsModified());
                     }
                 }
-            }
+            });
             EXPECT_GT(fields, 0);
             EXPECT_EQ(m_db->Rows(), rows);
         }
