@@ -1,10 +1,11 @@
 // What the user cancels, switches or types and is refused changes nothing:
 // a unit built from scratch in the window with a hot-water coil, a steam
-// coil, a DX coil and a fan, calculated, priced and saved; every dialog that edits it left with
-// Annulla leaves the unit, its price, the offer and the offers database as
-// they were, and the next save stores what was saved; the working language
-// switched to English and back re-labels the window and moves no figure; a
-// figure refused in any form's field is said in the window's language.
+// coil, a DX coil and a fan, calculated, priced and saved; every dialog that
+// edits it left with Annulla leaves the unit, its price, the offer and the
+// offers database as they were, and the next save stores what was saved;
+// the working language switched to English and back re-labels the window
+// and moves no figure; a figure refused in any form's field is said in the
+// window's language.
 
 #include "BuiltUnitsFixture.h"
 #include "UnitFigures.h"
