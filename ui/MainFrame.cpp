@@ -8,6 +8,7 @@
 #include "model/SectionKinds.h"
 #include "platform/AppState.h"
 #include "pricing/UnitPrices.h"
+#include "sections/accessories/OptionHolders.h"
 #include "ui/Buttons.h"
 #include "ui/Contrast.h"
 #include "ui/FrameIds.h"
@@ -297,6 +298,10 @@ void CMainFrame::RetitleSections(const QString &previous)
             for (int k = 0; k < 2; ++k)
                 if (CBaseSect *linked = box->LinkedBox(k))
                     retitle(*linked, {linked->m_nTypeTextId, section_forms::SectionListTextId(linked->m_nType), listed});
+        // The option holders' tabs (the advanced options, the controls) bear their own names.
+        for (CBaseSect *holder : {section->m_pAdvOptions.get(), section->m_pControlsOptions.get()})
+            if (auto *options = dynamic_cast<COptionHolderSect *>(holder))
+                retitle(*options, {options->NameTextId()});
     }
 }
 

@@ -437,10 +437,14 @@ void CMainFrame::RebuildSectionViews()
     if (!m_pDoc)
         return;
     COffer &offer = *m_pDoc->GetOffer();
-    int shown = -1;
+    int shown = -1, shownTab = 0;
+    const CBaseSect *shownSection = nullptr;
     for (int i = 0; i < SectionViewCount(); ++i)
-        if (m_sectionSlots[std::size_t(i)].view == m_pSectionPane->CurrentView())
+        if (const SectionSlot &slot = m_sectionSlots[std::size_t(i)]; slot.view && slot.view == m_pSectionPane->CurrentView()) {
             shown = i;
+            shownTab = slot.view->currentIndex();
+            shownSection = slot.section;
+        }
     const bool modified = m_pDoc->IsModified();
     // What the forms hold goes into the sections before they close.
     m_pDoc->UpdateAllViews(nullptr, HINT_APPLY_GRIDS);
@@ -474,8 +478,14 @@ void CMainFrame::RebuildSectionViews()
     offer.RestorePriceFigures(prices);
     AppState().m_bViewsReady = ready;
     m_pDoc->SetModifiedFlag(modified);
-    if (shown >= 0 && shown < SectionViewCount())
+    if (shown >= 0 && shown < SectionViewCount()) {
         OnShowSectionView(shown, 0);
+        // The form made again shows the tab the user was on (a box's second
+        // damper, a recovery's dampers), not its first.
+        if (const SectionSlot &slot = m_sectionSlots[std::size_t(shown)];
+            slot.view && slot.section == shownSection && shownTab > 0 && shownTab < slot.view->count())
+            slot.view->setCurrentIndex(shownTab);
+    }
 }
 
 void CMainFrame::RefreshViews(int mode, int scope, const std::function<void()> &beforeReload)

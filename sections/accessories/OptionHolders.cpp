@@ -14,7 +14,7 @@
 #include "pricing/FormulaVariables.h"
 
 COptionHolderSect::COptionHolderSect(int type, int textId)
-    : CBaseSectGrid(type)
+    : CBaseSectGrid(type), m_nNameTextId(textId)
 {
     m_nTypeTextId = textId;
     m_strTypeText = AppLanguage().GetText(textId);

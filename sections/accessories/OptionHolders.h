@@ -39,11 +39,18 @@ public:
     // Attaches the holder to its owner: its unit, its type text and owner.
     virtual void Attach(CBaseSect &owner);
 
+    // The language text of the holder's own name, the title of its tab's grid
+    // (the type text id it takes is its owner's).
+    int NameTextId() const { return m_nNameTextId; }
+
     CBaseSect *m_pOwnerSect = nullptr; // not owned
     std::uint8_t m_bLengthOption = 0;  // the owner's kind offers the custom length (advanced holder)
 
 protected:
     COptionHolderSect(int type, int textId);
+
+private:
+    int m_nNameTextId;
 };
 
 class AdvanceOptionSect : public COptionHolderSect {

@@ -3,13 +3,22 @@
 #include "db/Language.h"
 #include "db/TextLookup.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace zolva::sections {
 
 namespace {
 
-QString Figure(double v) { return QString::number(v, 'g', 8); }
+// A figure as the interface writes it: its decimal separator, no groups,
+// the digits the user typed (no exponent but for figures beyond any range).
+QString Figure(double v)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return std::abs(v) < 1e15 ? locale.toString(v, 'f', QLocale::FloatingPointShortest) : locale.toString(v, 'g', 8);
+}
 
 // The interface's text; the language database's while no lookup is set.
 QString Text(int id)

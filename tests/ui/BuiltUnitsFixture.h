@@ -12,6 +12,7 @@
 #include "sections/recovery/forms/RecupStaticoView.h"
 #include "ui/SectionGrid.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -93,12 +94,10 @@ protected:
             }
         }
     }
-    // What each section form shows, every tab of it entered: each edit's
-    // text, each list's items and choice, each label, check box and grid
-    // cell, by section, tab and widget.
-    std::vector<std::string> Shown()
+    // Each section's form shown in turn and every tab of it entered: `visit`
+    // with the section's index, the tab's and the tab's page.
+    void ForEachFormPage(const std::function<void(size_t, int, QWidget *)> &visit)
     {
-        std::vector<std::string> lines;
         const std::vector<CTabFormView *> views = frame->SectionViews();
         for (size_t i = 0; i < views.size(); ++i) {
             frame->send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(i), 0);
@@ -106,40 +105,49 @@ protected:
             for (int tab = 0; views[i] && tab < views[i]->count(); ++tab) {
                 views[i]->setCurrentIndex(tab);
                 QApplication::processEvents();
-                QWidget *page = views[i]->widget(tab);
-                int n = 0;
-                for (QWidget *w : page->findChildren<QWidget *>()) {
-                    QString text;
-                    if (auto *e = qobject_cast<QLineEdit *>(w)) {
-                        text = QStringLiteral("edit ") + e->text();
-                    } else if (auto *c = qobject_cast<QComboBox *>(w)) {
-                        QStringList items;
-                        for (int k = 0; k < c->count(); ++k)
-                            items << c->itemText(k);
-                        text = QStringLiteral("list %1 of [%2]").arg(c->currentText(), items.join(u'|'));
-                    } else if (auto *l = qobject_cast<QLabel *>(w)) {
-                        text = QStringLiteral("label ") + l->text();
-                    } else if (auto *b = qobject_cast<QAbstractButton *>(w); b && b->isCheckable()) {
-                        text = QStringLiteral("check %1").arg(b->isChecked());
-                    } else if (auto *v = qobject_cast<QAbstractItemView *>(w); v && v->model()) {
-                        QStringList cells;
-                        for (int r = 0; r < v->model()->rowCount(); ++r)
-                            for (int k = 0; k < v->model()->columnCount(); ++k)
-                                cells << v->model()->index(r, k).data().toString();
-                        text = QStringLiteral("rows %1 [%2]").arg(v->model()->rowCount()).arg(cells.join(u'|'));
-                    } else {
-                        continue;
-                    }
-                    lines.push_back(QStringLiteral("%1/%2 %3#%4 %5%6")
-                                        .arg(i)
-                                        .arg(tab)
-                                        .arg(w->objectName())
-                                        .arg(n++)
-                                        .arg(text, w->isVisibleTo(page) ? QString() : QStringLiteral(" (hidden)"))
-                                        .toStdString());
-                }
+                visit(i, tab, views[i]->widget(tab));
             }
         }
+    }
+    // What each section form shows, every tab of it entered: each edit's
+    // text, each list's items and choice, each label, check box and grid
+    // cell, by section, tab and widget.
+    std::vector<std::string> Shown()
+    {
+        std::vector<std::string> lines;
+        ForEachFormPage([&lines](size_t i, int tab, QWidget *page) {
+            int n = 0;
+            for (QWidget *w : page->findChildren<QWidget *>()) {
+                QString text;
+                if (auto *e = qobject_cast<QLineEdit *>(w)) {
+                    text = QStringLiteral("edit ") + e->text();
+                } else if (auto *c = qobject_cast<QComboBox *>(w)) {
+                    QStringList items;
+                    for (int k = 0; k < c->count(); ++k)
+                        items << c->itemText(k);
+                    text = QStringLiteral("list %1 of [%2]").arg(c->currentText(), items.join(u'|'));
+                } else if (auto *l = qobject_cast<QLabel *>(w)) {
+                    text = QStringLiteral("label ") + l->text();
+                } else if (auto *b = qobject_cast<QAbstractButton *>(w); b && b->isCheckable()) {
+                    text = QStringLiteral("check %1").arg(b->isChecked());
+                } else if (auto *v = qobject_cast<QAbstractItemView *>(w); v && v->model()) {
+                    QStringList cells;
+                    for (int r = 0; r < v->model()->rowCount(); ++r)
+                        for (int k = 0; k < v->model()->columnCount(); ++k)
+                            cells << v->model()->index(r, k).data().toString();
+                    text = QStringLiteral("rows %1 [%2]").arg(v->model()->rowCount()).arg(cells.join(u'|'));
+                } else {
+                    continue;
+                }
+                lines.push_back(QStringLiteral("%1/%2 %3#%4 %5%6")
+                                    .arg(i)
+                                    .arg(tab)
+                                    .arg(w->objectName())
+                                    .arg(n++)
+                                    .arg(text, w->isVisibleTo(page) ? QString() : QStringLiteral(" (hidden)"))
+                                    .toStdString());
+            }
+        });
         return lines;
     }
 

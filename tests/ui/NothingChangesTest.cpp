@@ -1,12 +1,16 @@
-// What the user cancels or switches changes nothing: a unit built from
-// scratch in the window with a hot-water coil, a steam coil, a DX coil and a
-// fan, calculated, priced and saved; every dialog that edits it left with
-// Annulla leaves the unit, its price, the offer and the offers database as
-// they were, and the next save stores what was saved; the working language
-// switched to English and back re-labels the window and moves no figure.
+// What the user cancels, switches or types and is refused changes nothing:
+// a unit built from scratch in the window with a hot-water coil, a steam
+// coil, a DX coil and a fan, calculated, priced and saved; every dialog that
+// edits it left with Annulla leaves the unit, its price, the offer and the
+// offers database as they were, and the next save stores what was saved;
+// the working language switched to English and back re-labels the window
+// and moves no figure; a figure refused in any form's field is said in the
+// window's language.
 
 #include "BuiltUnitsFixture.h"
 #include "UnitFigures.h"
+#include "WindowTexts.h"
+#include "../reports/LanguageWords.h"
 
 #include "db/DynamicCommand.h"
 #include "db/EditionStrings.h"
@@ -26,6 +30,7 @@
 #include "sections/recovery/forms/RecoveryForms.h"
 #include "sections/recovery/forms/RecupStaticoView.h"
 #include "ui/BaseGrid.h"
+#include "ui/NumberEntry.h"
 #include "ui/SectionGrid.h"
 
 #include <QScopeGuard>
@@ -472,6 +477,191 @@ TEST_P(NothingChanges, ALanguageSwitchChangesNothingOfAnyKindOrExecution)
         SwitchKeepsTheUnit(c);
         if (HasFatalFailure())
             return;
+    }
+}
+
+// A language switch on units built in Italian with the controls tabs: every
+// form's tab, each label, button, list entry, grid heading and cell shown,
+// reads in the language switched to, and in Italian again once switched back.
+TEST_P(NothingChanges, ALanguageSwitchReLabelsEveryTabOfEveryForm)
+{
+    if (GetParam() != zolva::test::Engine::Sqlite)
+        GTEST_SKIP() << "the language switch is the same on every engine";
+    const double controls = GetOptionValue(QStringLiteral("REGOLAZIONE"));
+    SetOptionValue(QStringLiteral("REGOLAZIONE"), 1.0);
+    const auto keptControls = qScopeGuard([controls] { SetOptionValue(QStringLiteral("REGOLAZIONE"), controls); });
+    const zolva::test::DemoWordLists words =
+        zolva::test::DemoLanguageWords(catalogue->dir.file(QStringLiteral("LANGUAGE.MDB")));
+    ASSERT_FALSE(words.italian.isEmpty());
+    // What a page shows in words.
+    const auto texts = [](QWidget *page) {
+        QStringList out;
+        for (QWidget *w : page->findChildren<QWidget *>()) {
+            // The valve button's and the custom section's RESET captions are
+            // their own, in every language.
+            if (!w->isVisibleTo(page) || w->objectName() == QLatin1String("id1392")
+                || w->objectName() == QLatin1String("id1283"))
+                continue;
+            if (auto *label = qobject_cast<QLabel *>(w)) {
+                out << label->text();
+            } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+                out << button->text();
+            } else if (auto *list = qobject_cast<QComboBox *>(w)) {
+                for (int k = 0; k < list->count(); ++k)
+                    out << list->itemText(k);
+            } else if (auto *view = qobject_cast<QAbstractItemView *>(w); view && view->model()) {
+                const QAbstractItemModel &m = *view->model();
+                for (int c = 0; c < m.columnCount(); ++c) {
+                    out << m.headerData(c, Qt::Horizontal).toString();
+                    for (int r = 0; r < m.rowCount(); ++r)
+                        out << m.index(r, c).data().toString();
+                }
+            }
+        }
+        return out.join(QLatin1Char('\n'));
+    };
+    for (const UnitCase &c : {Units()[0], Units()[3]}) {
+        SCOPED_TRACE(c.name);
+        BuildCase(c);
+        if (HasFatalFailure())
+            return;
+        const std::vector<std::string> figures = Figures(Unit()), saved = m_db->Rows(true);
+        int pages = 0;
+        for (const QString &language : {QStringLiteral("English"), QStringLiteral("Italiano")}) {
+            SwitchLanguage(language);
+            if (HasFatalFailure())
+                return;
+            const QSet<QString> &foreign = language == QLatin1String("English") ? words.italian : words.english;
+            ForEachFormPage([&](size_t i, int tab, QWidget *page) {
+                ++pages;
+                const QStringList found = zolva::test::ForeignWords(texts(page), foreign, {});
+                EXPECT_TRUE(found.isEmpty()) << qPrintable(found.join(QLatin1Char('\n'))) << "\n"
+                                             << qPrintable(language) << ": section " << i << " (type "
+                                             << Unit().GetSection(int(i))->m_nType << "), tab \""
+                                             << qPrintable(frame->SectionViews()[i]->tabText(tab)) << "\"";
+            });
+            ExpectSame(Figures(Unit()), figures, qPrintable(language));
+            EXPECT_FALSE(doc->IsModified());
+        }
+        EXPECT_GT(pages, 2 * int(frame->SectionViews().size())) << "each form with its controls tab";
+        // Saved again in Italian, the unit stores what it stored.
+        Save();
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(m_db->Rows(true), saved);
+    }
+}
+
+// A language switch with a form of several tabs on show, its last tab
+// chosen (a box's dampers, a recovery's dampers): the same form shows the
+// same tab, re-labelled, in English and in Italian again.
+TEST_P(NothingChanges, ALanguageSwitchKeepsTheFormAndTheTabOnShow)
+{
+    if (GetParam() != zolva::test::Engine::Sqlite)
+        GTEST_SKIP() << "the language switch is the same on every engine";
+    int forms = 0;
+    for (const UnitCase &c : {Units()[2], Units()[4]}) {
+        SCOPED_TRACE(c.name);
+        BuildCase(c);
+        if (HasFatalFailure())
+            return;
+        for (size_t i = 0; i < frame->SectionViews().size(); ++i) {
+            frame->send(Window::MainFrame, UM_SHOW_SECTION_VIEW, quintptr(i), 0);
+            QApplication::processEvents();
+            CTabFormView *view = frame->SectionViews()[i];
+            if (!view || view->count() < 2)
+                continue;
+            SCOPED_TRACE(testing::Message() << "section " << i);
+            ++forms;
+            const int tab = view->count() - 1;
+            view->setCurrentIndex(tab);
+            QApplication::processEvents();
+            const QString italian = view->tabText(tab);
+            for (const QString &language : {QStringLiteral("English"), QStringLiteral("Italiano")}) {
+                SwitchLanguage(language);
+                if (HasFatalFailure())
+                    return;
+                CTabFormView *shown = frame->SectionViews()[i];
+                ASSERT_NE(shown, nullptr);
+                EXPECT_EQ(frame->SectionPane()->CurrentView(), shown) << qPrintable(language);
+                EXPECT_EQ(shown->currentIndex(), tab) << qPrintable(language);
+                EXPECT_EQ(shown->tabText(tab) == italian, language == QLatin1String("Italiano")) << qPrintable(shown->tabText(tab));
+            }
+            EXPECT_FALSE(doc->IsModified());
+        }
+    }
+    EXPECT_GE(forms, 3) << "the three-damper box and the plate's forms have tabs of their own";
+}
+
+// A refused figure in any field of any form, in Italian and in English, on
+// a unit of every kind and execution built in the window: letters, and a
+// figure no range takes typed with either decimal separator. One box says
+// why in the window's language and writes the figure as that language does;
+// the field shows its figure again; the unit, its options, what its forms
+// show, the offers database and the modified flag stay as they were.
+TEST_P(NothingChanges, ARefusedFigureInAnyFormSaysWhyInTheWindowsLanguageAndChangesNothing)
+{
+    if (GetParam() != zolva::test::Engine::Sqlite)
+        GTEST_SKIP() << "a refusal leaves the database alone on every engine";
+    const zolva::test::DemoWordLists words =
+        zolva::test::DemoLanguageWords(catalogue->dir.file(QStringLiteral("LANGUAGE.MDB")));
+    ASSERT_FALSE(words.italian.isEmpty());
+    for (const UnitCase &c : Units()) {
+        SCOPED_TRACE(c.name);
+        BuildCase(c);
+        if (HasFatalFailure())
+            return;
+        const std::vector<std::string> figures = Figures(Unit()), options = zolva::test::OptionRecords(Unit());
+        const std::vector<std::string> rows = m_db->Rows();
+        const std::vector<std::string> shown = Shown();
+        for (const QString &language : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
+            SCOPED_TRACE(qPrintable(language));
+            if (AppState().m_strLanguage != language)
+                SwitchLanguage(language);
+            if (HasFatalFailure())
+                return;
+            const QSet<QString> &foreign = language == QLatin1String("English") ? words.italian : words.english;
+            // The typed figure as the window writes it (no groups of thousands).
+            const QString written = QStringLiteral("-99999") + QLocale().decimalPoint() + QLatin1Char('5');
+            int fields = 0;
+            ForEachFormPage([&](size_t i, int tab, QWidget *page) {
+                for (QLineEdit *edit : page->findChildren<QLineEdit *>()) {
+                    if (!edit->isVisibleTo(page) || !edit->isEnabled() || edit->isReadOnly() || !CNumberEntry::Of(edit))
+                        continue;
+                    ++fields;
+                    for (const char *typed : {"12a", "-99999,5", "-99999.5"}) {
+                        SCOPED_TRACE(testing::Message() << "section " << i << " tab " << tab << " "
+                                                        << qPrintable(edit->objectName()) << " \"" << typed << "\"");
+                        const QString before = edit->text();
+                        m_boxes.clear();
+                        edit->setFocus();
+                        edit->selectAll();
+                        edit->insert(QString::fromLatin1(typed));
+                        emit edit->editingFinished();
+                        QApplication::processEvents();
+                        const QStringList said = m_boxes.texts();
+                        EXPECT_EQ(said.size(), 1) << qPrintable(boxes());
+                        const QString box = said.value(0);
+                        EXPECT_EQ(zolva::test::ForeignWords(box, foreign, {}), QStringList()) << qPrintable(box);
+                        EXPECT_EQ(zolva::test::FigureFaults(box, QLocale()), QStringList()) << qPrintable(box);
+                        if (box.contains(QStringLiteral("99999"))) {
+                            EXPECT_TRUE(box.contains(written)) << qPrintable(box);
+                        }
+                        EXPECT_EQ(edit->text(), before);
+                        ExpectSame(Figures(Unit()), figures, typed);
+                        EXPECT_EQ(zolva::test::OptionRecords(Unit()), options);
+                        EXPECT_FALSE(doc->IsModified());
+                    }
+                }
+            });
+            EXPECT_GT(fields, 0);
+            EXPECT_EQ(m_db->Rows(), rows);
+        }
+        SwitchLanguage(QStringLiteral("Italiano"));
+        if (HasFatalFailure())
+            return;
+        ExpectSame(Shown(), shown, "the forms after the refusals");
+        EXPECT_TRUE(driver.unexpected.isEmpty()) << qPrintable(driver.unexpected.join(QLatin1Char(' ')));
     }
 }
 

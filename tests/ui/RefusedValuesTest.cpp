@@ -195,7 +195,7 @@ protected:
         if (*r.name) {
             EXPECT_TRUE(box.startsWith(QString::fromLatin1(r.name))) << qPrintable(box);
             if (*r.typed && QString::fromLatin1(r.typed) != QLatin1String("-")) {
-                EXPECT_TRUE(box.contains(QString::number(QString::fromLatin1(r.typed).toDouble(), 'g', 8)))
+                EXPECT_TRUE(box.contains(QString::number(QString::fromLatin1(r.typed).toDouble(), 'f', QLocale::FloatingPointShortest)))
                     << qPrintable(box);
             }
         } else {
