@@ -185,7 +185,8 @@ void CMainFrame::PrintReport(int mode, int, const QString &printer)
                 QStringLiteral("%1%2\\%3").arg(offer_outputs::InstallationPrefix(), offer.m_strDrawingPath, name);
             MessageBox(QStringLiteral("%1 %2").arg(LookupText(132800), toNativePath(path)));
         }
-        if (options.controlsDiagram)
+        // A unit without controls has no diagram (as in the whole offer's walk).
+        if (options.controlsDiagram && offer.REGOLAZIONE)
             DrawControlsDiagram();
         m_bCadMode = cadMode;
 
@@ -516,9 +517,13 @@ void CMainFrame::ProduceDrawingCopies(int unit, bool goOn)
     offer.m_bExplicitDrawingFile = 1;
     for (int copy = 1; copy <= offer.NMACCHINE; ++copy) {
         const int n = ++entry.m_nNumber;
-        const QString numbered = QStringLiteral("\\%1-%2-%3 %4.DWG")
-                                     .arg(name, design, QString::asprintf("%02d", n), reference);
-        const QString plain = QStringLiteral("\\%1-%2 %3.DWG").arg(name, design, reference);
+        // As the PDF copies: a unit without reference ends its name at the number or the designation.
+        const QString numbered =
+            QLatin1Char('\\') +
+            QStringLiteral("%1-%2-%3 %4").arg(name, design, QString::asprintf("%02d", n), reference).trimmed() +
+            QStringLiteral(".DWG");
+        const QString plain =
+            QLatin1Char('\\') + QStringLiteral("%1-%2 %3").arg(name, design, reference).trimmed() + QStringLiteral(".DWG");
         entry.m_strText1 = numbered;
         entry.m_strText2 = plain;
         if (copy == 1) {
