@@ -1,0 +1,158 @@
+// What the program writes for units of every palette kind built in the
+// window from scratch, read back as their users read them: the unit print
+// previewed with every drawing option of the print dialog and printed to a
+// PDF file, in Italian and in English (pdftotext), and the offer's DXF
+// export (ezdxf's audit). The demo offers' own prints are held in
+// tests/reports/DemoOffersPrintTest.cpp.
+
+#include "BuiltUnitsFixture.h"
+
+#include "../drawings/DxfAudit.h"
+#include "reports/PrnGridView.h"
+#include "reports/forms/ReportForms.h"
+#include "support/PdfProbe.h"
+#include "ui/OfferOutputs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QPrinter>
+
+using namespace frame_ids;
+
+namespace {
+
+// "Stampa su file" of the preview: the previewed pages on a printer in PDF mode.
+class PrintToFile : public IReportOutput {
+public:
+    bool Preview(zolva::platform::CCoreGrid &grid, const QString &) override
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        return PaintReportOnPrinter(grid, printer).ok();
+    }
+    bool PrintOnPrinter(zolva::platform::CCoreGrid &, const QString &) override { return false; }
+    QString file;
+};
+
+class BuiltUnitsExports : public zolva::test::BuiltUnits {
+protected:
+    void RegisterForms() override
+    {
+        BuiltUnits::RegisterForms();
+        RegisterDrawingPanes();
+    }
+    void SetUp() override
+    {
+        // The drawings the prints make, under the installation as the program makes them.
+        drawings.settings.currentDir = m_install.path();
+        SetDrawingSettings(drawings.settings);
+        BuiltUnits::SetUp();
+    }
+    void TearDown() override
+    {
+        SetReportOutput(nullptr);
+        BuiltUnits::TearDown();
+    }
+    // The unit's print preview in a print language, with the unit's drawing,
+    // its CAD sheet, its fan pages and the controls diagram ticked, printed
+    // to a file; its text.
+    QString PrintTheUnit(const QString &language)
+    {
+        driver.Then("print all", [language](QWidget *modal) {
+            for (int id : {1168, 1174, 1346, 1176}) {
+                auto *box = modal->findChild<QCheckBox *>(QStringLiteral("check%1").arg(id));
+                ASSERT_NE(box, nullptr) << id;
+                box->setChecked(true);
+            }
+            auto *languages = modal->findChild<QComboBox *>(QStringLiteral("combo1023"));
+            ASSERT_NE(languages, nullptr);
+            ASSERT_GE(languages->findText(language), 0) << qPrintable(language);
+            languages->setCurrentIndex(languages->findText(language));
+            zolva::test::PressOk(modal);
+        });
+        m_output.file = m_install.file(QStringLiteral("unit-%1.pdf").arg(language));
+        SetReportOutput(&m_output);
+        Command(ID_UNIT_PRINT_PREVIEW);
+        EXPECT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+        SetReportOutput(nullptr);
+        return zolva::test::pdfText(m_output.file, 0, 0, true);
+    }
+    PrintToFile m_output;
+};
+
+} // namespace
+
+ZOLVA_OFFERTE_ENGINES(BuiltUnitsExports);
+
+// Each unit's print names its unit in the print's language, prints a sheet
+// for every section that has one and says nothing of those that have none
+// (a fan's plenum of no length at its line's end); the controls diagram
+// ticked for a unit without controls draws none and reports no failure.
+TEST_P(BuiltUnitsExports, EachUnitsPrintNamesItsUnitAndLeavesNoSectionUnexplained)
+{
+    if (GetParam() != zolva::test::Engine::Sqlite)
+        GTEST_SKIP() << "the prints are the same on every engine";
+    // The thermal-break units' titles (executions 2 and 4): the series in
+    // the print's language before the catalogue's code; the others' the
+    // unit's designation.
+    const std::map<std::pair<std::string, QString>, QString> thermalBreak = {
+        {{"three dampers", QStringLiteral("Italiano")}, QStringLiteral("Taglio termico ZVE 30")},
+        {{"three dampers", QStringLiteral("English")}, QStringLiteral("Thermal-break ZVE 30")},
+        {{"run-around coil", QStringLiteral("Italiano")}, QStringLiteral("Taglio termico ZV 30")},
+        {{"run-around coil", QStringLiteral("English")}, QStringLiteral("Thermal-break ZV 30")},
+    };
+    for (const UnitCase &c : Units()) {
+        SCOPED_TRACE(c.name);
+        BuildCase(c);
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(Unit().REGOLAZIONE, 0) << "the units are built without controls";
+        for (const QString language : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
+            SCOPED_TRACE(qPrintable(language));
+            m_boxes.clear();
+            const QString text = PrintTheUnit(language);
+            ASSERT_FALSE(text.isEmpty()) << qPrintable(boxes());
+            for (const QString &box : m_boxes.texts())
+                EXPECT_FALSE(box.startsWith(AppPrintLanguage().GetText(911501).left(30)) ||
+                             box.startsWith(LookupText(911501).left(30)))
+                    << qPrintable(box);
+            EXPECT_FALSE(text.contains(AppPrintLanguage().GetText(979726).trimmed()))
+                << "a section printed without its sheet:\n"
+                << qPrintable(text.mid(text.indexOf(AppPrintLanguage().GetText(979726).trimmed()), 80));
+            const auto own = thermalBreak.find({c.name, language});
+            EXPECT_EQ(own != thermalBreak.end(), Unit().ESECUZIONE == 2 || Unit().ESECUZIONE == 4);
+            const QString title = AppPrintLanguage().GetText(90080) + QStringLiteral(" - ") +
+                                  (own != thermalBreak.end() ? own->second : Unit().sigla.trimmed()) + QLatin1Char(' ');
+            EXPECT_TRUE(text.contains(title)) << qPrintable(title) << "\n" << qPrintable(text.left(400));
+        }
+    }
+}
+
+// "Esporta DXF" of each unit: one drawing per copy, named by the offer and
+// the designation (a unit without a reference ends the name there), which
+// another CAD program reads without a fault.
+TEST_P(BuiltUnitsExports, EachUnitsDxfExportIsNamedByItsUnitAndReadsBack)
+{
+    if (GetParam() != zolva::test::Engine::Sqlite)
+        GTEST_SKIP() << "the drawings are the same on every engine";
+    for (const UnitCase &c : Units()) {
+        SCOPED_TRACE(c.name);
+        BuildCase(c);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(Unit().RIFERIMENTO.trimmed().isEmpty()) << "the units are built without a reference";
+        const QString offer = offer_outputs::OfferName(Unit());
+        const QString folder = m_install.file(QStringLiteral("export/") + offer);
+        QDir(folder).removeRecursively();
+        m_boxes.clear();
+        Command(ID_EXPORT_DWG);
+        ASSERT_TRUE(m_boxes.texts().value(0).startsWith(LookupText(132800))) << qPrintable(boxes());
+        const QStringList files = QDir(folder).entryList(QDir::Files);
+        EXPECT_EQ(files.join(QLatin1Char('|')).toStdString(),
+                  QStringLiteral("%1-%2.dxf").arg(offer, Unit().sigla.trimmed()).toStdString());
+        for (const QString &file : files)
+            EXPECT_EQ(zolva::test::AuditDxf(QDir(folder).filePath(file)).toStdString(), "") << qPrintable(file);
+    }
+}
