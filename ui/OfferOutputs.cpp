@@ -172,11 +172,12 @@ void CMainFrame::PrintReport(int mode, int, const QString &printer)
         const bool cadMode = m_bCadMode;
         m_bCadMode = false;
         const zolva::reports::PrintOptions &options = m_printJob.options;
+        m_bDrawingSaveFailed = false;
         if (options.cadSheet || options.saveCadFile) {
             BuildTransportList(-1, true, nullptr, false);
             ShowSchematicView();
         }
-        if (options.saveCadFile) {
+        if (options.saveCadFile && !m_bDrawingSaveFailed) {
             QString name = offer.OfferHeaderTexts[COffer::HDR_ATTENZIONE];
             if (name.isEmpty())
                 name = QString::asprintf("Off%d%d", int(offer.Anno), int(offer.Progr));
@@ -300,13 +301,19 @@ void CMainFrame::ShowSchematicView()
     QWidget *info = findChild<QWidget *>(WindowName(kProductionInfo));
     SendViewMessage(m_pProductionDwg, UM_VIEW_ACTIVATED, 0, 0);
     SendViewMessage(info, UM_VIEW_ACTIVATED, 0, 1001);
+    const auto *pane = dynamic_cast<const IProductionDrawingPane *>(m_pProductionDwg.data());
+    const auto save = [&](int mode) {
+        SendViewMessage(m_pProductionDwg, UM_PRODUCTION_MODE, 0, mode);
+        if (mode != 0 && pane && pane->LastSaveFailed())
+            m_bDrawingSaveFailed = true;
+    };
     if (offer.m_bExplicitDrawingFile) {
-        SendViewMessage(m_pProductionDwg, UM_PRODUCTION_MODE, 0, 1);
+        save(1);
     } else {
         if (m_printJob.options.cadSheet)
-            SendViewMessage(m_pProductionDwg, UM_PRODUCTION_MODE, 0, 0);
+            save(0);
         if (m_printJob.options.saveCadFile || offer.m_bTestRunning)
-            SendViewMessage(m_pProductionDwg, UM_PRODUCTION_MODE, 0, 2);
+            save(2);
     }
     // The pane the user put in the client area stays there.
     if (m_pProductionDwg && centralWidget() != m_pProductionDwg)
@@ -696,7 +703,7 @@ void CMainFrame::OnExportDwg()
     const QString name = offer_outputs::OfferName(offer);
     offer.m_strDrawingPath = QStringLiteral("export\\") + name;
     MakeFolders(offer.m_strDrawingPath);
-    const bool done = ProduceOfferOutputs(0);
+    const bool done = ProduceOfferOutputs(0) && !m_bDrawingSaveFailed;
     if (done)
         MessageBox(QStringLiteral("%1 %2").arg(LookupText(132800),
                                                toNativePath(offer_outputs::InstallationPrefix() + offer.m_strDrawingPath)));

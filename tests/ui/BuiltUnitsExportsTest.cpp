@@ -16,7 +16,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QPrinter>
+
+#include <algorithm>
 
 using namespace frame_ids;
 
@@ -128,6 +131,49 @@ TEST_P(BuiltUnitsExports, EachUnitsPrintNamesItsUnitAndLeavesNoSectionUnexplaine
             EXPECT_TRUE(text.contains(title)) << qPrintable(title) << "\n" << qPrintable(text.left(400));
         }
     }
+}
+
+// A drawing that cannot be written (a file stands where its folder would)
+// is said so, never reported saved: "Esporta DXF", and the unit print with
+// "Salva file Cad".
+TEST_P(BuiltUnitsExports, ADrawingThatCannotBeWrittenIsNotReportedSaved)
+{
+    if (GetParam() != zolva::test::Engine::Sqlite)
+        GTEST_SKIP() << "the drawings are the same on every engine";
+    BuildCase(Units().front());
+    if (HasFatalFailure())
+        return;
+    const QString offer = offer_outputs::OfferName(Unit());
+    const auto block = [](const QString &path) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(path);
+    };
+    const auto saved = [this] {
+        const QStringList shown = m_boxes.texts();
+        return std::any_of(shown.begin(), shown.end(), [](const QString &box) { return box.startsWith(LookupText(132800)); });
+    };
+    block(m_install.file(QStringLiteral("export")));
+    m_boxes.clear();
+    Command(ID_EXPORT_DWG);
+    EXPECT_FALSE(saved()) << qPrintable(boxes());
+    EXPECT_TRUE(m_boxes.texts().contains(LookupText(132980))) << qPrintable(boxes());
+    EXPECT_TRUE(QDir(m_install.file(QStringLiteral("export/") + offer)).isEmpty());
+
+    block(m_install.file(QStringLiteral("dwg/") + offer));
+    driver.Then("print all", [](QWidget *modal) {
+        auto *box = modal->findChild<QCheckBox *>(QStringLiteral("check1175"));
+        ASSERT_NE(box, nullptr);
+        box->setChecked(true);
+        zolva::test::PressOk(modal);
+    });
+    m_output.file = m_install.file(QStringLiteral("unit.pdf"));
+    SetReportOutput(&m_output);
+    m_boxes.clear();
+    Command(ID_UNIT_PRINT_PREVIEW);
+    ASSERT_TRUE(driver.Done()) << qPrintable(driver.Pending() + QLatin1Char('\n') + boxes());
+    EXPECT_FALSE(saved()) << qPrintable(boxes());
+    EXPECT_FALSE(m_boxes.texts().isEmpty()) << "the failure is told";
 }
 
 // "Esporta DXF" of each unit: one drawing per copy, named by the offer and
