@@ -8,6 +8,7 @@
 #include "BuiltUnitsFixture.h"
 
 #include "../drawings/DxfAudit.h"
+#include "model/TransportPieces.h"
 #include "reports/PrnGridView.h"
 #include "reports/forms/ReportForms.h"
 #include "support/PdfProbe.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -89,11 +91,12 @@ protected:
 
 ZOLVA_OFFERTE_ENGINES(BuiltUnitsExports);
 
-// Each unit's print names its unit in the print's language, prints a sheet
-// for every section that has one and says nothing of those that have none
-// (a fan's plenum of no length at its line's end); the controls diagram
-// ticked for a unit without controls draws none and reports no failure.
-TEST_P(BuiltUnitsExports, EachUnitsPrintNamesItsUnitAndLeavesNoSectionUnexplained)
+// Each unit's print names its unit in the print's language, lists each of
+// its transport pieces (up to eight), prints a sheet for every section that
+// has one and says nothing of those that have none (a fan's plenum of no
+// length at its line's end); the controls diagram ticked for a unit without
+// controls draws none and reports no failure.
+TEST_P(BuiltUnitsExports, EachUnitsPrintNamesItsUnitAndPiecesAndLeavesNoSectionUnexplained)
 {
     if (GetParam() != zolva::test::Engine::Sqlite)
         GTEST_SKIP() << "the prints are the same on every engine";
@@ -129,6 +132,18 @@ TEST_P(BuiltUnitsExports, EachUnitsPrintNamesItsUnitAndLeavesNoSectionUnexplaine
             const QString title = AppPrintLanguage().GetText(90080) + QStringLiteral(" - ") +
                                   (own != thermalBreak.end() ? own->second : Unit().sigla.trimmed()) + QLatin1Char(' ');
             EXPECT_TRUE(text.contains(title)) << qPrintable(title) << "\n" << qPrintable(text.left(400));
+            // Every transport piece of the unit, with its weight.
+            QStringList printed, pieces;
+            const QRegularExpression piece(QRegularExpression::escape(AppPrintLanguage().GetText(90998)) +
+                                           QStringLiteral(" (\\d+)\\s+(\\d+) kg"));
+            for (auto it = piece.globalMatch(text); it.hasNext();) {
+                const auto m = it.next();
+                printed << m.captured(1) + QLatin1Char(' ') + m.captured(2);
+            }
+            for (const TransportPiece &p : TransportPieces(Unit()))
+                pieces << QString::asprintf("%d %.0f", int(pieces.size()) + 1, p.weight);
+            EXPECT_GT(pieces.size(), 0);
+            EXPECT_EQ(printed.join(QStringLiteral(", ")).toStdString(), pieces.join(QStringLiteral(", ")).toStdString());
         }
     }
 }
