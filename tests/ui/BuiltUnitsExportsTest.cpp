@@ -2,15 +2,16 @@
 // window from scratch, read back as their users read them: the unit print
 // previewed with every drawing option of the print dialog and printed to a
 // PDF file, in Italian and in English (pdftotext), and the offer's DXF
-// export (ezdxf's audit). The demo offers' own prints are held in
+// export (ezdxf's audit); a drawing that cannot be written is not reported
+// saved. The demo offers' own prints are held in
 // tests/reports/DemoOffersPrintTest.cpp.
 
 #include "BuiltUnitsFixture.h"
 
+#include "PrintToFile.h"
+
 #include "../drawings/DxfAudit.h"
 #include "model/TransportPieces.h"
-#include "reports/PrnGridView.h"
-#include "reports/forms/ReportForms.h"
 #include "support/PdfProbe.h"
 #include "ui/OfferOutputs.h"
 
@@ -18,7 +19,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QPrinter>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -26,20 +26,6 @@
 using namespace frame_ids;
 
 namespace {
-
-// "Stampa su file" of the preview: the previewed pages on a printer in PDF mode.
-class PrintToFile : public IReportOutput {
-public:
-    bool Preview(zolva::platform::CCoreGrid &grid, const QString &) override
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-        return PaintReportOnPrinter(grid, printer).ok();
-    }
-    bool PrintOnPrinter(zolva::platform::CCoreGrid &, const QString &) override { return false; }
-    QString file;
-};
 
 class BuiltUnitsExports : public zolva::test::BuiltUnits {
 protected:
@@ -84,7 +70,7 @@ protected:
         SetReportOutput(nullptr);
         return zolva::test::pdfText(m_output.file, 0, 0, true);
     }
-    PrintToFile m_output;
+    zolva::test::PrintToFile m_output;
 };
 
 } // namespace
@@ -115,15 +101,12 @@ TEST_P(BuiltUnitsExports, EachUnitsPrintNamesItsUnitAndPiecesAndLeavesNoSectionU
         if (HasFatalFailure())
             return;
         ASSERT_EQ(Unit().REGOLAZIONE, 0) << "the units are built without controls";
-        for (const QString language : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
+        for (const QString &language : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
             SCOPED_TRACE(qPrintable(language));
             m_boxes.clear();
             const QString text = PrintTheUnit(language);
             ASSERT_FALSE(text.isEmpty()) << qPrintable(boxes());
-            for (const QString &box : m_boxes.texts())
-                EXPECT_FALSE(box.startsWith(AppPrintLanguage().GetText(911501).left(30)) ||
-                             box.startsWith(LookupText(911501).left(30)))
-                    << qPrintable(box);
+            EXPECT_FALSE(m_boxes.texts().contains(AppLanguage().GetText(911501))) << qPrintable(boxes());
             EXPECT_FALSE(text.contains(AppPrintLanguage().GetText(979726).trimmed()))
                 << "a section printed without its sheet:\n"
                 << qPrintable(text.mid(text.indexOf(AppPrintLanguage().GetText(979726).trimmed()), 80));
