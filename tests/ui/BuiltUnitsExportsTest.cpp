@@ -36,9 +36,11 @@ protected:
     }
     void SetUp() override
     {
-        // The drawings the prints make, under the installation as the program makes them.
+        // The drawings the prints make, under the installation's dwg/ folder
+        // as the program makes them.
         drawings.settings.currentDir = m_install.path();
         SetDrawingSettings(drawings.settings);
+        QDir().mkpath(m_install.file(QStringLiteral("dwg")));
         BuiltUnits::SetUp();
     }
     void TearDown() override
