@@ -341,8 +341,13 @@ void CMainFrame::DrawControlsDiagram()
     if (pane)
         pane->DrawControlsDrawing();
     offer.m_dDrawingMode = 0.0;
-    if (m_printJob.options.controlsDiagram)
+    if (m_printJob.options.controlsDiagram) {
+        // Saved as the unit's controls drawing, which the report's diagram
+        // page shows, not over its production drawing of the CAD sheet.
+        offer.m_bSaveControlsDrawing = 1;
         SendViewMessage(m_pProductionDwg, UM_PRODUCTION_MODE, 0, 888);
+        offer.m_bSaveControlsDrawing = 0;
+    }
     if (m_pProductionDwg) {
         if (centralWidget() != m_pProductionDwg)
             m_pProductionDwg->hide();

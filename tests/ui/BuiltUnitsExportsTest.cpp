@@ -11,7 +11,9 @@
 #include "PrintToFile.h"
 
 #include "../drawings/DxfAudit.h"
+#include "dialogs/DlgRegolazioneSheet.h"
 #include "model/TransportPieces.h"
+#include "platform/Options.h"
 #include "support/PdfProbe.h"
 #include "ui/OfferOutputs.h"
 
@@ -20,6 +22,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -131,6 +134,51 @@ TEST_P(BuiltUnitsExports, EachUnitsPrintNamesItsUnitAndPiecesAndLeavesNoSectionU
             EXPECT_EQ(printed.join(QStringLiteral(", ")).toStdString(), pieces.join(QStringLiteral(", ")).toStdString());
         }
     }
+}
+
+// In an edition with controls, a unit given its controls in the controls
+// sheet prints its own drawing on the CAD sheet's page and its controls
+// diagram, with the drawing's title block, on the diagram's page.
+TEST_P(BuiltUnitsExports, AUnitWithControlsPrintsItsDrawingAndItsControlsDiagramEachOnItsPage)
+{
+    if (GetParam() != zolva::test::Engine::Sqlite)
+        GTEST_SKIP() << "the prints are the same on every engine";
+    const double controls = GetOptionValue(QStringLiteral("REGOLAZIONE"));
+    SetOptionValue(QStringLiteral("REGOLAZIONE"), 1.0);
+    const auto kept = qScopeGuard([controls] { SetOptionValue(QStringLiteral("REGOLAZIONE"), controls); });
+    BuildCase(Units()[2]); // the plate unit
+    if (HasFatalFailure())
+        return;
+    Command(ID_CONTROLS_SHEET);
+    auto *sheet = frame->findChild<CDlgRegolazioneSheet *>();
+    ASSERT_NE(sheet, nullptr);
+    QCheckBox *apply = sheet->OptionsPage()->Check(1827);
+    if (!apply->isChecked())
+        apply->click();
+    sheet->OkButton()->click();
+    QApplication::processEvents();
+    ASSERT_EQ(Unit().REGOLAZIONE, 1) << qPrintable(boxes());
+    ASSERT_FALSE(PriceWithF3().isEmpty());
+    Save();
+    if (HasFatalFailure())
+        return;
+
+    ASSERT_FALSE(PrintTheUnit(QStringLiteral("Italiano")).isEmpty()) << qPrintable(boxes());
+    QString cad, diagram;
+    for (int page = 1; page <= int(zolva::test::pdfPageImages(m_output.file).size()); ++page) {
+        const QString text = zolva::test::pdfText(m_output.file, page, page);
+        if (text.contains(AppPrintLanguage().GetText(977047)))
+            cad = text;
+        if (text.contains(AppPrintLanguage().GetText(987013)))
+            diagram = text;
+    }
+    ASSERT_FALSE(cad.isEmpty());
+    ASSERT_FALSE(diagram.isEmpty());
+    // The unit's length is the drawing's overall dimension.
+    const QString length = QString::number(Unit().m_nUnitLength);
+    EXPECT_TRUE(cad.contains(length)) << qPrintable(length) << "\n" << qPrintable(cad);
+    EXPECT_TRUE(diagram.contains(AppPrintLanguage().GetText(911000))) << qPrintable(diagram);
+    EXPECT_FALSE(diagram.contains(length)) << qPrintable(diagram);
 }
 
 // A drawing that cannot be written (a file stands where its folder would)
