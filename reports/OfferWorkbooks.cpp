@@ -86,8 +86,14 @@ int ExportSheetMetalList(COffer &unit)
         n = unit.ESECUZIONE == 0 ? 3 : 4;
     else
         n = unit.ESECUZIONE == 3 ? 5 : 4;
-    const QString series = model.left(n).trimmed();
-    QString size = model.mid(n).trimmed();
+    // The catalogue's designations are words, as the window composes them
+    // ("Standard ZV 30"): the size is the last word and the series what
+    // stands before it. A designation of one word keeps the cut after its
+    // series prefix.
+    const QString trimmedModel = model.trimmed();
+    const qsizetype blank = trimmedModel.lastIndexOf(QLatin1Char(' '));
+    const QString series = blank > 0 ? trimmedModel.left(blank).trimmed() : model.left(n).trimmed();
+    QString size = blank > 0 ? trimmedModel.mid(blank + 1) : model.mid(n).trimmed();
 
     CXlsxTemplate book;
     if (!book.Load(templatePath)) {

@@ -533,16 +533,27 @@ QString Pick(int value, std::initializer_list<std::pair<int, int>> texts, int ot
 
 QString UnitCode(const COffer &o) { return o.PosRipresa > 99 ? o.siglaRip : o.sigla; }
 
+// What follows the series of a thermal-break unit's designation. The window
+// composes it of the execution's text and the catalogue's code ("Thermal-break
+// ZV 30", in the language it showed): the code, with its blank. Another
+// designation loses its series prefix.
+QString ThermalBreakModel(const COffer &o)
+{
+    const QString code = UnitCode(o);
+    for (const QString &execution : {o.GetExecutionTypeText(), P(26348)})
+        if (!execution.isEmpty() && code.startsWith(execution + QLatin1Char(' ')))
+            return code.mid(execution.size());
+    return code.mid(AppState().m_nBrand == 7 ? 5 : 4);
+}
+
 QString UnitTitle(const OfferReport &r)
 {
     const COffer &o = r.o;
     QString value = P(90080) + QStringLiteral(" - ");
-    if (o.ESECUZIONE != 2 && o.ESECUZIONE != 4) {
+    if (o.ESECUZIONE != 2 && o.ESECUZIONE != 4)
         value += o.PosRipresa > -1 ? o.siglaRip : o.sigla;
-    } else {
-        const QString model = UnitCode(o).mid(AppState().m_nBrand == 7 ? 5 : 4);
-        value += P(26348) + model;
-    }
+    else
+        value += P(26348) + ThermalBreakModel(o);
     if (!r.et3)
         value += QStringLiteral(" - ") + (o.TIPOVENT == 1 ? P(130170) : P(130180));
     else

@@ -66,8 +66,9 @@ void zolva::reports::AppendSectionPages(COffer &unit, const zolva::model::PrintO
                 if (zolva::pricing::LoadSectionDataSheet(*s, 0, m.m_nJoin)) {
                     zolva::pricing::FillSectionDataSheet(*s, nullptr);
                     zolva::pricing::AppendSectionToReport(*s, *view);
-                } else {
+                } else if (!s->m_strTemplate.trimmed().isEmpty()) {
                     // Never silently: the reader learns which section the report leaves out.
+                    // A section that names no sheet (a fan's plenum of no length) has none to print.
                     view->AppendMissingSheetNotice(zolva::pricing::GetTypeName(*s));
                 }
             }

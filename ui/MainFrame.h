@@ -339,6 +339,9 @@ public:
     bool m_bCadMode = false;
     int m_nPresetOfferId = -1;
     int m_nLastPrintKind = 0;
+    // A drawing the production pane was asked to save (modes 1 and 2) wrote
+    // no file since the output began: it is not reported as saved.
+    bool m_bDrawingSaveFailed = false;
     // The print the output commands are making, handed to each report view
     // they make: the whole offer or a unit, where its PDF goes.
     zolva::reports::PrintJob m_printJob;

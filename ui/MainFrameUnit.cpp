@@ -429,6 +429,7 @@ bool CMainFrame::WalkOfferUnits(short mode, int &walked)
     bool noReport = false;
     bool &everyUnitPanelCode1 = m_pOfferReport ? m_pOfferReport->m_job.everyUnitPanelCode1 : noReport;
     everyUnitPanelCode1 = true;
+    m_bDrawingSaveFailed = false;
     QString title;
     switch (mode) {
     case 0: title = LookupText(132790); break;
@@ -533,7 +534,7 @@ bool CMainFrame::WalkOfferUnits(short mode, int &walked)
         wait.Close();
         return false;
     }
-    if (mode == 2 && m_printJob.options.saveCadFile) {
+    if (mode == 2 && m_printJob.options.saveCadFile && !m_bDrawingSaveFailed) {
         const QString folder = offer.m_bExplicitDrawingFile
                                    ? QStringLiteral("export\\") + offer_outputs::OfferName(offer)
                                    : offer.m_strDrawingPath + QLatin1Char('\\') + offer_outputs::OfferName(offer);

@@ -172,11 +172,12 @@ void CMainFrame::PrintReport(int mode, int, const QString &printer)
         const bool cadMode = m_bCadMode;
         m_bCadMode = false;
         const zolva::reports::PrintOptions &options = m_printJob.options;
+        m_bDrawingSaveFailed = false;
         if (options.cadSheet || options.saveCadFile) {
             BuildTransportList(-1, true, nullptr, false);
             ShowSchematicView();
         }
-        if (options.saveCadFile) {
+        if (options.saveCadFile && !m_bDrawingSaveFailed) {
             QString name = offer.OfferHeaderTexts[COffer::HDR_ATTENZIONE];
             if (name.isEmpty())
                 name = QString::asprintf("Off%d%d", int(offer.Anno), int(offer.Progr));
@@ -185,7 +186,8 @@ void CMainFrame::PrintReport(int mode, int, const QString &printer)
                 QStringLiteral("%1%2\\%3").arg(offer_outputs::InstallationPrefix(), offer.m_strDrawingPath, name);
             MessageBox(QStringLiteral("%1 %2").arg(LookupText(132800), toNativePath(path)));
         }
-        if (options.controlsDiagram)
+        // A unit without controls has no diagram (as in the whole offer's walk).
+        if (options.controlsDiagram && offer.REGOLAZIONE)
             DrawControlsDiagram();
         m_bCadMode = cadMode;
 
@@ -299,13 +301,19 @@ void CMainFrame::ShowSchematicView()
     QWidget *info = findChild<QWidget *>(WindowName(kProductionInfo));
     SendViewMessage(m_pProductionDwg, UM_VIEW_ACTIVATED, 0, 0);
     SendViewMessage(info, UM_VIEW_ACTIVATED, 0, 1001);
+    const auto *pane = dynamic_cast<const IProductionDrawingPane *>(m_pProductionDwg.data());
+    const auto save = [&](int mode) {
+        SendViewMessage(m_pProductionDwg, UM_PRODUCTION_MODE, 0, mode);
+        if (mode != 0 && pane && pane->LastSaveFailed())
+            m_bDrawingSaveFailed = true;
+    };
     if (offer.m_bExplicitDrawingFile) {
-        SendViewMessage(m_pProductionDwg, UM_PRODUCTION_MODE, 0, 1);
+        save(1);
     } else {
         if (m_printJob.options.cadSheet)
-            SendViewMessage(m_pProductionDwg, UM_PRODUCTION_MODE, 0, 0);
+            save(0);
         if (m_printJob.options.saveCadFile || offer.m_bTestRunning)
-            SendViewMessage(m_pProductionDwg, UM_PRODUCTION_MODE, 0, 2);
+            save(2);
     }
     // The pane the user put in the client area stays there.
     if (m_pProductionDwg && centralWidget() != m_pProductionDwg)
@@ -333,8 +341,13 @@ void CMainFrame::DrawControlsDiagram()
     if (pane)
         pane->DrawControlsDrawing();
     offer.m_dDrawingMode = 0.0;
-    if (m_printJob.options.controlsDiagram)
+    if (m_printJob.options.controlsDiagram) {
+        // Saved as the unit's controls drawing, which the report's diagram
+        // page shows, not over its production drawing of the CAD sheet.
+        offer.m_bSaveControlsDrawing = 1;
         SendViewMessage(m_pProductionDwg, UM_PRODUCTION_MODE, 0, 888);
+        offer.m_bSaveControlsDrawing = 0;
+    }
     if (m_pProductionDwg) {
         if (centralWidget() != m_pProductionDwg)
             m_pProductionDwg->hide();
@@ -516,9 +529,13 @@ void CMainFrame::ProduceDrawingCopies(int unit, bool goOn)
     offer.m_bExplicitDrawingFile = 1;
     for (int copy = 1; copy <= offer.NMACCHINE; ++copy) {
         const int n = ++entry.m_nNumber;
-        const QString numbered = QStringLiteral("\\%1-%2-%3 %4.DWG")
-                                     .arg(name, design, QString::asprintf("%02d", n), reference);
-        const QString plain = QStringLiteral("\\%1-%2 %3.DWG").arg(name, design, reference);
+        // As the PDF copies: a unit without reference ends its name at the number or the designation.
+        const QString numbered =
+            QLatin1Char('\\') +
+            QStringLiteral("%1-%2-%3 %4").arg(name, design, QString::asprintf("%02d", n), reference).trimmed() +
+            QStringLiteral(".DWG");
+        const QString plain =
+            QLatin1Char('\\') + QStringLiteral("%1-%2 %3").arg(name, design, reference).trimmed() + QStringLiteral(".DWG");
         entry.m_strText1 = numbered;
         entry.m_strText2 = plain;
         if (copy == 1) {
@@ -691,7 +708,7 @@ void CMainFrame::OnExportDwg()
     const QString name = offer_outputs::OfferName(offer);
     offer.m_strDrawingPath = QStringLiteral("export\\") + name;
     MakeFolders(offer.m_strDrawingPath);
-    const bool done = ProduceOfferOutputs(0);
+    const bool done = ProduceOfferOutputs(0) && !m_bDrawingSaveFailed;
     if (done)
         MessageBox(QStringLiteral("%1 %2").arg(LookupText(132800),
                                                toNativePath(offer_outputs::InstallationPrefix() + offer.m_strDrawingPath)));

@@ -40,6 +40,9 @@ public:
     virtual void DrawControlsDrawing() = 0;
     // False when the file does not open (nothing is drawn).
     virtual bool RenderDrawingFile(QPainter &painter, const QString &path, const QRectF &rect) = 0;
+    // Whether the last UM_PRODUCTION_MODE save wrote no file (the pane has
+    // said why): the frame then tells no one the drawing was saved.
+    virtual bool LastSaveFailed() const { return false; }
 };
 
 namespace section_forms {

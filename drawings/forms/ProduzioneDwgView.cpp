@@ -409,7 +409,7 @@ void CProduzioneDwgView::OnRedrawCommand()
 
 int CProduzioneDwgView::OnSaveDrawing(int mode)
 {
-    m_pDwg->OnSaveDrawing(mode);
+    m_bSaveFailed = m_pDwg->OnSaveDrawing(mode).isEmpty();
     return 1;
 }
 

@@ -66,6 +66,7 @@ public:
     bool ControlsDrawingEnabled() const;
     // UM_PRODUCTION_MODE: saves for the mode; always answers 1.
     int OnSaveDrawing(int mode);
+    bool LastSaveFailed() const override { return m_bSaveFailed; }
 
     // Prints the drawing on one landscape page; false when nothing was
     // printed (a CAD error is shown, the job aborted).
@@ -110,6 +111,7 @@ private:
     std::unique_ptr<CProduzioneDwg> m_pDwg;
     QSize m_scrollTotal{100, 500};
     bool m_bInScroll = false;
+    bool m_bSaveFailed = false;
 };
 
 // Registers the production panes (59655 and 59654) and their commands.

@@ -6,6 +6,8 @@
 
 #include "support/QtPrinters.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 using zolva::test::ScanTextIds;
@@ -58,4 +60,31 @@ TEST(LanguageTexts, EveryConstantIdHasItalianAndEnglishTexts)
         }
     }
     EXPECT_TRUE(missing.isEmpty()) << qPrintable(missing.join(QLatin1Char('\n')));
+}
+
+// The Italian texts elide their articles before a vowel ("dell'unità"): a
+// preposition glued to the word it elides before ("dellunità", "sullumidità")
+// is a quote the database script lost, printed as it stands.
+TEST(LanguageTexts, ItalianElisionsKeepTheirApostrophe)
+{
+    zolva::test::TempDir dir;
+    const QString file = dir.file(QStringLiteral("LANGUAGE.MDB"));
+    ASSERT_TRUE(zolva::test::BuildTestDatabase(file, {zolva::test::DataScript(QStringLiteral("language/schema.sql")),
+                                                      zolva::test::DataScript(QStringLiteral("language/texts.sql"))}));
+    CDataSource ds;
+    ASSERT_TRUE(OpenDataSource(file, ds, QString(), QString()));
+    CDBLanguage db;
+    ASSERT_TRUE(db.Open(ds));
+    ASSERT_TRUE(db.OpenQuery(QStringLiteral("SELECT IDDESCR, DESCR FROM Italiano"), {}));
+    // No Italian word begins so: "dell", "nell", "sull" and "dall" run on
+    // only into a, e, i, o (della, nelle, sullo, dalla).
+    static const QRegularExpression glued(QStringLiteral("\\b(dell|nell|sull|dall)[uàèéìòù]\\w*"),
+                                          QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    QStringList found;
+    int texts = 0;
+    for (; !db.m_cmd.IsEOF(); db.m_cmd.MoveNext(), ++texts)
+        if (const auto m = glued.match(db.m_cmd.GetString(2)); m.hasMatch())
+            found << QStringLiteral("%1: %2").arg(db.m_cmd.GetLong(1)).arg(m.captured());
+    EXPECT_GT(texts, 1000);
+    EXPECT_TRUE(found.isEmpty()) << qPrintable(found.join(QLatin1Char('\n')));
 }

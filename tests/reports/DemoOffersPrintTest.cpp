@@ -8,6 +8,7 @@
 
 #include "../ui/DemoFrameFixture.h"
 #include "../ui/PrintOrderProbe.h"
+#include "../ui/PrintToFile.h"
 #include "../ui/ProgramForms.h"
 #include "LanguageWords.h"
 #include "sections/common/SupplierLibraries.h"
@@ -71,20 +72,6 @@
 #include <utility>
 
 namespace {
-
-// "Stampa su file" of the preview: the previewed pages on a printer in PDF mode.
-class PrintToFile : public IReportOutput {
-public:
-    bool Preview(zolva::platform::CCoreGrid &grid, const QString &) override
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-        return PaintReportOnPrinter(grid, printer).ok();
-    }
-    bool PrintOnPrinter(zolva::platform::CCoreGrid &, const QString &) override { return false; }
-    QString file;
-};
 
 // The captions of the templates' optional rows ("/n/d"), which never stand
 // alone on a line: a row without its value is left out with them.
@@ -287,7 +274,7 @@ protected:
     zolva::test::ScopedDrawings m_drawings;
     QString m_out, m_reports;
     ScopedPricingEngine engine;
-    PrintToFile m_printToFile;
+    zolva::test::PrintToFile m_printToFile;
 };
 
 // "Sezione di trasporto 2  212 kg" and its English twin: the pieces' weights.

@@ -323,6 +323,42 @@ TEST_F(SheetMetalList, NothingListedOrNoTemplateWritesNothing)
     EXPECT_TRUE(boxes.entries()[0].text.contains(QStringLiteral("inputDXF.xlsx")));
 }
 
+// The series and the size of the unit's designation, as the window composes
+// it (the execution's text and the catalogue's code), in the heading and the
+// file names, read back by openpyxl; a designation of one word is cut after
+// its series prefix.
+TEST_F(SheetMetalList, TheDesignationSplitsIntoSeriesAndSize)
+{
+    struct Case {
+        const char *designation;
+        std::int16_t execution;
+        const char *series, *size, *name;
+    };
+    const Case cases[] = {
+        {"Standard ZV 30", 0, "Standard ZV", "30", "Standard ZV-30"},
+        {"Compact ZV 30", 3, "Compact ZV", "30", "Compact ZV-30"},
+        {"Thermal-break ZVE 30", 2, "Thermal-break ZVE", "30", "Thermal-break ZVE-30"},
+        {"Taglio termico ZV 30", 4, "Taglio termico ZV", "30", "Taglio termico ZV-30"},
+        {"ZV 3.5", 0, "ZV", "3-5", "ZV-3.5"},
+        {"ZOLV035", 0, "ZOLV", "035", "ZOLV-035"},
+    };
+    first->m_arrSheetParts = {listedPart(QStringLiteral("Fondo"), 1)};
+    unit.NMACCHINE = 1;
+    unit.RIFERIMENTO.clear();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.designation);
+        unit.sigla = QString::fromLatin1(c.designation);
+        unit.ESECUZIONE = c.execution;
+        ASSERT_EQ(zolva::reports::ExportSheetMetalList(unit), 1) << qPrintable(boxes.entries().back().text);
+        const QString file =
+            dir.file(QStringLiteral("A-BCdefg-2024/A-BCdefg-2024-%1-B-01.xlsx").arg(QString::fromLatin1(c.name)));
+        ASSERT_TRUE(QFile::exists(file)) << qPrintable(QDir(dir.file(QStringLiteral("A-BCdefg-2024"))).entryList().join(u' '));
+        const QJsonObject seen = readWithOpenpyxl(file, {QStringLiteral("H1"), QStringLiteral("I1")}, {1});
+        EXPECT_EQ(seen.value(QStringLiteral("H1")).toString(), QString::fromLatin1(c.series));
+        EXPECT_EQ(seen.value(QStringLiteral("I1")).toString(), QString::fromLatin1(c.size));
+    }
+}
+
 TEST_F(SheetMetalList, MaterialCodes)
 {
     struct Case {

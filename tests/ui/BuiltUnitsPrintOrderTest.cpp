@@ -27,12 +27,12 @@ TEST_P(BuiltUnitsPrintOrder, ControlsVariablesAndReportSheetsFollowTheLines)
     const std::map<std::string, Expected> expected = {
         {"one-line kinds",
          {"1 1 30 30 23 -1 6 5 3 0 0 0",
-          "1 3 4 5 7 8 10 11 13 14 16 17 18 19 20 21 22 23 25 26 28 29 30 (Fan plenum)"}},
-        {"filters, execution 3", {"1 1 9 9 7 -1 2 2 0 0 0 0", "1 2 3 4 5 6 7 9 (Fan plenum)"}},
-        {"plate", {"7 1 9 7 -1 3 1 0 0 2 1 0", "1 2 3 4 (Fan plenum) 7 9"}},
-        {"rotary", {"7 1 9 7 -1 3 1 0 0 2 1 0", "1 2 3 4 (Fan plenum) 7 9"}},
-        {"three dampers", {"3 1 6 3 5 -1 2 1 0 1 0 0", "1 3 5 6 (Fan plenum)"}},
-        {"run-around coil", {"1 1 3 3 -1 -1 1 1 0 0 0 0", "1 2 3 (Fan plenum)"}},
+          "1 3 4 5 7 8 10 11 13 14 16 17 18 19 20 21 22 23 25 26 28 29 30"}},
+        {"filters, execution 3", {"1 1 9 9 7 -1 2 2 0 0 0 0", "1 2 3 4 5 6 7 9"}},
+        {"plate", {"7 1 9 7 -1 3 1 0 0 2 1 0", "1 2 3 4 7 9"}},
+        {"rotary", {"7 1 9 7 -1 3 1 0 0 2 1 0", "1 2 3 4 7 9"}},
+        {"three dampers", {"3 1 6 3 5 -1 2 1 0 1 0 0", "1 3 5 6"}},
+        {"run-around coil", {"1 1 3 3 -1 -1 1 1 0 0 0 0", "1 2 3"}},
     };
     for (const UnitCase &c : Units()) {
         SCOPED_TRACE(c.name);
