@@ -17,6 +17,7 @@
 #include "pricing/UnitRecalculation.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -29,6 +30,8 @@
 using namespace zolva::test;
 
 namespace {
+
+const QDate kDemoDate(2026, 12, 31);
 
 struct Part {
     int type;
@@ -70,6 +73,7 @@ int BuildOffers(const QString &out)
         // A demo user expects the Ecodesign verdict on the sheet and in the pane.
         u.ECO = 1;
         u.RIFERIMENTO = QString::fromUtf8(spec.reference);
+        u.DataOfferta = QDateTime(kDemoDate, QTime(0, 0));
         if (!ApplyMachineSize(u, spec.size, spec.flow)) {
             std::fprintf(stderr, "no size %d\n", spec.size);
             return 1;
@@ -121,6 +125,10 @@ int BuildOffers(const QString &out)
         if (missing)
             return 1;
     }
+    // The offers of the demo's year whenever they are built: the script
+    // changes only with what they hold, and the chooser finds them as before.
+    if (!QSqlQuery(h->m_dbOfferte.Session()).exec(QStringLiteral("UPDATE OFFERTE SET Anno = %1").arg(kDemoDate.year())))
+        return 1;
     QFile f(out);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return 1;
