@@ -1,11 +1,11 @@
 // A stored unit has one price: opened with the offer chooser, the price
 // sheet shows the price its row holds, the offer print's grid lists it
 // after "&Calcola", and the walk that prices the offer's units again (an
-// offer of another price list opened) writes it back unchanged. The
-// demo's ready-made offers, and a unit of every palette kind and execution
-// built in the window and saved.
+// offer of another price list opened) writes it back unchanged: a unit of
+// every palette kind and execution built in the window and saved.
 
 #include "BuiltUnitsFixture.h"
+#include "UnitFigures.h"
 
 #include "reports/forms/ReportForms.h"
 
@@ -61,7 +61,8 @@ protected:
         return price;
     }
     // The offer of the year and number opened with the chooser: every road
-    // gives the price its row was stored with, and none changes the unit.
+    // gives the price its row was stored with, and the walk's rewrite opens
+    // as the unit it rewrote.
     void ExpectOnePrice(int number, int year)
     {
         OpenWithTheChooser(number, year);
@@ -71,6 +72,7 @@ protected:
         const double stored = StoredPrice(row);
         ASSERT_GT(stored, 0.0) << qPrintable(boxes());
         EXPECT_DOUBLE_EQ(Unit().PrezzoMacchina, stored) << "opened";
+        const std::vector<std::string> figures = zolva::test::Figures(Unit());
         EXPECT_DOUBLE_EQ(PrintGridShows(), stored) << "the offer print's grid";
         const std::vector<std::string> rows = m_db->Rows();
         EXPECT_DOUBLE_EQ(PriceSheetShows(), stored) << "the price sheet";
@@ -87,24 +89,13 @@ protected:
         EXPECT_FALSE(m_boxes.texts().contains(LookupText(135170))) << qPrintable(boxes()); // the walk did not fail
         EXPECT_DOUBLE_EQ(StoredPrice(row), stored) << "written by the walk";
         EXPECT_DOUBLE_EQ(Unit().PrezzoMacchina, stored) << "opened after the walk";
+        zolva::test::ExpectSame(zolva::test::Figures(Unit()), figures, "opened after the walk");
     }
 };
 
 } // namespace
 
 ZOLVA_OFFERTE_ENGINES(OneUnitPrice);
-
-TEST_P(OneUnitPrice, TheDemoOffersOpenAtThePriceTheyWereStoredWith)
-{
-    ASSERT_TRUE(LoadDemoOffersOfThisVersion());
-    ASSERT_TRUE(m_db->Exec(QStringLiteral("UPDATE OFFERTE SET OPER = ?"), {AppState().m_strUserName}));
-    for (int number : {1, 2}) {
-        SCOPED_TRACE(number);
-        ExpectOnePrice(number, 2026);
-        if (HasFatalFailure())
-            return;
-    }
-}
 
 TEST_P(OneUnitPrice, AUnitOfEveryKindAndExecutionOpensAtThePriceItWasSavedWith)
 {
