@@ -1,8 +1,9 @@
 // A stored unit has one price: opened with the offer chooser, the price
 // sheet shows the price its row holds, the offer print's grid lists it
 // after "&Calcola", and the walk that prices the offer's units again (an
-// offer of another price list opened) writes it back unchanged: a unit of
-// every palette kind and execution built in the window and saved.
+// offer of another price list opened) writes it back unchanged. The
+// demo's ready-made offers, and a unit of every palette kind and execution
+// built in the window and saved.
 
 #include "BuiltUnitsFixture.h"
 #include "UnitFigures.h"
@@ -96,6 +97,18 @@ protected:
 } // namespace
 
 ZOLVA_OFFERTE_ENGINES(OneUnitPrice);
+
+TEST_P(OneUnitPrice, TheDemoOffersOpenAtThePriceTheyWereStoredWith)
+{
+    ASSERT_TRUE(LoadDemoOffersOfThisVersion());
+    ASSERT_TRUE(m_db->Exec(QStringLiteral("UPDATE OFFERTE SET OPER = ?"), {AppState().m_strUserName}));
+    for (int number : {1, 2}) {
+        SCOPED_TRACE(number);
+        ExpectOnePrice(number, 2026);
+        if (HasFatalFailure())
+            return;
+    }
+}
 
 TEST_P(OneUnitPrice, AUnitOfEveryKindAndExecutionOpensAtThePriceItWasSavedWith)
 {

@@ -15,6 +15,9 @@
 #include "support/HeadlessBuild.h"
 #include "pricing/PriceSheet.h"
 #include "pricing/UnitRecalculation.h"
+#include "sections/common/SupplierLibraries.h"
+#include "sections/recovery/PlateSelection.h"
+#include "sections/recovery/RecupStaticoSect.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -57,6 +60,34 @@ const std::vector<OfferSpec> &Specs()
     return specs;
 }
 
+// A demo shows a sound unit: of the exchangers its plate form lists within
+// the drop, the widest that meets the Ecodesign recovery floor of the tier
+// in force is ticked, as a designer ticks it in the grid; without one the
+// form's own choice stays.
+void TickWidestCompliantPlate(COffer &u)
+{
+    for (int i = 0; i < u.GetSectionCount(); ++i) {
+        auto *plate = dynamic_cast<CRecupStaticoSect *>(u.GetSection(i));
+        if (!plate)
+            continue;
+        CPlateSelection selection(*plate, zolva::suppliers::sirelib());
+        selection.m_nSupplier = plate->m_nMarca;
+        selection.SelectPlateRecovery();
+        int best = -1, width = 0;
+        for (std::size_t row = 0; row < selection.Rows().size(); ++row) {
+            const PlateGridRow &r = selection.Rows()[row];
+            const SRecuResult &result = selection.Results()[std::size_t(r.index)];
+            if (!r.OverAllowance() && RoundValue(result.ErpEfficiency(), 1) >= selection.ErpThreshold()
+                && (best < 0 || result.larghezza > width)) {
+                best = int(row);
+                width = result.larghezza;
+            }
+        }
+        if (best >= 0)
+            selection.TickRow(best);
+    }
+}
+
 int BuildOffers(const QString &out)
 {
     CDatabaseHolders *h = ActiveDatabases();
@@ -93,6 +124,7 @@ int BuildOffers(const QString &out)
         // The designer's first choices: Tervalo's exchanger for 70 %, then
         // the fans, which overcome its drops.
         SelectTervaloRecoveries(u, 70.0);
+        TickWidestCompliantPlate(u);
         zolva::pricing::CalculateAllSections(u, u.IDMacchina, 99, 99);
         SelectFirstComefriFans(u);
         zolva::pricing::CalculateAllSections(u, u.IDMacchina, 99, 99);
