@@ -485,9 +485,13 @@ void ChartPainter::Titles()
     if (havePower)
         Place(firstPowerLabel.x() - 10, firstPowerLabel.y() + h / 2 + 5, QStringLiteral("[kW]"), Align::Right);
     // Under the last sound label, else (the frame's foot or another text
-    // there) beside it.
-    if (haveSound && !Place(lastSoundLabel.x(), lastSoundLabel.y() + 10, QStringLiteral("[dB]"), Align::Left))
-        Place(lastSoundBox.right() + 4, lastSoundBox.top(), QStringLiteral("[dB]"), Align::Left);
+    // there) beside it, after it or before it, else, for a label within two
+    // lines of the frame's foot, under the foot.
+    const QString dB = QStringLiteral("[dB]");
+    if (haveSound && !Place(lastSoundLabel.x(), lastSoundLabel.y() + 10, dB, Align::Left)
+        && !Place(lastSoundBox.right() + 4, lastSoundBox.top(), dB, Align::Left)
+        && !Place(lastSoundBox.left() - 4, lastSoundBox.top(), dB, Align::Right) && lastSoundBox.bottom() + 2 * h > bottom - B)
+        Place(lastSoundLabel.x(), std::max(double(bottom - B + 1), lastSoundBox.bottom() + 1), dB, Align::Left, nullptr, false);
 }
 
 } // namespace

@@ -264,12 +264,12 @@ TEST(FanChart, LabelsNeitherCollideNorLeaveTheChart)
 // A fan working low in its field: its lowest sound level ends at any height
 // over the frame's foot, down to the foot itself. The sound family keeps its
 // "[dB]" title, and no frame line runs through the letters of a text (below
-// its box's top tenth, above the room under its baseline): under the label where there is
-// room, beside it where the foot or the flow axis's labels take that place.
+// its box's top tenth, above the room under its baseline): the title stands
+// under its label where there is room, else beside it or under the foot.
 TEST(FanChart, TheSoundTitleKeepsOffTheFrame)
 {
     const QSize size(700, 460);
-    int besideTheLabel = 0;
+    int elsewhere = 0; // titles not under their label inside the frame
     for (int end = 10; end <= 1000; end += 10) {
         SCOPED_TRACE(end);
         CFanChartControl chart(nullptr);
@@ -301,12 +301,12 @@ TEST(FanChart, TheSoundTitleKeepsOffTheFrame)
         }
         EXPECT_NE(label, nullptr);
         EXPECT_NE(title, nullptr);
-        if (label && title && title->box.top() < label->box.bottom())
-            ++besideTheLabel;
+        if (label && title && (title->box.top() < label->box.bottom() || title->box.top() > bottom))
+            ++elsewhere;
     }
     // Both places are taken somewhere along the way.
-    EXPECT_GT(besideTheLabel, 0);
-    EXPECT_LT(besideTheLabel, 100);
+    EXPECT_GT(elsewhere, 0);
+    EXPECT_LT(elsewhere, 100);
 }
 
 TEST(FanCurveReport, CodesFromTheFanAndPdfNamesByEdition)
