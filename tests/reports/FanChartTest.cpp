@@ -304,7 +304,7 @@ TEST(FanChart, TheSoundTitleKeepsOffTheFrame)
         if (label && title && (title->box.top() < label->box.bottom() || title->box.top() > bottom))
             ++elsewhere;
     }
-    // Both places are taken somewhere along the way.
+    // The sweep takes the title both under its label and elsewhere.
     EXPECT_GT(elsewhere, 0);
     EXPECT_LT(elsewhere, 100);
 }

@@ -2,8 +2,9 @@
 // in the demo catalogue and writes them, after the VERSIONE row, as the rows
 // script of its offers database (data/databases/offerte/demo.sql). A new user
 // opens them from the offer chooser: a unit with a plate heat recovery and
-// one with a rotary heat recovery, each with its exchanger chosen, fans on
-// both lines, calculated, laid out and priced.
+// one with a rotary heat recovery, each with its exchanger chosen (a plate
+// that meets the Ecodesign recovery floor), fans on both lines, calculated,
+// laid out and priced.
 
 #include "autotest/RegressionSet.h"
 #include "db/DatabaseHolders.h"
