@@ -139,8 +139,22 @@ private:
         painter.drawText(QPointF(r.left(), y + fm.ascent()), s);
         taken.push_back(r);
     }
-    // A text kept inside the chart and off every text drawn before: at its
-    // place, else a line above or below it; false when none is free.
+    // Whether one of the frame's lines runs through the letters of a text of
+    // box `r`: below the box's top tenth and above the room under its
+    // baseline, or across its width. A line along its edge only touches it.
+    bool OnFrame(const QRectF &r) const
+    {
+        const double fl = left + L, fr = right - R, ft = top + T, fb = bottom - B;
+        const double capitals = r.top() + 0.1 * r.height(), baseline = r.bottom() - 0.15 * r.height();
+        const auto across = [](double line, double from, double to) { return line > from && line < to; };
+        const auto overlaps = [](double from, double to, double a, double b) { return from < b && to > a; };
+        return ((across(ft, capitals, baseline) || across(fb, capitals, baseline)) && overlaps(r.left(), r.right(), fl, fr))
+               || ((across(fl, r.left(), r.right()) || across(fr, r.left(), r.right()))
+                   && overlaps(capitals, baseline, ft, fb));
+    }
+    // A text kept inside the chart, off every text drawn before and off the
+    // frame's lines: at its place, else a line above or below it; false when
+    // none is free.
     bool Place(double x, double y, const QString &s, Align a, QPointF *at = nullptr, bool mayMove = true)
     {
         if (s.trimmed().isEmpty())
@@ -154,13 +168,15 @@ private:
             // Inside the chart's rectangle.
             r.moveLeft(std::clamp(r.left(), double(left), std::max(double(left), right - r.width())));
             r.moveTop(std::clamp(r.top(), double(top), std::max(double(top), bottom - r.height())));
-            const bool free = std::none_of(taken.begin(), taken.end(),
-                                           [&](const QRectF &t) { return t.adjusted(-1, -1, 1, 1).intersects(r); });
+            const bool free = !OnFrame(r) && std::none_of(taken.begin(), taken.end(), [&](const QRectF &t) {
+                return t.adjusted(-1, -1, 1, 1).intersects(r);
+            });
             if (!free)
                 continue;
             painter.setPen(Qt::black);
             painter.drawText(QPointF(r.left(), r.top() + fm.ascent()), s);
             taken.push_back(r);
+            lastPlaced = r;
             if (at)
                 *at = QPointF(a == Align::Left ? r.left() : a == Align::Right ? r.right() : r.center().x(), r.top());
             return true;
@@ -194,6 +210,8 @@ private:
     // The curves' labels: the last one drawn, the first leader, the first power label, the last sound label.
     QPointF lastLabel{0, 0};
     QPointF leaderEnd{0, 0}, firstPowerLabel{0, 0}, lastSoundLabel{0, 0};
+    QRectF lastSoundBox;
+    QRectF lastPlaced; // the box of the last text Place drew
     bool haveLeader = false, havePower = false, haveSound = false;
     // Every text drawn so far: no later text goes over one.
     std::vector<QRectF> taken;
@@ -438,6 +456,7 @@ void ChartPainter::LabelCurve(const CFanChartControl::Curve &c, const QPolygonF 
     }
     if (c.kind == 4) {
         lastSoundLabel = placed;
+        lastSoundBox = lastPlaced;
         haveSound = true;
     }
 }
@@ -465,8 +484,14 @@ void ChartPainter::Titles()
         Place(leaderEnd.x() - 25, leaderEnd.y() + 10, QStringLiteral("[RPM]"), Align::Left);
     if (havePower)
         Place(firstPowerLabel.x() - 10, firstPowerLabel.y() + h / 2 + 5, QStringLiteral("[kW]"), Align::Right);
-    if (haveSound)
-        Place(lastSoundLabel.x(), lastSoundLabel.y() + 10, QStringLiteral("[dB]"), Align::Left);
+    // Under the last sound label, else (the frame's foot or another text
+    // there) beside it, after it or before it, else, for a label within two
+    // lines of the frame's foot, under the foot.
+    const QString dB = QStringLiteral("[dB]");
+    if (haveSound && !Place(lastSoundLabel.x(), lastSoundLabel.y() + 10, dB, Align::Left)
+        && !Place(lastSoundBox.right() + 4, lastSoundBox.top(), dB, Align::Left)
+        && !Place(lastSoundBox.left() - 4, lastSoundBox.top(), dB, Align::Right) && lastSoundBox.bottom() + 2 * h > bottom - B)
+        Place(lastSoundLabel.x(), std::max(double(bottom - B + 1), lastSoundBox.bottom() + 1), dB, Align::Left, nullptr, false);
 }
 
 } // namespace

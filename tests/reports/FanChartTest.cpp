@@ -261,6 +261,54 @@ TEST(FanChart, LabelsNeitherCollideNorLeaveTheChart)
     }
 }
 
+// A fan working low in its field: its lowest sound level ends at any height
+// over the frame's foot, down to the foot itself. The sound family keeps its
+// "[dB]" title, and no frame line runs through the letters of a text (below
+// its box's top tenth, above the room under its baseline): the title stands
+// under its label where there is room, else beside it or under the foot.
+TEST(FanChart, TheSoundTitleKeepsOffTheFrame)
+{
+    const QSize size(700, 460);
+    int elsewhere = 0; // titles not under their label inside the frame
+    for (int end = 10; end <= 1000; end += 10) {
+        SCOPED_TRACE(end);
+        CFanChartControl chart(nullptr);
+        chart.AddCurve(Curve({{1000, 9000}, {3000, 7000}, {5000, 3000}}, 1800, 0, 1000, 5000));
+        auto sound = Curve({{1500, 4000}, {2500, 2000}, {3500, double(end)}}, 78, 4, 1500, 3500);
+        sound.labelPos = 1;
+        chart.AddCurve(sound);
+        TextRecorder device(size);
+        {
+            QPainter painter(&device);
+            chart.DrawChart(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+        }
+        const double left = chart.m_nMarginLeft, top = chart.m_nMarginTop;
+        const double right = size.width() - chart.m_nMarginRight, bottom = size.height() - chart.m_nMarginBottom;
+        const TextRecorder::Text *title = nullptr, *label = nullptr;
+        for (const auto &t : device.Texts()) {
+            if (t.text == QLatin1String("[dB]"))
+                title = &t;
+            if (t.text == QLatin1String("78"))
+                label = &t;
+            // The letters: the box less a tenth at the top and its descent.
+            const double capitals = t.box.top() + 0.1 * t.box.height(), baseline = t.box.bottom() - 0.15 * t.box.height();
+            const bool across = t.box.left() < right && t.box.right() > left;
+            const bool along = capitals < bottom && baseline > top;
+            EXPECT_FALSE(across && ((capitals < top && top < baseline) || (capitals < bottom && bottom < baseline)))
+                << qPrintable(t.text) << " on a horizontal frame line";
+            EXPECT_FALSE(along && ((t.box.left() < left && left < t.box.right()) || (t.box.left() < right && right < t.box.right())))
+                << qPrintable(t.text) << " on an upright frame line";
+        }
+        EXPECT_NE(label, nullptr);
+        EXPECT_NE(title, nullptr);
+        if (label && title && (title->box.top() < label->box.bottom() || title->box.top() > bottom))
+            ++elsewhere;
+    }
+    // The sweep takes the title both under its label and elsewhere.
+    EXPECT_GT(elsewhere, 0);
+    EXPECT_LT(elsewhere, 100);
+}
+
 TEST(FanCurveReport, CodesFromTheFanAndPdfNamesByEdition)
 {
     zolva::test::ScopedTestSections sections;

@@ -260,13 +260,13 @@ protected:
                && m_db->Exec(QStringLiteral("UPDATE OFFERTE_RIGHE SET VERSIONEPROGRAMMA = ?, VERSIONEDATABASEPREZZI = ?"),
                              {AppState().m_strExeVer, GetDatabaseVersion(&m_db->Holders().m_dbPrezzi)});
     }
-    // Ctrl+O: the chooser finds the demo offer of 2026 by its number.
-    void OpenWithTheChooser(int number)
+    // Ctrl+O: the chooser finds the offer of the year (the demo's, 2026) by its number.
+    void OpenWithTheChooser(int number, int year = 2026)
     {
-        driver.Then("offer chooser", [number](QWidget *modal) {
+        driver.Then("offer chooser", [number, year](QWidget *modal) {
             auto *chooser = dynamic_cast<CSelOfferDlg *>(modal);
             ASSERT_NE(chooser, nullptr);
-            chooser->YearEdit()->setText(QStringLiteral("2026"));
+            chooser->YearEdit()->setText(QString::number(year));
             chooser->NumberEdit()->setText(QString::number(number));
             PressOk(modal);
         });

@@ -2,8 +2,9 @@
 // in the demo catalogue and writes them, after the VERSIONE row, as the rows
 // script of its offers database (data/databases/offerte/demo.sql). A new user
 // opens them from the offer chooser: a unit with a plate heat recovery and
-// one with a rotary heat recovery, each with its exchanger chosen, fans on
-// both lines, calculated, laid out and priced.
+// one with a rotary heat recovery, each with its exchanger chosen (a plate
+// that meets the Ecodesign recovery floor), fans on both lines, calculated,
+// laid out and priced.
 
 #include "autotest/RegressionSet.h"
 #include "db/DatabaseHolders.h"
@@ -15,8 +16,12 @@
 #include "support/HeadlessBuild.h"
 #include "pricing/PriceSheet.h"
 #include "pricing/UnitRecalculation.h"
+#include "sections/common/SupplierLibraries.h"
+#include "sections/recovery/PlateSelection.h"
+#include "sections/recovery/RecupStaticoSect.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -29,6 +34,8 @@
 using namespace zolva::test;
 
 namespace {
+
+const QDate kDemoDate(2026, 12, 31);
 
 struct Part {
     int type;
@@ -54,6 +61,34 @@ const std::vector<OfferSpec> &Specs()
     return specs;
 }
 
+// A demo shows a sound unit: of the exchangers its plate form lists within
+// the drop, the widest that meets the Ecodesign recovery floor of the tier
+// in force is ticked, as a designer ticks it in the grid; without one the
+// form's own choice stays.
+void TickWidestCompliantPlate(COffer &u)
+{
+    for (int i = 0; i < u.GetSectionCount(); ++i) {
+        auto *plate = dynamic_cast<CRecupStaticoSect *>(u.GetSection(i));
+        if (!plate)
+            continue;
+        CPlateSelection selection(*plate, zolva::suppliers::sirelib());
+        selection.m_nSupplier = plate->m_nMarca;
+        selection.SelectPlateRecovery();
+        int best = -1, width = 0;
+        for (std::size_t row = 0; row < selection.Rows().size(); ++row) {
+            const PlateGridRow &r = selection.Rows()[row];
+            const SRecuResult &result = selection.Results()[std::size_t(r.index)];
+            if (!r.OverAllowance() && RoundValue(result.ErpEfficiency(), 1) >= selection.ErpThreshold()
+                && (best < 0 || result.larghezza > width)) {
+                best = int(row);
+                width = result.larghezza;
+            }
+        }
+        if (best >= 0)
+            selection.TickRow(best);
+    }
+}
+
 int BuildOffers(const QString &out)
 {
     CDatabaseHolders *h = ActiveDatabases();
@@ -70,6 +105,7 @@ int BuildOffers(const QString &out)
         // A demo user expects the Ecodesign verdict on the sheet and in the pane.
         u.ECO = 1;
         u.RIFERIMENTO = QString::fromUtf8(spec.reference);
+        u.DataOfferta = QDateTime(kDemoDate, QTime(0, 0));
         if (!ApplyMachineSize(u, spec.size, spec.flow)) {
             std::fprintf(stderr, "no size %d\n", spec.size);
             return 1;
@@ -89,6 +125,7 @@ int BuildOffers(const QString &out)
         // The designer's first choices: Tervalo's exchanger for 70 %, then
         // the fans, which overcome its drops.
         SelectTervaloRecoveries(u, 70.0);
+        TickWidestCompliantPlate(u);
         zolva::pricing::CalculateAllSections(u, u.IDMacchina, 99, 99);
         SelectFirstComefriFans(u);
         zolva::pricing::CalculateAllSections(u, u.IDMacchina, 99, 99);
@@ -121,6 +158,10 @@ int BuildOffers(const QString &out)
         if (missing)
             return 1;
     }
+    // The offers of the demo's year whenever they are built: the script
+    // changes only with what they hold, and the chooser finds them as before.
+    if (!QSqlQuery(h->m_dbOfferte.Session()).exec(QStringLiteral("UPDATE OFFERTE SET Anno = %1").arg(kDemoDate.year())))
+        return 1;
     QFile f(out);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return 1;
