@@ -10,7 +10,8 @@
 // pages (text, pictures, lines, fills, with their pens, brushes and clips)
 // into a plain QPdfWriter, the work no report of these pages can leave out.
 // What that work is made of, kind by kind: the calls of one kind alone
-// replayed (20 units).
+// replayed (20 units). And what of the PDF's time is the report's own: its
+// pages painted into an engine that writes nothing (20 units).
 #include "BenchSmoke.h"
 #include "ProgramBench.h"
 #include "RealUnits.h"
@@ -186,7 +187,9 @@ public:
         i.font = item.font();
         i.text = item.text();
     }
-    Type type() const override { return QPaintEngine::User; }
+    // The pages draw as they draw for a PDF writer: a fan chart picks its
+    // curves' pens by it.
+    Type type() const override { return QPaintEngine::Pdf; }
 
     std::vector<Page> pages;
     std::vector<State> states;
@@ -397,6 +400,60 @@ void BM_OfferPdfPlateCopies(benchmark::State &state)
     state.counters["kB"] = double(QFileInfo(pdf).size()) / 1024.0;
 }
 BENCHMARK(BM_OfferPdfPlateCopies)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
+
+// An engine that draws nothing, taken for a PDF writer's: what painting the
+// pages costs the report itself (its cells' styles, layout, text shaping,
+// charts and pictures), without the PDF.
+class DiscardingEngine : public QPaintEngine {
+public:
+    DiscardingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawTiledPixmap(const QRectF &, const QPixmap &, const QPointF &) override {}
+    void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override {}
+    void drawPath(const QPainterPath &) override {}
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawPoints(const QPointF *, int) override {}
+    void drawRects(const QRectF *, int) override {}
+    void drawLines(const QLineF *, int) override {}
+    void drawEllipse(const QRectF &) override {}
+    void drawTextItem(const QPointF &, const QTextItem &) override {}
+    Type type() const override { return QPaintEngine::Pdf; }
+};
+
+class DiscardingWriter : public QPdfWriter {
+public:
+    explicit DiscardingWriter(QIODevice *device) : QPdfWriter(device) { setResolution(600); }
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+    bool newPage() override { return true; }
+
+private:
+    mutable DiscardingEngine m_engine;
+};
+
+// The offer's pages painted as its PDF export paints them, into the engine
+// that draws nothing: the part of the PDF's time that is the report's own.
+void BM_OfferPdfPlateCopiesPaintOnly(benchmark::State &state)
+{
+    QString error;
+    CPrnGridView *report = PrintedOffer(int(state.range(0)), error);
+    if (!report) {
+        state.SkipWithError(qPrintable(error));
+        return;
+    }
+    for (auto _ : state) {
+        report->PreparePrinting();
+        QBuffer sink;
+        DiscardingWriter writer(&sink);
+        if (!PaintReportPages(report->Grid(), writer).ok()) {
+            state.SkipWithError("the pages were not painted");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_OfferPdfPlateCopiesPaintOnly)->Arg(20)->Unit(benchmark::kMillisecond)->Repetitions(BenchRepetitions(5));
 
 // The pages of the offer's print of `units` copies, recorded once for the
 // process: the replays of a unit count (the text, every call, each kind)
