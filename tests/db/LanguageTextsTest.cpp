@@ -12,6 +12,20 @@
 
 using zolva::test::ScanTextIds;
 
+namespace {
+
+// The language database the build installs, made in `dir` and opened.
+void OpenInstalledTexts(zolva::test::TempDir &dir, CDataSource &ds, CDBLanguage &db)
+{
+    const QString file = dir.file(QStringLiteral("LANGUAGE.MDB"));
+    ASSERT_TRUE(zolva::test::BuildTestDatabase(file, {zolva::test::DataScript(QStringLiteral("language/schema.sql")),
+                                                      zolva::test::DataScript(QStringLiteral("language/texts.sql"))}));
+    ASSERT_TRUE(OpenDataSource(file, ds, QString(), QString()));
+    ASSERT_TRUE(db.Open(ds));
+}
+
+} // namespace
+
 TEST(LanguageTexts, ScannerFindsConstantIdsOnly)
 {
     const QString source = QStringLiteral(
@@ -37,13 +51,10 @@ TEST(LanguageTexts, ScannerFindsConstantIdsOnly)
 TEST(LanguageTexts, EveryConstantIdHasItalianAndEnglishTexts)
 {
     zolva::test::TempDir dir;
-    const QString file = dir.file(QStringLiteral("LANGUAGE.MDB"));
-    ASSERT_TRUE(zolva::test::BuildTestDatabase(file, {zolva::test::DataScript(QStringLiteral("language/schema.sql")),
-                                                      zolva::test::DataScript(QStringLiteral("language/texts.sql"))}));
     CDataSource ds;
-    ASSERT_TRUE(OpenDataSource(file, ds, QString(), QString()));
     CDBLanguage db;
-    ASSERT_TRUE(db.Open(ds));
+    OpenInstalledTexts(dir, ds, db);
+    ASSERT_FALSE(HasFatalFailure());
 
     const QStringList folders{QStringLiteral("app"),      QStringLiteral("model"),   QStringLiteral("pricing"),
                               QStringLiteral("ui"),       QStringLiteral("dialogs"), QStringLiteral("sections"),
@@ -68,13 +79,10 @@ TEST(LanguageTexts, EveryConstantIdHasItalianAndEnglishTexts)
 TEST(LanguageTexts, ItalianElisionsKeepTheirApostrophe)
 {
     zolva::test::TempDir dir;
-    const QString file = dir.file(QStringLiteral("LANGUAGE.MDB"));
-    ASSERT_TRUE(zolva::test::BuildTestDatabase(file, {zolva::test::DataScript(QStringLiteral("language/schema.sql")),
-                                                      zolva::test::DataScript(QStringLiteral("language/texts.sql"))}));
     CDataSource ds;
-    ASSERT_TRUE(OpenDataSource(file, ds, QString(), QString()));
     CDBLanguage db;
-    ASSERT_TRUE(db.Open(ds));
+    OpenInstalledTexts(dir, ds, db);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(db.OpenQuery(QStringLiteral("SELECT IDDESCR, DESCR FROM Italiano"), {}));
     // No Italian word begins so: "dell", "nell", "sull" and "dall" run on
     // only into a, e, i, o (della, nelle, sullo, dalla).
