@@ -1846,7 +1846,7 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES
   (28, 20313, 'Atomised water humidification'),
   (28, 90375, 'electric producer'),
   (28, 98150, 'in stainless steel'),
-  (28, 98160, 'in galvanized steel'),
+  (28, 98160, 'in galvanised steel'),
   (28, 98170, 'in aluminium'),
   (28, 100915, 'Condensate drain pan (V1)'),
   (28, 101070, 'Section ready for humidification (V2)(V3)'),
