@@ -14,19 +14,26 @@ using zolva::test::ScanTextIds;
 
 namespace {
 
-// The language database the build installs, made in `dir` and opened.
-void OpenInstalledTexts(zolva::test::TempDir &dir, CDataSource &ds, CDBLanguage &db)
-{
-    const QString file = dir.file(QStringLiteral("LANGUAGE.MDB"));
-    ASSERT_TRUE(zolva::test::BuildTestDatabase(file, {zolva::test::DataScript(QStringLiteral("language/schema.sql")),
-                                                      zolva::test::DataScript(QStringLiteral("language/texts.sql"))}));
-    ASSERT_TRUE(OpenDataSource(file, ds, QString(), QString()));
-    ASSERT_TRUE(db.Open(ds));
-}
+// The language database the build installs, made in a scratch folder and
+// opened (the scanner's own test does without it).
+class LanguageTexts : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString file = dir.file(QStringLiteral("LANGUAGE.MDB"));
+        ASSERT_TRUE(zolva::test::BuildTestDatabase(file, {zolva::test::DataScript(QStringLiteral("language/schema.sql")),
+                                                          zolva::test::DataScript(QStringLiteral("language/texts.sql"))}));
+        ASSERT_TRUE(OpenDataSource(file, ds, QString(), QString()));
+        ASSERT_TRUE(db.Open(ds));
+    }
+    zolva::test::TempDir dir;
+    CDataSource ds;
+    CDBLanguage db;
+};
 
 } // namespace
 
-TEST(LanguageTexts, ScannerFindsConstantIdsOnly)
+TEST_F(LanguageTexts, ScannerFindsConstantIdsOnly)
 {
     const QString source = QStringLiteral(
         "x = AppLanguage().GetText(60390, s);\n"
@@ -48,14 +55,8 @@ TEST(LanguageTexts, ScannerFindsConstantIdsOnly)
 
 // Every text id the program passes as a constant has an Italian and an
 // English text in the language database the build installs.
-TEST(LanguageTexts, EveryConstantIdHasItalianAndEnglishTexts)
+TEST_F(LanguageTexts, EveryConstantIdHasItalianAndEnglishTexts)
 {
-    zolva::test::TempDir dir;
-    CDataSource ds;
-    CDBLanguage db;
-    OpenInstalledTexts(dir, ds, db);
-    ASSERT_FALSE(HasFatalFailure());
-
     const QStringList folders{QStringLiteral("app"),      QStringLiteral("model"),   QStringLiteral("pricing"),
                               QStringLiteral("ui"),       QStringLiteral("dialogs"), QStringLiteral("sections"),
                               QStringLiteral("drawings"), QStringLiteral("reports"), QStringLiteral("exchange"),
@@ -76,13 +77,8 @@ TEST(LanguageTexts, EveryConstantIdHasItalianAndEnglishTexts)
 // The Italian texts elide their articles before a vowel ("dell'unità"): a
 // preposition glued to the word it elides before ("dellunità", "sullumidità")
 // is a quote the database script lost, printed as it stands.
-TEST(LanguageTexts, ItalianElisionsKeepTheirApostrophe)
+TEST_F(LanguageTexts, ItalianElisionsKeepTheirApostrophe)
 {
-    zolva::test::TempDir dir;
-    CDataSource ds;
-    CDBLanguage db;
-    OpenInstalledTexts(dir, ds, db);
-    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(db.OpenQuery(QStringLiteral("SELECT IDDESCR, DESCR FROM Italiano"), {}));
     // No Italian word begins so: "dell", "nell", "sull" and "dall" run on
     // only into a, e, i, o (della, nelle, sullo, dalla).
