@@ -143,9 +143,7 @@ TEST_P(BuiltUnitsExports, AUnitWithControlsPrintsItsDrawingAndItsControlsDiagram
 {
     if (GetParam() != zolva::test::Engine::Sqlite)
         GTEST_SKIP() << "the prints are the same on every engine";
-    const double controls = GetOptionValue(QStringLiteral("REGOLAZIONE"));
-    SetOptionValue(QStringLiteral("REGOLAZIONE"), 1.0);
-    const auto kept = qScopeGuard([controls] { SetOptionValue(QStringLiteral("REGOLAZIONE"), controls); });
+    const auto kept = WithControls();
     BuildCase(Units()[2]); // the plate unit
     if (HasFatalFailure())
         return;

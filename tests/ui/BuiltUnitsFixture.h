@@ -7,10 +7,13 @@
 #include "RunAroundSteps.h"
 #include "UserRoadFixture.h"
 
+#include "platform/Options.h"
 #include "sections/filters/forms/FiltriView.h"
 #include "sections/recovery/forms/RecoveryForms.h"
 #include "sections/recovery/forms/RecupStaticoView.h"
 #include "ui/SectionGrid.h"
+
+#include <QScopeGuard>
 
 #include <functional>
 #include <string>
@@ -20,6 +23,14 @@ namespace zolva::test {
 
 class BuiltUnits : public UserRoad {
 protected:
+    // The edition with controls for the rest of the test (every unit has its
+    // controls sheet); the option is put back however the test ends.
+    [[nodiscard]] static auto WithControls()
+    {
+        const double controls = GetOptionValue(QStringLiteral("REGOLAZIONE"));
+        SetOptionValue(QStringLiteral("REGOLAZIONE"), 1.0);
+        return qScopeGuard([controls] { SetOptionValue(QStringLiteral("REGOLAZIONE"), controls); });
+    }
     // The section-list command that adds a kind.
     static int CommandOf(int type)
     {

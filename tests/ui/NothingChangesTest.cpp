@@ -487,9 +487,7 @@ TEST_P(NothingChanges, ALanguageSwitchReLabelsEveryTabOfEveryForm)
 {
     if (GetParam() != zolva::test::Engine::Sqlite)
         GTEST_SKIP() << "the language switch is the same on every engine";
-    const double controls = GetOptionValue(QStringLiteral("REGOLAZIONE"));
-    SetOptionValue(QStringLiteral("REGOLAZIONE"), 1.0);
-    const auto keptControls = qScopeGuard([controls] { SetOptionValue(QStringLiteral("REGOLAZIONE"), controls); });
+    const auto keptControls = WithControls();
     const zolva::test::DemoWordLists words =
         zolva::test::DemoLanguageWords(catalogue->dir.file(QStringLiteral("LANGUAGE.MDB")));
     ASSERT_FALSE(words.italian.isEmpty());
@@ -726,9 +724,7 @@ TEST_P(NothingChanges, AnnullaAndAFailedImportChangeNothingOfAnyKindOrExecution)
     if (GetParam() != zolva::test::Engine::Sqlite)
         GTEST_SKIP() << "a failed import's database is compared on every engine by the import's own test";
     // An edition with controls: the unit has its controls sheet.
-    const double controls = GetOptionValue(QStringLiteral("REGOLAZIONE"));
-    SetOptionValue(QStringLiteral("REGOLAZIONE"), 1.0);
-    const auto keptControls = qScopeGuard([controls] { SetOptionValue(QStringLiteral("REGOLAZIONE"), controls); });
+    const auto keptControls = WithControls();
     exchange_forms::RegisterExchangeCommands(); // the program's import command
     const QString garbage = m_install.file(QStringLiteral("not-an-offer.txp"));
     {

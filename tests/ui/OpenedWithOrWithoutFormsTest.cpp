@@ -160,9 +160,7 @@ TEST_P(OpenedWithOrWithoutForms, AStoredUnitOpensAlikeWithItsFormsOrWithout)
 {
     if (GetParam() != zolva::test::Engine::Sqlite)
         GTEST_SKIP() << "the forms are the same on every engine";
-    const double controls = GetOptionValue(QStringLiteral("REGOLAZIONE"));
-    SetOptionValue(QStringLiteral("REGOLAZIONE"), 1.0);
-    const auto keptControls = qScopeGuard([controls] { SetOptionValue(QStringLiteral("REGOLAZIONE"), controls); });
+    const auto keptControls = WithControls();
     bool motorLeftOut = false, priced = false, holders = false;
     for (const UnitCase &c : Units()) {
         SCOPED_TRACE(c.name);
